@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, assembles the program folder and starts the calculator.
+set -euo pipefail
+VORN_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$VORN_ROOT/scripts/setup.sh"
+vorn_install "${vorn_packages_build[@]}" "${vorn_packages_run[@]}"
+vorn_build
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "There is no display to open the calculator on."
+  echo "Run it under a virtual X server instead:"
+  echo "  apt-get install xvfb xauth && xvfb-run -a -s \"-screen 0 1024x768x24\" ./run.sh"
+  exit 1
+fi
+export FONTCONFIG_FILE="$VORN_BUILD/app/fonts/fonts.conf"
+exec "$VORN_BUILD/app/VORN2001" "$@"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: install what is missing, configure, build.
+# Sourced; expects VORN_ROOT. Leaves VORN_BUILD set.
+set -euo pipefail
+
+VORN_BUILD=${VORN_BUILD:-$VORN_ROOT/build}
+
+vorn_packages_build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev)
+vorn_packages_run=(fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic fonts-tlwg-kinnari-ttf fontconfig)
+vorn_packages_test=(poppler-utils xvfb xauth)
+
+vorn_missing_packages() {
+  local p missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]:-}"
+}
+
+vorn_install() {
+  local missing
+  missing=$(vorn_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  echo "Installing missing packages: $missing"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+      echo "These Debian packages are missing and this user cannot install them: $missing" >&2
+      echo "Install them as root (apt-get install --no-install-recommends $missing) and run again." >&2
+      exit 1
+    fi
+  fi
+  if [ -z "${VORN_APT_UPDATED:-}" ]; then
+    $sudo apt-get update -qq || { echo "apt-get update failed: is a Debian package mirror reachable?" >&2; exit 1; }
+    VORN_APT_UPDATED=1
+  fi
+  # shellcheck disable=SC2086
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing; then
+    echo "Could not install: $missing" >&2
+    exit 1
+  fi
+}
+
+vorn_build() {
+  cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$VORN_BUILD" -j "$(nproc)"
+}

@@ -11,8 +11,14 @@ file(CHMOD ${VORN_TEST_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWN
 
 function(vorn_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_GUI)
+    add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorn_platform GTest::gtest)
+  else()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   set(env "VORN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output/${T_NAME}"
           "VORN_APP_DIR=${VORN_APP_DIR}/"
           "VORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -27,8 +33,4 @@ function(vorn_add_test)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/${T_NAME})
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-  if(T_GUI)
-    # discovery itself runs the executable: it needs the same environment
-    set_property(TARGET ${T_NAME} PROPERTY VORN_GUI_TEST ON)
-  endif()
 endfunction()

@@ -1,0 +1,53 @@
+#pragma once
+// The application object (forms, message loop, the standard error box), the screen object,
+// and message boxes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+
+namespace ui {
+
+class Application {
+ public:
+  static void Initialize(int& argc, char** argv);
+  static bool Initialized();
+  // Creates a form: constructor, then its FormCreate inside this call. The first is the main form.
+  template <class T>
+  static void CreateForm(T*& ref) {
+    ref = new T();
+    AddForm(ref);
+    Guard([&] { ref->FormCreate(ref); });
+  }
+  static Form* MainForm();
+  static Form* FindForm(const std::string& name);
+  static const std::vector<Form*>& Forms();
+  static void Run();        // the message loop, until Terminate
+  static void Terminate();
+  static void ProcessMessages();
+  static std::string ExeName();  // full path of the program file
+
+  // Every event handler runs through this: an exception that escapes shows the standard
+  // error box (or goes to the error sink) and the program goes on.
+  static void Guard(const std::function<void()>& handler);
+  static void ShowException(const std::string& message);
+  // Tests divert the error box; the sink receives the message instead.
+  static void SetErrorSink(std::function<void(const std::string&)> sink);
+
+  static void AddForm(Form* f);
+};
+
+namespace Screen {
+int Width();   // the full display
+int Height();
+void SetCursor(TCursor c);  // the application-wide cursor: one override slot
+TCursor Cursor();
+}  // namespace Screen
+
+// A message box with an OK button; tests divert it with SetMessageSink.
+void ShowMessage(const std::string& text);
+void SetMessageSink(std::function<void(const std::string&)> sink);
+
+}  // namespace ui

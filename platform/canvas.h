@@ -1,0 +1,73 @@
+#pragma once
+// One drawing surface with the rules of the Windows canvas the screens were laid out for:
+// text placed by its top-left corner, line end point excluded, rectangles filled up to but
+// not including their right and bottom edge, dotted pens 3 on 3 off, pen width 0 the
+// thinnest line, font sizes in points turned into whole pixels at the device's dpi,
+// whole-pixel glyph advances. The same class draws on an image (96 dpi) and on the printer.
+#include <memory>
+#include <string>
+
+#include "platform/types.h"
+
+namespace ui {
+
+class Picture;
+class CanvasImpl;
+
+class Canvas {
+ public:
+  explicit Canvas(std::unique_ptr<CanvasImpl> impl);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Font. An empty name leaves the face unchanged. Size is in points; SetFontHeight sets pixels.
+  void SetFontName(const std::string& name);
+  std::string FontName() const;
+  void SetFontSize(int points);
+  int FontSize() const;
+  void SetFontHeight(int pixels);
+  int FontHeight() const;
+  void SetFontColor(TColor color);
+  TColor FontColor() const;
+  void SetFontStyle(TFontStyles style);
+  TFontStyles FontStyle() const;
+  void SetFontCharset(int charset);  // accepted and ignored: faces are chosen by name
+
+  void SetPenColor(TColor color);
+  TColor PenColor() const;
+  void SetPenStyle(TPenStyle style);
+  TPenStyle PenStyle() const;
+  void SetPenWidth(int width);  // 0 = thinnest line
+  int PenWidth() const;
+
+  // Setting a colour on a clear brush makes it solid, as the Windows canvas does.
+  void SetBrushColor(TColor color);
+  TColor BrushColor() const;
+  void SetBrushStyle(TBrushStyle style);
+  TBrushStyle BrushStyle() const;
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);  // end point excluded; the pen position moves to (x, y)
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH);
+  void FillRect(int x1, int y1, int x2, int y2);  // brush only, no outline
+  // Text by its top-left corner; its cell is filled with the brush when the brush is solid.
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text);
+  int TextHeight(const std::string& text);
+  // Pictures: stretched into (x1, y1)-(x2, y2), or at their own size.
+  void StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture);
+  void Draw(int x, int y, const Picture& picture);
+
+  int Dpi() const;     // 96 on an image, the printer's resolution on paper
+  int Width() const;   // of the surface, in device pixels
+  int Height() const;
+
+  CanvasImpl& Impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<CanvasImpl> impl_;
+};
+
+}  // namespace ui

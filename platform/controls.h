@@ -1,0 +1,358 @@
+#pragma once
+// The controls of our form library. Every control carries its name and belongs to a form,
+// which can find it by that name. Values set by the program never fire Qt's own signals;
+// events fire where the form library fires them (see each setter).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/types.h"
+
+namespace ui {
+
+class Form;
+class ControlImpl;
+
+// Font of a control (as opposed to a canvas font).
+struct TFontSpec {
+  std::string name = "MS Sans Serif";
+  int size = 8;          // points; used when height == 0
+  int height = 0;        // pixels; wins when not 0
+  TColor color = clBlack;
+  TFontStyles style = 0;
+};
+
+class Control {
+ public:
+  // parent: the form or container control it lies on (it owns the control).
+  Control(Control* parent, const std::string& name);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Control* Parent() const { return parent_; }
+  Form* OwnerForm() const;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  // Aligned controls take their space in creation order inside the parent's client area.
+  void SetAlign(TAlign align);
+  TAlign Align() const;
+
+  // The control's own flag, not whether it is on screen.
+  bool Visible() const;
+  virtual void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const;
+  void SetEnabled(bool v);
+
+  // Caption of labels, panels, buttons, radio buttons, tab sheets and forms;
+  // for edits and lists it is their text.
+  virtual std::string Caption() const;
+  virtual void SetCaption(const std::string& text);
+  std::string Hint() const;
+  void SetHint(const std::string& text);
+  void SetShowHint(bool v);
+
+  const TFontSpec& Font() const;
+  void SetFont(const TFontSpec& font);
+  void SetFontName(const std::string& name);  // empty: unchanged
+  void SetFontSize(int points);
+  void SetFontHeight(int pixels);
+  void SetFontColor(TColor color);
+  void SetFontStyle(TFontStyles style);
+  void SetFontCharset(int charset);  // accepted and ignored
+
+  TColor Color() const;
+  void SetColor(TColor color);
+  void SetCursor(TCursor cursor);
+
+  void BringToFront();
+  void SetFocus();
+  void Repaint();
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  ControlImpl& Impl() const { return *impl_; }
+
+ protected:
+  Control(Control* parent, const std::string& name, std::unique_ptr<ControlImpl> impl);
+  std::unique_ptr<ControlImpl> impl_;
+
+ private:
+  std::string name_;
+  Control* parent_;
+};
+
+class Panel : public Control {
+ public:
+  Panel(Control* parent, const std::string& name);
+  void SetBevelWidth(int w);
+  void SetBevelOuter(bool raised);  // false: no outer bevel
+  void SetAlignment(TAlignment a);  // of its caption
+};
+
+class Bevel : public Control {
+ public:
+  Bevel(Control* parent, const std::string& name);
+};
+
+// An image control: shows a loaded picture, or its own persistent bitmap when its canvas is used.
+class Image : public Control {
+ public:
+  Image(Control* parent, const std::string& name);
+  // The bitmap canvas, at the control's size; created on first use (white), resized with the
+  // control, keeping what was drawn. Drawing on it replaces a loaded picture by its bitmap.
+  ui::Canvas& Canvas();
+  ui::Picture& Picture();                       // the loaded picture
+  void LoadPicture(const std::string& fileName);  // raises EPictureError
+  void SetPicture(const ui::Picture& p);
+  void SetStretch(bool v);
+  void SetTransparent(bool v);  // by the bottom-left pixel's colour
+  bool Transparent() const;
+  int BitmapWidth();
+  int BitmapHeight();
+  // A copy of what the control shows (for tests and printing a screen).
+  void SaveToPng(const std::string& fileName);
+  TColor PixelAt(int x, int y);
+};
+
+class Label : public Control {
+ public:
+  Label(Control* parent, const std::string& name);
+  void SetAutoSize(bool v);
+  void SetAlignment(TAlignment a);
+  void SetTransparent(bool v);
+  void SetWordWrap(bool v);
+};
+
+class StaticText : public Label {
+ public:
+  StaticText(Control* parent, const std::string& name);
+};
+
+class Edit : public Control {
+ public:
+  Edit(Control* parent, const std::string& name);
+  std::string Text() const;
+  // Fires OnChange only when the text really changes; the key filter does not see it.
+  void SetText(const std::string& text);
+  std::string Caption() const override { return Text(); }
+  void SetCaption(const std::string& text) override { SetText(text); }
+  void SetReadOnly(bool v);
+  void SetMaxLength(int n);
+  void SetAlignment(TAlignment a);
+
+  TNotifyEvent OnChange;        // program changes and every user change
+  TKeyPressEvent OnKeyPress;    // typed characters, Backspace and Enter included
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+};
+
+class Memo : public Control {
+ public:
+  Memo(Control* parent, const std::string& name);
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
+  std::string Text() const;
+  void SetText(const std::string& text);
+  void SetReadOnly(bool v);
+  TNotifyEvent OnChange;
+};
+
+class ComboBox : public Control {
+ public:
+  enum class TStyle { DropDown, DropDownList, Simple };  // editable, pick-only, simple
+  ComboBox(Control* parent, const std::string& name);
+  void SetStyle(TStyle s);  // changeable at run time
+  TStyle Style() const;
+
+  // Program-side changes fire nothing and leave no selection (ItemIndex -1).
+  void ClearItems();  // an editable list also loses its typed text
+  void AddItem(const std::string& text);
+  void SetItems(const std::vector<std::string>& items);
+  std::vector<std::string> Items() const;
+  int ItemCount() const;
+  std::string Item(int index) const;
+  void SetItem(int index, const std::string& text);
+
+  int ItemIndex() const;
+  void SetItemIndex(int index);  // out of range: -1; fires nothing
+  std::string Text() const;      // the chosen item's text, or what is typed
+  void SetText(const std::string& text);  // fires nothing
+  std::string Caption() const override { return Text(); }
+  void SetCaption(const std::string& text) override { SetText(text); }
+  void SetDropDownCount(int n);
+
+  TNotifyEvent OnChange;      // the user's choice, or typing in the edit part
+  TKeyPressEvent OnKeyPress;  // typed characters in the edit part
+};
+
+class StringGrid : public Control {
+ public:
+  StringGrid(Control* parent, const std::string& name);
+  void SetColCount(int n);
+  int ColCount() const;
+  void SetRowCount(int n);
+  int RowCount() const;
+  void SetFixedCols(int n);  // 0 or 1
+  void SetFixedRows(int n);  // 0 or 1
+  int FixedCols() const;
+  int FixedRows() const;
+  // Cells are readable while a cell is still being edited (the typed text is stored at once).
+  std::string Cell(int col, int row) const;
+  void SetCell(int col, int row, const std::string& text);
+  void SetColWidth(int col, int width);
+  int ColWidth(int col) const;
+  void SetDefaultColWidth(int w);
+  void SetDefaultRowHeight(int h);
+  void SetEditing(bool v);     // cells editable by the user
+  void SetRowMoving(bool v);   // rows moved by dragging the fixed column
+  void MoveRow(int from, int to);  // fires OnRowMoved
+  int Row() const;
+  int Col() const;
+  void SetRowCol(int col, int row);  // fires nothing
+
+  TKeyPressEvent OnKeyPress;  // also from the in-place editor
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  std::function<void(Control* Sender, int FromIndex, int ToIndex)> OnRowMoved;
+  std::function<void(Control* Sender, int Col, int Row, bool& CanSelect)> OnSelectCell;
+};
+
+class TabSheet;
+class PageControl : public Control {
+ public:
+  PageControl(Control* parent, const std::string& name);
+  int PageCount() const;
+  TabSheet* Page(int index) const;
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int index);  // fires nothing
+  TNotifyEvent OnChange;               // the user's choice of tab
+  void AddPageInternal(TabSheet* sheet);
+};
+
+class TabSheet : public Control {
+ public:
+  TabSheet(PageControl* owner, const std::string& name);
+  std::string Caption() const override;
+  void SetCaption(const std::string& text) override;
+  void SetVisible(bool v) override;  // hides the tab too
+};
+
+class TabControl : public Control {
+ public:
+  TabControl(Control* parent, const std::string& name);
+  void SetTabs(const std::vector<std::string>& tabs);  // fires nothing
+  std::vector<std::string> Tabs() const;
+  int TabIndex() const;
+  void SetTabIndex(int index);  // fires nothing
+  TNotifyEvent OnChange;        // the user's choice
+};
+
+class ScrollBox : public Control {
+ public:
+  ScrollBox(Control* parent, const std::string& name);
+  void SetVertRange(int range);
+  void SetHorzRange(int range);
+  int VertPosition() const;
+  int HorzPosition() const;
+  void SetVertPosition(int pos);  // fires nothing
+  void SetHorzPosition(int pos);
+};
+
+class SpeedButton : public Control {
+ public:
+  SpeedButton(Control* parent, const std::string& name);
+  // Buttons of one group (same parent and group index, not 0): at most one down;
+  // with AllowAllUp, clicking the down one raises it. OnClick fires after the state changed.
+  void SetGroupIndex(int g);
+  int GroupIndex() const;
+  void SetAllowAllUp(bool v);
+  bool Down() const;
+  void SetDown(bool v);  // fires nothing; raises the others of the group
+  void SetGlyph(const ui::Picture& p);
+  void SetFlat(bool v);
+  void Click();  // as a user click
+};
+
+class BitBtn : public Control {
+ public:
+  enum class TKind { Custom, OK, Cancel, Close };
+  BitBtn(Control* parent, const std::string& name);
+  void SetKind(TKind k);  // OK and Cancel set the form's modal result after OnClick
+  void SetGlyph(const ui::Picture& p);
+  void SetModalResult(TModalResult r);
+  void Click();
+};
+
+class RadioButton : public Control {
+ public:
+  RadioButton(Control* parent, const std::string& name);
+  bool Checked() const;
+  // Checking fires OnClick once and silently unchecks the radio buttons of the same parent;
+  // unchecking fires nothing.
+  void SetChecked(bool v);
+};
+
+class TrackBar : public Control {
+ public:
+  TrackBar(Control* parent, const std::string& name);
+  void SetRange(int min, int max);
+  int Min() const;
+  int Max() const;
+  int Position() const;
+  void SetPosition(int pos);  // clamped; OnChange only when it changes
+  void SetVertical(bool v);
+  TNotifyEvent OnChange;
+};
+
+class Shape : public Control {
+ public:
+  enum class TShapeType { Rectangle, Circle, Ellipse, RoundRect };
+  Shape(Control* parent, const std::string& name);
+  void SetShapeType(TShapeType t);
+  void SetBrushColor(TColor c);
+  void SetPenColor(TColor c);
+};
+
+// Not visual: fires OnTimer every Interval ms while enabled. Enabling restarts the interval.
+class Timer {
+ public:
+  Timer(Form* owner, const std::string& name);
+  ~Timer();
+  const std::string& Name() const { return name_; }
+  void SetEnabled(bool v);
+  bool Enabled() const;
+  void SetInterval(int ms);
+  int Interval() const;
+  std::function<void(Timer* Sender)> OnTimer;
+  class TimerImpl;
+  TimerImpl& Impl() { return *impl_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<TimerImpl> impl_;
+};
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// Forms: the main window and the dialogs. A form is created once by the application, owns its
+// controls, and can find any of them by name. Closing a dialog hides it.
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace ui {
+
+enum class TBorderStyle { None, Dialog, Single, Sizeable };
+enum class TFormStyle { Normal, StayOnTop };
+enum class TWindowState { Normal, Maximized, Minimized };
+enum class TPosition { Designed, ScreenCenter };
+enum class TCloseAction { None, Hide, Free, Minimize };
+
+class Form : public Control {
+ public:
+  explicit Form(const std::string& name);
+  ~Form() override;
+
+  // Runs inside the application's form creation, after the constructor built the controls.
+  virtual void FormCreate(Control* Sender) { (void)Sender; }
+
+  void SetBorderStyle(TBorderStyle s);
+  void SetFormStyle(TFormStyle s);
+  // The layer sizes maximised and minimised windows itself (there may be no window manager).
+  void SetWindowState(TWindowState s);
+  TWindowState WindowState() const;
+  void SetPosition(TPosition p);
+  void SetClientSize(int width, int height);
+
+  void SetVisible(bool v) override;
+  // Disables only the windows visible now; returns when a modal result is set or it is closed.
+  TModalResult ShowModal();
+  void SetModalResult(TModalResult r);
+  TModalResult ModalResult() const;
+  void Close();  // runs OnClose; a dialog is hidden
+  bool IsActive() const;
+
+  Control* FindControl(const std::string& name) const;
+  Timer* FindTimer(const std::string& name) const;
+  std::vector<Control*> Controls() const;  // every control of the form, in creation order
+
+  // Shown, or focus back from another form of the program (not from another program, not
+  // from a system dialog closing).
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnResize;
+  std::function<void(Control* Sender, TCloseAction& Action)> OnClose;
+
+  // Called by the layer; not for application code.
+  void RegisterControl(Control* c);
+  void RegisterTimer(Timer* t);
+
+ private:
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+};
+
+}  // namespace ui

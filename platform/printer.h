@@ -1,0 +1,52 @@
+#pragma once
+// The printer object and the print dialog. The resolution is fixed at 600 dpi on every printer
+// and on PDF. The environment setting VORN_PRINT_TO_PDF=<folder> sends every job to a PDF file
+// in that folder (named after the job title and a running number) without showing a dialog.
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace ui {
+
+enum class TPrinterOrientation { Portrait, Landscape };
+
+class Printer {
+ public:
+  static Printer& Instance();  // created on first use, not at start-up
+  void SetOrientation(TPrinterOrientation o);
+  TPrinterOrientation Orientation() const;
+  void SetTitle(const std::string& title);  // PDF title and print-queue job name
+  std::string Title() const;
+  int Resolution() const;  // dots per inch (600)
+  // The logical page in millimetres from the printable origin; when the printable area is
+  // smaller, the canvas scales the page down evenly so nothing is cut.
+  void SetLogicalPageMM(double widthMM, double heightMM);
+  bool BeginDoc();  // false when the job cannot start (reported to the caller)
+  void EndDoc();
+  void Abort();     // ends a failed job so the next can start
+  bool Printing() const;
+  ui::Canvas& Canvas();  // valid between BeginDoc and EndDoc
+  int PageWidth() const;   // printable area in dots
+  int PageHeight() const;
+  std::string LastOutputFile() const;  // the PDF written by the last job, if any
+  class PrinterImpl;
+
+ private:
+  Printer();
+  ~Printer();
+  PrinterImpl* impl_;
+};
+
+class PrintDialog {
+ public:
+  PrintDialog(Form* owner, const std::string& name);
+  // Shows the dialog (or, with VORN_PRINT_TO_PDF, confirms at once); false when cancelled.
+  bool Execute();
+  const std::string& Name() const { return name_; }
+
+ private:
+  Form* owner_;
+  std::string name_;
+};
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+// Inside the layer only: binding a Canvas to a Qt paint device, and drawing pictures with Qt.
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+
+namespace ui {
+
+// A canvas drawing on `device` (an image, or the printer between begin and end of a job),
+// with `dpi` turning point sizes into pixels. The painter is opened lazily and can be
+// closed (End) so that the device can be shown or resized; the next drawing reopens it,
+// with the canvas's font, pen, brush and pen position kept.
+std::unique_ptr<Canvas> MakeCanvas(QPaintDevice* device, int dpi);
+void EndCanvasPainting(Canvas& canvas);            // closes the painter, keeps the state
+void RebindCanvas(Canvas& canvas, QPaintDevice* device);  // same state, new device
+// For the printer: a painter already opened by the layer on the printer (the canvas uses it,
+// never begins or ends it), with its page scale already set.
+std::unique_ptr<Canvas> MakeCanvasOnPainter(QPainter* painter, int dpi, int widthDots, int heightDots);
+
+// Pictures drawn by Qt: stretched into `target` (device pixels). A metafile plays as vectors.
+void DrawPicture(QPainter& painter, const QRect& target, const Picture& picture);
+// A picture as a raster image at its own size (a metafile rendered at 96 dpi); for display.
+QImage PictureToImage(const Picture& picture);
+// A raster picture made from an image (what an image control's bitmap canvas holds).
+Picture PictureFromImage(const QImage& image);
+
+// Qt font for a face name the program uses, through the project's fontconfig mapping,
+// with the size scale some substitute faces need (Kinnari for AngsanaUPC).
+QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// Code pages, text files and paths. Text files are in the ANSI code page of their language;
+// the program works in UTF-8 and converts here, at the layer's boundary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class CodePage { CP1252, CP936, CP932, CP874, CP437 };
+
+// The code page of a language number 1..6 (EN, EU, CN, JP, THAI, SIMBREX); others: CP1252.
+CodePage CodePageOfLanguage(int languageNo);
+// Undefined bytes decode to U+FFFD and never stop the decoding.
+std::string DecodeText(const std::string& bytes, CodePage cp);
+// Characters the code page cannot hold become '?'; *lossless (if given) says whether any did.
+std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless = nullptr);
+
+// Lines of a text file split at CR LF, LF or CR, decoded; nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp);
+// Writes lines with CR LF ends through a temporary file renamed over the old one; false on failure.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
+
+// A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)
+// mapped onto the file system: backslashes become slashes and each part is matched without
+// regard to case. A part that does not exist is kept as written.
+std::string ResolvePath(const std::string& path);
+
+// Starts a program by its command line, without a shell ("Calc.exe" maps to a desktop
+// calculator found on the PATH). False when nothing could be started.
+bool StartProgram(const std::string& commandLine);
+
+}  // namespace ui

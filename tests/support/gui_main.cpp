@@ -1,0 +1,15 @@
+// Main of every GUI test: the application object exists before the first test runs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  bool listing = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
+  if (!listing) ui::Application::Initialize(argc, argv);
+  return RUN_ALL_TESTS();
+}

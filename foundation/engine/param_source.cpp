@@ -1,0 +1,16 @@
+#include "param_source.h"
+
+#include "../numtext.h"
+
+namespace {
+const TParamSource* CurrentSource = nullptr;
+}
+
+void SetParamSource(const TParamSource* Source) { CurrentSource = Source; }
+
+const TParamSource* GetParamSource() { return CurrentSource; }
+
+long double ParamValue(std::string (TParamSource::*Edit)() const) {
+  if (CurrentSource == nullptr) return 0.0L;
+  return StrToNum((CurrentSource->*Edit)());
+}

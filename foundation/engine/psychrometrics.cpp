@@ -1,0 +1,40 @@
+#include "psychrometrics.h"
+
+#include <cmath>
+
+#include "engine_util.h"
+#include "unit_convert.h"
+
+long double LookupSatPressure(char Dir, long double X) {
+  if (Dir != 'F' && Dir != 'P') return InvalidResult;
+  if (std::isnan(X)) return InvalidResult;
+  const int Key = Dir == 'F' ? 1 : 2;
+  const int Val = Dir == 'F' ? 2 : 1;
+  const TSatPressureTable& T = SatPressureTable;
+  if (X < T(-20, Key) || X > T(200, Key)) return InvalidResult;
+  if (X == T(-20, Key)) return T(-20, Val);
+  int I = -19;
+  while (I < 200 && T(I, Key) < X) ++I;
+  return T(I - 1, Val) +
+         (T(I, Val) - T(I - 1, Val)) * (X - T(I - 1, Key)) / (T(I, Key) - T(I - 1, Key));
+}
+
+long double CalcDewPoint(long double Tdb, long double RH) {
+  const long double Tf = ConvertUnit(1, UnitSystem, 1, Tdb);
+  if (Tf == InvalidResult) return InvalidResult;
+  const long double Psat = LookupSatPressure('F', Tf);
+  if (Psat == InvalidResult) return InvalidResult;
+  const long double Td = LookupSatPressure('P', Psat * RH / 100.0L);
+  if (Td == InvalidResult) return InvalidResult;
+  return ConvertUnit(1, 1, UnitSystem, Td);
+}
+
+long double CalcRelHumidity(long double Tdb, long double Tdp) {
+  const long double Fdb = ConvertUnit(1, UnitSystem, 1, Tdb);
+  const long double Fdp = ConvertUnit(1, UnitSystem, 1, Tdp);
+  if (Fdb == InvalidResult || Fdp == InvalidResult) return InvalidResult;
+  const long double Pdb = LookupSatPressure('F', Fdb);
+  const long double Pdp = LookupSatPressure('F', Fdp);
+  if (Pdb == InvalidResult || Pdp == InvalidResult || Pdb < Pdp) return InvalidResult;
+  return engine_detail::Checked(100.0L * Pdp / Pdb);
+}

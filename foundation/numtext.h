@@ -1,0 +1,64 @@
+// Number text and axis scale: reading and writing every number the program
+// shows, stores or prints, independent of the locale ("." is always the
+// decimal point, "," never is), plus the small text helpers shared with the
+// disc launcher and the rounding rules used for pixels and printer dots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Removes every occurrence of Ch from Text.
+void DeleteChars(std::string& Text, char Ch);
+
+// Removes trailing "0" characters, then appends "0" when the text ends with
+// "." (12.500 -> 12.5, 3.000 -> 3.0). Meant for texts that hold a point.
+void TrimTrailingZeros(std::string& Text);
+
+// Reads a number typed or stored as text: every "," is removed first, then
+// the text is read as ReadNumText does. Never reports an error.
+long double StrToNum(std::string_view Text);
+
+// Reads a number without removing commas (a comma ends the number): leading
+// and trailing blanks, tabs and line ends are skipped; an optional sign,
+// digits, an optional "." with digits and an optional exponent follow. For
+// malformed text the value is the number its valid leading part spells
+// (1.2.3 -> 1.2, -3x -> -3, 7- -> 7); nothing readable gives 0, and so does
+// a number beyond the extended range. The result is always finite.
+long double ReadNumText(std::string_view Text);
+
+// Text := Value in fixed point with exactly Decimals decimals, "-" for
+// negative values, padded on the left with blanks to at least Width
+// characters (never cut). The value is expanded to 18 significant digits
+// and rounded at the last kept decimal half away from zero.
+void FmtNum(std::uint16_t Width, std::uint16_t Decimals, std::string& Text,
+            long double Value);
+std::string FmtNum(std::uint16_t Width, std::uint16_t Decimals, long double Value);
+
+// Value rounded to Decimals decimals as FmtNum writes it.
+long double RoundToDecimals(std::uint16_t Decimals, long double Value);
+
+// The part of Path up to and including its last separator ("\" as the data
+// files and settings write it, or "/"); empty without one.
+std::string ExtractDir(std::string_view Path);
+
+// From the 1-based position Pos to the end, every character but "."
+// becomes "0"; a text shorter than Pos is left as it is.
+void ZeroDigitsFrom(std::uint8_t Pos, std::string& Text);
+
+// Copies Text into Buffer followed by a zero character. A text longer than
+// 127 bytes is cut to 127 bytes (never inside a UTF-8 character).
+void StrToCharBuf(std::string_view Text, char (&Buffer)[128]);
+
+// Tick step of a graph axis from the 1-2-5 series; Min and Max are moved out
+// to whole steps around the rounded midpoint. Ends in bounded time for any
+// input: an end that is not finite is treated as an empty axis at 0.
+long double CalcAxisScale(long double& Min, long double& Max);
+
+// Nearest integer, halves to the even neighbour (Round(92.5) = 92,
+// Round(59.5) = 60): pixels, printer dots and sizes. Values beyond the
+// 32-bit range are held at its ends; NaN gives 0.
+std::int32_t Round(long double X);
+
+// Truncation toward zero, with the same limits as Round.
+std::int32_t Trunc(long double X);

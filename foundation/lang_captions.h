@@ -1,0 +1,73 @@
+#pragma once
+// The controls that the language loader captions and gives fonts, kept as data: each row
+// names a form and a control as the forms name them, so the loader finds them at run time.
+#include <span>
+
+enum class TCaptionProp : unsigned char { None, Caption, Hint };
+
+// One line of the caption part of the message file. A row with an empty Form is a
+// separator line (read and ignored); an empty Control means the form itself (its title).
+struct TCaptionLine {
+  int Line;             // 1..237, counted from the first line after the list part
+  const char* Form;
+  const char* Control;
+  TCaptionProp Prop;
+  int FontSlot;         // FontNames slot the control takes after its text
+};
+
+// A text copied to a further control right after a caption line has been applied.
+enum class TCopySource : unsigned char { CaptionLine, MessageText };
+struct TCaptionCopy {
+  int AfterLine;        // applied right after this caption line
+  const char* Form;
+  const char* Control;
+  TCaptionProp Prop;
+  TCopySource Source;
+  int SourceIndex;      // caption line number, or MessageTexts slot
+};
+
+// How a font is chosen for a control outside the caption lines.
+enum class TFontChoice : unsigned char {
+  Caption,    // FontNames[22], the font of every caption
+  Unit,       // the unit font: FontNames[10] in the Latin editions 1, 2 and 6, else FontNames[22]
+  HelpMemo,   // FontNames[22], then FontNames[10] in editions 1 and 6
+};
+struct TFontRow {
+  const char* Form;
+  const char* Control;
+  TFontChoice Font;
+};
+
+struct TControlRef {
+  const char* Form;
+  const char* Control;
+};
+
+constexpr int CaptionLineCount = 237;
+
+std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
+std::span<const TCaptionCopy> CaptionCopies();  // in the order they are applied
+// Fonts set after the caption lines, before the unit fonts: the page tabs, the storage list,
+// the screens' help memos.
+std::span<const TFontRow> PanelFontRows();
+// The controls that show unit labels: all take the unit font, last of all panel fonts.
+std::span<const TControlRef> UnitFontControls();
+// Fonts of the parameters dialog, the appendix read-outs and the cost dialog, set last.
+std::span<const TFontRow> DialogFontRows();
+// Every (form, control) the loader touches, caption lines, copies, font rows and the
+// controls that receive list items or copied captions.
+std::span<const TControlRef> LoaderControls();
+
+// Controls that the loader fills with list items or copied captions after the caption lines.
+inline constexpr TControlRef ProductTabsRef{"VORNForm", "PRODTabControl"};
+inline constexpr TControlRef AppendixTabsRef{"VORNForm", "APDXTabControl"};
+inline constexpr TControlRef ConversionTabsRef{"VORNForm", "CONVTabControl"};
+inline constexpr TControlRef StorageShapeListRef{"VORNForm", "StorageComboBox"};
+inline constexpr TControlRef StorageHourUnitRef{"VORNForm", "StorUntLabel06"};
+inline constexpr TControlRef SourceHeadingRef{"ParamDlg", "SrcSrcLabel"};
+inline constexpr TControlRef PipeTypeListRef{"ParamDlg", "SelPipeComboBox"};
+// Caption lines whose texts those controls repeat.
+constexpr int HourUnitLine = 193;        // ParamDlg.EconUnHpDLabel
+constexpr int SourceHeadingLine = 208;   // ParamDlg.SourceStaticText
+constexpr int IronPipeTabLine = 176;     // InsCostDlg.IPSTabSheet
+constexpr int CopperPipeTabLine = 177;   // InsCostDlg.CpTabSheet

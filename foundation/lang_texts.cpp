@@ -1,0 +1,232 @@
+// The language-text loader.
+#include "foundation/lang_texts.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "foundation/lang_captions.h"
+#include "foundation/vorn_var.h"
+#include "platform/application.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr int ListLineCount = 132;
+constexpr int IgnoredListLines = 12;
+constexpr int CaptionFontSlot = 22;
+constexpr int MenuTextFontSlot = 10;  // also the unit font of the Latin editions
+constexpr char32_t EndOfFileMark = 0x1A;
+
+// The message file's lines in order; past the end every read gives an empty text, as the
+// file is specified to do. A Ctrl-Z ends the file where it stands.
+class TMessageReader {
+ public:
+  explicit TMessageReader(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      std::size_t mark = lines_[i].find(char(EndOfFileMark));
+      if (mark == std::string::npos) continue;
+      lines_[i].resize(mark);
+      // Text before the mark on its line is still the last line.
+      lines_.resize(mark == 0 ? i : i + 1);
+      break;
+    }
+  }
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  std::string Read() { return AtEnd() ? std::string() : lines_[next_++]; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+};
+
+// Reads one part that ends at a line beginning with "@" (that line is consumed). Lines
+// beyond the table's slots are read and dropped, so that the parts after stay in place.
+template <class Table>
+void ReadAtSignPart(TMessageReader& in, Table& table) {
+  int slot = Table::Low;
+  while (!in.AtEnd()) {
+    std::string line = in.Read();
+    if (!line.empty() && line[0] == '@') return;
+    if (Table::InRange(slot)) table[slot] = std::move(line);
+    ++slot;
+  }
+}
+
+// The first `count` characters of a UTF-8 text (characters, not bytes: a Chinese or
+// Japanese name is never cut inside a character).
+std::string FirstChars(const std::string& text, std::size_t count) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (chars == count) return text.substr(0, i);
+    ++chars;
+  }
+  return text;
+}
+
+template <class Table>
+void ReadList(TMessageReader& in, Table& table, std::size_t width = 0) {
+  for (int i = Table::Low; i <= Table::High; ++i) {
+    std::string line = in.Read();
+    table[i] = width ? FirstChars(line, width) : line;
+  }
+}
+
+void ReadLists(TMessageReader& in) {
+  ReadList(in, MainMenuNames);
+  ReadList(in, UnitSystemNames, ShortText20);
+  ReadList(in, QuantityNames, ShortText30);
+  ReadList(in, PipeTypeNames, ShortText20);
+  ReadList(in, CoefMethodNames, ShortText20);
+  ReadList(in, SurfaceShapeNames, ShortText30);
+  ReadList(in, EmittanceChoiceNames, ShortText20);
+  ReadList(in, EnergySourceNames, ShortText20);
+  ReadList(in, ProductChapterNames);
+  ReadList(in, AppendixChapterNames);
+  ReadList(in, ConversionNames);
+  ReadList(in, TankShapeNames);
+  for (int u = 1; u <= 3; ++u) ReadList(in, UnitLabels[u], ShortText20);
+  for (int i = 0; i < IgnoredListLines; ++i) in.Read();
+}
+
+ui::Control* FindTarget(const char* form, const char* control) {
+  ui::Form* f = ui::Application::FindForm(form);
+  if (!f) return nullptr;
+  if (!*control) return f;
+  return f->FindControl(control);
+}
+ui::Control* FindTarget(const TControlRef& ref) { return FindTarget(ref.Form, ref.Control); }
+
+template <class T>
+T* FindTargetAs(const TControlRef& ref) {
+  return dynamic_cast<T*>(FindTarget(ref));
+}
+
+void SetText(ui::Control* c, TCaptionProp prop, const std::string& text) {
+  if (prop == TCaptionProp::Caption) c->SetCaption(text);
+  if (prop == TCaptionProp::Hint) c->SetHint(text);
+}
+
+void SetFont(const TControlRef& ref, const std::string& fontName) {
+  if (ui::Control* c = FindTarget(ref)) c->SetFontName(fontName);
+}
+
+// Captions C1..C237, each followed by the copies made right after it. Returns the lines read,
+// indexed by line number, for the controls that repeat one of them later.
+std::vector<std::string> ReadCaptions(TMessageReader& in) {
+  std::vector<std::string> lines(CaptionLineCount + 1);
+  auto copies = CaptionCopies();
+  auto copy = copies.begin();
+  for (const TCaptionLine& row : CaptionLines()) {
+    lines[row.Line] = in.Read();
+    if (row.Prop != TCaptionProp::None) {
+      if (ui::Control* c = FindTarget(row.Form, row.Control)) {
+        SetText(c, row.Prop, lines[row.Line]);
+        c->SetFontName(FontNames[row.FontSlot]);
+      }
+    }
+    for (; copy != copies.end() && copy->AfterLine == row.Line; ++copy) {
+      ui::Control* c = FindTarget(copy->Form, copy->Control);
+      if (!c) continue;
+      SetText(c, copy->Prop,
+              copy->Source == TCopySource::MessageText ? MessageTexts[copy->SourceIndex]
+                                                       : lines[copy->SourceIndex]);
+      c->SetFontName(FontNames[CaptionFontSlot]);
+    }
+  }
+  return lines;
+}
+
+template <class Names>
+std::vector<std::string> Entries(const Names& names) {
+  return std::vector<std::string>(names.Items.begin(), names.Items.end());
+}
+
+void AppendTabs(const TControlRef& ref, const std::vector<std::string>& tabs) {
+  auto* t = FindTargetAs<ui::TabControl>(ref);
+  if (!t) return;
+  std::vector<std::string> all = t->Tabs();
+  all.insert(all.end(), tabs.begin(), tabs.end());
+  t->SetTabs(all);
+}
+
+void AppendItems(const TControlRef& ref, const std::vector<std::string>& items) {
+  if (auto* c = FindTargetAs<ui::ComboBox>(ref))
+    for (const std::string& item : items) c->AddItem(item);
+}
+
+void SetCaptionAndFont(const TControlRef& ref, const std::string& text) {
+  if (ui::Control* c = FindTarget(ref)) {
+    c->SetCaption(text);
+    c->SetFontName(FontNames[CaptionFontSlot]);
+  }
+}
+
+bool IsLatinEdition() { return LanguageNo == 1 || LanguageNo == 2 || LanguageNo == 6; }
+
+// The German edition keeps the caption font on the screens' help memos; only the two
+// English editions use the menu text font there.
+bool HelpMemosUseMenuFont() { return LanguageNo == 1 || LanguageNo == 6; }
+
+void ApplyFontRow(const TFontRow& row, const std::string& unitFont) {
+  switch (row.Font) {
+    case TFontChoice::Caption:
+      SetFont({row.Form, row.Control}, FontNames[CaptionFontSlot]);
+      break;
+    case TFontChoice::Unit:
+      SetFont({row.Form, row.Control}, unitFont);
+      break;
+    case TFontChoice::HelpMemo:
+      SetFont({row.Form, row.Control}, FontNames[CaptionFontSlot]);
+      if (HelpMemosUseMenuFont()) SetFont({row.Form, row.Control}, FontNames[MenuTextFontSlot]);
+      break;
+  }
+}
+
+void ApplyPanelTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
+  AppendTabs(ProductTabsRef, Entries(ProductChapterNames));
+  AppendTabs(AppendixTabsRef, Entries(AppendixChapterNames));
+  AppendTabs(ConversionTabsRef, Entries(ConversionNames));
+  AppendItems(StorageShapeListRef, Entries(TankShapeNames));
+  SetCaptionAndFont(StorageHourUnitRef, captions[HourUnitLine]);
+  for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row, unitFont);
+}
+
+void ApplyDialogTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
+  SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine]);
+  AppendItems(PipeTypeListRef, {captions[IronPipeTabLine], captions[CopperPipeTabLine]});
+  for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row, unitFont);
+}
+
+}  // namespace
+
+std::string MessageFileName() {
+  if (!IsValidLanguageNo(LanguageNo)) return {};
+  const std::string& code = LanguageCodes[LanguageNo];
+  return AppDir + code + "\\" + code + "-msg.qul";
+}
+
+void LoadMessageFile() {
+  const std::string path = MessageFileName();
+  if (path.empty()) return;
+  std::optional<std::vector<std::string>> file =
+      ui::ReadTextLines(ui::ResolvePath(path), ui::CodePageOfLanguage(LanguageNo));
+  if (!file) return;
+  TMessageReader in(std::move(*file));
+
+  ReadAtSignPart(in, MessageTexts);
+  ReadAtSignPart(in, FontNames);
+  ReadLists(in);
+  const std::vector<std::string> captions = ReadCaptions(in);
+
+  const std::string unitFont =
+      IsLatinEdition() ? FontNames[MenuTextFontSlot] : FontNames[CaptionFontSlot];
+  // Tabs, the storage list and the screens' help memos come before the unit fonts: where a
+  // control is in both, the unit font wins.
+  ApplyPanelTexts(captions, unitFont);
+  for (const TControlRef& ref : UnitFontControls()) SetFont(ref, unitFont);
+  ApplyDialogTexts(captions, unitFont);
+
+  if (LanguageNo == 6) LogoFileName = "SIMBREX.WMF";
+}

@@ -1,0 +1,2 @@
+#include "tools/artwork/logos.h"
+bool WriteLogoMetafiles(const std::string&) { return true; }

@@ -1,0 +1,23 @@
+// The insulation-cost file VORNcost.qul in the program folder: the remark, then the price per
+// length of every pipe size (40) and standard thickness (15), iron pipe first, copper second,
+// one fixed-point number with 2 decimals per line (1203 lines). The dialog's grids are the
+// tables transposed: grid column c is pipe-size row c, grid row r is thickness r.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+
+inline constexpr int InsCostFileLines = 1203;
+std::string InsCostFileName();  // AppDir + "VORNcost.qul"
+
+// Fills InsCostIPS and InsCostCopper and the remark edit from the file. When the file cannot
+// be opened nothing changes and false is returned; a file cut short reads as 0 after its end.
+bool LoadInsCostFile(ui::Edit& RemEdit);
+// Writes the file through a temporary file renamed over the old one, so a failed save never
+// leaves a half-written file. False when it could not be written (the old file is intact).
+bool SaveInsCostFile(const ui::Edit& RemEdit);
+// The tables into the grids: a cell shows a price above 0 with 2 decimals, else stays empty.
+void InsCostToGrids(ui::StringGrid& IPSStringGrid, ui::StringGrid& CpStringGrid);
+// The grids into the tables; an empty or unreadable cell gives 0.
+void GridsToInsCost(const ui::StringGrid& IPSStringGrid, const ui::StringGrid& CpStringGrid);

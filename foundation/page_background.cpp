@@ -1,0 +1,129 @@
+#include "foundation/page_background.h"
+
+#include <string>
+
+#include "foundation/draw_common.h"
+#include "foundation/img_draw.h"
+#include "foundation/numtext.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "platform/application.h"
+#include "platform/forms.h"
+
+const ui::Picture* MainWindowLogo(TLogo Which) {
+  static const char* const Names[2][3] = {{"LogoBgdImage", "LogoImage", "LogopImage"},
+                                          {"Logo2BgdImage", "Logo2Image", "Logop2Image"}};
+  if (!ui::Application::Initialized()) return nullptr;
+  ui::Form* Main = ui::Application::FindForm("VORNForm");
+  if (Main == nullptr) return nullptr;
+  const int Brand = LanguageNo == 6 ? 1 : 0;
+  auto* Image = dynamic_cast<ui::Image*>(Main->FindControl(Names[Brand][static_cast<int>(Which)]));
+  if (Image == nullptr || Image->Picture().Empty()) return nullptr;
+  return &Image->Picture();
+}
+
+namespace {
+
+struct TScreenPage {
+  int Left, Top, Right, Bottom, Width;
+  long double TileFraction;  // of the page width
+};
+
+// Steps 1 to 4 of both screen pages; the caller places its large logo.
+void DrawScreenPage(ui::Image& Image, const TScreenPage& P) {
+  ClearImage(Image, ui::clWhite);
+  SetImagePen(Image, ui::clBlack, ui::TPenStyle::Solid, 2);
+  SetImageBrush(Image, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageRect(Image, P.Left, P.Top, P.Right, P.Bottom, ui::clBlack);
+
+  SetImagePen(Image, ui::clSilver, ui::TPenStyle::Solid, 4);
+  DrawImageLine(Image, P.Left + 4, P.Bottom + 2, P.Right + 2, P.Bottom + 2, ui::clSilver);
+  DrawImageLine(Image, P.Right + 2, P.Bottom + 2, P.Right + 2, P.Top + 4, ui::clSilver);
+
+  const ui::Picture* Tile = MainWindowLogo(TLogo::Tile);
+  if (Tile == nullptr) return;
+  const int S = Round(P.TileFraction * P.Width);
+  const int H = Round(0.2L * S);
+  const int M = Round(0.03L * P.Width);
+  draw_detail::BrickTiling<int>(
+      P.Left, P.Top, P.Right, P.Bottom, S, H, M, [](long double V) { return Round(V); },
+      [&](int X1, int Y1, int X2, int Y2) { DrawImagePicture(Image, X1, Y1, X2, Y2, *Tile); });
+}
+
+void DrawLogo(ui::Image& Image, TLogo Which, int X1, int Y1, int X2, int Y2) {
+  if (const ui::Picture* Logo = MainWindowLogo(Which)) DrawImagePicture(Image, X1, Y1, X2, Y2, *Logo);
+}
+
+}  // namespace
+
+void DrawScreenBackground(ui::Image& Image) {
+  DrawScreenPage(Image, {GraphLeft, GraphTop, GraphRight, GraphBottom, GraphWidth, 0.2L});
+  const int K = GraphWidth / 20;
+  DrawLogo(Image, TLogo::Large, GraphRight - Round(1.5L * K), GraphBottom - Round(8.5L * K),
+           GraphRight - Round(0.5L * K), GraphBottom - Round(0.5L * K));
+}
+
+void DrawPreviewBackground(ui::Image& Image) {
+  DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, PreviewPageBottom,
+                         PreviewPageWidth, 0.25L});
+  const int K = PreviewPageWidth / 20;
+  DrawLogo(Image, TLogo::Preview, PreviewPageRight - Round(8.5L * K),
+           PreviewPageTop + Round(1.2L * K), PreviewPageRight - Round(1.5L * K),
+           PreviewPageTop + Round(2.2L * K));
+}
+
+void PrintGraphPageBackground() {
+  const long double W = PrintPageWidth, H = PrintPageHeight;
+  SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  if (const ui::Picture* Tile = MainWindowLogo(TLogo::Tile)) {
+    const long double S = 0.2L * W;
+    draw_detail::BrickTiling<long double>(
+        0.0L, 0.0L, W, H, S, 0.2L * S, 0.03L * W, [](long double V) { return V; },
+        [&](long double X1, long double Y1, long double X2, long double Y2) {
+          PrnPicture(*Tile, X1, Y1, X2, Y2);
+        });
+  }
+  if (const ui::Picture* Logo = MainWindowLogo(TLogo::Large))
+    PrnPicture(*Logo, W - 25.0L, H - 110.0L, W - 10.0L, H - 10.0L);
+}
+
+void GetPrnGraphArea(std::uint16_t Layout, long double& Left, long double& Top, long double& Right,
+                     long double& Bottom) {
+  const long double W = PrintPageWidth, H = PrintPageHeight;
+  switch (Layout) {
+    case 1:
+      Left = 0.10L * W, Top = 0.27L * H, Right = 0.75L * W, Bottom = 0.80L * H;
+      break;
+    case 2:
+      Left = 0.15L * W, Top = 0.35L * H, Right = 0.85L * W, Bottom = 0.85L * H;
+      break;
+    default:
+      break;
+  }
+}
+
+void GetScreenTextLayout(std::int32_t& X1, std::int32_t& X2, std::int32_t& Y, std::int32_t& Step) {
+  X1 = GraphLeft + 2 * FontSize;
+  X2 = GraphLeft + Round(GraphWidth / 2.0L);
+  Y = GraphTop + 4 * FontSize;
+  Step = Round(1.8L * FontSize);
+}
+
+std::uint16_t ScreenFontSizeForWidth(int ScreenWidth) {
+  if (ScreenWidth <= 800) return 10;
+  if (ScreenWidth <= 1024) return 12;
+  if (ScreenWidth <= 2000) return 14;
+  return 10;
+}
+
+std::uint16_t ScreenFontSize() { return ScreenFontSizeForWidth(ui::Screen::Width()); }
+
+void FillHaHelp(ui::Memo& Memo) {
+  const TUnitSystem U = UnitSystemForTables();
+  auto G = [U](int K) { return FmtNum(0, 1, HaRanges[U][K]); };
+  Memo.SetLines({MessageTexts[44], "(" + UnitLabels[U][3] + ")",
+                 MessageTexts[45] + "  " + G(1) + "-" + G(2),
+                 MessageTexts[46] + "  " + G(2) + "-" + G(3),
+                 MessageTexts[47] + "  " + G(4) + "-" + G(5)});
+}

@@ -1,0 +1,35 @@
+// The common page design of every graph (white page, framed area with a silver drop shadow,
+// the brand's small logo in a brick pattern, its large logo in a corner) on the screen graph,
+// the preview page and the printed landscape graph page; the graph-layout helpers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/controls.h"
+
+// The screen graph page over GraphLeft..GraphBottom. Leaves the pen silver, 4 px, and the
+// brush clear for the graph drawn next.
+void DrawScreenBackground(ui::Image& Image);
+// The preview page of the result tables over the fixed preview area.
+void DrawPreviewBackground(ui::Image& Image);
+// The printed graph page over the logical page (PrintPageWidth x PrintPageHeight, mm), inside
+// a running print job. Leaves the pen black, solid, 0.4 mm and the brush clear.
+void PrintGraphPageBackground();
+
+// Plot frame of a printed graph page, mm: Layout 1 families, 2 single curves; any other
+// layout leaves the four values unchanged.
+void GetPrnGraphArea(std::uint16_t Layout, long double& Left, long double& Top, long double& Right,
+                     long double& Bottom);
+// Header text positions of a screen graph page, pixels.
+void GetScreenTextLayout(std::int32_t& X1, std::int32_t& X2, std::int32_t& Y, std::int32_t& Step);
+// Base font size of the product and conversion pages from the screen width.
+std::uint16_t ScreenFontSize();
+std::uint16_t ScreenFontSizeForWidth(int ScreenWidth);
+// The surface-coefficient help: title, unit, and the three guide ranges of HaRanges.
+void FillHaHelp(ui::Memo& Memo);
+
+// The logos held by hidden image controls of the main window ("VORNForm"); the second-brand
+// ones for LanguageNo 6. Null when the window, the control or its picture is missing: then no
+// logo is drawn.
+enum class TLogo { Tile, Large, Preview };
+const ui::Picture* MainWindowLogo(TLogo Which);

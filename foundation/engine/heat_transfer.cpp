@@ -40,14 +40,14 @@ long double Bisect(long double X, long double R1, long double Lo, long double Hi
   long double Mid = (Lo + Hi) / 2.0L;
   for (int Step = 0; Step < MaxSteps; ++Step) {
     Mid = (Lo + Hi) / 2.0L;
+    // At magnitudes where 0.001 is below the last digit the interval
+    // cannot shrink further.
+    if (Mid == Lo || Mid == Hi) break;
     if (F(Mid) < 0.0L)
       Hi = Mid;
     else
       Lo = Mid;
     if (Hi - Lo < 0.001L) break;
-    // At magnitudes where 0.001 is below the last digit the interval
-    // cannot shrink further.
-    if (Mid == Lo || Mid == Hi) break;
   }
   return Mid;
 }

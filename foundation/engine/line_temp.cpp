@@ -30,7 +30,10 @@ long double CalcLineTempAtLength(long double Rterm, long double h, long double T
       break;
     default: return InvalidResult;
   }
-  const long double E = std::exp(-(A * k * h) / (M * Cp * D));
+  // No flow or no film-and-insulation term divides by zero.
+  const long double Exponent = -(A * k * h) / (M * Cp * D);
+  if (!std::isfinite(Exponent)) return InvalidResult;
+  const long double E = std::exp(Exponent);
   return Checked(Ti + (Ta - Ti) * (1.0L - E));
 }
 
@@ -57,7 +60,8 @@ long double CalcLineTempAfterTime(long double Rterm, long double h, long double 
     default: return InvalidResult;
   }
   const long double Y = G * R2 * Hours * k * h / (Ri * Ri * Rho * Cp * D);
-  if (std::isnan(Y)) return InvalidResult;
-  // A huge Y means the water has reached the air temperature.
+  // A zero inside radius or film-and-insulation term divides by zero; a Y
+  // too large for exp means the water has reached the air temperature.
+  if (!std::isfinite(Y)) return InvalidResult;
   return Checked(Ta + (Ti - Ta) / std::exp(Y));
 }

@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class Form;
+
 enum class TPrinterOrientation { Portrait, Landscape };
 
 class Printer {
@@ -25,13 +27,16 @@ class Printer {
   void EndDoc();
   void Abort();     // ends a failed job so the next can start
   bool Printing() const;
-  ui::Canvas& Canvas();  // valid between BeginDoc and EndDoc
+  // Draws between BeginDoc and EndDoc. Outside a job it keeps font, pen and brush (set before
+  // BeginDoc, they carry into the job) and measures text, but draws nothing.
+  ui::Canvas& Canvas();
   int PageWidth() const;   // printable area in dots
   int PageHeight() const;
   std::string LastOutputFile() const;  // the PDF written by the last job, if any
   class PrinterImpl;
 
  private:
+  friend class PrintDialog;
   Printer();
   ~Printer();
   PrinterImpl* impl_;

@@ -1,0 +1,286 @@
+// The canvas over QPainter, with the Windows canvas's pixel rules.
+#include <QFontMetrics>
+#include <QPen>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/gfx_canvas.h"
+
+namespace ui {
+
+int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  long long p = static_cast<long long>(number) * numerator;
+  long long q = denominator;
+  if (q < 0) {
+    p = -p;
+    q = -q;
+  }
+  long long r = (std::llabs(p) + q / 2) / q;
+  return static_cast<int>(p < 0 ? -r : r);
+}
+
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+TColor FromQColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
+
+QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
+  QString family = QString::fromStdString(name);
+  // Kinnari stands in for AngsanaUPC but draws its glyphs about 1.5 times larger at the
+  // same em size; the fontconfig rule that says so is a matrix Qt does not apply.
+  double scale = 1.0;
+  if (family.compare(QLatin1String("AngsanaUPC"), Qt::CaseInsensitive) == 0 ||
+      family.compare(QLatin1String("Angsana New"), Qt::CaseInsensitive) == 0)
+    scale = 0.67;
+  QFont f(family);
+  f.setPixelSize(std::max(1, static_cast<int>(pixelHeight * scale + 0.5)));
+  f.setWeight((style & fsBold) ? QFont::Bold : QFont::Normal);
+  f.setStyle((style & fsItalic) ? QFont::StyleItalic : QFont::StyleNormal);
+  f.setUnderline((style & fsUnderline) != 0);
+  f.setStrikeOut((style & fsStrikeOut) != 0);
+  // Whole-pixel advances and no kerning: a text is as wide as the sum of its characters.
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  return f;
+}
+
+// ---- CanvasImpl ----
+
+CanvasImpl::CanvasImpl(QPaintDevice* device, int dpiValue) : dpi(dpiValue) {
+  fontPixels = MulDiv(fontPoints, dpi, 72);
+  BindDevice(device);
+}
+
+CanvasImpl::CanvasImpl(QPainter* painter, int dpiValue, int widthDots, int heightDots) : dpi(dpiValue) {
+  fontPixels = MulDiv(fontPoints, dpi, 72);
+  BindPainter(painter, widthDots, heightDots);
+}
+
+CanvasImpl::~CanvasImpl() { EndPainting(); }
+
+void CanvasImpl::BindDevice(QPaintDevice* device) {
+  EndPainting();
+  external_ = nullptr;
+  device_ = device;
+  width = device ? device->width() : 0;
+  height = device ? device->height() : 0;
+}
+
+void CanvasImpl::BindPainter(QPainter* painter, int widthDots, int heightDots) {
+  EndPainting();
+  device_ = nullptr;
+  external_ = painter;
+  width = widthDots;
+  height = heightDots;
+}
+
+void CanvasImpl::Unbind() {
+  EndPainting();
+  device_ = nullptr;
+  external_ = nullptr;
+}
+
+void CanvasImpl::EndPainting() {
+  if (own_ && own_->isActive()) own_->end();
+}
+
+QPainter* CanvasImpl::Painter() {
+  if (external_) return external_->isActive() ? external_ : nullptr;
+  if (!device_) return nullptr;
+  if (!own_) own_ = std::make_unique<QPainter>();
+  if (!own_->isActive()) {
+    if (!own_->begin(device_)) return nullptr;
+    own_->setRenderHint(QPainter::Antialiasing, false);
+    own_->setRenderHint(QPainter::TextAntialiasing, true);
+    own_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  }
+  return own_.get();
+}
+
+QPainter* CanvasImpl::RawPainter() { return Painter(); }
+
+static QPen MakePen(const CanvasImpl& c) {
+  if (c.penStyle == TPenStyle::Clear) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(c.penColor));
+  const int w = std::max(0, c.penWidth);
+  pen.setWidth(w);
+  if (w <= 1) {
+    // Thin pens leave the end point out and are dotted 3 on, 3 off.
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (c.penStyle == TPenStyle::Dot) pen.setDashPattern({3, 3});
+  } else {
+    // Wide pens are always solid and have round ends and joins, so that table frame
+    // lines meeting at a corner close it.
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+QPainter* CanvasImpl::PainterForLines() {
+  QPainter* p = Painter();
+  if (!p) return nullptr;
+  p->setPen(MakePen(*this));
+  p->setBrush(Qt::NoBrush);
+  return p;
+}
+
+QPainter* CanvasImpl::PainterForFill() {
+  QPainter* p = Painter();
+  if (!p) return nullptr;
+  p->setPen(Qt::NoPen);
+  p->setBrush(brushStyle == TBrushStyle::Solid ? QBrush(ToQColor(brushColor)) : QBrush(Qt::NoBrush));
+  return p;
+}
+
+QPainter* CanvasImpl::PainterForText() {
+  QPainter* p = Painter();
+  if (!p) return nullptr;
+  p->setFont(Font());
+  p->setPen(QPen(ToQColor(fontColor)));
+  p->setBrush(Qt::NoBrush);
+  return p;
+}
+
+QFont CanvasImpl::Font() const {
+  std::string key = fontName + '\n' + std::to_string(fontPixels) + '\n' + std::to_string(fontStyle);
+  if (key != cachedKey_) {
+    cachedFont_ = MakeQFont(fontName, fontPixels, fontStyle);
+    cachedKey_ = key;
+  }
+  return cachedFont_;
+}
+
+int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
+
+// ---- Canvas ----
+
+Canvas::Canvas(std::unique_ptr<CanvasImpl> impl) : impl_(std::move(impl)) {}
+Canvas::~Canvas() = default;
+
+void Canvas::SetFontName(const std::string& name) {
+  if (!name.empty()) impl_->fontName = name;
+}
+std::string Canvas::FontName() const { return impl_->fontName; }
+void Canvas::SetFontSize(int points) {
+  impl_->fontPoints = points;
+  impl_->fontPixels = std::abs(MulDiv(points, impl_->dpi, 72));
+}
+int Canvas::FontSize() const { return impl_->fontPoints; }
+void Canvas::SetFontHeight(int pixels) {
+  impl_->fontPixels = std::abs(pixels);
+  impl_->fontPoints = MulDiv(impl_->fontPixels, 72, impl_->dpi);
+}
+int Canvas::FontHeight() const { return impl_->fontPixels; }
+void Canvas::SetFontColor(TColor color) { impl_->fontColor = color; }
+TColor Canvas::FontColor() const { return impl_->fontColor; }
+void Canvas::SetFontStyle(TFontStyles style) { impl_->fontStyle = style; }
+TFontStyles Canvas::FontStyle() const { return impl_->fontStyle; }
+void Canvas::SetFontCharset(int) {}
+
+void Canvas::SetPenColor(TColor color) { impl_->penColor = color; }
+TColor Canvas::PenColor() const { return impl_->penColor; }
+void Canvas::SetPenStyle(TPenStyle style) { impl_->penStyle = style; }
+TPenStyle Canvas::PenStyle() const { return impl_->penStyle; }
+void Canvas::SetPenWidth(int width) { impl_->penWidth = std::max(0, width); }
+int Canvas::PenWidth() const { return impl_->penWidth; }
+
+void Canvas::SetBrushColor(TColor color) {
+  impl_->brushColor = color;
+  impl_->brushStyle = TBrushStyle::Solid;
+}
+TColor Canvas::BrushColor() const { return impl_->brushColor; }
+void Canvas::SetBrushStyle(TBrushStyle style) { impl_->brushStyle = style; }
+TBrushStyle Canvas::BrushStyle() const { return impl_->brushStyle; }
+
+void Canvas::MoveTo(int x, int y) {
+  impl_->penX = x;
+  impl_->penY = y;
+}
+
+void Canvas::LineTo(int x, int y) {
+  if (QPainter* p = impl_->PainterForLines()) p->drawLine(QPoint(impl_->penX, impl_->penY), QPoint(x, y));
+  MoveTo(x, y);
+}
+
+static void Normalise(int& x1, int& y1, int& x2, int& y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
+  if (impl_->brushStyle == TBrushStyle::Solid)
+    if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(impl_->brushColor));
+  if (impl_->penStyle != TPenStyle::Clear)
+    if (QPainter* p = impl_->PainterForLines()) p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH) {
+  Normalise(x1, y1, x2, y2);
+  if (x2 == x1 || y2 == y1) return;
+  QPainter* p = impl_->PainterForLines();
+  if (!p) return;
+  if (impl_->brushStyle == TBrushStyle::Solid) p->setBrush(QBrush(ToQColor(impl_->brushColor)));
+  const QRect r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+  const double rx = std::min(std::abs(ellipseW) / 2.0, r.width() / 2.0);
+  const double ry = std::min(std::abs(ellipseH) / 2.0, r.height() / 2.0);
+  p->drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+  Normalise(x1, y1, x2, y2);
+  if (impl_->brushStyle != TBrushStyle::Solid || x2 == x1 || y2 == y1) return;
+  if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(impl_->brushColor));
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+  const QString s = QString::fromStdString(text);
+  const QFontMetrics fm(impl_->Font());
+  const int w = fm.horizontalAdvance(s);
+  if (impl_->brushStyle == TBrushStyle::Solid && !s.isEmpty())
+    if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, fm.height()), ToQColor(impl_->brushColor));
+  if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + fm.ascent()), s);
+  // As on the Windows canvas, the pen position moves to the end of the text.
+  MoveTo(x + w, y);
+}
+
+int Canvas::TextWidth(const std::string& text) {
+  return QFontMetrics(impl_->Font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).height(); }
+
+void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture) {
+  if (picture.Empty()) return;
+  if (QPainter* p = impl_->RawPainter()) DrawPicture(*p, QRect(x1, y1, x2 - x1, y2 - y1), picture);
+}
+
+void Canvas::Draw(int x, int y, const Picture& picture) {
+  if (picture.Empty()) return;
+  if (QPainter* p = impl_->RawPainter()) DrawPicture(*p, QRect(x, y, picture.Width(), picture.Height()), picture);
+}
+
+int Canvas::Dpi() const { return impl_->dpi; }
+int Canvas::Width() const { return impl_->width; }
+int Canvas::Height() const { return impl_->height; }
+
+// ---- Qt binding ----
+
+std::unique_ptr<Canvas> MakeCanvas(QPaintDevice* device, int dpi) {
+  return std::make_unique<Canvas>(std::make_unique<CanvasImpl>(device, dpi));
+}
+
+void EndCanvasPainting(Canvas& canvas) { canvas.Impl().EndPainting(); }
+
+void RebindCanvas(Canvas& canvas, QPaintDevice* device) { canvas.Impl().BindDevice(device); }
+
+std::unique_ptr<Canvas> MakeCanvasOnPainter(QPainter* painter, int dpi, int widthDots, int heightDots) {
+  return std::make_unique<Canvas>(std::make_unique<CanvasImpl>(painter, dpi, widthDots, heightDots));
+}
+
+}  // namespace ui

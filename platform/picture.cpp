@@ -1,0 +1,144 @@
+// Pictures: loading by extension, and drawing with Qt.
+#include <QBuffer>
+#include <QImageReader>
+#include <fstream>
+#include <iterator>
+
+#include "platform/picture.h"
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/gfx_canvas.h"
+#include "platform/qt/gfx_picture.h"
+#include "platform/textfile.h"
+
+namespace ui {
+
+int Metafile::WidthAt96() const {
+  return unitsPerInch > 0 ? MulDiv(right - left, 96, unitsPerInch) : 0;
+}
+int Metafile::HeightAt96() const {
+  return unitsPerInch > 0 ? MulDiv(bottom - top, 96, unitsPerInch) : 0;
+}
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture& other) = default;
+Picture& Picture::operator=(const Picture& other) = default;
+Picture::Picture(std::shared_ptr<PictureData> data) : data_(std::move(data)) {}
+
+PictureData* Picture::MutableData() {
+  if (!data_)
+    data_ = std::make_shared<PictureData>();
+  else if (data_.use_count() > 1)
+    data_ = std::make_shared<PictureData>(*data_);
+  return data_.get();
+}
+
+static std::string LowerExtension(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return ext;
+}
+
+void Picture::LoadFromFile(const std::string& fileName) {
+  const std::string path = ResolvePath(fileName);
+  const std::string ext = LowerExtension(path);
+  if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && ext != "wmf")
+    throw EPictureError("Unknown picture file extension (." + ext + "): " + fileName);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EPictureError("Cannot open picture file " + fileName);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw EPictureError("Cannot read picture file " + fileName);
+
+  auto data = std::make_shared<PictureData>();
+  if (ext == "bmp") {
+    data->kind = Kind::Bitmap;
+    data->image = DecodeBmp(bytes, fileName);
+  } else if (ext == "wmf") {
+    data->kind = Kind::Metafile;
+    data->metafile = ParseMetafile(bytes, fileName);
+  } else {
+    data->kind = Kind::Jpeg;
+    data->image = DecodeJpeg(bytes, fileName);
+  }
+  data_ = std::move(data);
+}
+
+void Picture::Clear() { data_.reset(); }
+
+Picture::Kind Picture::GetKind() const { return data_ ? data_->kind : Kind::Empty; }
+bool Picture::Empty() const { return GetKind() == Kind::Empty; }
+
+int Picture::Width() const {
+  if (!data_) return 0;
+  if (data_->kind == Kind::Metafile) return data_->metafile ? data_->metafile->WidthAt96() : 0;
+  return data_->image.width();
+}
+
+int Picture::Height() const {
+  if (!data_) return 0;
+  if (data_->kind == Kind::Metafile) return data_->metafile ? data_->metafile->HeightAt96() : 0;
+  return data_->image.height();
+}
+
+TColor Picture::BottomLeftColor() const {
+  if (Empty()) return clWhite;
+  const QImage img = data_->kind == Kind::Metafile ? PictureToImage(*this) : data_->image;
+  if (img.isNull()) return clWhite;
+  return FromQColor(img.pixelColor(0, img.height() - 1));
+}
+
+QImage DecodeBmp(const std::string& bytes, const std::string& fileName) {
+  QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&raw);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  QImage img = reader.read();
+  if (img.isNull()) throw EPictureError("Not a readable bitmap: " + fileName);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+void DrawPicture(QPainter& painter, const QRect& target, const Picture& picture) {
+  const PictureData* d = picture.Data();
+  if (!d || target.isEmpty()) return;
+  if (d->kind == Picture::Kind::Metafile) {
+    if (d->metafile) PlayMetafile(painter, QRectF(target), *d->metafile);
+    return;
+  }
+  if (d->image.isNull()) return;
+  painter.save();
+  // Stretched pixels are repeated, not blended, as on the Windows canvas.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(target, d->image);
+  painter.restore();
+}
+
+QImage PictureToImage(const Picture& picture) {
+  const PictureData* d = picture.Data();
+  if (!d) return QImage();
+  if (d->kind != Picture::Kind::Metafile) return d->image;
+  const int w = picture.Width(), h = picture.Height();
+  if (w <= 0 || h <= 0 || !d->metafile) return QImage();
+  QImage img(w, h, QImage::Format_RGB32);
+  img.setDotsPerMeterX(3780);
+  img.setDotsPerMeterY(3780);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  PlayMetafile(p, QRectF(0, 0, w, h), *d->metafile);
+  p.end();
+  return img;
+}
+
+Picture PictureFromImage(const QImage& image) {
+  auto data = std::make_shared<PictureData>();
+  if (!image.isNull()) {
+    data->kind = Picture::Kind::Bitmap;
+    data->image = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  }
+  return Picture(std::move(data));
+}
+
+}  // namespace ui

@@ -1,0 +1,348 @@
+// Placeable Windows metafiles: a reader and a player of the records the program's artwork
+// uses. Records the player does not know are skipped.
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/gfx_canvas.h"
+#include "platform/qt/gfx_picture.h"
+#include "platform/qt/gfx_wmf_records.h"
+#include "platform/textfile.h"
+
+namespace ui {
+namespace {
+
+std::uint16_t Word(const std::string& b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                    (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+std::uint32_t DWord(const std::string& b, std::size_t at) { return Word(b, at) | (std::uint32_t(Word(b, at + 2)) << 16); }
+
+}  // namespace
+
+std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const std::string& fileName) {
+  const auto fail = [&](const char* why) { return EPictureError(std::string("Not a readable metafile (") + why + "): " + fileName); };
+  if (bytes.size() < wmf::kPlaceableHeaderBytes + 18) throw fail("too short");
+  if (DWord(bytes, 0) != wmf::kPlaceableKey) throw fail("no placeable header");
+  auto mf = std::make_shared<Metafile>();
+  mf->left = static_cast<std::int16_t>(Word(bytes, 6));
+  mf->top = static_cast<std::int16_t>(Word(bytes, 8));
+  mf->right = static_cast<std::int16_t>(Word(bytes, 10));
+  mf->bottom = static_cast<std::int16_t>(Word(bytes, 12));
+  mf->unitsPerInch = Word(bytes, 14);
+  if (mf->unitsPerInch == 0 || mf->right <= mf->left || mf->bottom <= mf->top) throw fail("empty frame");
+
+  std::size_t at = wmf::kPlaceableHeaderBytes;
+  const std::size_t headerWords = Word(bytes, at + 2);
+  if (headerWords < 9) throw fail("bad header");
+  at += headerWords * 2;
+  bool sawEnd = false;
+  while (at + 6 <= bytes.size()) {
+    const std::uint32_t words = DWord(bytes, at);
+    const std::uint16_t function = Word(bytes, at + 4);
+    if (words < 3 || at + std::size_t(words) * 2 > bytes.size()) throw fail("truncated record");
+    if (function == wmf::META_EOF) {
+      sawEnd = true;
+      break;
+    }
+    Metafile::Record rec;
+    rec.function = function;
+    rec.params.reserve(words - 3);
+    for (std::uint32_t i = 3; i < words; ++i) rec.params.push_back(Word(bytes, at + i * 2));
+    mf->records.push_back(std::move(rec));
+    at += std::size_t(words) * 2;
+  }
+  if (!sawEnd) throw fail("no end record");
+  return mf;
+}
+
+namespace {
+
+struct PenObj {
+  int style = 0;  // PS_* with end cap and join bits
+  int width = 0;
+  TColor color = clBlack;
+};
+struct BrushObj {
+  int style = 0;  // BS_SOLID 0, BS_NULL 1, BS_HATCHED 2
+  TColor color = clWhite;
+};
+struct FontObj {
+  int height = 12;
+  int weight = 400;
+  bool italic = false, underline = false, strikeOut = false;
+  int charset = 0;
+  std::string face = "Arial";
+};
+using Object = std::variant<std::monostate, PenObj, BrushObj, FontObj>;
+
+std::int16_t S(const Metafile::Record& r, std::size_t i) {
+  return i < r.params.size() ? static_cast<std::int16_t>(r.params[i]) : 0;
+}
+std::uint16_t U(const Metafile::Record& r, std::size_t i) { return i < r.params.size() ? r.params[i] : 0; }
+TColor ColorRef(const Metafile::Record& r, std::size_t i) { return (TColor(U(r, i)) | (TColor(U(r, i + 1)) << 16)) & 0xFFFFFF; }
+// Bytes stored from parameter word `i` on.
+std::string Bytes(const Metafile::Record& r, std::size_t i, std::size_t count) {
+  std::string s;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t w = i + k / 2;
+    if (w >= r.params.size()) break;
+    s.push_back(static_cast<char>(k % 2 == 0 ? (r.params[w] & 0xFF) : (r.params[w] >> 8)));
+  }
+  return s;
+}
+
+CodePage CodePageOfCharset(int charset) {
+  switch (charset) {
+    case 134: return CodePage::CP936;  // GB2312
+    case 128: return CodePage::CP932;  // Shift-JIS
+    case 222: return CodePage::CP874;  // Thai
+    case 255: return CodePage::CP437;  // OEM
+    default: return CodePage::CP1252;
+  }
+}
+
+class Player {
+ public:
+  Player(QPainter& p, const QRectF& target, const Metafile& mf) : p_(p), target_(target), mf_(mf) {
+    orgX_ = mf.left;
+    orgY_ = mf.top;
+    extX_ = mf.right - mf.left;
+    extY_ = mf.bottom - mf.top;
+  }
+
+  void Play() {
+    p_.save();
+    base_ = p_.transform();
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.setClipRect(target_, Qt::IntersectClip);
+    ApplyTransform();
+    for (const auto& r : mf_.records) Do(r);
+    p_.restore();
+  }
+
+ private:
+  void ApplyTransform() {
+    QTransform t;
+    t.translate(target_.left(), target_.top());
+    t.scale(extX_ ? target_.width() / extX_ : 1.0, extY_ ? target_.height() / extY_ : 1.0);
+    t.translate(-orgX_, -orgY_);
+    p_.setTransform(t * base_);
+  }
+
+  QPen Pen() const {
+    const int kind = pen_.style & 0x0F;
+    if (kind == wmf::PS_NULL) return QPen(Qt::NoPen);
+    QPen pen(ToQColor(pen_.color));
+    if (pen_.width <= 1) {
+      pen.setWidth(0);  // cosmetic: the thinnest line at any scale
+      pen.setCapStyle(Qt::FlatCap);
+    } else {
+      pen.setWidthF(pen_.width);
+      const int cap = pen_.style & 0x0F00, join = pen_.style & 0xF000;
+      Qt::PenCapStyle capStyle = Qt::RoundCap;
+      if (cap == 0x0200) capStyle = Qt::FlatCap;
+      if (cap == 0x0100) capStyle = Qt::SquareCap;
+      Qt::PenJoinStyle joinStyle = Qt::RoundJoin;
+      if (join == 0x2000) joinStyle = Qt::MiterJoin;
+      if (join == 0x1000) joinStyle = Qt::BevelJoin;
+      pen.setCapStyle(capStyle);
+      pen.setJoinStyle(joinStyle);
+    }
+    if (kind == wmf::PS_DOT) pen.setDashPattern({3, 3});
+    if (kind == wmf::PS_DASH) pen.setDashPattern({18, 6});
+    return pen;
+  }
+  QBrush Brush() const {
+    if (brush_.style == wmf::BS_NULL) return QBrush(Qt::NoBrush);
+    return QBrush(ToQColor(brush_.color));
+  }
+
+  void StrokeAndFill(const std::function<void()>& draw) {
+    p_.setPen(Pen());
+    p_.setBrush(Brush());
+    draw();
+  }
+
+  void Create(Object obj) {
+    auto free = std::find_if(objects_.begin(), objects_.end(), [](const Object& o) { return o.index() == 0; });
+    if (free == objects_.end())
+      objects_.push_back(std::move(obj));
+    else
+      *free = std::move(obj);
+  }
+
+  QPolygonF Points(const Metafile::Record& r, std::size_t first, int count) const {
+    QPolygonF poly;
+    for (int i = 0; i < count; ++i) poly << QPointF(S(r, first + 2 * i), S(r, first + 2 * i + 1));
+    return poly;
+  }
+
+  void Text(int x, int y, const std::string& bytes) {
+    const QString s = QString::fromStdString(DecodeText(bytes, CodePageOfCharset(font_.charset)));
+    // Heights: negative is the em size, positive the cell height (em plus internal leading).
+    TFontStyles style = 0;
+    if (font_.weight >= 600) style |= fsBold;
+    if (font_.italic) style |= fsItalic;
+    if (font_.underline) style |= fsUnderline;
+    if (font_.strikeOut) style |= fsStrikeOut;
+    QFont f = MakeQFont(font_.face, 100, style);
+    const double ref = QFontMetricsF(f).height();
+    double em = font_.height < 0 ? -font_.height : font_.height * 100.0 / (ref > 0 ? ref : 100.0);
+    if (em < 0.5) em = 12;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+    // Fractional sizes are kept by scaling, since pixel sizes are whole numbers.
+    const double fine = em / f.pixelSize();
+    const QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(s) * fine;
+    double dx = 0, dy = 0;
+    if ((textAlign_ & 6) == wmf::TA_CENTER) dx = -w / 2;
+    else if ((textAlign_ & 6) == wmf::TA_RIGHT) dx = -w;
+    if ((textAlign_ & 24) == wmf::TA_BASELINE) dy = -fm.ascent() * fine;
+    else if ((textAlign_ & 24) == wmf::TA_BOTTOM) dy = -fm.height() * fine;
+    p_.save();
+    p_.translate(x + dx, y + dy);
+    p_.scale(fine, fine);
+    if (bkMode_ == wmf::OPAQUE) p_.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(bkColor_));
+    p_.setFont(f);
+    p_.setPen(ToQColor(textColor_));
+    p_.drawText(QPointF(0, fm.ascent()), s);
+    p_.restore();
+  }
+
+  void Do(const Metafile::Record& r) {
+    using namespace wmf;
+    switch (r.function) {
+      case META_SETWINDOWORG: orgY_ = S(r, 0); orgX_ = S(r, 1); ApplyTransform(); break;
+      case META_SETWINDOWEXT: extY_ = S(r, 0); extX_ = S(r, 1); ApplyTransform(); break;
+      case META_SETTEXTCOLOR: textColor_ = ColorRef(r, 0); break;
+      case META_SETBKCOLOR: bkColor_ = ColorRef(r, 0); break;
+      case META_SETBKMODE: bkMode_ = U(r, 0); break;
+      case META_SETTEXTALIGN: textAlign_ = U(r, 0); break;
+      case META_SETPOLYFILLMODE: winding_ = U(r, 0) == WINDING; break;
+      case META_CREATEPENINDIRECT: Create(PenObj{U(r, 0), S(r, 1), ColorRef(r, 3)}); break;
+      case META_CREATEBRUSHINDIRECT: Create(BrushObj{U(r, 0), ColorRef(r, 1)}); break;
+      case META_CREATEFONTINDIRECT: {
+        FontObj f;
+        f.height = S(r, 0);
+        f.weight = S(r, 4);
+        f.italic = (U(r, 5) & 0xFF) != 0;
+        f.underline = (U(r, 5) >> 8) != 0;
+        f.strikeOut = (U(r, 6) & 0xFF) != 0;
+        f.charset = U(r, 6) >> 8;
+        std::string face = Bytes(r, 9, 32);
+        face = face.substr(0, face.find('\0'));
+        if (!face.empty()) f.face = DecodeText(face, CodePage::CP1252);
+        Create(f);
+        break;
+      }
+      case META_CREATEPALETTE: case META_CREATEPATTERNBRUSH: case META_CREATEREGION:
+        Create(BrushObj{BS_NULL, clWhite});  // keeps the object numbering; drawn as nothing
+        break;
+      case META_SELECTOBJECT: {
+        const std::size_t i = U(r, 0);
+        if (i >= objects_.size()) break;
+        if (auto* pen = std::get_if<PenObj>(&objects_[i])) pen_ = *pen;
+        else if (auto* brush = std::get_if<BrushObj>(&objects_[i])) brush_ = *brush;
+        else if (auto* font = std::get_if<FontObj>(&objects_[i])) font_ = *font;
+        break;
+      }
+      case META_DELETEOBJECT:
+        if (U(r, 0) < objects_.size()) objects_[U(r, 0)] = std::monostate{};
+        break;
+      case META_MOVETO: curX_ = S(r, 1); curY_ = S(r, 0); break;
+      case META_LINETO:
+        p_.setPen(Pen());
+        p_.drawLine(QPointF(curX_, curY_), QPointF(S(r, 1), S(r, 0)));
+        curX_ = S(r, 1);
+        curY_ = S(r, 0);
+        break;
+      case META_POLYLINE:
+        p_.setPen(Pen());
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPolyline(Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2)));
+        break;
+      case META_POLYGON:
+        StrokeAndFill([&] {
+          p_.drawPolygon(Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2)),
+                         winding_ ? Qt::WindingFill : Qt::OddEvenFill);
+        });
+        break;
+      case META_POLYPOLYGON: {
+        const int n = U(r, 0);
+        QPainterPath path;
+        path.setFillRule(winding_ ? Qt::WindingFill : Qt::OddEvenFill);
+        std::size_t at = 1 + std::size_t(n);
+        for (int k = 0; k < n; ++k) {
+          const int count = U(r, 1 + k);
+          if (at + 2 * std::size_t(count) > r.params.size()) break;
+          QPolygonF poly = Points(r, at, count);
+          if (!poly.isEmpty()) {
+            poly << poly.first();
+            path.addPolygon(poly);
+          }
+          at += 2 * std::size_t(count);
+        }
+        StrokeAndFill([&] { p_.drawPath(path); });
+        break;
+      }
+      case META_RECTANGLE:
+        StrokeAndFill([&] { p_.drawRect(QRectF(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)))); });
+        break;
+      case META_ROUNDRECT:
+        StrokeAndFill([&] {
+          p_.drawRoundedRect(QRectF(QPointF(S(r, 5), S(r, 4)), QPointF(S(r, 3), S(r, 2))), S(r, 1) / 2.0,
+                             S(r, 0) / 2.0, Qt::AbsoluteSize);
+        });
+        break;
+      case META_ELLIPSE:
+        StrokeAndFill([&] { p_.drawEllipse(QRectF(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)))); });
+        break;
+      case META_TEXTOUT: {
+        const std::size_t n = U(r, 0);
+        const std::size_t after = 1 + (n + 1) / 2;
+        Text(S(r, after + 1), S(r, after), Bytes(r, 1, n));
+        break;
+      }
+      case META_EXTTEXTOUT: {
+        const std::size_t n = U(r, 2);
+        const bool rect = (U(r, 3) & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+        Text(S(r, 1), S(r, 0), Bytes(r, rect ? 8 : 4, n));
+        break;
+      }
+      default: break;  // everything else (palettes, mapping modes, bitmaps, regions) is skipped
+    }
+  }
+
+  QPainter& p_;
+  QRectF target_;
+  const Metafile& mf_;
+  QTransform base_;
+  int orgX_, orgY_, extX_, extY_;
+  std::vector<Object> objects_;
+  PenObj pen_{};
+  BrushObj brush_{0, clWhite};
+  FontObj font_{};
+  TColor textColor_ = clBlack, bkColor_ = clWhite;
+  int bkMode_ = wmf::OPAQUE;
+  int textAlign_ = 0;
+  bool winding_ = false;
+  int curX_ = 0, curY_ = 0;
+};
+
+}  // namespace
+
+void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf) {
+  painter.save();
+  Player(painter, target, mf).Play();
+  painter.restore();
+}
+
+}  // namespace ui

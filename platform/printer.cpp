@@ -1,0 +1,198 @@
+// The printer object over QPrinter, and the print dialog.
+#include "platform/printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/gfx_canvas.h"
+
+namespace ui {
+namespace {
+
+constexpr int kResolution = 600;
+
+QString PdfFolderFromEnvironment() {
+  const char* v = std::getenv("VORN_PRINT_TO_PDF");
+  return v && *v ? QString::fromLocal8Bit(v) : QString();
+}
+
+// "<folder>/<title>-<n>.pdf" with the first n not yet taken.
+QString NextPdfName(const QString& folder, const std::string& title) {
+  QString base = QString::fromStdString(title).trimmed();
+  for (QChar& c : base)
+    if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  if (base.isEmpty()) base = QStringLiteral("VORN2001");
+  QDir().mkpath(folder);
+  for (int n = 1;; ++n) {
+    const QString name = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+    if (!QFile::exists(name)) return name;
+  }
+}
+
+}  // namespace
+
+class Printer::PrinterImpl {
+ public:
+  PrinterImpl() : canvas(MakeCanvasOnPainter(nullptr, kResolution, 0, 0)) {}
+
+  // Created on first use: with network printers, making one can take seconds.
+  QPrinter& Q() {
+    if (!printer) {
+      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setResolution(kResolution);
+      ApplySettings();
+    }
+    return *printer;
+  }
+
+  void ApplySettings() {
+    printer->setPageOrientation(orientation == TPrinterOrientation::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+    printer->setDocName(QString::fromStdString(title));
+    printer->setCreator(QStringLiteral("VORN2001"));
+  }
+
+  // A printer whose job was aborted is replaced by a fresh one with the same choices.
+  void Renew() {
+    if (!printer) return;
+    const QString name = printer->printerName();
+    const QPrinter::OutputFormat format = printer->outputFormat();
+    const QString file = printer->outputFileName();
+    const QPageLayout layout = printer->pageLayout();
+    printer.reset();
+    Q();
+    if (format == QPrinter::PdfFormat) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(file);
+    } else {
+      printer->setPrinterName(name);
+    }
+    printer->setPageLayout(layout);
+    ApplySettings();
+  }
+
+  // Releases the painter; the canvas goes back to measuring only.
+  void Close() {
+    canvas->Impl().Unbind();
+    if (painter && painter->isActive()) painter->end();
+    painter.reset();
+    printing = false;
+  }
+
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QPainter> painter;
+  std::unique_ptr<ui::Canvas> canvas;
+  TPrinterOrientation orientation = TPrinterOrientation::Portrait;
+  std::string title;
+  double logicalW = 0, logicalH = 0;
+  bool printing = false;
+  std::string currentOutput, lastOutput;
+};
+
+Printer::Printer() : impl_(new PrinterImpl) {}
+Printer::~Printer() { delete impl_; }
+
+Printer& Printer::Instance() {
+  // Never destroyed: the QPrinter must not outlive the application object's teardown order.
+  static Printer* instance = new Printer;
+  return *instance;
+}
+
+void Printer::SetOrientation(TPrinterOrientation o) {
+  impl_->orientation = o;
+  if (impl_->printer && !impl_->printing) impl_->ApplySettings();
+}
+TPrinterOrientation Printer::Orientation() const { return impl_->orientation; }
+
+void Printer::SetTitle(const std::string& title) {
+  impl_->title = title;
+  if (impl_->printer && !impl_->printing) impl_->ApplySettings();
+}
+std::string Printer::Title() const { return impl_->title; }
+
+int Printer::Resolution() const { return kResolution; }
+
+void Printer::SetLogicalPageMM(double widthMM, double heightMM) {
+  impl_->logicalW = widthMM;
+  impl_->logicalH = heightMM;
+}
+
+bool Printer::BeginDoc() {
+  if (impl_->printing) Abort();
+  QPrinter& q = impl_->Q();
+  impl_->ApplySettings();
+  const QString folder = PdfFolderFromEnvironment();
+  if (!folder.isEmpty()) {
+    q.setOutputFormat(QPrinter::PdfFormat);
+    q.setOutputFileName(NextPdfName(folder, impl_->title));
+  } else if (q.outputFormat() == QPrinter::PdfFormat && q.outputFileName().isEmpty()) {
+    q.setOutputFileName(NextPdfName(QDir::homePath(), impl_->title));
+  }
+  impl_->painter = std::make_unique<QPainter>();
+  if (!impl_->painter->begin(&q)) {
+    impl_->painter.reset();
+    return false;
+  }
+  // The page is laid out for a fixed area from the printable origin; where the printable area
+  // is smaller, the whole page shrinks evenly rather than being cut.
+  const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
+  double scale = 1.0;
+  if (impl_->logicalW > 0 && impl_->logicalH > 0)
+    scale = std::min({1.0, area.width() / impl_->logicalW, area.height() / impl_->logicalH});
+  impl_->painter->scale(scale, scale);
+  impl_->canvas->Impl().BindPainter(impl_->painter.get(), static_cast<int>(q.width() / scale),
+                                    static_cast<int>(q.height() / scale));
+  impl_->currentOutput = q.outputFormat() == QPrinter::PdfFormat ? q.outputFileName().toStdString() : std::string();
+  impl_->printing = true;
+  return true;
+}
+
+void Printer::EndDoc() {
+  if (!impl_->printing) return;
+  impl_->Close();
+  impl_->lastOutput = impl_->currentOutput;
+}
+
+void Printer::Abort() {
+  if (!impl_->printing) return;
+  impl_->canvas->Impl().Unbind();
+  if (impl_->printer) impl_->printer->abort();
+  impl_->Close();
+  if (!impl_->currentOutput.empty()) QFile::remove(QString::fromStdString(impl_->currentOutput));
+  impl_->currentOutput.clear();
+  impl_->lastOutput.clear();
+  impl_->Renew();
+}
+
+bool Printer::Printing() const { return impl_->printing; }
+ui::Canvas& Printer::Canvas() { return *impl_->canvas; }
+int Printer::PageWidth() const { return impl_->Q().width(); }
+int Printer::PageHeight() const { return impl_->Q().height(); }
+std::string Printer::LastOutputFile() const { return impl_->lastOutput; }
+
+PrintDialog::PrintDialog(Form* owner, const std::string& name) : owner_(owner), name_(name) {}
+
+bool PrintDialog::Execute() {
+  (void)owner_;
+  // Tests and headless runs print for real, to PDF files, without a dialog.
+  if (!PdfFolderFromEnvironment().isEmpty()) return true;
+  Printer& printer = Printer::Instance();
+  QPrinter& q = printer.impl_->Q();
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer at all: the dialog offers printing to a PDF file, with a name ready.
+    q.setOutputFormat(QPrinter::PdfFormat);
+    if (q.outputFileName().isEmpty()) q.setOutputFileName(NextPdfName(QDir::homePath(), printer.Title()));
+  }
+  QPrintDialog dialog(&q);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace ui

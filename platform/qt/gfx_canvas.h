@@ -1,0 +1,67 @@
+#pragma once
+// Inside the layer only: the state and the Qt binding behind a Canvas.
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace ui {
+
+class CanvasImpl {
+ public:
+  CanvasImpl(QPaintDevice* device, int dpi);
+  CanvasImpl(QPainter* painter, int dpi, int widthDots, int heightDots);
+  ~CanvasImpl();
+
+  // Drawing target. With no device and no painter the canvas only measures (the printer
+  // between jobs): drawing does nothing, text metrics still follow the font.
+  void BindDevice(QPaintDevice* device);
+  void BindPainter(QPainter* painter, int widthDots, int heightDots);
+  void Unbind();
+  void EndPainting();
+
+  // The painter, opened on demand and set up with the given tools; nullptr when unbound.
+  QPainter* PainterForLines();
+  QPainter* PainterForFill();
+  QPainter* PainterForText();
+  QPainter* RawPainter();
+
+  QFont Font() const;
+  int Ascent() const;
+
+  std::string fontName = "MS Sans Serif";
+  int fontPoints = 8;
+  int fontPixels = 0;  // em height in device pixels
+  TColor fontColor = clBlack;
+  TFontStyles fontStyle = 0;
+
+  TColor penColor = clBlack;
+  TPenStyle penStyle = TPenStyle::Solid;
+  int penWidth = 1;
+
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = TBrushStyle::Solid;
+
+  int penX = 0, penY = 0;
+  int dpi = 96;
+  int width = 0, height = 0;
+
+ private:
+  QPainter* Painter();
+  mutable QFont cachedFont_;
+  mutable std::string cachedKey_;
+
+  QPaintDevice* device_ = nullptr;
+  QPainter* external_ = nullptr;
+  std::unique_ptr<QPainter> own_;
+};
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor& c);
+// Points to pixels as the Windows canvas does: MulDiv, halves away from zero.
+int MulDiv(int number, int numerator, int denominator);
+
+}  // namespace ui

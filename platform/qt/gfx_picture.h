@@ -1,0 +1,44 @@
+#pragma once
+// Inside the layer only: what a Picture holds, and the decoders behind LoadFromFile.
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace ui {
+
+// A placeable metafile, parsed into its records; played as vectors at draw time.
+struct Metafile {
+  struct Record {
+    std::uint16_t function = 0;
+    std::vector<std::uint16_t> params;  // the record's parameter words, little-endian decoded
+  };
+  int left = 0, top = 0, right = 0, bottom = 0;  // frame in logical units
+  int unitsPerInch = 96;
+  std::vector<Record> records;
+
+  int WidthAt96() const;
+  int HeightAt96() const;
+};
+
+class PictureData {
+ public:
+  Picture::Kind kind = Picture::Kind::Empty;
+  QImage image;  // bitmap and JPEG, Format_RGB32
+  std::shared_ptr<const Metafile> metafile;
+};
+
+// Each raises EPictureError with the file name when the bytes are not a picture of its kind.
+QImage DecodeBmp(const std::string& bytes, const std::string& fileName);
+QImage DecodeJpeg(const std::string& bytes, const std::string& fileName);
+std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const std::string& fileName);
+
+// Plays the metafile with its frame mapped onto `target` (device units of the painter).
+void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf);
+
+}  // namespace ui

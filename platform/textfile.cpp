@@ -1,0 +1,222 @@
+// Code pages through iconv, text files, and Windows-style paths on the Linux file system.
+#include "platform/textfile.h"
+
+#include "platform/qt/gfx_files.h"
+
+#include <dirent.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace ui {
+
+CodePage CodePageOfLanguage(int languageNo) {
+  switch (languageNo) {
+    case 3: return CodePage::CP936;
+    case 4: return CodePage::CP932;
+    case 5: return CodePage::CP874;
+    default: return CodePage::CP1252;
+  }
+}
+
+namespace {
+
+// The names glibc's iconv accepts for the full Windows tables (plain SHIFT_JIS lacks the NEC
+// rows, TIS-620 lacks 0x80-0x9F).
+const char* IconvName(CodePage cp) {
+  switch (cp) {
+    case CodePage::CP936: return "CP936";
+    case CodePage::CP932: return "CP932";
+    case CodePage::CP874: return "CP874";
+    case CodePage::CP437: return "CP437";
+    case CodePage::CP1252: break;
+  }
+  return "CP1252";
+}
+
+struct IconvCloser {
+  void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using Iconv = std::unique_ptr<void, IconvCloser>;
+
+Iconv Open(const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
+  return Iconv(cd);
+}
+
+// Converts `in`; at a sequence that cannot be converted, appends `replacement` and skips
+// `skip(rest)` bytes of the input.
+template <class Skip>
+std::string Convert(void* cd, const std::string& in, const std::string& replacement, bool* lossless, Skip skip) {
+  std::string out;
+  char buffer[4096];
+  char* src = const_cast<char*>(in.data());
+  size_t left = in.size();
+  if (lossless) *lossless = true;
+  while (left > 0) {
+    char* dst = buffer;
+    size_t room = sizeof buffer;
+    const size_t r = iconv(static_cast<iconv_t>(cd), &src, &left, &dst, &room);
+    out.append(buffer, static_cast<size_t>(dst - buffer));
+    if (r != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ (undefined) or EINVAL (cut short at the end): replace and go on.
+    out += replacement;
+    if (lossless) *lossless = false;
+    const size_t n = std::min(left, skip(src, left));
+    src += n;
+    left -= n;
+    iconv(static_cast<iconv_t>(cd), nullptr, nullptr, nullptr, nullptr);
+  }
+  char* dst = buffer;
+  size_t room = sizeof buffer;
+  iconv(static_cast<iconv_t>(cd), nullptr, nullptr, &dst, &room);
+  out.append(buffer, static_cast<size_t>(dst - buffer));
+  return out;
+}
+
+size_t Utf8Length(const char* s, size_t left) {
+  const unsigned char c = static_cast<unsigned char>(*s);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  return std::min(n, left);
+}
+
+}  // namespace
+
+std::string DecodeText(const std::string& bytes, CodePage cp) {
+  Iconv cd = Open("UTF-8", IconvName(cp));
+  if (!cd) return bytes;
+  return Convert(cd.get(), bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
+}
+
+std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
+  Iconv cd = Open(IconvName(cp), "UTF-8");
+  if (!cd) {
+    if (lossless) *lossless = false;
+    return utf8;
+  }
+  return Convert(cd.get(), utf8, "?", lossless, Utf8Length);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp) {
+  auto file = ReadFileBytes(ResolvePath(path));
+  if (!file) return std::nullopt;
+  std::string& bytes = *file;
+  // A DOS end-of-file mark after the last line is not text.
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(DecodeText(bytes.substr(start, i - start), cp));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(DecodeText(bytes.substr(start), cp));
+  return lines;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  const std::string tmp = path + ".tmp~";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(tmp.c_str());
+  return ok;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    bytes += EncodeText(line, cp);
+    bytes += "\r\n";
+  }
+  return WriteFileBytes(ResolvePath(path), bytes);
+}
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The entry of `dir` that matches `name` without regard to case; empty when none does.
+std::string FindInDir(const std::string& dir, const std::string& name) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  std::string found;
+  while (dirent* e = ::readdir(d)) {
+    if (SameIgnoringCase(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  // A drive letter names the root of the one file system.
+  if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
+    p = p.size() > 2 && p[2] == '/' ? p.substr(2) : "/" + p.substr(2);
+  if (p.empty() || Exists(p)) return p;
+
+  std::string result = p[0] == '/' ? "/" : "";
+  bool matching = true;  // once a part is missing, the rest is kept as written
+  size_t start = p[0] == '/' ? 1 : 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    std::string part = p.substr(start, end - start);
+    if (!part.empty()) {
+      if (matching && part != "." && part != ".." && !Exists(result + part)) {
+        const std::string real = FindInDir(result, part);
+        if (real.empty())
+          matching = false;
+        else
+          part = real;
+      }
+      result += part;
+      if (end < p.size()) result += '/';
+    }
+    start = end + 1;
+  }
+  return result;
+}
+
+}  // namespace ui

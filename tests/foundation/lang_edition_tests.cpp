@@ -1,0 +1,238 @@
+// The message and menu files shipped in the program folder, one edition at a time: their
+// layout, that they load completely, that the fonts they name have the glyphs of their
+// texts, and that the opening notice draws in real glyphs.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QRawFont>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
+#include "foundation/page_texts.h"
+#include "foundation/vorn_var.h"
+#include "platform/forms.h"
+#include "platform/qt/canvas_qt.h"
+#include "platform/textfile.h"
+#include "tests/foundation/lang_support.h"
+
+using namespace langtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Edition {
+  int languageNo;
+  const char* code;
+};
+const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+
+// Slots that nothing reads may stay empty; every other slot must be filled.
+const std::set<int> kUnusedTexts{0, 32, 62};
+const std::set<int> kUnusedFonts{3, 21};
+const int kMonospacedFonts[] = {11, 14};  // the product tables align columns with blanks
+
+std::string ProgramFolder() {
+  const char* dir = std::getenv("VORN_APP_DIR");
+  return dir ? dir : "";
+}
+
+std::string ShippedFile(const Edition& e, const std::string& suffix) {
+  return ProgramFolder() + e.code + "/" + e.code + "-" + suffix;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::u32string ToUtf32(const std::string& utf8) {
+  return QString::fromStdString(utf8).toStdU32String();
+}
+
+class EditionTest : public ::testing::TestWithParam<Edition> {
+ protected:
+  void SetUp() override {
+    if (ProgramFolder().empty() || !fs::exists(ShippedFile(GetParam(), "msg.qul")))
+      GTEST_SKIP() << "no " << GetParam().code << " message file in the program folder yet";
+    ResetLanguageState();
+    AppDir = ProgramFolder();
+    LanguageNo = static_cast<std::uint16_t>(GetParam().languageNo);
+  }
+  void TearDown() override { ResetLanguageState(); }
+
+  // Every text the edition shows, decoded: the message texts, the lists and the captions.
+  std::vector<std::string> AllTexts() {
+    auto lines = ui::ReadTextLines(ShippedFile(GetParam(), "msg.qul"),
+                                   ui::CodePageOfLanguage(GetParam().languageNo));
+    std::vector<std::string> texts;
+    int part = 0;
+    for (const std::string& line : *lines) {
+      if (part < 2 && !line.empty() && line[0] == '@') {
+        ++part;
+        continue;
+      }
+      if (part != 1) texts.push_back(line);  // not the font names
+    }
+    return texts;
+  }
+};
+
+TEST_P(EditionTest, MessageFileHas467CrLfLinesThatDecodeCleanly) {
+  const std::string bytes = ReadBytes(ShippedFile(GetParam(), "msg.qul"));
+  int lines = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at byte " << i;
+      ++lines;
+      ++i;
+    } else {
+      ASSERT_NE(bytes[i], '\n') << "lone LF at byte " << i;
+    }
+  }
+  EXPECT_EQ(lines, 467);
+  EXPECT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
+  const std::string text = ui::DecodeText(bytes, ui::CodePageOfLanguage(GetParam().languageNo));
+  EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a byte the code page does not define";
+}
+
+TEST_P(EditionTest, MessageFileFillsEverySlotItShould) {
+  LoadMessageFile();
+  for (int i = 0; i <= 72; ++i)
+    if (!kUnusedTexts.count(i)) EXPECT_FALSE(MessageTexts[i].empty()) << "text slot " << i;
+  for (int i = 0; i <= 22; ++i)
+    if (!kUnusedFonts.count(i)) EXPECT_FALSE(FontNames[i].empty()) << "font slot " << i;
+  auto filled = [](const auto& list, const char* name) {
+    for (const std::string& s : list) EXPECT_FALSE(s.empty()) << name;
+  };
+  filled(MainMenuNames, "MainMenuNames");
+  filled(UnitSystemNames, "UnitSystemNames");
+  filled(QuantityNames, "QuantityNames");
+  filled(PipeTypeNames, "PipeTypeNames");
+  filled(CoefMethodNames, "CoefMethodNames");
+  filled(SurfaceShapeNames, "SurfaceShapeNames");
+  filled(EmittanceChoiceNames, "EmittanceChoiceNames");
+  filled(EnergySourceNames, "EnergySourceNames");
+  filled(ProductChapterNames, "ProductChapterNames");
+  filled(AppendixChapterNames, "AppendixChapterNames");
+  filled(ConversionNames, "ConversionNames");
+  filled(TankShapeNames, "TankShapeNames");
+  for (int u = 1; u <= 3; ++u)
+    for (int q = 1; q <= 12; ++q) EXPECT_FALSE(UnitLabels[u][q].empty()) << "unit " << u << "," << q;
+  EXPECT_EQ(LogoFileName, GetParam().languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
+}
+
+TEST_P(EditionTest, NamedFontsHaveTheGlyphsOfTheTexts) {
+  LoadMessageFile();
+  const std::vector<std::string> texts = AllTexts();
+  std::set<std::string> faces;
+  for (int i = 0; i <= 22; ++i)
+    if (!FontNames[i].empty()) faces.insert(FontNames[i]);
+  for (const std::string& face : faces) {
+    SCOPED_TRACE(face);
+    QRawFont raw = QRawFont::fromFont(ui::MakeQFont(face, 20, 0));
+    ASSERT_TRUE(raw.isValid());
+    std::u32string missing;
+    for (const std::string& text : texts)
+      for (char32_t ch : ToUtf32(text))
+        if (ch > U' ' && !raw.supportsCharacter(ch) && missing.find(ch) == std::u32string::npos)
+          missing += ch;
+    EXPECT_TRUE(missing.empty()) << "resolved to " << raw.familyName().toStdString() << ", lacks "
+                                 << QString::fromStdU32String(missing.substr(0, 40)).toStdString();
+  }
+  for (int slot : kMonospacedFonts) {
+    QFontInfo info(ui::MakeQFont(FontNames[slot], 20, 0));
+    EXPECT_TRUE(info.fixedPitch()) << "font slot " << slot << " " << FontNames[slot] << " resolved to "
+                                   << info.family().toStdString();
+  }
+}
+
+TEST_P(EditionTest, MenuFileHasTheNoticeAndEveryDescription) {
+  if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
+  for (const char* key : {"@IMPORTANT", "@PROD", "@CHILLED", "@HOT", "@DUCT", "@STORAGE",
+                          "@OPERATING", "@RVALUE", "@APPENDIX", "@CONVERSION", "@QUIT"}) {
+    auto lines = ReadPageSection("mnu.qul", key);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_FALSE(lines->empty()) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EditionTest, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+// The opening notice as the menu draws it after Start, one edition per script.
+class NoticeRenderTest : public EditionTest {
+ protected:
+  static ui::Form* TestForm() {
+    static ui::Form* form = new ui::Form("NoticeRenderForm");
+    return form;
+  }
+  // Draws the lines as the menu reader draws them, for comparison.
+  std::unique_ptr<ui::Image> NewDescImage(const char* name) {
+    auto image = std::make_unique<ui::Image>(TestForm(), name);
+    image->SetBounds(225, 169, 717, 538);  // the description area of a 1024 x 768 screen
+    ClearImage(*image, ui::clYellow);
+    return image;
+  }
+  static int DarkPixels(ui::Image& image) {
+    int n = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) {
+        ui::TColor c = image.PixelAt(x, y);
+        if (ui::RedOf(c) + ui::GreenOf(c) + ui::BlueOf(c) < 3 * 100) ++n;
+      }
+    return n;
+  }
+  static int DifferentPixels(ui::Image& a, ui::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.PixelAt(x, y) != b.PixelAt(x, y);
+    return n;
+  }
+};
+
+TEST_P(NoticeRenderTest, ImportantNoticeDrawsInRealGlyphs) {
+  if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
+  LoadMessageFile();
+  MenuFontSize = 11;   // the layout pass on a 1024-pixel-wide screen
+  const int s = 10;    // Round(1024 / 100)
+  auto notice = NewDescImage("DescImage");
+  const std::int32_t next = DrawMnuSection("@IMPORTANT", *notice, 20, 20, 2 * s);
+  const std::string png = TestOutputDir() + "/important-" + GetParam().code + ".png";
+  notice->SaveToPng(png);
+  ASSERT_GT(next, 20 + 3 * 2 * s) << "the notice has a few lines";
+  const int dark = DarkPixels(*notice);
+  EXPECT_GT(dark, 1500) << png;
+
+  // The same lines with every character outside ASCII swapped for one no font has: drawn as
+  // missing-glyph boxes. Real glyphs must look clearly different from that.
+  auto lines = ReadPageSection("mnu.qul", "@IMPORTANT");
+  bool nonAscii = false;
+  auto boxes = NewDescImage("BoxImage");
+  SetImageFont(*boxes, FontNames[10], MenuFontSize, ui::clBlack, 0);
+  for (std::size_t n = 0; n < lines->size(); ++n) {
+    std::u32string text = ToUtf32((*lines)[n]);
+    for (char32_t& ch : text)
+      if (ch > 0x7F) ch = 0x0378, nonAscii = true;
+    DrawImageText(*boxes, 0, 2, 20, 20 + int(n) * 2 * s,
+                  QString::fromStdU32String(text).toStdString());
+  }
+  boxes->SaveToPng(TestOutputDir() + "/important-" + GetParam().code + "-boxes.png");
+  if (nonAscii) {
+    EXPECT_GT(DifferentPixels(*notice, *boxes), dark / 2) << png;
+  }
+}
+
+const Edition kScripts[] = {{1, "EN"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}};
+INSTANTIATE_TEST_SUITE_P(Scripts, NoticeRenderTest, ::testing::ValuesIn(kScripts),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+}  // namespace

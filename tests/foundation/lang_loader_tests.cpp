@@ -1,0 +1,302 @@
+// The message-file loader against small files written into a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/lang_texts.h"
+#include "foundation/vorn_var.h"
+#include "platform/controls.h"
+#include "tests/foundation/lang_support.h"
+
+using namespace langtest;
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetLanguageState();
+    ResetTestForms();
+    UseTempAppDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override { ResetLanguageState(); }
+
+  static void Load(int languageNo, const std::vector<std::string>& lines) {
+    LanguageNo = languageNo;
+    WriteEditionFile(languageNo, "msg.qul", lines);
+    LoadMessageFile();
+  }
+  static std::string CaptionOf(const char* form, const char* control) {
+    return Find(form, control)->Caption();
+  }
+  static std::string FontOf(const char* form, const char* control) {
+    return Find(form, control)->Font().name;
+  }
+};
+
+TEST_F(LoaderTest, CompleteFileFillsEverySlotAndList) {
+  Load(1, CompleteMessageFile().Lines());
+  for (int i = 0; i <= 72; ++i) EXPECT_EQ(MessageTexts[i], "T" + std::to_string(i)) << "slot " << i;
+  for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "F" + std::to_string(i)) << "slot " << i;
+  EXPECT_EQ(MainMenuNames[1], "L1");
+  EXPECT_EQ(MainMenuNames[10], "L10");
+  EXPECT_EQ(UnitSystemNames[1], "L11");
+  EXPECT_EQ(QuantityNames[12], "L25");
+  EXPECT_EQ(PipeTypeNames[2], "L27");
+  EXPECT_EQ(CoefMethodNames[1], "L28");
+  EXPECT_EQ(SurfaceShapeNames[7], "L36");
+  EXPECT_EQ(EmittanceChoiceNames[3], "L39");
+  EXPECT_EQ(EnergySourceNames[4], "L43");
+  EXPECT_EQ(ProductChapterNames[10], "L53");
+  EXPECT_EQ(AppendixChapterNames[1], "L54");
+  EXPECT_EQ(ConversionNames[18], "L81");
+  EXPECT_EQ(TankShapeNames[3], "L84");
+  // Unit labels: system-major, twelve quantities each.
+  EXPECT_EQ(UnitLabels[1][1], "L85");
+  EXPECT_EQ(UnitLabels[1][12], "L96");
+  EXPECT_EQ(UnitLabels[2][1], "L97");
+  EXPECT_EQ(UnitLabels[3][12], "L120");
+  EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
+}
+
+// What the controls of the test forms show after a complete English file: caption lines,
+// copies, list items and fonts, including the controls whose font a later step replaces.
+TEST_F(LoaderTest, CaptionsHintsAndFontsReachTheControls) {
+  std::vector<std::string> lines = CompleteMessageFile().Lines();
+  lines.push_back("C238 is never read");
+  Load(1, lines);
+  struct Row {
+    const char* form;
+    const char* control;
+    const char* caption;
+    const char* hint;
+    const char* font;
+  };
+  const Row rows[] = {
+      {"VORNForm", "ChillText", "C1", "", "F22"},
+      {"VORNForm", "StartLabel", "C100", "", "F22"},
+      {"VORNForm", "TitleLabel", "C116", "", "F8"},
+      {"VORNForm", "RetMainBitBtn", "C117", "C117", "F22"},  // its hint is its caption too
+      {"VORNForm", "PRODPrintBitBtn", DesignCaption, "C126", "F22"},
+      {"VORNForm", "DuctPrintBitBtn", DesignCaption, "C126", "F22"},
+      {"VORNForm", "StoragePrintBitBtn", DesignCaption, "C126", "F22"},
+      {"VORNForm", "OprtPrintBitBtn", DesignCaption, "C126", "F22"},
+      {"VORNForm", "StorUntLabel06", "C193", "", "F10"},     // the hour unit, in the unit font
+      {"VORNForm", "ChillOvallCstYrLabel", "C24", "", "F10"},  // caption font, then unit font
+      {"VORNForm", "ChillPtLabel", DesignCaption, "", "F10"},
+      {"VORNForm", "APDXApTdbUntLabel", DesignCaption, "", "F10"},
+      {"VORNForm", "DucthaHelp", DesignCaption, "", "F10"},
+      {"VORNForm", "PRODTabControl", DesignCaption, "", "F22"},
+      {"VORNWaitDlg", "WaitPanel", "C138", "", "F22"},
+      {"ChillLocalDlg", "", "C140", "", "F22"},  // the form's title and font
+      {"ChillLocalDlg", "TdbLabel", "C154", "", "F22"},
+      {"ChillLocalDlg", "haHelp", DesignCaption, "", "F10"},
+      {"InsCostDlg", "", "C174", "", "F22"},
+      {"InsCostDlg", "IPSTabSheet", "C176", "", "F22"},
+      {"InsCostDlg", "CpTabSheet", "C177", "", "F22"},
+      {"InsCostDlg", "RemLabel", "C179", "", "F22"},
+      {"InsCostDlg", "InsCostIPSHeadLabel", "T4", "", "F22"},
+      {"InsCostDlg", "InsCostCPHeadLabel", "T4", "", "F22"},
+      {"InsCostDlg", "HdInsCostLabel", DesignCaption, "", "F22"},
+      {"ParamDlg", "EconUnHpDLabel", "C193", "", "F22"},
+      {"ParamDlg", "SourceStaticText", "C208", "", "F22"},
+      {"ParamDlg", "SrcSrcLabel", "C208", "", "F22"},
+      {"ParamDlg", "kUnitStaticText", DesignCaption, "", "F10"},
+      {"ParamDlg", "RValStaticText", DesignCaption, "", "F22"},
+      {"InsuSzDlg", "", "C229", "", "F22"},
+      {"InsuSzDlg", "InsuSzTubeIDTabSheet", "C231", "", "F22"},
+      {"InsuSzDlg", "CancelBitBtn", "C237", "", "F22"},
+      {"InsuSzDlg", "InsuSzHd01StaticText", "C231", "", "F22"},
+      {"InsuSzDlg", "InsuSzHd04StaticText", "C231", "", "F22"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.form) + "." + r.control);
+    ui::Control* c = Find(r.form, r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Caption(), r.caption);
+    EXPECT_EQ(c->Hint(), r.hint);
+    EXPECT_EQ(c->Font().name, r.font);
+  }
+}
+
+TEST_F(LoaderTest, PageTabsAndListsReceiveTheirItemsAppended) {
+  auto* tabs = dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"));
+  tabs->SetTabs({"designed"});
+  Load(1, CompleteMessageFile().Lines());
+  std::vector<std::string> expected{"designed"};
+  for (int i = 44; i <= 53; ++i) expected.push_back("L" + std::to_string(i));
+  EXPECT_EQ(tabs->Tabs(), expected);
+  EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "APDXTabControl"))->Tabs().size(), 10u);
+  EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "CONVTabControl"))->Tabs().back(), "L81");
+  EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("VORNForm", "StorageComboBox"))->Items(),
+            (std::vector<std::string>{"L82", "L83", "L84"}));
+  // The pipe-type list shows the two tab captions of the cost dialog.
+  EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->Items(),
+            (std::vector<std::string>{"C176", "C177"}));
+}
+
+TEST_F(LoaderTest, EmptyLinesAreSlotsAndOnlyALeadingAtSignEndsAPart) {
+  TMessageFile f = CompleteMessageFile();
+  f.Texts = {"first", "", " @ not an end", "\t@ nor this", "last"};
+  f.Fonts = {"", "Face1"};
+  Load(1, f.Lines());
+  EXPECT_EQ(MessageTexts[0], "first");
+  EXPECT_EQ(MessageTexts[1], "");
+  EXPECT_EQ(MessageTexts[2], " @ not an end");
+  EXPECT_EQ(MessageTexts[3], "\t@ nor this");
+  EXPECT_EQ(MessageTexts[4], "last");
+  EXPECT_EQ(MessageTexts[5], "");
+  EXPECT_EQ(FontNames[0], "");
+  EXPECT_EQ(FontNames[1], "Face1");
+  EXPECT_EQ(MainMenuNames[1], "L1");  // the lists start right after the second at-sign line
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "C1");
+}
+
+// More lines than slots before an at-sign line: the surplus is dropped and the parts after
+// it stay where they belong.
+TEST_F(LoaderTest, SurplusTextAndFontLinesKeepLaterPartsAligned) {
+  TMessageFile f = CompleteMessageFile();
+  for (int i = 73; i < 80; ++i) f.Texts.push_back("T" + std::to_string(i));
+  for (int i = 23; i < 30; ++i) f.Fonts.push_back("F" + std::to_string(i));
+  Load(1, f.Lines());
+  EXPECT_EQ(MessageTexts[72], "T72");
+  EXPECT_EQ(FontNames[0], "F0");
+  EXPECT_EQ(FontNames[22], "F22");
+  EXPECT_EQ(MainMenuNames[1], "L1");
+  EXPECT_EQ(UnitLabels[3][12], "L120");
+  EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
+}
+
+TEST_F(LoaderTest, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps) {
+  TMessageFile f = CompleteMessageFile();
+  f.Lists.resize(5);
+  f.Captions.clear();
+  Load(6, f.Lines());
+  EXPECT_EQ(MainMenuNames[5], "L5");
+  EXPECT_EQ(MainMenuNames[6], "");
+  EXPECT_EQ(UnitLabels[1][1], "");
+  EXPECT_EQ(TankShapeNames[1], "");
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
+  EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
+  EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
+            std::vector<std::string>(10, ""));
+  EXPECT_EQ(LogoFileName, "SIMBREX.WMF");
+}
+
+TEST_F(LoaderTest, FileEndingInsideTheTextsLeavesFontsEmpty) {
+  Load(1, {"only", "two"});
+  EXPECT_EQ(MessageTexts[1], "two");
+  EXPECT_EQ(MessageTexts[2], "");
+  for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
+  EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
+}
+
+TEST_F(LoaderTest, CtrlZEndsTheFile) {
+  LanguageNo = 1;
+  WriteEditionBytes(1, "msg.qul", "kept\r\nhalf\x1A" "dropped\r\nalso dropped\r\n@\r\nF0\r\n");
+  LoadMessageFile();
+  EXPECT_EQ(MessageTexts[0], "kept");
+  EXPECT_EQ(MessageTexts[1], "half");
+  EXPECT_EQ(MessageTexts[2], "");
+  EXPECT_EQ(FontNames[0], "");
+}
+
+TEST_F(LoaderTest, LastLineWithoutLineEndIsRead) {
+  TMessageFile f = CompleteMessageFile();
+  std::string bytes;
+  for (const std::string& l : f.Lines()) bytes += l + "\r\n";
+  bytes.resize(bytes.size() - 2);
+  LanguageNo = 1;
+  WriteEditionBytes(1, "msg.qul", bytes);
+  LoadMessageFile();
+  EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
+}
+
+// A missing file, or a language number that names no edition, changes nothing.
+TEST_F(LoaderTest, MissingFileOrUnknownLanguageChangesNothing) {
+  for (int code = 1; code <= 6; ++code) WriteEditionFile(code, "msg.qul", CompleteMessageFile().Lines());
+  const std::vector<std::string> builtinMenu(MainMenuNames.begin(), MainMenuNames.end());
+  for (int languageNo : {0, 7, 65535, -1}) {
+    SCOPED_TRACE(languageNo);
+    LanguageNo = static_cast<std::uint16_t>(languageNo);
+    EXPECT_EQ(MessageFileName(), "");
+    LoadMessageFile();
+    EXPECT_EQ(std::vector<std::string>(MainMenuNames.begin(), MainMenuNames.end()), builtinMenu);
+    EXPECT_EQ(MessageTexts[1], "");
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), DesignCaption);
+  }
+  UseTempAppDir("MissingFile-empty");
+  LanguageNo = 6;
+  LoadMessageFile();
+  EXPECT_EQ(MainMenuNames[1], "Product Data");
+  EXPECT_EQ(UnitLabels[1][1], "°F");
+  EXPECT_EQ(FontNames[22], "");
+  EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+  EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
+  EXPECT_TRUE(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().empty());
+  EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 0);
+}
+
+// The unit font and the help memos' fonts by edition: the Latin editions use the menu text
+// font for units, but the German one keeps the caption font on the screens' help memos.
+TEST_F(LoaderTest, FontRulesByLanguageNumber) {
+  struct Case {
+    int languageNo;
+    const char* unitFont;      // unit labels and the companion dialogs' help memos
+    const char* screenMemo;    // help memos of the duct, tank and storage screens
+  };
+  const Case cases[] = {{1, "F10", "F10"}, {2, "F10", "F22"}, {3, "F22", "F22"},
+                        {4, "F22", "F22"}, {5, "F22", "F22"}, {6, "F10", "F10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.languageNo);
+    ResetLanguageState();
+    ResetTestForms();
+    Load(c.languageNo, CompleteMessageFile().Lines());
+    EXPECT_EQ(FontOf("ChillLocalDlg", "TdbUnitLabel"), c.unitFont);
+    EXPECT_EQ(FontOf("ChillLocalDlg", "haHelp"), c.unitFont);
+    EXPECT_EQ(FontOf("HotLocalDlg", "haHelp"), c.unitFont);
+    EXPECT_EQ(FontOf("VORNForm", "StorUntLabel06"), c.unitFont);
+    EXPECT_EQ(FontOf("ParamDlg", "kUnitStaticText"), c.unitFont);
+    EXPECT_EQ(FontOf("VORNForm", "DucthaHelp"), c.screenMemo);
+    EXPECT_EQ(FontOf("VORNForm", "OprtHaHelp"), c.screenMemo);
+    EXPECT_EQ(FontOf("VORNForm", "StorhaHelp"), c.screenMemo);
+    EXPECT_EQ(LogoFileName, c.languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
+  }
+}
+
+// Fixed-width list entries are cut to 20 or 30 characters of the decoded text: a Chinese or
+// Japanese name is never cut inside a character.
+TEST_F(LoaderTest, ListCutsCountCharactersNotBytes) {
+  const std::string hanzi = "保温材料导热系数计算管道尺寸表面温度露点";  // 20 characters
+  const std::string kana = "配管サイズ表面温度露点計算保温厚さ熱伝導率対流係数と湿度";  // 28
+  struct Case {
+    int languageNo;
+    int line;         // list line, 1-based
+    std::string text;
+    std::string* target;
+    std::string expected;
+  };
+  const std::string latin = "Horizontal cylinders, longer than thirty characters";
+  const Case cases[] = {
+      {3, 11, hanzi + "多余", &UnitSystemNames[1], hanzi},
+      {3, 14, hanzi + hanzi, &QuantityNames[1], hanzi + hanzi.substr(0, 10 * 3)},
+      {4, 26, kana, &PipeTypeNames[1], "配管サイズ表面温度露点計算保温厚さ熱伝導"},
+      {4, 85, "°C.平方米/瓦特以上", &UnitLabels[1][1], "°C.平方米/瓦特以上"},
+      {1, 30, latin, &SurfaceShapeNames[1], latin.substr(0, 30)},
+      {1, 1, latin, &MainMenuNames[1], latin},  // whole line
+      {5, 40, "ไฟฟ้ากระแสสลับแรงดันสูงพิเศษ", &EnergySourceNames[1], "ไฟฟ้ากระแสสลับแรงดัน"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("language " + std::to_string(c.languageNo) + ", list line " + std::to_string(c.line));
+    ResetLanguageState();
+    TMessageFile f = CompleteMessageFile();
+    f.Lists[c.line - 1] = c.text;
+    Load(c.languageNo, f.Lines());
+    EXPECT_EQ(*c.target, c.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "tests/foundation/lang_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "foundation/vorn_var.h"
+#include "platform/application.h"
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace langtest {
+
+std::vector<std::string> TMessageFile::Lines() const {
+  std::vector<std::string> all(Texts);
+  all.push_back("@TEXTS END");
+  all.insert(all.end(), Fonts.begin(), Fonts.end());
+  all.push_back("@FONTS END");
+  all.insert(all.end(), Lists.begin(), Lists.end());
+  all.insert(all.end(), Captions.begin(), Captions.end());
+  return all;
+}
+
+TMessageFile CompleteMessageFile() {
+  TMessageFile f;
+  for (int i = 0; i < 73; ++i) f.Texts.push_back("T" + std::to_string(i));
+  for (int i = 0; i < 23; ++i) f.Fonts.push_back("F" + std::to_string(i));
+  for (int i = 1; i <= 132; ++i) f.Lists.push_back("L" + std::to_string(i));
+  for (int i = 1; i <= 237; ++i) f.Captions.push_back("C" + std::to_string(i));
+  return f;
+}
+
+std::string TestOutputDir() {
+  const char* out = std::getenv("VORN_TEST_OUTPUT");
+  std::string dir = out ? out : (fs::temp_directory_path() / "vorn-lang-tests").string();
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string UseTempAppDir(const std::string& name) {
+  fs::path dir = fs::path(TestOutputDir()) / ("appdir-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  AppDir = dir.string() + "/";
+  return AppDir;
+}
+
+static fs::path EditionPath(int languageNo, const std::string& suffix) {
+  const std::string& code = LanguageCodes[languageNo];
+  fs::path dir = fs::path(AppDir) / code;
+  fs::create_directories(dir);
+  return dir / (code + "-" + suffix);
+}
+
+void WriteEditionFile(int languageNo, const std::string& suffix, const std::vector<std::string>& lines) {
+  fs::path path = EditionPath(languageNo, suffix);
+  if (!ui::WriteTextLines(path.string(), lines, ui::CodePageOfLanguage(languageNo)))
+    throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteEditionBytes(int languageNo, const std::string& suffix, const std::string& bytes) {
+  std::ofstream out(EditionPath(languageNo, suffix), std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + suffix);
+}
+
+namespace {
+
+struct TTestForms {
+  std::vector<ui::Form*> forms;
+  std::vector<ui::Control*> controls;
+};
+
+TTestForms& Forms() {
+  static TTestForms f;
+  return f;
+}
+
+ui::Form* NewForm(const std::string& name) {
+  auto* f = new ui::Form(name);
+  ui::Application::AddForm(f);
+  Forms().forms.push_back(f);
+  return f;
+}
+
+template <class T, class Parent>
+T* Add(Parent* parent, const std::string& name) {
+  auto* c = new T(parent, name);
+  Forms().controls.push_back(c);
+  return c;
+}
+
+}  // namespace
+
+void CreateTestForms() {
+  if (!Forms().forms.empty()) return;
+  ui::Form* main = NewForm("VORNForm");
+  for (const char* n : {"ChillText", "StartLabel", "TitleLabel", "StorUntLabel06", "ChillPtLabel",
+                        "ChillOvallCstYrLabel", "APDXApTdbUntLabel"})
+    Add<ui::Label>(main, n);
+  for (const char* n : {"RetMainBitBtn", "PRODPrintBitBtn", "DuctPrintBitBtn", "StoragePrintBitBtn",
+                        "OprtPrintBitBtn"})
+    Add<ui::BitBtn>(main, n);
+  for (const char* n : {"PRODTabControl", "APDXTabControl", "CONVTabControl"})
+    Add<ui::TabControl>(main, n);
+  Add<ui::ComboBox>(main, "StorageComboBox");
+  for (const char* n : {"DucthaHelp", "OprtHaHelp", "StorhaHelp"}) Add<ui::Memo>(main, n);
+
+  ui::Form* param = NewForm("ParamDlg");
+  Add<ui::Label>(param, "EconUnHpDLabel");
+  Add<ui::Label>(param, "SrcSrcLabel");
+  for (const char* n : {"SourceStaticText", "kUnitStaticText", "RValStaticText"})
+    Add<ui::StaticText>(param, n);
+  Add<ui::ComboBox>(param, "SelPipeComboBox");
+
+  ui::Form* cost = NewForm("InsCostDlg");
+  auto* costPages = Add<ui::PageControl>(cost, "InsCostPageControl");
+  Add<ui::TabSheet>(costPages, "IPSTabSheet");
+  Add<ui::TabSheet>(costPages, "CpTabSheet");
+  for (const char* n : {"RemLabel", "InsCostIPSHeadLabel", "InsCostCPHeadLabel", "HdInsCostLabel"})
+    Add<ui::Label>(cost, n);
+
+  ui::Form* size = NewForm("InsuSzDlg");
+  auto* sizePages = Add<ui::PageControl>(size, "InsuSzPageControl");
+  Add<ui::TabSheet>(sizePages, "InsuSzTubeIDTabSheet");
+  Add<ui::StaticText>(size, "InsuSzHd01StaticText");
+  Add<ui::StaticText>(size, "InsuSzHd04StaticText");
+  Add<ui::BitBtn>(size, "CancelBitBtn");
+
+  ui::Form* chill = NewForm("ChillLocalDlg");
+  Add<ui::Memo>(chill, "haHelp");
+  Add<ui::Label>(chill, "TdbUnitLabel");
+  Add<ui::Label>(chill, "TdbLabel");
+  ui::Form* hot = NewForm("HotLocalDlg");
+  Add<ui::Memo>(hot, "haHelp");
+
+  ui::Form* wait = NewForm("VORNWaitDlg");
+  Add<ui::Panel>(wait, "WaitPanel");
+}
+
+void ResetTestForms() {
+  CreateTestForms();
+  auto reset = [](ui::Control* c) {
+    c->SetCaption(DesignCaption);
+    c->SetHint("");
+    c->SetFontName(DesignFont);
+    if (auto* t = dynamic_cast<ui::TabControl*>(c)) t->SetTabs({});
+    if (auto* b = dynamic_cast<ui::ComboBox*>(c)) b->ClearItems();
+  };
+  for (ui::Form* f : Forms().forms) reset(f);
+  for (ui::Control* c : Forms().controls) reset(c);
+}
+
+ui::Control* Find(const std::string& form, const std::string& control) {
+  ui::Form* f = ui::Application::FindForm(form);
+  if (!f) return nullptr;
+  return control.empty() ? f : f->FindControl(control);
+}
+
+void ResetLanguageState() {
+  ResetBuiltinTexts();
+  LanguageNo = 1;
+}
+
+}  // namespace langtest

@@ -33,6 +33,51 @@ std::size_t SkipDigits(std::string_view Text, std::size_t Pos) {
   return Pos;
 }
 
+// Powers of ten that the extended format holds exactly (5^27 < 2^64).
+constexpr std::array<long double, 28> ExactPowersOf10 = [] {
+  std::array<long double, 28> P{};
+  long double V = 1.0L;
+  for (long double& E : P) {
+    E = V;
+    V *= 10.0L;
+  }
+  return P;
+}();
+
+// The common case read without a library call: at most 19 significant
+// digits and a power of ten that is exact, so one multiplication or
+// division gives the correctly rounded value, as from_chars does.
+bool ExactDecimal(std::string_view IntDigits, std::string_view FracDigits, std::string_view Exponent,
+                  long double& Value) {
+  std::uint64_t Digits = 0;
+  int Significant = 0;
+  auto Take = [&](std::string_view Part) {
+    for (char C : Part) {
+      if (Significant == 0 && C == '0') continue;
+      if (++Significant > 19) return false;
+      Digits = Digits * 10u + static_cast<unsigned>(C - '0');
+    }
+    return true;
+  };
+  if (!Take(IntDigits) || !Take(FracDigits)) return false;
+  int Exp = 0;
+  if (!Exponent.empty()) {
+    const char* First = Exponent.data() + (Exponent[0] == '+' ? 1 : 0);
+    const auto R = std::from_chars(First, Exponent.data() + Exponent.size(), Exp);
+    if (R.ec != std::errc() || Exp > 100000 || Exp < -100000) return false;
+  }
+  Exp -= static_cast<int>(FracDigits.size());
+  if (Digits == 0) {
+    Value = 0.0L;
+    return true;
+  }
+  if (Exp < -27 || Exp > 27) return false;
+  const long double Mantissa = static_cast<long double>(Digits);
+  Value = Exp >= 0 ? Mantissa * ExactPowersOf10[static_cast<std::size_t>(Exp)]
+                   : Mantissa / ExactPowersOf10[static_cast<std::size_t>(-Exp)];
+  return true;
+}
+
 }  // namespace
 
 long double ReadNumText(std::string_view Text) {
@@ -61,6 +106,9 @@ long double ReadNumText(std::string_view Text) {
     if (ExpEnd > ExpPos) Exponent = Text.substr(Pos + 1, ExpEnd - Pos - 1);
   }
   if (IntDigits.empty() && FracDigits.empty()) return 0.0L;
+
+  long double Fast;
+  if (ExactDecimal(IntDigits, FracDigits, Exponent, Fast)) return (Negative ? -Fast : Fast) + 0.0L;
 
   // Normalised for from_chars, which reads in the "C" form whatever the
   // locale is.

@@ -28,22 +28,74 @@ TBracket RadiusBracket(long double R1) {
   }
 }
 
-// Root of X - r ln(r/R1) between Lo and Hi: f falls as r grows.
+// f(r) = X - r ln(r/R1) as the bisection evaluates it.
+long double RadialGap(long double X, long double R, long double R1) {
+  return X - R * std::log(R / R1);
+}
+
+// For X > 0 the equation has exactly one root r* > R1: f is positive below
+// it and negative above. Newton's method finds it in double from the
+// closed form r* = X / W(X / R1) with an approximate Lambert W, and one
+// extended step takes it to the last digit; 0 when it does not settle.
+long double NewtonRoot(long double X, long double R1) {
+  const double Xd = static_cast<double>(X), R1d = static_cast<double>(R1);
+  if (!(Xd > 0.0) || !(R1d > 0.0) || !std::isfinite(Xd / R1d)) return 0.0L;
+  const double L1 = std::log1p(Xd / R1d);
+  double R = Xd / (L1 * (1.0 - std::log1p(L1) / (2.0 + L1)));
+  if (!(R > 0.0) || !std::isfinite(R)) R = R1d + Xd;
+  bool Settled = false;
+  for (int I = 0; I < 60 && !Settled; ++I) {
+    const double L = std::log(R / R1d);
+    const double Next = R + (Xd - R * L) / (L + 1.0);
+    if (!(Next > 0.0) || !std::isfinite(Next)) return 0.0L;
+    Settled = std::fabs(Next - R) <= 4e-16 * R;
+    R = Next;
+  }
+  if (!Settled) return 0.0L;
+  const long double Re = R;
+  const long double L = std::log(Re / R1);
+  return Re + (X - Re * L) / (L + 1.0L);
+}
+
+// The sign of f(r) as the plain evaluation gives it, read from the known
+// root wherever r is clearly away from it.
+struct TGapSign {
+  long double X, R1;
+  long double Below = 0.0L, Above = -1.0L;  // no root known: always evaluate
+  TGapSign(long double X_, long double R1_, long double Root) : X(X_), R1(R1_) {
+    if (Root > 0.0L) {
+      Below = Root * (1.0L - 1e-12L);
+      Above = Root * (1.0L + 1e-12L);
+    }
+  }
+  int operator()(long double R) const {
+    if (R < Below) return 1;
+    if (R > Above && Above > 0.0L) return -1;
+    const long double F = RadialGap(X, R, R1);
+    return F > 0.0L ? 1 : (F < 0.0L ? -1 : 0);
+  }
+};
+
+// Bisection for the root of f between Lo and Hi, halving until the
+// interval is below 0.001 of the thickness unit; returns the last midpoint.
+// Only the sign of f steers it, so knowing the root in advance gives the
+// very same steps without a logarithm at each of them.
 long double Bisect(long double X, long double R1, long double Lo, long double Hi) {
-  auto F = [&](long double R) { return X - R * std::log(R / R1); };
-  const long double FLo = F(Lo);
-  const long double FHi = F(Hi);
-  if ((FLo > 0.0L && FHi > 0.0L) || (FLo < 0.0L && FHi < 0.0L)) return 0.0L;
+  const TGapSign Sign(X, R1, X > 0.0L && R1 > 0.0L ? NewtonRoot(X, R1) : 0.0L);
+  const int SLo = Sign(Lo);
+  const int SHi = Sign(Hi);
+  if ((SLo > 0 && SHi > 0) || (SLo < 0 && SHi < 0)) return 0.0L;
   // Halving from the widest extended range reaches the last digit in about
   // 16500 steps; the cap only guards the arithmetic.
   constexpr int MaxSteps = 20000;
-  long double Mid = (Lo + Hi) / 2.0L;
+  // Halving by multiplying with 0.5 is exact, the same as dividing by 2.
+  long double Mid = (Lo + Hi) * 0.5L;
   for (int Step = 0; Step < MaxSteps; ++Step) {
-    Mid = (Lo + Hi) / 2.0L;
+    Mid = (Lo + Hi) * 0.5L;
     // At magnitudes where 0.001 is below the last digit the interval
     // cannot shrink further.
     if (Mid == Lo || Mid == Hi) break;
-    if (F(Mid) < 0.0L)
+    if (Sign(Mid) < 0)
       Hi = Mid;
     else
       Lo = Mid;

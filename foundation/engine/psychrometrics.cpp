@@ -13,8 +13,16 @@ long double LookupSatPressure(char Dir, long double X) {
   const TSatPressureTable& T = SatPressureTable;
   if (X < T(-20, Key) || X > T(200, Key)) return InvalidResult;
   if (X == T(-20, Key)) return T(-20, Val);
-  int I = -19;
-  while (I < 200 && T(I, Key) < X) ++I;
+  // The first row whose key is at least X; the keys rise strictly, so a
+  // binary search finds the same row as a scan from the top.
+  int Below = -20, I = 200;
+  while (I - Below > 1) {
+    const int Mid = (Below + I) / 2;
+    if (T(Mid, Key) < X)
+      Below = Mid;
+    else
+      I = Mid;
+  }
   return T(I - 1, Val) +
          (T(I, Val) - T(I - 1, Val)) * (X - T(I - 1, Key)) / (T(I, Key) - T(I - 1, Key));
 }

@@ -39,6 +39,34 @@ TEST_F(HeatTransfer, SolveOuterRadiusAgreesWithLambertW) {
   }
 }
 
+// The bisection written out as the program has always done it: bracket by
+// unit system, halve on the sign of X - r ln(r/R1) until the interval is
+// below 0.001, return the last midpoint. The solver must take exactly the
+// same steps and so return the very same number.
+TEST_F(HeatTransfer, SolveOuterRadiusTakesThePlainBisectionSteps) {
+  auto Plain = [](long double X, long double R1) -> long double {
+    long double Lo = UnitSystem == 1 ? 0.00001L : 0.001L;
+    long double Hi = (UnitSystem == 1 ? 1000.0L : 10000.0L) * R1;
+    auto F = [&](long double R) { return X - R * std::log(R / R1); };
+    if (F(Lo) * F(Hi) > 0.0L) return 0.0L;
+    long double Mid;
+    do {
+      Mid = (Lo + Hi) / 2.0L;
+      if (F(Mid) < 0.0L) Hi = Mid;
+      else Lo = Mid;
+    } while (!(Hi - Lo < 0.001L));
+    return Mid;
+  };
+  for (std::uint8_t U = 1; U <= 3; ++U) {
+    UnitSystem = U;
+    for (long double X : {0.0L, 0.01L, 0.5L, 5.0L, 20.78125L, 104.3L, 500.0L, 5000.0L, 1e5L})
+      for (long double R1 : {0.21L, 3.0L, 10.7L, 30.15L, 84.15L, 300.0L, 812.8L}) {
+        EXPECT_EQ(SolveOuterRadius(X, R1), Plain(X, R1))
+            << "X " << static_cast<double>(X) << " R1 " << static_cast<double>(R1) << " unit system " << +U;
+      }
+  }
+}
+
 TEST_F(HeatTransfer, WorkedExampleInSI) {
   UnitSystem = 2;
   // k 0.035, h 8, Ta 30, Ts 26, Ti 7, R1 30 mm: X = 20.78 mm, R2 about 46.78.

@@ -26,6 +26,11 @@ TEST(StrToNum, ReadsNumbersAndTheValidLeadingPartOfAnythingElse) {
       {"2e+", 2.0L},          {"2E-1x", 0.2L},    {"0.1", 0.1L},     {"1,5", 15.0L},
       {"-0", 0.0L},           {"1e99999", 0.0L},  {"1e-99999", 0.0L},
       {"0.30000000000000000001", 0.3L},
+      // Correctly rounded to the extended format, as the compiler rounds
+      // the same literals.
+      {"60.3", 60.3L},          {"1234.5678", 1234.5678L}, {"2.5e-10", 2.5e-10L},
+      {"0.0000123", 0.0000123L}, {"9999999999999999999", 9999999999999999999.0L},
+      {"12345678901234567890123", 12345678901234567890123.0L}, {"1e300", 1e300L},
   };
   for (const TReadCase& C : Cases) {
     const long double V = StrToNum(C.Text);

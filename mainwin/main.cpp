@@ -1,0 +1,10 @@
+// VORN2001: the insulation calculator.
+#include "mainwin/forms.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+  ui::Application::Initialize(argc, argv);
+  CreateProgramForms();
+  ui::Application::Run();
+  return 0;
+}

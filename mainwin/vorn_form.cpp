@@ -1,0 +1,349 @@
+// The main window: its controls as designed, its creation, the layout pass that sizes the
+// menu from the display, Start and quit.
+#include "mainwin/vorn_form.h"
+
+#include "foundation/img_draw.h"
+#include "foundation/numtext.h"
+#include "foundation/page_texts.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/start_routines.h"
+#include "platform/application.h"
+#include "platform/inifile.h"
+
+namespace {
+
+// Runs one step that loads a picture: a missing or unreadable file shows the error box and
+// the rest of the creation or layout pass goes on.
+template <class Step>
+void PictureStep(Step step) {
+  ui::Application::Guard(step);
+}
+
+ui::TFontSpec FontOf(const char* name, int pixels, ui::TColor colour, ui::TFontStyles style = 0) {
+  ui::TFontSpec f;
+  f.name = name;
+  f.height = pixels;
+  f.color = colour;
+  f.style = style;
+  return f;
+}
+
+std::string PictureFolder() { return AppDir + "QULgraph\\"; }
+
+}  // namespace
+
+TVORNForm::TVORNForm() : ui::Form("VORNForm") {
+  SetBorderStyle(ui::TBorderStyle::None);
+  SetFont(FontOf("MS Sans Serif", 17, ui::clBlack));
+  SetColor(ui::clBtnFace);
+  CreateSplashControls();
+  CreateMainBar();
+  CreateScreenPanels();
+  MenuTimer = new ui::Timer(this, "MenuTimer");
+  MenuTimer->SetEnabled(false);
+  MenuTimer->SetInterval(10);
+  PrintDialog = new ui::PrintDialog(this, "PrintDialog");
+  LoadFormPictures();
+
+  OnResize = [this](ui::Control* s) { FormResize(s); };
+  OnClose = [this](ui::Control* s, ui::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TVORNForm::CreateSplashControls() {
+  BgdImage = new ui::Image(this, "BgdImage");
+  BgdImage->SetStretch(true);
+  SplashImage = new ui::Image(this, "SplashImage");
+  SplashImage->SetStretch(true);
+
+  // Kept for the page backgrounds and the printed pages; never shown.
+  ui::Image** logos[] = {&LogoImage, &LogoBgdImage, &LogopImage, &Logo2BgdImage, &Logop2Image, &Logo2Image};
+  const char* logoNames[] = {"LogoImage", "LogoBgdImage", "LogopImage", "Logo2BgdImage", "Logop2Image", "Logo2Image"};
+  for (int i = 0; i < 6; ++i) {
+    *logos[i] = new ui::Image(this, logoNames[i]);
+    (*logos[i])->SetBounds(0, 0, 100, 20);
+    (*logos[i])->SetVisible(false);
+  }
+
+  StartImage = new ui::Image(this, "StartImage");
+  StartImage->SetBounds(900, 5, 64, 64);
+  StartImage->SetStretch(true);
+  StartImage->SetTransparent(true);
+  StartImage->SetCursor(ui::TCursor::HandPoint);
+  StartImage->OnClick = [this](ui::Control* s) { StartImageClick(s); };
+
+  ZEBMORTitle = new ui::Label(this, "ZEBMORTitle");
+  ZEBMORTitle->SetFont(FontOf("Arial", 13, ui::clWhite));
+  ZEBMORTitle->SetColor(ui::clBlack);
+  ZEBMORTitle->SetAutoSize(true);
+  ZEBMORTitle->SetCaption("Thermal insulation calculator, version 2001");
+  ZEBMORTitle->SetVisible(false);
+
+  TitleLabel = new ui::Label(this, "TitleLabel");
+  TitleLabel->SetAutoSize(false);
+  TitleLabel->SetBounds(8, 600, 207, 37);
+  TitleLabel->SetAlignment(ui::TAlignment::RightJustify);
+  TitleLabel->SetFont(FontOf("Times New Roman", 33, ui::clLime, ui::fsBold));
+  TitleLabel->SetTransparent(true);
+  TitleLabel->SetCaption("-The advanced");
+
+  DescImage = new ui::Image(this, "DescImage");
+  DescImage->SetTransparent(true);
+  BtnImage = new ui::Image(this, "BtnImage");
+  BtnImage->SetStretch(true);
+
+  StartLabel = new ui::Label(this, "StartLabel");
+  StartLabel->SetAutoSize(true);
+  StartLabel->SetFont(FontOf("MS Sans Serif", 17, ui::clYellow));
+  StartLabel->SetTransparent(true);
+  StartLabel->SetCursor(ui::TCursor::HandPoint);
+  StartLabel->SetCaption("-START Programme");
+  StartLabel->SetBounds(900, 5, StartLabel->Width(), StartLabel->Height());
+  StartLabel->OnClick = [this](ui::Control* s) { StartImageClick(s); };
+}
+
+void TVORNForm::CreateMainBar() {
+  MainBarPanel = new ui::Panel(this, "MainBarPanel");
+  MainBarPanel->SetAlign(ui::TAlign::Bottom);
+  MainBarPanel->SetHeight(50);
+  MainBarPanel->SetVisible(false);
+
+  auto button = [this](const char* name, int left, int width) {
+    auto* b = new ui::BitBtn(MainBarPanel, name);
+    b->SetBounds(left, 6, width, 40);
+    b->SetShowHint(true);
+    return b;
+  };
+  RetMainBitBtn = button("RetMainBitBtn", 8, 228);
+  RetMainBitBtn->SetCaption("-Return to Mainmenu");
+  ConfigBitBtn = button("ConfigBitBtn", 238, 48);
+  kCalcBitBtn = button("kCalcBitBtn", 288, 48);
+  InsuSizeBitBtn = button("InsuSizeBitBtn", 337, 48);
+  InsCostBitBtn = button("InsCostBitBtn", 386, 48);
+  CalcBitBtn = button("CalcBitBtn", 434, 48);
+
+  UnitSpdBtn = new ui::SpeedButton(MainBarPanel, "UnitSpdBtn");
+  UnitSpdBtn->SetBounds(780, 4, 116, 40);
+  UnitSpdBtn->SetCaption(UnitSystemNames[1]);
+  ConnerImage = new ui::Image(MainBarPanel, "ConnerImage");
+  ConnerImage->SetBounds(900, 2, 100, 46);
+}
+
+void TVORNForm::CreateScreenPanels() {
+  auto panel = [](ui::Control* parent, const char* name) {
+    auto* p = new ui::Panel(parent, name);
+    p->SetVisible(false);
+    return p;
+  };
+
+  // The head panel is created before the picture so that it takes its strip at the bottom
+  // and the picture fills what is left.
+  ChillPanel = panel(this, "ChillPanel");
+  ChillHeadPanel = new ui::Panel(ChillPanel, "ChillHeadPanel");
+  ChillImage = new ui::Image(ChillPanel, "ChillImage");
+  const char* chillNames[SubPanelCount] = {"ChillkConstPanel", "ChillRHConstPanel", "ChillTsufPanel",
+                                           "ChillTlnPanel", "ChillTtimePanel", "ChillEInsThPanel",
+                                           "ChillECsInsThPanel", "ChillOvallCstPanel"};
+  for (int i = 0; i < SubPanelCount; ++i) chillSubPanels_[i] = panel(ChillHeadPanel, chillNames[i]);
+  ChillkConstPanel = chillSubPanels_[0];
+  ChillRHConstPanel = chillSubPanels_[1];
+  ChillTsufPanel = chillSubPanels_[2];
+  ChillTlnPanel = chillSubPanels_[3];
+  ChillTtimePanel = chillSubPanels_[4];
+  ChillEInsThPanel = chillSubPanels_[5];
+  ChillECsInsThPanel = chillSubPanels_[6];
+  ChillOvallCstPanel = chillSubPanels_[7];
+
+  HotPanel = panel(this, "HotPanel");
+  HotHeadPanel = new ui::Panel(HotPanel, "HotHeadPanel");
+  HotImage = new ui::Image(HotPanel, "HotImage");
+  const char* hotNames[SubPanelCount] = {"HotkConstPanel", "HotTConstPanel", "HotTsufPanel",
+                                         "HotTlnPanel", "HotTtimePanel", "HotElosPanel",
+                                         "HotElosCstPanel", "HotOvallCstPanel"};
+  for (int i = 0; i < SubPanelCount; ++i) hotSubPanels_[i] = panel(HotHeadPanel, hotNames[i]);
+  HotkConstPanel = hotSubPanels_[0];
+  HotTConstPanel = hotSubPanels_[1];
+  HotTsufPanel = hotSubPanels_[2];
+  HotTlnPanel = hotSubPanels_[3];
+  HotTtimePanel = hotSubPanels_[4];
+  HotElosPanel = hotSubPanels_[5];
+  HotElosCstPanel = hotSubPanels_[6];
+  HotOvallCstPanel = hotSubPanels_[7];
+
+  DuctPanel = panel(this, "DuctPanel");
+  OprtPanel = panel(this, "OprtPanel");
+  StoragePanel = panel(this, "StoragePanel");
+  StorSqPanel = new ui::Panel(StoragePanel, "StorSqPanel");
+  StorCylPanel = panel(StoragePanel, "StorCylPanel");
+  StorSphPanel = panel(StoragePanel, "StorSphPanel");
+  for (ui::Panel* p : {StorSqPanel, StorCylPanel, StorSphPanel}) p->SetBounds(286, 36, 300, 200);
+
+  RValuePanel = panel(this, "RValuePanel");
+  RValueCtrlPanel = new ui::Panel(RValuePanel, "RValueCtrlPanel");
+  RValueImage = new ui::Image(RValuePanel, "RValueImage");
+  RValuekConstPanel = new ui::Panel(RValueCtrlPanel, "RValuekConstPanel");
+  RValueRConstPanel = panel(RValueCtrlPanel, "RValueRConstPanel");
+
+  PRODPanel = panel(this, "PRODPanel");
+  PRODTabControl = new ui::TabControl(PRODPanel, "PRODTabControl");
+  APDXPanel = panel(this, "APDXPanel");
+  APDXTabControl = new ui::TabControl(APDXPanel, "APDXTabControl");
+  CONVPanel = panel(this, "CONVPanel");
+  CONVTabControl = new ui::TabControl(CONVPanel, "CONVTabControl");
+}
+
+// The start picture and the logos are kept with the window, in the forms folder beside the
+// program.
+void TVORNForm::LoadFormPictures() {
+  const std::string dir = ProgramFolder() + "forms/";
+  struct {
+    ui::Image* image;
+    const char* file;
+  } pictures[] = {{StartImage, "StartImage.bmp"},     {LogoImage, "LogoImage.wmf"},
+                  {LogoBgdImage, "LogoBgdImage.wmf"}, {LogopImage, "LogopImage.wmf"},
+                  {Logo2BgdImage, "Logo2BgdImage.wmf"}, {Logop2Image, "Logop2Image.wmf"},
+                  {Logo2Image, "Logo2Image.wmf"}};
+  for (const auto& p : pictures) {
+    ui::Image* image = p.image;
+    const std::string path = dir + p.file;
+    PictureStep([&] { image->LoadPicture(path); });
+  }
+}
+
+void TVORNForm::FormCreate(ui::Control* Sender) {
+  (void)Sender;
+  const int W = ui::Screen::Width(), H = ui::Screen::Height();
+  SetWindowState(ui::TWindowState::Maximized);
+  AppDir = ProgramFolder();
+  SetColor(ui::clBlack);
+  LanguageNo = ReadLanguageNo();
+
+  SplashImage->SetAlign(ui::TAlign::Client);
+  const bool second = LanguageNo == 6;
+  PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + (second ? "SplashC.jpg" : "SplashQX1.jpg")); });
+  SetCaption(second ? "SIMBREX 2001" : "TEVRALON 2001");
+
+  ZEBMORTitle->SetLeft(5);
+  ZEBMORTitle->SetTop(H - 25);
+  ZEBMORTitle->SetVisible(true);
+
+  TitleLabel->SetCaption(MessageTexts[43]);
+  TitleLabel->SetWidth(W);
+  TitleLabel->SetLeft(0);
+  TitleLabel->SetTop(H - Round(2.5L * TitleLabel->Height()));
+  TitleLabel->SetVisible(LanguageNo != 1 && LanguageNo != 6);
+
+  StartLabel->SetLeft(W - Round(1.5L * StartLabel->Width()));
+  StartLabel->SetTop(5);
+  StartImage->SetWidth(Round(0.0625L * W));
+  StartImage->SetHeight(StartImage->Width());
+  StartImage->SetLeft(StartLabel->Left() - StartImage->Width());
+  StartImage->SetTop(5);
+
+  MainBarPanel->SetHeight(50);
+  LayoutScreenPanels(W, H);
+}
+
+void TVORNForm::LayoutScreenPanels(int W, int H) {
+  auto screen = [&](ui::Image* image, ui::Panel* head, ui::Panel* const* inputs, int count) {
+    image->SetWidth(W);
+    image->SetHeight(H);
+    ClearImage(*image, ui::clWhite);
+    image->SetAlign(ui::TAlign::Client);
+    head->SetHeight(52);
+    head->SetAlign(ui::TAlign::Bottom);
+    for (int i = 0; i < count; ++i) inputs[i]->SetAlign(ui::TAlign::Client);
+  };
+  screen(ChillImage, ChillHeadPanel, chillSubPanels_, SubPanelCount);
+  screen(HotImage, HotHeadPanel, hotSubPanels_, SubPanelCount);
+
+  // The duct and tank screens have fixed sizes, centred in the screen above the main bar.
+  auto centre = [&](ui::Panel* p, int width, int height) {
+    p->SetBounds((W - width) / 2, (H - height - MainBarPanel->Height()) / 2, width, height);
+  };
+  centre(DuctPanel, 650, 400);
+  centre(StoragePanel, 600, 550);
+  for (ui::Panel* p : {StorSqPanel, StorCylPanel, StorSphPanel}) {
+    p->SetLeft(286);
+    p->SetTop(36);
+  }
+  centre(OprtPanel, 650, 500);
+
+  screen(RValueImage, RValueCtrlPanel, nullptr, 0);
+  for (ui::Panel* p : {RValuekConstPanel, RValueRConstPanel}) p->SetBounds(192, 26, 350, 28);
+}
+
+void TVORNForm::FormResize(ui::Control* Sender) {
+  (void)Sender;
+  const int W = ui::Screen::Width(), H = ui::Screen::Height();
+
+  BgdImage->SetAlign(ui::TAlign::Client);
+  PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
+  BgdImage->SetVisible(false);
+
+  DescImage->SetBounds(Round(0.22L * W), Round(0.22L * H), Round(0.7L * W), Round(0.7L * H));
+  DescImage->SetVisible(false);
+  ClearImage(*DescImage, ui::clWhite);
+
+  PictureStep([&] { LoadPictureFile(MenuButtonBitmap, PictureFolder() + "Btn.bmp"); });
+
+  BtnImage->SetBounds(Round(0.02L * W), Round(0.2L * H), Round(0.16L * W), Round(0.75L * H));
+  BtnImage->SetVisible(false);
+
+  MenuFontSize = std::uint16_t(Round(W / 100.0L + 1));
+  MenuTop = std::uint16_t(Round(0.03L * BtnImage->Height()));
+  MenuItemWidth = std::uint16_t(BtnImage->Width());
+  MenuItemHeight = std::uint16_t(Round(0.25L * MenuItemWidth));
+  MenuItemPitch = std::uint16_t(Round(0.08L * BtnImage->Height()));
+  PaintMenuButtons();
+
+  for (ui::Panel* p : {PRODPanel, APDXPanel, CONVPanel, RValuePanel}) {
+    p->SetAlign(ui::TAlign::Client);
+    p->SetVisible(false);
+  }
+  for (ui::TabControl* t : {PRODTabControl, APDXTabControl, CONVTabControl}) t->SetAlign(ui::TAlign::Client);
+
+  ConnerImage->SetLeft(Width() - ConnerImage->Width() - 2);
+  UnitSpdBtn->SetLeft(ConnerImage->Left() - 120);
+}
+
+void TVORNForm::PaintMenuButtons() {
+  const std::uint16_t f = MenuButtonFontSize();
+  ClearImage(*BtnImage, ui::clBlack);
+  SetImageFont(*BtnImage, FontNames[0], f, ui::clWhite, 0);
+  SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
+  for (int i = 0; i <= 9; ++i) {
+    const int top = i * MenuItemPitch + MenuTop;
+    if (!MenuButtonBitmap.Empty())
+      DrawImagePicture(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, MenuButtonBitmap);
+    DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[i + 1]);
+  }
+}
+
+void TVORNForm::StartImageClick(ui::Control* Sender) {
+  (void)Sender;
+  const int s = Round(ui::Screen::Width() / 100.0L);
+  TitleLabel->SetVisible(false);
+  LoadSettings();
+  ReturnToMainMenu();
+  BgdImage->SetVisible(true);
+  ApplyUnitSystem(UnitSystem);
+  ShowCoefMethodInputs();
+  DescImage->SetTransparent(false);
+  ClearImage(*DescImage, ui::clYellow);
+  DrawMnuSection("@IMPORTANT", *DescImage, 20, 20, std::uint16_t(2 * s));
+}
+
+void TVORNForm::ExitLblClick(ui::Control* Sender) {
+  (void)Sender;
+  // Closing the window while quitting comes back here: save once.
+  if (quitting_) return;
+  quitting_ = true;
+  SaveSettings();
+  SetWindowState(ui::TWindowState::Minimized);
+  ui::Application::Terminate();
+}
+
+void TVORNForm::FormClose(ui::Control* Sender, ui::TCloseAction& Action) {
+  (void)Action;
+  ExitLblClick(Sender);
+}

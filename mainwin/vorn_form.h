@@ -1,0 +1,112 @@
+#pragma once
+// The main window: a borderless window filling the screen whose panels are the screens.
+// From creation until Start it shows the splash picture with the title and the start button.
+#include "platform/forms.h"
+#include "platform/printer.h"
+
+class TVORNForm : public ui::Form {
+ public:
+  TVORNForm();
+
+  void FormCreate(ui::Control* Sender) override;
+  void FormResize(ui::Control* Sender);
+  void FormClose(ui::Control* Sender, ui::TCloseAction& Action);
+  void StartImageClick(ui::Control* Sender);
+  void ExitLblClick(ui::Control* Sender);
+
+  // Top-level controls in stacking order (later ones lie over earlier ones).
+  ui::Image* BgdImage;
+  ui::Image* SplashImage;
+  ui::Image* LogoImage;
+  ui::Image* LogoBgdImage;
+  ui::Image* LogopImage;
+  ui::Image* Logo2BgdImage;
+  ui::Image* Logop2Image;
+  ui::Image* Logo2Image;
+  ui::Image* StartImage;
+  ui::Label* ZEBMORTitle;
+  ui::Label* TitleLabel;
+  ui::Image* DescImage;
+  ui::Image* BtnImage;
+  ui::Label* StartLabel;
+
+  // Main bar.
+  ui::Panel* MainBarPanel;
+  ui::BitBtn* RetMainBitBtn;
+  ui::BitBtn* ConfigBitBtn;
+  ui::BitBtn* kCalcBitBtn;
+  ui::BitBtn* InsuSizeBitBtn;
+  ui::BitBtn* InsCostBitBtn;
+  ui::BitBtn* CalcBitBtn;
+  ui::SpeedButton* UnitSpdBtn;
+  ui::Image* ConnerImage;
+
+  // Chilled-water screen.
+  ui::Panel* ChillPanel;
+  ui::Panel* ChillHeadPanel;
+  ui::Image* ChillImage;
+  ui::Panel* ChillkConstPanel;
+  ui::Panel* ChillRHConstPanel;
+  ui::Panel* ChillTsufPanel;
+  ui::Panel* ChillTlnPanel;
+  ui::Panel* ChillTtimePanel;
+  ui::Panel* ChillEInsThPanel;
+  ui::Panel* ChillECsInsThPanel;
+  ui::Panel* ChillOvallCstPanel;
+
+  // Hot-water screen.
+  ui::Panel* HotPanel;
+  ui::Panel* HotHeadPanel;
+  ui::Image* HotImage;
+  ui::Panel* HotkConstPanel;
+  ui::Panel* HotTConstPanel;
+  ui::Panel* HotTsufPanel;
+  ui::Panel* HotTlnPanel;
+  ui::Panel* HotTtimePanel;
+  ui::Panel* HotElosPanel;
+  ui::Panel* HotElosCstPanel;
+  ui::Panel* HotOvallCstPanel;
+
+  // Duct, operating-tank and storage-tank screens.
+  ui::Panel* DuctPanel;
+  ui::Panel* OprtPanel;
+  ui::Panel* StoragePanel;
+  ui::Panel* StorSqPanel;
+  ui::Panel* StorCylPanel;
+  ui::Panel* StorSphPanel;
+
+  // R-value screen.
+  ui::Panel* RValuePanel;
+  ui::Panel* RValueCtrlPanel;
+  ui::Image* RValueImage;
+  ui::Panel* RValuekConstPanel;
+  ui::Panel* RValueRConstPanel;
+
+  // Product, appendix and conversion screens.
+  ui::Panel* PRODPanel;
+  ui::TabControl* PRODTabControl;
+  ui::Panel* APDXPanel;
+  ui::TabControl* APDXTabControl;
+  ui::Panel* CONVPanel;
+  ui::TabControl* CONVTabControl;
+
+  ui::Timer* MenuTimer;
+  ui::PrintDialog* PrintDialog;
+
+  // The chilled-water and hot-water input panels in the order of the companion dialogs' buttons.
+  ui::Panel* const* ChillSubPanels() const { return chillSubPanels_; }
+  ui::Panel* const* HotSubPanels() const { return hotSubPanels_; }
+  static constexpr int SubPanelCount = 8;
+
+ private:
+  void CreateSplashControls();
+  void CreateMainBar();
+  void CreateScreenPanels();
+  void LoadFormPictures();
+  void LayoutScreenPanels(int W, int H);
+  void PaintMenuButtons();
+
+  ui::Panel* chillSubPanels_[SubPanelCount] = {};
+  ui::Panel* hotSubPanels_[SubPanelCount] = {};
+  bool quitting_ = false;
+};

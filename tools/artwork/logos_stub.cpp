@@ -1,2 +1,0 @@
-#include "tools/artwork/logos.h"
-bool WriteLogoMetafiles(const std::string&) { return true; }

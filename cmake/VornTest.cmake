@@ -31,6 +31,8 @@ function(vorn_add_test)
       "VORN_PRINT_TO_PDF=${CMAKE_BINARY_DIR}/test-output/${T_NAME}/print")
   endif()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/${T_NAME})
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # The environment goes in through env(1) as the test launcher, so that the discovery run
+  # (which creates the application object in GUI tests) sees it as well as every test.
+  set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${env})
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -1,0 +1,15 @@
+# Time from process start to the first painted splash, and the memory the program takes by
+# then. startup_probe starts the program as its body does and reports the first paint;
+# startup_bench runs it as a fresh process each time.
+if(TARGET vorn_mainwin)
+  add_executable(startup_probe ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
+  target_link_libraries(startup_probe PRIVATE vorn_mainwin)
+  add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
+  target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
+  add_dependencies(startup_bench startup_probe)
+  target_compile_definitions(startup_bench PRIVATE
+    VORN_BENCH_PROBE="$<TARGET_FILE:startup_probe>"
+    VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
+    VORN_BENCH_OFFSCREEN_CONF="${VORN_OFFSCREEN_CONF}"
+    VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf")
+endif()

@@ -1,0 +1,382 @@
+// The program's start: the ten forms created as the program body creates them, the splash
+// window as it is drawn on a 1024 x 768 display, the layout pass, Start and quit.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/preview_dlg.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "platform/application.h"
+#include "platform/inifile.h"
+#include "platform/qt/control_impl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& ProgramDir() {
+  static const fs::path dir = [] {
+    const char* d = std::getenv("VORN_APP_DIR");
+    return fs::path(d ? d : "app");
+  }();
+  return dir;
+}
+
+fs::path OutputDir() {
+  const char* d = std::getenv("VORN_TEST_OUTPUT");
+  fs::path p = d ? d : fs::temp_directory_path();
+  fs::create_directories(p);
+  return p;
+}
+
+// A program folder of the test's own: the built program folder's contents linked in, except
+// the settings file (which the test writes) and any picture the test leaves out.
+class TestProgramFolder {
+ public:
+  explicit TestProgramFolder(const std::string& tag, const std::vector<std::string>& leaveOut = {}) {
+    char pattern[] = "/tmp/vorn-mainwin-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    dir_ /= tag;
+    fs::create_directories(dir_);
+    for (const auto& entry : fs::directory_iterator(ProgramDir())) {
+      const std::string name = entry.path().filename().string();
+      if (name == "VORN2000.ini") continue;
+      if (name == "QULgraph" || name == "forms") {
+        fs::create_directories(dir_ / name);
+        for (const auto& pic : fs::directory_iterator(entry.path())) {
+          const std::string picName = pic.path().filename().string();
+          bool omit = false;
+          for (const auto& l : leaveOut) omit = omit || l == name + "/" + picName;
+          if (!omit) fs::create_symlink(pic.path(), dir_ / name / picName);
+        }
+      } else {
+        fs::create_symlink(entry.path(), dir_ / name);
+      }
+    }
+  }
+  ~TestProgramFolder() {
+    std::error_code ec;
+    fs::remove_all(dir_.parent_path(), ec);
+  }
+  void WriteSettings(const std::string& text) const { std::ofstream(dir_ / "VORN2000.ini") << text; }
+  std::string Path() const { return dir_.string() + "/"; }
+  fs::path Settings() const { return dir_ / "VORN2000.ini"; }
+
+ private:
+  fs::path dir_;
+};
+
+// What the error box would have shown.
+struct ErrorBox {
+  ErrorBox() {
+    ui::Application::SetErrorSink([this](const std::string& m) { messages.push_back(m); });
+  }
+  ~ErrorBox() { ui::Application::SetErrorSink(nullptr); }
+  std::vector<std::string> messages;
+};
+
+QImage Grab(ui::Control& c) {
+  ui::Application::ProcessMessages();
+  return c.Impl().widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Pixels of the rectangle (x, y, w, h) for which pred holds.
+template <class Pred>
+int CountPixels(const QImage& img, int x, int y, int w, int h, Pred pred) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (img.valid(i, j) && pred(img.pixel(i, j))) ++n;
+  return n;
+}
+
+bool IsLime(QRgb c) { return qGreen(c) > 200 && qRed(c) < 90 && qBlue(c) < 90; }
+bool IsYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 90; }
+bool IsMagenta(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) > 200; }
+
+// The program as its body starts it, once per process: German edition, so the title shows.
+class ProgramBody : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (VORNForm) return;
+    folder_ = new TestProgramFolder("body");
+    folder_->WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n");
+    OverrideProgramFolder(folder_->Path());
+    CreateProgramForms();
+    VORNForm->Show();
+    ui::Application::ProcessMessages();
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  static TestProgramFolder* folder_;
+};
+TestProgramFolder* ProgramBody::folder_ = nullptr;
+
+TEST_F(ProgramBody, CreatesTheTenFormsInOrder) {
+  const std::vector<std::string> expected = {"VORNForm", "ParamDlg",   "ChillLocalDlg", "kCalcDlg",
+                                             "InsCostDlg", "HotLocalDlg", "PreviewDlg", "InsuSzDlg",
+                                             "RValueDlg", "VORNWaitDlg"};
+  std::vector<std::string> names;
+  for (ui::Form* f : ui::Application::Forms()) names.push_back(f->Name());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(ui::Application::MainForm(), VORNForm);
+  EXPECT_EQ(AppDir, folder_->Path());
+  EXPECT_EQ(LanguageNo, 2);
+  // The wait box, created last, loaded the German texts into every form.
+  EXPECT_FALSE(MessageTexts[43].empty());
+  EXPECT_NE(VORNForm->TitleLabel->Caption(), "-The advanced");
+  EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameters dialog loads VORNpara.qul";
+}
+
+TEST_F(ProgramBody, PreviewWindowSizesItselfAtCreation) {
+  ui::Form* preview = ui::Application::FindForm("PreviewDlg");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->Width(), 640);
+  EXPECT_EQ(preview->Height(), 768 - 100);
+  EXPECT_EQ(preview->Caption(), "");
+}
+
+TEST_F(ProgramBody, LayoutFiguresOn1024x768) {
+  TVORNForm& f = *VORNForm;
+  struct Case {
+    const char* name;
+    ui::Control* c;
+    int left, top, width, height;
+  } cases[] = {
+      {"DuctPanel", f.DuctPanel, 187, 159, 650, 400},
+      {"StoragePanel", f.StoragePanel, 212, 84, 600, 550},
+      {"OprtPanel", f.OprtPanel, 187, 109, 650, 500},
+      {"BtnImage", f.BtnImage, 20, 154, 164, 576},
+      {"DescImage", f.DescImage, 225, 169, 717, 538},
+      {"StartImage", f.StartImage, f.StartLabel->Left() - 64, 5, 64, 64},
+      {"TitleLabel", f.TitleLabel, 0, 768 - 92, 1024, 37},
+      {"StorSqPanel", f.StorSqPanel, 286, 36, f.StorSqPanel->Width(), f.StorSqPanel->Height()},
+      {"RValuekConstPanel", f.RValuekConstPanel, 192, 26, 350, 28},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.c->Left(), c.left) << c.name;
+    EXPECT_EQ(c.c->Top(), c.top) << c.name;
+    EXPECT_EQ(c.c->Width(), c.width) << c.name;
+    EXPECT_EQ(c.c->Height(), c.height) << c.name;
+  }
+  EXPECT_EQ(f.StartLabel->Top(), 5);
+  EXPECT_EQ(f.StartLabel->Left(), 1024 - int(std::lround(1.5 * f.StartLabel->Width())));
+  EXPECT_EQ(MenuFontSize, 11);
+  EXPECT_EQ(MenuTop, 17);
+  EXPECT_EQ(MenuItemWidth, 164);
+  EXPECT_EQ(MenuItemHeight, 41);
+  EXPECT_EQ(MenuItemPitch, 46);
+  EXPECT_EQ(9 * MenuItemPitch + MenuTop, 431) << "button 9 starts at y 431";
+  EXPECT_EQ(f.MainBarPanel->Height(), 50);
+  EXPECT_EQ(f.ChillHeadPanel->Height(), 52);
+  EXPECT_EQ(f.ConnerImage->Left() + f.ConnerImage->Width(), f.Width() - 2);
+  EXPECT_EQ(f.UnitSpdBtn->Left(), f.ConnerImage->Left() - 120);
+}
+
+// The splash window drawn offscreen: the splash picture fills the window, the title sits
+// right-justified at the bottom, the start picture and the start text at the top right.
+TEST_F(ProgramBody, SplashThenStartShowsTheMenu) {
+  TVORNForm& f = *VORNForm;
+  ASSERT_TRUE(f.SplashImage->Visible());
+  QImage shot = Grab(f);
+  shot.save(QString::fromStdString((OutputDir() / "splash.png").string()));
+  ASSERT_EQ(shot.width(), 1024);
+  ASSERT_EQ(shot.height(), 768);
+  EXPECT_EQ(f.Caption(), "TEVRALON 2001");
+
+  // The splash picture, stretched to the full window: compare a point away from the overlays.
+  QImage splash(QString::fromStdString((ProgramDir() / "QULgraph" / "SplashQX1.jpg").string()));
+  ASSERT_FALSE(splash.isNull());
+  for (QPoint p : {QPoint(100, 400), QPoint(512, 300), QPoint(700, 600)})
+    EXPECT_TRUE(Near(shot.pixel(p), splash.scaled(1024, 768).pixel(p), 24)) << p.x() << "," << p.y();
+
+  // Start picture: its centre is the white arrow, its key-coloured corner shows the splash.
+  const int sx = f.StartImage->Left(), sy = f.StartImage->Top();
+  EXPECT_TRUE(Near(shot.pixel(sx + 33, sy + 32), qRgb(255, 255, 255), 30));
+  EXPECT_EQ(CountPixels(shot, sx, sy, 64, 64, IsMagenta), 0) << "the key colour is transparent";
+  // Start text: yellow, just right of the picture.
+  const int lx = f.StartLabel->Left(), lw = f.StartLabel->Width(), lh = f.StartLabel->Height();
+  EXPECT_EQ(lx, sx + 64);
+  EXPECT_GT(CountPixels(shot, lx, 5, lw, lh, IsYellow), 20);
+  EXPECT_EQ(CountPixels(shot, 0, 5, lx - 70, lh, IsYellow), 0);
+  // Title: lime, right-justified in the full-width strip at H - 92.
+  EXPECT_GT(CountPixels(shot, 512, 676, 512, 37, IsLime), 50);
+  EXPECT_EQ(CountPixels(shot, 0, 676, 200, 37, IsLime), 0);
+  EXPECT_EQ(CountPixels(shot, 0, 600, 1024, 70, IsLime), 0);
+
+  f.StartImageClick(f.StartImage);
+  EXPECT_FALSE(f.SplashImage->Visible());
+  EXPECT_FALSE(f.StartImage->Visible());
+  EXPECT_FALSE(f.StartLabel->Visible());
+  EXPECT_FALSE(f.TitleLabel->Visible());
+  EXPECT_TRUE(f.BgdImage->Visible());
+  EXPECT_TRUE(f.BtnImage->Visible());
+  EXPECT_TRUE(f.DescImage->Visible());
+  EXPECT_EQ(UnitSystem, 2) << "Start reads the settings file";
+  QImage menu = Grab(f);
+  menu.save(QString::fromStdString((OutputDir() / "menu.png").string()));
+  // The opening notice on yellow, with text on it.
+  const QRect d(225, 169, 717, 538);
+  const int yellow = CountPixels(menu, d.x(), d.y(), d.width(), d.height(), IsYellow);
+  EXPECT_GT(yellow, d.width() * d.height() * 8 / 10);
+  EXPECT_LT(yellow, d.width() * d.height()) << "the notice has text";
+  // Button 0's face between y 17 and 58 of the column, black in the gap below it.
+  EXPECT_FALSE(Near(menu.pixel(20 + 5, 154 + 17 + 4), qRgb(0, 0, 0), 20));
+  EXPECT_TRUE(Near(menu.pixel(20 + 80, 154 + 60), qRgb(0, 0, 0), 10));
+}
+
+TEST_F(ProgramBody, ClosingTheWindowSavesTheSettingsOnce) {
+  UnitSystem = 3;
+  LanguageNo = 2;
+  VORNForm->Close();
+  ui::IniFile ini(folder_->Settings().string());
+  EXPECT_EQ(ini.ReadInteger("VORN2000", "Units", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("VORN2000", "Language", 0), 2);
+  // A second quit does not write again.
+  UnitSystem = 1;
+  VORNForm->ExitLblClick(VORNForm);
+  EXPECT_EQ(ui::IniFile(folder_->Settings().string()).ReadInteger("VORN2000", "Units", 0), 3);
+}
+
+// The main window's creation by the settings file's language entry.
+struct LanguageCase {
+  const char* name;
+  const char* settings;  // nullptr: no settings file
+  int language;
+  const char* caption;
+  const char* splash;
+  bool titleShown;
+  int menuCaptionSize;
+};
+
+class MainWindowByLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(MainWindowByLanguage, CaptionSplashAndTitle) {
+  const LanguageCase& c = GetParam();
+  TestProgramFolder folder(c.name);
+  if (c.settings) folder.WriteSettings(c.settings);
+  OverrideProgramFolder(folder.Path());
+  ErrorBox errors;
+  TVORNForm form;
+  form.FormCreate(&form);
+  form.FormResize(&form);
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+  EXPECT_EQ(LanguageNo, c.language);
+  EXPECT_EQ(form.Caption(), c.caption);
+  EXPECT_EQ(form.TitleLabel->Visible(), c.titleShown);
+  EXPECT_EQ(MenuButtonFontSize(), c.menuCaptionSize);
+
+  ui::Picture expected;
+  expected.LoadFromFile((ProgramDir() / "QULgraph" / c.splash).string());
+  EXPECT_EQ(form.SplashImage->Picture().BottomLeftColor(), expected.BottomLeftColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, MainWindowByLanguage,
+    ::testing::Values(
+        LanguageCase{"NoSettingsFile", nullptr, 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"NoLanguageKey", "[VORN2000]\r\nUnits=2\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"English", "[VORN2000]\r\nLanguage=1\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"German", "[VORN2000]\r\nLanguage=2\r\n", 2, "TEVRALON 2001", "SplashQX1.jpg", true, 11},
+        LanguageCase{"Chinese", "[vorn2000]\r\nlanguage=3\r\n", 3, "TEVRALON 2001", "SplashQX1.jpg", true, 13},
+        LanguageCase{"Japanese", "[VORN2000]\r\nLanguage=4\r\n", 4, "TEVRALON 2001", "SplashQX1.jpg", true, 11},
+        LanguageCase{"Thai", "[VORN2000]\r\nLanguage=5\r\n", 5, "TEVRALON 2001", "SplashQX1.jpg", true, 11},
+        LanguageCase{"SecondBrand", "[VORN2000]\r\nLanguage=6\r\n", 6, "SIMBREX 2001", "SplashC.jpg", false, 11},
+        LanguageCase{"AboveRange", "[VORN2000]\r\nLanguage=7\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"Zero", "[VORN2000]\r\nLanguage=0\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"Negative", "[VORN2000]\r\nLanguage=-3\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11},
+        LanguageCase{"NotANumber", "[VORN2000]\r\nLanguage=six\r\n", 1, "TEVRALON 2001", "SplashQX1.jpg", false, 11}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// A missing picture shows the picture error, and the rest of the creation or layout pass
+// still runs: every screen is sized, the menu metrics are set.
+struct MissingCase {
+  const char* name;
+  const char* picture;
+  int errorsAtCreation, errorsAtLayout;
+};
+
+class MissingPicture : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
+  const MissingCase& c = GetParam();
+  TestProgramFolder folder(c.name, {c.picture});
+  folder.WriteSettings("[VORN2000]\r\nLanguage=3\r\n");
+  OverrideProgramFolder(folder.Path());
+  ErrorBox errors;
+  TVORNForm form;
+  EXPECT_EQ(int(errors.messages.size()), c.picture == std::string("forms/StartImage.bmp") ? 1 : 0);
+  errors.messages.clear();
+  form.FormCreate(&form);
+  EXPECT_EQ(int(errors.messages.size()), c.errorsAtCreation);
+  EXPECT_EQ(form.Caption(), "TEVRALON 2001");
+  EXPECT_TRUE(form.TitleLabel->Visible());
+  EXPECT_EQ(form.StartImage->Width(), 64);
+  EXPECT_EQ(form.DuctPanel->Left(), 187);
+  EXPECT_EQ(form.OprtPanel->Top(), 109);
+  EXPECT_EQ(form.RValuekConstPanel->Left(), 192);
+
+  errors.messages.clear();
+  form.FormResize(&form);
+  EXPECT_EQ(int(errors.messages.size()), c.errorsAtLayout);
+  EXPECT_EQ(form.DescImage->Left(), 225);
+  EXPECT_EQ(form.BtnImage->Height(), 576);
+  EXPECT_EQ(MenuItemPitch, 46);
+  EXPECT_EQ(MenuButtonFontSize(), 13);
+  EXPECT_FALSE(form.PRODPanel->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, MissingPicture,
+    ::testing::Values(MissingCase{"Splash", "QULgraph/SplashQX1.jpg", 1, 0},
+                      MissingCase{"MenuBackground", "QULgraph/MainMenu.jpg", 0, 1},
+                      MissingCase{"ButtonFace", "QULgraph/Btn.bmp", 0, 1},
+                      MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+TEST(Settings, UnitSystemAndLanguageRoundTrip) {
+  TestProgramFolder folder("settings");
+  AppDir = folder.Path();
+  folder.WriteSettings("; kept\r\n[VORN2000]\r\nUnits=9\r\nLanguage=12\r\n[PARAMETERS]\r\nkWTR=1.50\r\n");
+  LoadSettings();
+  EXPECT_EQ(UnitSystem, 1) << "a unit system outside 1..3 is taken as 1";
+  EXPECT_EQ(LanguageNo, 1) << "a language outside 1..6 is taken as 1";
+  UnitSystem = 3;
+  LanguageNo = 5;
+  SaveSettings();
+  ui::IniFile ini(folder.Settings().string());
+  EXPECT_EQ(ini.ReadInteger("VORN2000", "Units", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("VORN2000", "Language", 0), 5);
+  EXPECT_EQ(ini.ReadString("PARAMETERS", "kWTR", ""), "1.50") << "other sections are kept";
+  UnitSystem = 1;
+  LoadSettings();
+  EXPECT_EQ(UnitSystem, 3);
+  EXPECT_EQ(LanguageNo, 5);
+}
+
+TEST(Settings, SavingIntoAFolderThatCannotBeWrittenIsSilent) {
+  AppDir = "/proc/vorn-no-such-folder/";
+  ErrorBox errors;
+  SaveSettings();
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The canvas over QPainter, with the Windows canvas's pixel rules.
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
@@ -223,13 +224,25 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH) {
   Normalise(x1, y1, x2, y2);
   if (x2 == x1 || y2 == y1) return;
-  QPainter* p = impl_->PainterForLines();
+  QPainter* p = impl_->RawPainter();
   if (!p) return;
-  if (impl_->brushStyle == TBrushStyle::Solid) p->setBrush(QBrush(ToQColor(impl_->brushColor)));
-  const QRect r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-  const double rx = std::min(std::abs(ellipseW) / 2.0, r.width() / 2.0);
-  const double ry = std::min(std::abs(ellipseH) / 2.0, r.height() / 2.0);
-  p->drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+  // Filled as areas rather than stroked, so that the shape covers x1 .. x2 - 1 and is
+  // symmetric about its centre (a graph marker is a round dot, not a lopsided one).
+  const QRectF outer(x1, y1, x2 - x1, y2 - y1);
+  const double rx = std::min(std::abs(ellipseW) / 2.0, outer.width() / 2.0);
+  const double ry = std::min(std::abs(ellipseH) / 2.0, outer.height() / 2.0);
+  QPainterPath shape;
+  shape.addRoundedRect(outer, rx, ry);
+  if (impl_->brushStyle == TBrushStyle::Solid) p->fillPath(shape, ToQColor(impl_->brushColor));
+  if (impl_->penStyle == TPenStyle::Clear) return;
+  const double w = std::max(1, impl_->penWidth);
+  const QRectF inner = outer.adjusted(w, w, -w, -w);
+  QPainterPath ring = shape;
+  if (inner.width() > 0 && inner.height() > 0) {
+    ring.addRoundedRect(inner, std::max(0.0, rx - w), std::max(0.0, ry - w));
+    ring.setFillRule(Qt::OddEvenFill);
+  }
+  p->fillPath(ring, ToQColor(impl_->penColor));
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {

@@ -120,7 +120,9 @@ class Player {
   void Play() {
     p_.save();
     base_ = p_.transform();
-    p_.setRenderHint(QPainter::Antialiasing, true);
+    // Aliased, as the Windows canvas plays metafiles: no blended edges against the
+    // transparent colour of an image.
+    p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setClipRect(target_, Qt::IntersectClip);
     ApplyTransform();
     for (const auto& r : mf_.records) Do(r);

@@ -1,0 +1,250 @@
+// The canvas rules, checked by the pixels they draw on a 96-dpi image.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "platform/canvas.h"
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/gfx_canvas.h"
+#include "tests/platform/graphics_support.h"
+
+using namespace ui;
+using gfxtest::Pixel;
+
+namespace {
+
+struct Surface {
+  explicit Surface(int w = 120, int h = 80) : image(gfxtest::WhiteImage(w, h)), canvas(MakeCanvas(&image, 96)) {}
+  const QImage& Done() {
+    EndCanvasPainting(*canvas);
+    return image;
+  }
+  QImage image;
+  std::unique_ptr<Canvas> canvas;
+};
+
+// Rows [y0, y1] of column x (or columns of row y) as a string of '#' (colour) and '.' (other).
+std::string Row(const QImage& img, int y, int x0, int x1, TColor c) {
+  std::string s;
+  for (int x = x0; x <= x1; ++x) s += Pixel(img, x, y) == c ? '#' : '.';
+  return s;
+}
+std::string Column(const QImage& img, int x, int y0, int y1, TColor c) {
+  std::string s;
+  for (int y = y0; y <= y1; ++y) s += Pixel(img, x, y) == c ? '#' : '.';
+  return s;
+}
+
+}  // namespace
+
+TEST(Canvas, LineLeavesOutItsEndPointAndMovesThePen) {
+  for (int width : {0, 1}) {
+    Surface s;
+    Canvas& c = *s.canvas;
+    c.SetPenColor(clBlack);
+    c.SetPenWidth(width);
+    c.MoveTo(10, 5);
+    c.LineTo(15, 5);   // horizontal: 10..14
+    c.LineTo(15, 9);   // vertical from the pen position: 5..8
+    const QImage& img = s.Done();
+    SCOPED_TRACE("pen width " + std::to_string(width));
+    EXPECT_EQ(Row(img, 5, 9, 16, clBlack), ".######.");  // (15, 5) is the start of the second line
+    EXPECT_EQ(Column(img, 15, 4, 10, clBlack), ".####..");
+    EXPECT_EQ(Row(img, 6, 9, 16, clBlack), "......#.");
+  }
+}
+
+TEST(Canvas, RectangleCoversUpToButNotIncludingItsRightAndBottomEdge) {
+  Surface s;
+  Canvas& c = *s.canvas;
+  c.SetPenColor(clBlue);
+  c.SetBrushColor(clRed);
+  c.Rectangle(10, 10, 20, 15);
+  c.SetBrushColor(clLime);
+  c.FillRect(30, 10, 33, 12);  // brush only
+  c.SetPenStyle(TPenStyle::Clear);
+  c.SetBrushColor(clYellow);
+  c.Rectangle(40, 10, 44, 13);
+  const QImage& img = s.Done();
+  EXPECT_EQ(Row(img, 10, 9, 20, clBlue), ".##########.");
+  EXPECT_EQ(Row(img, 14, 9, 20, clBlue), ".##########.");
+  EXPECT_EQ(Row(img, 12, 9, 20, clBlue), ".#........#.");
+  EXPECT_EQ(Row(img, 12, 9, 20, clRed), "..########..");
+  EXPECT_EQ(Column(img, 15, 9, 15, clBlue), ".#...#.");
+  EXPECT_EQ(Row(img, 11, 29, 33, clLime), ".###.");
+  EXPECT_EQ(Column(img, 31, 9, 12, clLime), ".##.");
+  EXPECT_EQ(Row(img, 12, 39, 44, clYellow), ".####.");
+  EXPECT_EQ(Column(img, 41, 9, 13, clYellow), ".###.");
+}
+
+TEST(Canvas, DottedPenIsThreeOnThreeOff) {
+  Surface s;
+  Canvas& c = *s.canvas;
+  c.SetPenStyle(TPenStyle::Dot);
+  c.SetPenWidth(1);
+  c.SetPenColor(clBlack);
+  c.MoveTo(0, 3);
+  c.LineTo(24, 3);
+  c.MoveTo(3, 10);
+  c.LineTo(3, 28);
+  const QImage& img = s.Done();
+  EXPECT_EQ(Row(img, 3, 0, 24, clBlack), "###...###...###...###....");
+  EXPECT_EQ(Column(img, 3, 10, 27, clBlack), "###...###...###...");
+}
+
+TEST(Canvas, RoundRectWithFullCornersIsACircle) {
+  Surface s;
+  Canvas& c = *s.canvas;
+  c.SetPenColor(clBlack);
+  c.SetBrushColor(clRed);
+  c.RoundRect(10, 10, 20, 20, 10, 10);  // a marker of radius 5 on (15, 15)
+  const QImage& img = s.Done();
+  EXPECT_EQ(Pixel(img, 15, 15), clRed);
+  EXPECT_EQ(Pixel(img, 10, 10), clWhite);
+  EXPECT_EQ(Pixel(img, 19, 19), clWhite);
+  EXPECT_EQ(Pixel(img, 20, 15), clWhite);
+  // Symmetric about its centre.
+  for (int y = 10; y < 20; ++y) {
+    const std::string row = Row(img, y, 10, 19, clWhite);
+    EXPECT_EQ(row, std::string(row.rbegin(), row.rend())) << "row " << y;
+    EXPECT_EQ(row, Row(img, 29 - y, 10, 19, clWhite)) << "row " << y;
+  }
+}
+
+TEST(Canvas, TextIsPlacedByItsTopLeftCornerAndFillsItsCellWithASolidBrush) {
+  Surface s;
+  Canvas& c = *s.canvas;
+  c.SetFontName("Arial");
+  c.SetFontSize(10);
+  c.SetFontColor(clBlack);
+  c.SetBrushColor(clYellow);
+  const int w = c.TextWidth("H"), h = c.TextHeight("H");
+  c.TextOut(20, 30, "H");
+  EXPECT_EQ(c.PenColor(), clBlack);
+  const QImage& img = s.Done();
+  const int ascent = QFontMetrics(MakeQFont("Arial", 13, 0)).ascent();
+  EXPECT_EQ(h, 15);
+  EXPECT_EQ(ascent, 12);
+  // The cell: exactly (20, 30) .. (20 + w - 1, 30 + h - 1), yellow where there is no ink.
+  EXPECT_EQ(Pixel(img, 20, 30), clYellow);
+  EXPECT_EQ(Pixel(img, 20 + w - 1, 30 + h - 1), clYellow);
+  EXPECT_EQ(Pixel(img, 19, 30), clWhite);
+  EXPECT_EQ(Pixel(img, 20, 29), clWhite);
+  EXPECT_EQ(Pixel(img, 20 + w, 30 + h - 1), clWhite);
+  EXPECT_EQ(Pixel(img, 20, 30 + h), clWhite);
+  // The letter stands on the baseline: its lowest ink row is the last row above it.
+  int lowest = -1, highest = -1;
+  for (int y = 30; y < 30 + h; ++y)
+    for (int x = 20; x < 20 + w; ++x) {
+      const QColor q = img.pixelColor(x, y);
+      if (q.red() < 100 && q.green() < 100) {
+        if (highest < 0) highest = y;
+        lowest = y;
+      }
+    }
+  EXPECT_EQ(lowest, 30 + ascent - 1);
+  EXPECT_EQ(highest, 30 + 2);  // hinted cap height of 13 px Liberation Sans: 10 px
+}
+
+TEST(Canvas, ColourOnAClearBrushMakesItSolid) {
+  Surface s;
+  Canvas& c = *s.canvas;
+  c.SetBrushStyle(TBrushStyle::Clear);
+  c.TextOut(5, 5, "x");  // clear: no cell
+  c.SetBrushColor(clAqua);
+  EXPECT_EQ(c.BrushStyle(), TBrushStyle::Solid);
+  c.TextOut(5, 40, "x");
+  const QImage& img = s.Done();
+  EXPECT_EQ(Pixel(img, 5, 5), clWhite);
+  EXPECT_EQ(Pixel(img, 5, 40), clAqua);
+}
+
+TEST(Canvas, PointSizesBecomeWholePixelsAtTheDevicesDpi) {
+  struct Case {
+    int points, dpi, pixels;
+  } cases[] = {{8, 96, 11}, {10, 96, 13}, {12, 96, 16}, {9, 96, 12}, {10, 600, 83}, {12, 600, 100}, {20, 600, 167}};
+  for (const Case& k : cases) {
+    QImage img = gfxtest::WhiteImage(4, 4);
+    auto c = MakeCanvas(&img, k.dpi);
+    c->SetFontSize(k.points);
+    EXPECT_EQ(c->FontHeight(), k.pixels) << k.points << " pt at " << k.dpi << " dpi";
+    EXPECT_EQ(c->FontSize(), k.points);
+    EXPECT_EQ(c->Dpi(), k.dpi);
+  }
+  EXPECT_EQ(MulDiv(3, 1, 2), 2);   // halves away from zero
+  EXPECT_EQ(MulDiv(-3, 1, 2), -2);
+  EXPECT_EQ(MulDiv(5, 1, 4), 1);
+}
+
+TEST(Canvas, WindowsFacesMapToTheirSubstitutes) {
+  struct Case {
+    const char* face;
+    const char* family;
+  } cases[] = {{"Arial", "Liberation Sans"},        {"MS Sans Serif", "Liberation Sans"},
+               {"Tahoma", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
+               {"Courier New", "Liberation Mono"},  {"Courier", "Liberation Mono"},
+               {"Terminal", "Liberation Mono"},     {"AngsanaUPC", "Kinnari"},
+               {"SimSun", "WenQuanYi Micro Hei"},   {"MS Gothic", "IPAGothic"},
+               {"MS Mincho", "IPAGothic"},          {"No Such Face 2001", "Liberation Sans"}};
+  for (const Case& k : cases) EXPECT_EQ(QFontInfo(MakeQFont(k.face, 13, 0)).family().toStdString(), k.family) << k.face;
+  // Kinnari is scaled to the size Angsana draws at.
+  EXPECT_EQ(MakeQFont("AngsanaUPC", 16, 0).pixelSize(), 11);
+  EXPECT_EQ(MakeQFont("Arial", 16, fsBold).pixelSize(), 16);
+  EXPECT_TRUE(QFontInfo(MakeQFont("Arial", 16, fsBold)).bold());
+}
+
+TEST(Canvas, TextMetricsAreWholePixelsAndAdditive) {
+  QImage img = gfxtest::WhiteImage(4, 4);
+  auto c = MakeCanvas(&img, 96);
+  struct Case {
+    const char* face;
+    int height, ascent;
+  } cases[] = {{"Arial", 15, 12}, {"Courier New", 15, 11}, {"AngsanaUPC", 16, 12}, {"SimSun", 15, -1}};
+  for (const Case& k : cases) {
+    c->SetFontName(k.face);
+    c->SetFontSize(10);
+    EXPECT_EQ(c->TextHeight("Hg"), k.height) << k.face;
+    if (k.ascent >= 0) {
+      EXPECT_EQ(QFontMetrics(MakeQFont(k.face, 13, 0)).ascent(), k.ascent) << k.face;
+    }
+  }
+  c->SetFontName("Arial");
+  c->SetFontSize(10);
+  const std::string text = "Heat loss 12.5 W/m";
+  int sum = 0;
+  for (char ch : text) sum += c->TextWidth(std::string(1, ch));
+  EXPECT_EQ(c->TextWidth(text), sum);
+  EXPECT_EQ(c->TextWidth("AV"), c->TextWidth("A") + c->TextWidth("V"));  // no kerning
+  c->SetFontName("");  // an empty name leaves the face
+  EXPECT_EQ(c->FontName(), "Arial");
+  // Chinese and Thai characters draw with real glyphs through the fallback faces.
+  c->SetFontName("Arial");
+  EXPECT_EQ(c->TextWidth("保温"), 2 * c->TextWidth("保"));
+  EXPECT_GT(c->TextWidth("保"), c->TextWidth("i"));
+}
+
+TEST(Canvas, SetFontHeightSetsPixels) {
+  QImage img = gfxtest::WhiteImage(4, 4);
+  auto c = MakeCanvas(&img, 96);
+  c->SetFontHeight(-16);
+  EXPECT_EQ(c->FontHeight(), 16);
+  EXPECT_EQ(c->FontSize(), 12);
+}
+
+TEST(Canvas, KeepsItsStateWhenThePainterClosesAndReopens) {
+  QImage a = gfxtest::WhiteImage(30, 30);
+  auto c = MakeCanvas(&a, 96);
+  c->SetPenColor(clRed);
+  c->MoveTo(2, 2);
+  c->LineTo(10, 2);
+  EndCanvasPainting(*c);
+  EXPECT_EQ(Pixel(a, 5, 2), clRed);
+  QImage b = gfxtest::WhiteImage(40, 20);
+  RebindCanvas(*c, &b);
+  EXPECT_EQ(c->Width(), 40);
+  c->LineTo(10, 12);  // from the kept pen position, in the kept colour
+  EndCanvasPainting(*c);
+  EXPECT_EQ(Pixel(b, 10, 5), clRed);
+  EXPECT_EQ(Pixel(b, 10, 12), clWhite);
+}

@@ -1,0 +1,224 @@
+// Profile files, code pages, text files, paths and program start: checked by the bytes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "tests/platform/graphics_support.h"
+
+using namespace ui;
+
+TEST(CodePage, RoundTripsKeepTextAndBytes) {
+  struct Case {
+    CodePage cp;
+    const char* name;
+    std::string utf8;
+    std::string bytes;  // expected encoding, where it is short enough to write down
+  } cases[] = {
+      {CodePage::CP1252, "CP1252", "Größe 5 € – µ", "Gr\xF6\xDF" "e 5 \x80 \x96 \xB5"},
+      {CodePage::CP936, "CP936", "保温层厚度", "\xB1\xA3\xCE\xC2\xB2\xE3\xBA\xF1\xB6\xC8"},
+      {CodePage::CP932, "CP932", "保温材 ｱｲ ①", "\x95\xDB\x89\xB7\x8D\xDE \xB1\xB2 \x87\x40"},
+      {CodePage::CP874, "CP874", "ความหนา …", "\xA4\xC7\xD2\xC1\xCB\xB9\xD2 \x85"},
+      {CodePage::CP437, "CP437", "┌─┐ äé", "\xDA\xC4\xBF \x84\x82"},
+  };
+  for (const Case& k : cases) {
+    bool lossless = false;
+    const std::string enc = EncodeText(k.utf8, k.cp, &lossless);
+    EXPECT_TRUE(lossless) << k.name;
+    EXPECT_EQ(enc, k.bytes) << k.name;
+    EXPECT_EQ(DecodeText(enc, k.cp), k.utf8) << k.name;
+  }
+  EXPECT_EQ(CodePageOfLanguage(1), CodePage::CP1252);
+  EXPECT_EQ(CodePageOfLanguage(3), CodePage::CP936);
+  EXPECT_EQ(CodePageOfLanguage(4), CodePage::CP932);
+  EXPECT_EQ(CodePageOfLanguage(5), CodePage::CP874);
+  EXPECT_EQ(CodePageOfLanguage(6), CodePage::CP1252);
+  EXPECT_EQ(CodePageOfLanguage(9), CodePage::CP1252);
+}
+
+TEST(CodePage, UndefinedBytesBecomeReplacementCharactersAndDecodingGoesOn) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_EQ(DecodeText("A\x81" "B\x8D" "C", CodePage::CP1252), "A" + fffd + "B" + fffd + "C");
+  EXPECT_EQ(DecodeText("\xB1\xA3\xB1", CodePage::CP936), "保" + fffd);  // cut after a lead byte
+  EXPECT_EQ(DecodeText("x\xDB", CodePage::CP874), "x" + fffd);
+  EXPECT_EQ(DecodeText("\xA0" "a", CodePage::CP932), fffd + "a");
+  bool lossless = true;
+  EXPECT_EQ(EncodeText("a保b", CodePage::CP1252, &lossless), "a?b");
+  EXPECT_FALSE(lossless);
+  EXPECT_EQ(EncodeText("ก", CodePage::CP936, &lossless), "?");
+}
+
+TEST(TextFile, ReadsEveryLineEndAndWritesCrLfInTheCodePage) {
+  const std::string dir = gfxtest::ScratchDir("textfile");
+  gfxtest::WriteAll(dir + "/in.txt", "one\r\ntwo\nthree\rf\xFCnf\r\n\r\nlast\x1A");
+  const auto lines = ReadTextLines(dir + "/IN.TXT", CodePage::CP1252);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three", "fünf", "", "last"}));
+  EXPECT_FALSE(ReadTextLines(dir + "/missing.txt", CodePage::CP1252).has_value());
+  ASSERT_TRUE(WriteTextLines(dir + "/out.txt", {"保温", "", "x"}, CodePage::CP936));
+  EXPECT_EQ(gfxtest::ReadAll(dir + "/out.txt"), "\xB1\xA3\xCE\xC2\r\n\r\nx\r\n");
+  EXPECT_FALSE(WriteTextLines(dir + "/no/such/folder/out.txt", {"x"}, CodePage::CP1252));
+}
+
+TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {
+  const std::string dir = gfxtest::ScratchDir("paths");
+  QDir().mkpath(QString::fromStdString(dir + "/QULgraph/Sub"));
+  gfxtest::WriteAll(dir + "/QULgraph/Sub/Pic.JPG", "x");
+  gfxtest::WriteAll(dir + "/QULgraph/readme", "x");
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {dir + "\\qulgraph\\SUB\\pic.jpg", dir + "/QULgraph/Sub/Pic.JPG"},
+      {dir + "/QULgraph/Sub/Pic.JPG", dir + "/QULgraph/Sub/Pic.JPG"},
+      {dir + "\\QULGRAPH\\README", dir + "/QULgraph/readme"},
+      {dir + "\\qulgraph\\NoSuch\\pic.jpg", dir + "/QULgraph/NoSuch/pic.jpg"},  // kept as written from there
+      {dir + "\\qulgraph\\", dir + "/QULgraph/"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(ResolvePath(k.in), k.out) << k.in;
+}
+
+namespace {
+
+bool WaitForFile(const std::string& path) {
+  for (int i = 0; i < 100; ++i) {
+    if (QFile::exists(QString::fromStdString(path))) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Process, StartsProgramsWithoutAShellAndMapsTheCalculator) {
+  const std::string dir = gfxtest::ScratchDir("process");
+  // Arguments are split as a command line; no shell means ';' is just a character.
+  ASSERT_TRUE(StartProgram("touch \"" + dir + "/made by touch;x\""));
+  EXPECT_TRUE(WaitForFile(dir + "/made by touch;x"));
+  EXPECT_FALSE(StartProgram(""));
+  EXPECT_FALSE(StartProgram("no-such-program-vorn2001 arg"));
+
+  // A calculator on the PATH stands in for "Calc.exe".
+  const std::string bin = dir + "/bin";
+  QDir().mkpath(QString::fromStdString(bin));
+  gfxtest::WriteAll(bin + "/galculator", "#!/bin/sh\ntouch \"" + dir + "/calculator started\"\n");
+  chmod((bin + "/galculator").c_str(), 0755);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+  const bool started = StartProgram("Calc.exe");
+  setenv("PATH", bin.c_str(), 1);
+  const std::string empty = gfxtest::ScratchDir("process_nothing");
+  setenv("PATH", empty.c_str(), 1);
+  const bool none = StartProgram("calc.exe");
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(WaitForFile(dir + "/calculator started"));
+  EXPECT_FALSE(none);
+}
+
+// ---- Profile files ----
+
+namespace {
+
+const std::string kSettings =
+    "; VORN2001 settings\r\n"
+    "[General]\r\n"
+    "Language=2\r\n"
+    "  UnitSystem = 1 \r\n"
+    "Prices=1,500 ; per metre\r\n"
+    ";Hidden=7\r\n"
+    "Empty=\r\n"
+    "Hex=$1F\r\n"
+    "Bad=12abc\r\n"
+    "Odd=A\x81Z\r\n"
+    "\r\n"
+    "[Paths]\r\n"
+    "Last=C:\\Data\\pipe.qul\r\n"
+    "Language=9\r\n";
+
+}  // namespace
+
+TEST(IniFile, ReadsWithTheWindowsProfileRules) {
+  const std::string dir = gfxtest::ScratchDir("ini_read");
+  gfxtest::WriteAll(dir + "/VORN.ini", kSettings);
+  const IniFile ini(dir + "/vorn.INI");
+  struct Case {
+    const char* section;
+    const char* key;
+    std::string expected;
+  } cases[] = {
+      {"General", "Language", "2"},   {"general", "LANGUAGE", "2"}, {"General", "UnitSystem", "1"},
+      {"General", "Prices", "1,500 ; per metre"},  // ';' is a comment only at a line start
+      {"General", "Hidden", "(default)"},          {";Hidden", "x", "(default)"},
+      {"General", "Empty", ""},                     {"Paths", "Last", "C:\\Data\\pipe.qul"},
+      {"Paths", "Language", "9"},                   {"Paths", "Missing", "(default)"},
+      {"Missing", "Language", "(default)"},         {"General", "Odd", "A\xEF\xBF\xBDZ"},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(ini.ReadString(k.section, k.key, "(default)"), k.expected) << k.section << "/" << k.key;
+  EXPECT_EQ(ini.ReadInteger("General", "Language", -1), 2);
+  EXPECT_EQ(ini.ReadInteger("General", "Hex", -1), 31);
+  EXPECT_EQ(ini.ReadInteger("General", "Bad", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("General", "Empty", -1), -1);
+  EXPECT_EQ(ini.ReadInteger("General", "Prices", -1), -1);
+  EXPECT_TRUE(ini.ReadBool("General", "Language", false));
+  EXPECT_FALSE(ini.ReadBool("General", "Missing", false));
+  EXPECT_TRUE(ini.ReadBool("General", "Missing", true));
+  const IniFile none(dir + "/missing.ini");
+  EXPECT_EQ(none.ReadString("General", "Language", "d"), "d");
+  EXPECT_EQ(none.ReadInteger("General", "Language", 4), 4);
+}
+
+TEST(IniFile, WritesReplaceInPlaceAppendToTheSectionAndKeepEveryOtherByte) {
+  const std::string dir = gfxtest::ScratchDir("ini_write");
+  const std::string path = dir + "/vorn.ini";
+  gfxtest::WriteAll(path, kSettings);
+  IniFile ini(path);
+  ASSERT_TRUE(ini.WriteInteger("GENERAL", "unitsystem", 2));  // in place, spelling kept
+  ASSERT_TRUE(ini.WriteString("General", "Window", "Größe"));  // end of its section
+  ASSERT_TRUE(ini.WriteBool("Print", "Colour", true));         // new section at the end
+  const std::string expected =
+      "; VORN2001 settings\r\n"
+      "[General]\r\n"
+      "Language=2\r\n"
+      "  UnitSystem =2\r\n"
+      "Prices=1,500 ; per metre\r\n"
+      ";Hidden=7\r\n"
+      "Empty=\r\n"
+      "Hex=$1F\r\n"
+      "Bad=12abc\r\n"
+      "Odd=A\x81Z\r\n"
+      "Window=Gr\xF6\xDF" "e\r\n"
+      "\r\n"
+      "[Paths]\r\n"
+      "Last=C:\\Data\\pipe.qul\r\n"
+      "Language=9\r\n"
+      "[Print]\r\n"
+      "Colour=1\r\n";
+  EXPECT_EQ(gfxtest::ReadAll(path), expected);
+  EXPECT_EQ(ini.ReadString("general", "window", ""), "Größe");
+  EXPECT_EQ(ini.ReadInteger("General", "UnitSystem", 0), 2);
+  // A file that does not exist yet is created; a folder that does not exist is a failure.
+  IniFile fresh(dir + "/new.ini");
+  ASSERT_TRUE(fresh.WriteString("A", "k", "v"));
+  EXPECT_EQ(gfxtest::ReadAll(dir + "/new.ini"), "[A]\r\nk=v\r\n");
+  IniFile nowhere(dir + "/no/such/folder/x.ini");
+  EXPECT_FALSE(nowhere.WriteString("A", "k", "v"));
+}
+
+TEST(IniFile, ChineseValuesStayBytesOfTheirCodePage) {
+  const std::string dir = gfxtest::ScratchDir("ini_cp936");
+  const std::string path = dir + "/cn.ini";
+  // A GBK value whose trail byte is an ASCII letter ('\x5B' '[' and '\x41' 'A' in the range).
+  const std::string original = "[\xB1\xA3\xCE\xC2]\r\nName=\xB1\xA3\xCE\xC2\x81\x41\r\nOther=x\r\n";
+  gfxtest::WriteAll(path, original);
+  IniFile ini(path, CodePage::CP936);
+  EXPECT_EQ(ini.ReadString("保温", "name", ""), "保温丄");
+  ASSERT_TRUE(ini.WriteString("保温", "Other", "管道"));
+  EXPECT_EQ(gfxtest::ReadAll(path), "[\xB1\xA3\xCE\xC2]\r\nName=\xB1\xA3\xCE\xC2\x81\x41\r\nOther=\xB9\xDC\xB5\xC0\r\n");
+  EXPECT_EQ(ini.ReadString("保温", "Other", ""), "管道");
+}

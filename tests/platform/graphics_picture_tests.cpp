@@ -1,0 +1,211 @@
+// Pictures of the three kinds load from files made here, draw on a canvas, and a missing or
+// broken file raises the picture error.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/qt/canvas_qt.h"
+#include "platform/wmf_writer.h"
+#include "tests/platform/graphics_support.h"
+
+using namespace ui;
+using gfxtest::Pixel;
+
+namespace {
+
+// A JPEG of w x h, the left half red and the right half blue, written with libjpeg.
+std::string MakeJpeg(int w, int h) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(w);
+  cinfo.image_height = static_cast<JDIMENSION>(h);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 95, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  for (int x = 0; x < w; ++x) {
+    row[size_t(x) * 3 + 0] = x < w / 2 ? 255 : 0;
+    row[size_t(x) * 3 + 2] = x < w / 2 ? 0 : 255;
+  }
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&cinfo, &r, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return bytes;
+}
+
+// A 100 x 50 metafile: blue background, a red bar, a black frame line and a text.
+WmfWriter MakeWmf(int unitsPerInch = 96) {
+  WmfWriter w(100, 50, unitsPerInch);
+  w.SetPen(clBlue, 0, TPenStyle::Clear);
+  w.SetBrush(clBlue);
+  w.Rectangle(0, 0, 100, 50);
+  w.SetBrush(clRed);
+  w.Polygon({{60, 10}, {90, 10}, {90, 40}, {60, 40}});
+  w.SetPen(clBlack, 0);
+  w.MoveTo(0, 45);
+  w.LineTo(100, 45);
+  w.SetFont("Arial", -12, 0, clWhite);
+  w.TextOut(5, 5, "Pipe");
+  return w;
+}
+
+bool NearlyEqual(TColor a, TColor b, int tol = 40) {
+  return std::abs(RedOf(a) - RedOf(b)) <= tol && std::abs(GreenOf(a) - GreenOf(b)) <= tol &&
+         std::abs(BlueOf(a) - BlueOf(b)) <= tol;
+}
+
+QImage Drawn(const Picture& p, int w, int h, bool stretch) {
+  QImage img = gfxtest::WhiteImage(w, h);
+  auto c = MakeCanvas(&img, 96);
+  if (stretch)
+    c->StretchDraw(0, 0, w, h, p);
+  else
+    c->Draw(0, 0, p);
+  EndCanvasPainting(*c);
+  return img;
+}
+
+}  // namespace
+
+TEST(Picture, BitmapLoadsThroughAPathOfAnotherCaseWithBackslashes) {
+  const std::string dir = gfxtest::ScratchDir("picture_bmp");
+  QImage src = gfxtest::WhiteImage(4, 3);
+  src.setPixelColor(0, 0, Qt::red);
+  src.setPixelColor(3, 0, Qt::blue);
+  src.setPixelColor(0, 2, QColor(0, 255, 0));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir + "/QULgraph")));
+  ASSERT_TRUE(src.save(QString::fromStdString(dir + "/QULgraph/Btn.BMP"), "BMP"));
+  Picture p;
+  p.LoadFromFile(dir + "\\qulgraph\\btn.bmp");
+  EXPECT_EQ(p.GetKind(), Picture::Kind::Bitmap);
+  EXPECT_EQ(p.Width(), 4);
+  EXPECT_EQ(p.Height(), 3);
+  EXPECT_EQ(p.BottomLeftColor(), clLime);
+  // Stretched 4 x 3 -> 8 x 6 repeats pixels; unscaled keeps them.
+  const QImage big = Drawn(p, 8, 6, true);
+  EXPECT_EQ(Pixel(big, 1, 1), clRed);
+  EXPECT_EQ(Pixel(big, 7, 0), clBlue);
+  EXPECT_EQ(Pixel(big, 2, 2), clWhite);
+  const QImage same = Drawn(p, 8, 6, false);
+  EXPECT_EQ(Pixel(same, 0, 0), clRed);
+  EXPECT_EQ(Pixel(same, 1, 1), clWhite);
+  EXPECT_EQ(Pixel(same, 3, 0), clBlue);
+  EXPECT_EQ(Pixel(same, 4, 0), clWhite);
+  // Copies share the picture; the round trip through an image keeps it.
+  Picture copy = p;
+  EXPECT_EQ(copy.Width(), 4);
+  EXPECT_EQ(Pixel(PictureToImage(PictureFromImage(PictureToImage(copy))), 3, 0), clBlue);
+}
+
+TEST(Picture, JpegLoadsThroughLibjpeg) {
+  const std::string dir = gfxtest::ScratchDir("picture_jpeg");
+  gfxtest::WriteAll(dir + "/Splash.JPG", MakeJpeg(32, 16));
+  Picture p;
+  p.LoadFromFile(dir + "/splash.jpg");
+  EXPECT_EQ(p.GetKind(), Picture::Kind::Jpeg);
+  EXPECT_EQ(p.Width(), 32);
+  EXPECT_EQ(p.Height(), 16);
+  const QImage img = PictureToImage(p);
+  EXPECT_TRUE(NearlyEqual(Pixel(img, 4, 8), clRed)) << std::hex << Pixel(img, 4, 8);
+  EXPECT_TRUE(NearlyEqual(Pixel(img, 28, 8), clBlue)) << std::hex << Pixel(img, 28, 8);
+}
+
+TEST(Picture, MetafilePlaysAsVectorsScaledToItsTarget) {
+  const std::string dir = gfxtest::ScratchDir("picture_wmf");
+  ASSERT_TRUE(MakeWmf().SaveToFile(dir + "/Logo.wmf"));
+  Picture p;
+  p.LoadFromFile(dir + "/LOGO.WMF");
+  EXPECT_EQ(p.GetKind(), Picture::Kind::Metafile);
+  EXPECT_EQ(p.Width(), 100);
+  EXPECT_EQ(p.Height(), 50);
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    const QImage img = Drawn(p, 100 * scale, 50 * scale, true);
+    EXPECT_EQ(Pixel(img, 30 * scale, 30 * scale), clBlue);
+    EXPECT_EQ(Pixel(img, 75 * scale, 25 * scale), clRed);
+    EXPECT_EQ(Pixel(img, 55 * scale, 25 * scale), clBlue);
+    EXPECT_EQ(Pixel(img, 30 * scale, 45 * scale), clBlack);
+    // White text ink near the top left corner, none elsewhere on the blue.
+    int light = 0;
+    for (int y = 5 * scale; y < 20 * scale; ++y)
+      for (int x = 5 * scale; x < 40 * scale; ++x) light += img.pixelColor(x, y).red() > 128;
+    EXPECT_GT(light, 15 * scale * scale);
+    EXPECT_EQ(Pixel(img, 45 * scale, 15 * scale), clBlue);
+  }
+  // Units per inch set the size at 96 dpi.
+  ASSERT_TRUE(MakeWmf(192).SaveToFile(dir + "/half.wmf"));
+  Picture half;
+  half.LoadFromFile(dir + "/half.wmf");
+  EXPECT_EQ(half.Width(), 50);
+  EXPECT_EQ(half.Height(), 25);
+}
+
+TEST(Picture, MetafileRecordsThePlayerDoesNotKnowAreSkipped) {
+  const std::string dir = gfxtest::ScratchDir("picture_wmf_unknown");
+  std::string bytes = MakeWmf().Bytes();
+  // After the two headers (22 + 18 bytes): a stretch-mode record and one of no known kind.
+  const std::string extra("\x04\x00\x00\x00\x07\x01\x03\x00" "\x05\x00\x00\x00\x99\x09\x01\x00\x02\x00", 18);
+  bytes.insert(40, extra);
+  gfxtest::WriteAll(dir + "/odd.wmf", bytes);
+  Picture p;
+  p.LoadFromFile(dir + "/odd.wmf");
+  const QImage img = Drawn(p, 100, 50, true);
+  EXPECT_EQ(Pixel(img, 75, 25), clRed);
+  EXPECT_EQ(Pixel(img, 30, 30), clBlue);
+}
+
+TEST(Picture, MissingBrokenOrUnknownFilesRaiseThePictureError) {
+  const std::string dir = gfxtest::ScratchDir("picture_broken");
+  const std::string wmf = MakeWmf().Bytes();
+  const std::string jpeg = MakeJpeg(16, 16);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"garbage.bmp", "BM this is not a bitmap"},
+      {"garbage.jpg", "not a JPEG at all"},
+      {"empty.jpg", ""},
+      {"header-only.jpg", jpeg.substr(0, 20)},
+      {"garbage.wmf", "not a metafile, not at all, not even close"},
+      {"truncated.wmf", wmf.substr(0, wmf.size() / 2)},
+      {"picture.gif", "GIF89a"},
+      {"noextension", "BM"},
+  };
+  for (const Case& k : cases) {
+    gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
+    Picture p;
+    EXPECT_THROW(p.LoadFromFile(dir + "/" + k.name), EPictureError) << k.name;
+    EXPECT_TRUE(p.Empty()) << k.name;
+  }
+  Picture p;
+  EXPECT_THROW(p.LoadFromFile(dir + "/missing.jpg"), EPictureError);
+  EXPECT_THROW(p.LoadFromFile(dir + "/missing.wmf"), EPictureError);
+}
+
+TEST(Picture, TruncatedJpegStillLoads) {
+  // libjpeg only warns about a cut-off file and fills the rest; the picture shows what it has.
+  const std::string dir = gfxtest::ScratchDir("picture_cut");
+  const std::string jpeg = MakeJpeg(512, 512);
+  gfxtest::WriteAll(dir + "/cut.jpg", jpeg.substr(0, jpeg.size() - 400));
+  Picture p;
+  EXPECT_NO_THROW(p.LoadFromFile(dir + "/cut.jpg"));
+  EXPECT_EQ(p.Width(), 512);
+}

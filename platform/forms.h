@@ -38,6 +38,7 @@ class Form : public Control {
   void Close();  // runs OnClose; a dialog is hidden
   bool IsActive() const;
 
+  // Names are matched without regard to letter case, as the form library does.
   Control* FindControl(const std::string& name) const;
   Timer* FindTimer(const std::string& name) const;
   std::vector<Control*> Controls() const;  // every control of the form, in creation order
@@ -52,10 +53,12 @@ class Form : public Control {
   // Called by the layer; not for application code.
   void RegisterControl(Control* c);
   void RegisterTimer(Timer* t);
+  void UnregisterControl(Control* c);
+  void UnregisterTimer(Timer* t);
 
  private:
   std::vector<Control*> controls_;
-  std::vector<Timer*> timers_;
+  std::vector<Timer*> timers_;  // owned: a timer still registered is deleted with its form
 };
 
 }  // namespace ui

@@ -1,0 +1,170 @@
+// The application object, the screen object and message boxes.
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "platform/qt/control_impl.h"
+#include "platform/qt/forms_internal.h"
+
+namespace ui {
+
+namespace {
+
+struct AppState {
+  QApplication* app = nullptr;  // lives until the process ends
+  std::vector<Form*> forms;
+  std::function<void(const std::string&)> errorSink;
+  std::function<void(const std::string&)> messageSink;
+  bool terminated = false;
+  bool cursorOverridden = false;
+  TCursor cursor = TCursor::Default;
+};
+
+AppState& S() {
+  static AppState s;
+  return s;
+}
+
+QString BoxTitle() {
+  if (Form* f = Application::MainForm())
+    if (!f->Caption().empty()) return ToQ(f->Caption());
+  return QString::fromStdString(std::filesystem::path(Application::ExeName()).stem().string());
+}
+
+}  // namespace
+
+bool ApplicationTerminated() { return S().terminated; }
+
+void Application::Initialize(int& argc, char** argv) {
+  AppState& s = S();
+  if (s.app) return;
+  s.app = new QApplication(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  TFontSpec appFont;  // MS Sans Serif, 8 points
+  QApplication::setFont(ControlQFont(appFont));
+  // The program ends by the main form's closing or Terminate, never by a last window going.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallFormTracking();
+}
+
+bool Application::Initialized() { return S().app != nullptr; }
+
+Form* Application::MainForm() { return S().forms.empty() ? nullptr : S().forms.front(); }
+
+Form* Application::FindForm(const std::string& name) {
+  for (Form* f : S().forms)
+    if (f->Name() == name) return f;
+  return nullptr;
+}
+
+const std::vector<Form*>& Application::Forms() { return S().forms; }
+
+void Application::AddForm(Form* f) { S().forms.push_back(f); }
+
+void Application::Run() {
+  AppState& s = S();
+  if (!s.app || s.terminated) return;
+  if (Form* main = MainForm())
+    if (!main->Visible()) main->Show();
+  if (!s.terminated) QApplication::exec();
+  // The application destroys its forms, the last created first.
+  std::vector<Form*> forms = s.forms;
+  s.forms.clear();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+}
+
+void Application::Terminate() {
+  S().terminated = true;
+  // Ends the message loop and every modal loop inside it.
+  QCoreApplication::exit(0);
+}
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::string Application::ExeName() {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+void Application::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowException(e.what());
+  } catch (...) {
+    ShowException("An unexpected error occurred.");
+  }
+}
+
+void Application::ShowException(const std::string& message) {
+  AppState& s = S();
+  if (s.errorSink) {
+    s.errorSink(message);
+    return;
+  }
+  if (!s.app) return;
+  QMessageBox box(QMessageBox::Critical, BoxTitle(), ToQ(message), QMessageBox::Ok);
+  box.exec();
+}
+
+void Application::SetErrorSink(std::function<void(const std::string&)> sink) { S().errorSink = std::move(sink); }
+
+void ShowMessage(const std::string& text) {
+  AppState& s = S();
+  if (s.messageSink) {
+    s.messageSink(text);
+    return;
+  }
+  if (!s.app) return;
+  QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ToQ(text), QMessageBox::Ok);
+  box.exec();
+}
+
+void SetMessageSink(std::function<void(const std::string&)> sink) { S().messageSink = std::move(sink); }
+
+namespace Screen {
+
+int Width() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int Height() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}
+
+void SetCursor(TCursor c) {
+  AppState& s = S();
+  s.cursor = c;
+  if (!s.app) return;
+  if (c == TCursor::Default) {
+    if (s.cursorOverridden) QGuiApplication::restoreOverrideCursor();
+    s.cursorOverridden = false;
+    return;
+  }
+  const Qt::CursorShape shape = c == TCursor::HandPoint ? Qt::PointingHandCursor
+                                : c == TCursor::Cross   ? Qt::CrossCursor
+                                                        : Qt::WaitCursor;
+  if (s.cursorOverridden) {
+    QGuiApplication::changeOverrideCursor(QCursor(shape));
+  } else {
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+    s.cursorOverridden = true;
+  }
+}
+
+TCursor Cursor() { return S().cursor; }
+
+}  // namespace Screen
+
+}  // namespace ui

@@ -1,0 +1,320 @@
+// Text controls: edit, memo, combo box.
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <sstream>
+
+#include "platform/qt/control_impl.h"
+#include "platform/qt/control_keys.h"
+
+namespace ui {
+
+namespace {
+
+void SetBaseColor(QWidget* w, TColor c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, ToQColor(c));
+  w->setPalette(pal);
+}
+
+// ------------------------------------------------------------------------------------------
+class EditImpl : public ControlImpl {
+ public:
+  explicit EditImpl(QWidget* parent) : ControlImpl(new QLineEdit(parent), StackLayer::Windowed) {
+    consumeMouse = false;
+    edit = static_cast<QLineEdit*>(widget);
+    edit->setFrame(true);
+  }
+  QLineEdit* edit;
+  bool bypass = false;
+
+  Edit& E() const { return *static_cast<Edit*>(owner); }
+  TColor DefaultColor() const override { return clWhite; }
+  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+
+  void Attach(Control* o) override {
+    ControlImpl::Attach(o);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { FireNotify(E().OnChange, owner); });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == widget && owner) {
+      if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && !bypass) {
+        Edit& ed = E();
+        char32_t retyped = 0;
+        const bool swallowed =
+            RunKeyHandlers({owner, &ed.OnKeyDown, &ed.OnKeyPress, &ed.OnKeyUp}, static_cast<QKeyEvent*>(e), retyped);
+        if (retyped) Retype(widget, retyped, bypass);
+        if (swallowed) return true;
+      } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        // Focus moving between windows is no entering or leaving of the edit.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+          FireNotify(e->type() == QEvent::FocusIn ? E().OnEnter : E().OnExit, owner);
+      }
+    }
+    return ControlImpl::eventFilter(watched, e);
+  }
+};
+
+}  // namespace
+
+Edit::Edit(Control* parent, const std::string& name)
+    : Control(parent, name, std::make_unique<EditImpl>(ParentWidgetOf(parent))) {
+  SetBounds(0, 0, 121, 21);
+}
+
+std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edit->text()); }
+
+void Edit::SetText(const std::string& text) {
+  QLineEdit* e = static_cast<EditImpl&>(*impl_).edit;
+  const QString t = ToQ(text);
+  if (e->text() == t) return;
+  {
+    const QSignalBlocker block(e);
+    e->setText(t);
+  }
+  FireNotify(OnChange, this);
+}
+
+void Edit::SetReadOnly(bool v) { static_cast<EditImpl&>(*impl_).edit->setReadOnly(v); }
+void Edit::SetMaxLength(int n) { static_cast<EditImpl&>(*impl_).edit->setMaxLength(n > 0 ? n : 32767); }
+void Edit::SetAlignment(TAlignment a) {
+  static_cast<EditImpl&>(*impl_).edit->setAlignment(ToQtAlignment(a) | Qt::AlignVCenter);
+}
+
+// ------------------------------------------------------------------------------------------
+namespace {
+
+class MemoImpl : public ControlImpl {
+ public:
+  explicit MemoImpl(QWidget* parent) : ControlImpl(new QPlainTextEdit(parent), StackLayer::Windowed) {
+    consumeMouse = false;
+    memo = static_cast<QPlainTextEdit*>(widget);
+  }
+  QPlainTextEdit* memo;
+  TColor DefaultColor() const override { return clWhite; }
+  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+  void Attach(Control* o) override {
+    ControlImpl::Attach(o);
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
+                     [this] { FireNotify(static_cast<Memo*>(owner)->OnChange, owner); });
+  }
+};
+
+}  // namespace
+
+Memo::Memo(Control* parent, const std::string& name)
+    : Control(parent, name, std::make_unique<MemoImpl>(ParentWidgetOf(parent))) {
+  SetBounds(0, 0, 185, 89);
+}
+
+std::vector<std::string> Memo::Lines() const {
+  std::vector<std::string> lines;
+  const std::string text = Text();
+  if (text.empty()) return lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void Memo::SetLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += '\n';
+    text += lines[i];
+  }
+  SetText(text);
+}
+
+std::string Memo::Text() const { return FromQ(static_cast<MemoImpl&>(*impl_).memo->toPlainText()); }
+
+void Memo::SetText(const std::string& text) {
+  QPlainTextEdit* m = static_cast<MemoImpl&>(*impl_).memo;
+  const QString t = ToQ(text);
+  if (m->toPlainText() == t) return;
+  {
+    const QSignalBlocker block(m);
+    m->setPlainText(t);
+  }
+  FireNotify(OnChange, this);
+}
+
+void Memo::SetReadOnly(bool v) { static_cast<MemoImpl&>(*impl_).memo->setReadOnly(v); }
+
+// ------------------------------------------------------------------------------------------
+namespace {
+
+class ComboImpl : public ControlImpl {
+ public:
+  explicit ComboImpl(QWidget* parent) : ControlImpl(new QComboBox(parent), StackLayer::Windowed) {
+    consumeMouse = false;
+    box = static_cast<QComboBox*>(widget);
+    box->setInsertPolicy(QComboBox::NoInsert);
+  }
+  QComboBox* box;
+  ComboBox::TStyle style = ComboBox::TStyle::DropDown;
+  bool bypass = false;
+
+  ComboBox& C() const { return *static_cast<ComboBox*>(owner); }
+  TColor DefaultColor() const override { return clWhite; }
+  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+  bool Editable() const { return style != ComboBox::TStyle::DropDownList; }
+
+  void Attach(Control* o) override {
+    ControlImpl::Attach(o);
+    QObject::connect(box, &QComboBox::activated, box, [this](int) { FireNotify(C().OnChange, owner); });
+    SetupEdit();
+  }
+
+  // An editable box gets a new line edit whenever it becomes editable.
+  void SetupEdit() {
+    QLineEdit* le = box->lineEdit();
+    if (!le || le->property("vornSetUp").toBool()) return;
+    le->setProperty("vornSetUp", true);
+    box->setCompleter(nullptr);
+    le->installEventFilter(this);
+    QObject::connect(le, &QLineEdit::textEdited, le, [this] { FireNotify(C().OnChange, owner); });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (owner && watched == box->lineEdit() && !bypass &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+      char32_t retyped = 0;
+      const bool swallowed =
+          RunKeyHandlers({owner, nullptr, &C().OnKeyPress, nullptr}, static_cast<QKeyEvent*>(e), retyped);
+      if (retyped) Retype(watched, retyped, bypass);
+      if (swallowed) return true;
+      return false;
+    }
+    return ControlImpl::eventFilter(watched, e);
+  }
+
+  int ItemIndex() const {
+    const int i = box->currentIndex();
+    if (!Editable() || i < 0) return i;
+    // Typing in the edit part leaves the chosen item only while the text still is that item.
+    if (box->itemText(i) == box->currentText()) return i;
+    return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  }
+
+  void SetIndexSilently(int index) {
+    const QSignalBlocker block(box);
+    if (index < 0 || index >= box->count()) index = -1;
+    box->setCurrentIndex(index);
+    if (index < 0 && box->isEditable()) box->setEditText(QString());
+  }
+};
+
+}  // namespace
+
+ComboBox::ComboBox(Control* parent, const std::string& name)
+    : Control(parent, name, std::make_unique<ComboImpl>(ParentWidgetOf(parent))) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  {
+    const QSignalBlocker block(ci.box);
+    ci.box->setEditable(true);
+  }
+  ci.SetupEdit();
+  SetBounds(0, 0, 145, 21);
+}
+
+void ComboBox::SetStyle(TStyle s) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  if (s == ci.style) return;
+  const int index = ci.ItemIndex();
+  const QString text = ci.box->currentText();
+  const bool wasEditable = ci.Editable();
+  ci.style = s;
+  {
+    const QSignalBlocker block(ci.box);
+    ci.box->setEditable(ci.Editable());
+    ci.box->setInsertPolicy(QComboBox::NoInsert);
+  }
+  ci.SetupEdit();
+  ci.SetIndexSilently(index);
+  if (ci.Editable() && wasEditable != ci.Editable() && index < 0) {
+    const QSignalBlocker block(ci.box);
+    ci.box->setEditText(text);
+  }
+}
+
+ComboBox::TStyle ComboBox::Style() const { return static_cast<ComboImpl&>(*impl_).style; }
+
+void ComboBox::ClearItems() {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  const QSignalBlocker block(ci.box);
+  ci.box->clear();
+  if (ci.box->isEditable()) ci.box->setEditText(QString());
+}
+
+void ComboBox::AddItem(const std::string& text) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  const QSignalBlocker block(ci.box);
+  const int index = ci.box->currentIndex();
+  const QString typed = ci.box->currentText();
+  ci.box->addItem(ToQ(text));
+  // Qt chooses the first item added to an empty box; the form library chooses nothing.
+  if (ci.box->currentIndex() != index) ci.box->setCurrentIndex(index);
+  if (ci.box->isEditable() && ci.box->currentText() != typed) ci.box->setEditText(typed);
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+  ClearItems();
+  for (const std::string& s : items) AddItem(s);
+}
+
+std::vector<std::string> ComboBox::Items() const {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  std::vector<std::string> out;
+  for (int i = 0; i < ci.box->count(); ++i) out.push_back(FromQ(ci.box->itemText(i)));
+  return out;
+}
+
+int ComboBox::ItemCount() const { return static_cast<ComboImpl&>(*impl_).box->count(); }
+
+std::string ComboBox::Item(int index) const {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  if (index < 0 || index >= ci.box->count()) return std::string();
+  return FromQ(ci.box->itemText(index));
+}
+
+void ComboBox::SetItem(int index, const std::string& text) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  if (index < 0 || index >= ci.box->count()) return;
+  const QSignalBlocker block(ci.box);
+  ci.box->setItemText(index, ToQ(text));
+}
+
+int ComboBox::ItemIndex() const { return static_cast<ComboImpl&>(*impl_).ItemIndex(); }
+
+void ComboBox::SetItemIndex(int index) { static_cast<ComboImpl&>(*impl_).SetIndexSilently(index); }
+
+std::string ComboBox::Text() const {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  if (ci.Editable()) return FromQ(ci.box->currentText());
+  const int i = ci.box->currentIndex();
+  return i < 0 ? std::string() : FromQ(ci.box->itemText(i));
+}
+
+void ComboBox::SetText(const std::string& text) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  const QString t = ToQ(text);
+  if (ci.Editable()) {
+    const QSignalBlocker block(ci.box);
+    ci.box->setEditText(t);
+    return;
+  }
+  ci.SetIndexSilently(ci.box->findText(t, Qt::MatchFixedString));
+}
+
+void ComboBox::SetDropDownCount(int n) {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  ci.box->setMaxVisibleItems(std::max(1, n));
+  // Fusion shows the whole list in one popup unless told otherwise.
+  ci.box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+}  // namespace ui

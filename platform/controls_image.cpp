@@ -1,0 +1,232 @@
+// The image control and the glyphs of buttons: everything that shows a picture.
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/qt/canvas_qt.h"
+#include "platform/qt/control_buttons.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/control_paint.h"
+
+namespace ui {
+
+namespace {
+
+// The picture with every pixel of its bottom-left pixel's colour made see-through.
+QImage WithTransparentKey(const QImage& src) {
+  if (src.isNull()) return src;
+  QImage out = src.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = out.pixel(0, out.height() - 1) & 0xFFFFFFu;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < out.width(); ++x)
+      if ((line[x] & 0xFFFFFFu) == key) line[x] = 0;
+  }
+  return out;
+}
+
+class ImageImpl : public ControlImpl {
+ public:
+  explicit ImageImpl(QWidget* parent) : ControlImpl(new PaintWidget(parent), StackLayer::Graphic) {
+    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) { Render(p); };
+  }
+  ~ImageImpl() override {
+    canvas.reset();
+  }
+
+  ui::Picture picture;  // the loaded picture (a copy of the bitmap while the canvas is used)
+  QImage pictureImage;  // the loaded picture as a raster, for display
+  // The bitmap lives as long as the control, so a canvas bound to it never dangles.
+  QImage bitmap;
+  bool bitmapMode = false;
+  std::unique_ptr<ui::Canvas> canvas;
+  bool stretch = false, transparent = false;
+
+  void ApplyColor() override { widget->update(); }
+
+  void ClosePainter() {
+    if (canvas) EndCanvasPainting(*canvas);
+  }
+
+  static QImage BlankBitmap(int w, int h) {
+    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.fill(Qt::white);
+    return img;
+  }
+
+  void EnterBitmapMode() {
+    ClosePainter();
+    QImage img = BlankBitmap(widget->width(), widget->height());
+    if (!picture.Empty()) {
+      QPainter p(&img);
+      DrawLoaded(p, img.rect());
+    }
+    bitmap = img;
+    bitmapMode = true;
+    picture.Clear();
+    pictureImage = QImage();
+    if (canvas) RebindCanvas(*canvas, &bitmap);
+  }
+
+  ui::Canvas& Canvas() {
+    if (!bitmapMode) EnterBitmapMode();
+    if (!canvas) canvas = MakeCanvas(&bitmap, 96);
+    widget->update();
+    return *canvas;
+  }
+
+  void SetPicture(const ui::Picture& p) {
+    ClosePainter();
+    picture = p;
+    pictureImage = picture.GetKind() == ui::Picture::Kind::Metafile || picture.Empty() ? QImage() : PictureToImage(picture);
+    bitmapMode = false;
+    widget->update();
+  }
+
+  // The bitmap follows the control's size and keeps what was drawn.
+  void Resized() override {
+    if (!bitmapMode || bitmap.size() == QSize(std::max(1, widget->width()), std::max(1, widget->height()))) return;
+    ClosePainter();
+    QImage img = BlankBitmap(widget->width(), widget->height());
+    {
+      QPainter p(&img);
+      p.drawImage(0, 0, bitmap);
+    }
+    bitmap = img;
+    if (canvas) RebindCanvas(*canvas, &bitmap);
+    widget->update();
+  }
+
+  QRect PictureRect(const QRect& area) const {
+    return stretch ? area : QRect(area.topLeft(), QSize(picture.Width(), picture.Height()));
+  }
+
+  void DrawLoaded(QPainter& p, const QRect& area) {
+    if (picture.Empty()) return;
+    const QRect target = PictureRect(area);
+    if (!pictureImage.isNull()) {
+      p.drawImage(target, transparent ? WithTransparentKey(pictureImage) : pictureImage);
+    } else if (transparent) {
+      p.drawImage(target, WithTransparentKey(PictureToImage(picture)));
+    } else {
+      DrawPicture(p, target, picture);
+    }
+  }
+
+  void Render(QPainter& p) {
+    const QRect area = widget->rect();
+    if (bitmapMode) {
+      ClosePainter();
+      const QImage& shown = transparent ? WithTransparentKey(bitmap) : bitmap;
+      if (stretch) p.drawImage(area, shown);
+      else p.drawImage(0, 0, shown);
+      return;
+    }
+    DrawLoaded(p, area);
+  }
+
+  QPoint MapMouse(const QPoint& pt) const override {
+    if (bitmapMode || !stretch || picture.Empty() || widget->width() <= 0 || widget->height() <= 0) return pt;
+    return QPoint(int((long long)pt.x() * picture.Width() / widget->width()),
+                  int((long long)pt.y() * picture.Height() / widget->height()));
+  }
+
+  QImage Shown() {
+    QImage out(std::max(1, widget->width()), std::max(1, widget->height()), QImage::Format_ARGB32);
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    Render(p);
+    return out;
+  }
+};
+
+ImageImpl& II(const Image* i) { return static_cast<ImageImpl&>(i->Impl()); }
+
+QIcon GlyphIcon(const ui::Picture& p) {
+  if (p.Empty()) return QIcon();
+  // Glyphs show through where they have their bottom-left pixel's colour.
+  return QIcon(QPixmap::fromImage(WithTransparentKey(PictureToImage(p))));
+}
+
+}  // namespace
+
+Image::Image(Control* parent, const std::string& name)
+    : Control(parent, name, std::make_unique<ImageImpl>(ParentWidgetOf(parent))) {
+  SetBounds(0, 0, 105, 105);
+}
+
+ui::Canvas& Image::Canvas() { return II(this).Canvas(); }
+
+ui::Picture& Image::Picture() {
+  ImageImpl& ii = II(this);
+  if (ii.bitmapMode) {
+    ii.ClosePainter();
+    ii.picture = PictureFromImage(ii.bitmap);
+  }
+  return ii.picture;
+}
+
+void Image::LoadPicture(const std::string& fileName) {
+  ui::Picture p;
+  p.LoadFromFile(fileName);
+  II(this).SetPicture(p);
+}
+
+void Image::SetPicture(const ui::Picture& p) { II(this).SetPicture(p); }
+
+void Image::SetStretch(bool v) {
+  II(this).stretch = v;
+  impl_->widget->update();
+}
+
+void Image::SetTransparent(bool v) {
+  II(this).transparent = v;
+  impl_->widget->update();
+}
+
+bool Image::Transparent() const { return II(this).transparent; }
+
+int Image::BitmapWidth() {
+  ImageImpl& ii = II(this);
+  return ii.bitmapMode ? ii.bitmap.width() : ii.picture.Width();
+}
+
+int Image::BitmapHeight() {
+  ImageImpl& ii = II(this);
+  return ii.bitmapMode ? ii.bitmap.height() : ii.picture.Height();
+}
+
+void Image::SaveToPng(const std::string& fileName) { II(this).Shown().save(ToQ(fileName), "PNG"); }
+
+TColor Image::PixelAt(int x, int y) {
+  ImageImpl& ii = II(this);
+  if (ii.bitmapMode && !ii.transparent && !ii.stretch) {
+    ii.ClosePainter();
+    if (!ii.bitmap.valid(x, y)) return clBlack;
+    return FromQColor(QColor(ii.bitmap.pixel(x, y)));
+  }
+  const QImage shown = ii.Shown();
+  if (!shown.valid(x, y)) return clBlack;
+  return FromQColor(QColor(shown.pixel(x, y)));
+}
+
+void SpeedButton::SetGlyph(const ui::Picture& p) {
+  SpeedButtonImpl& s = SB(this);
+  const QIcon icon = GlyphIcon(p);
+  s.button->setIcon(icon);
+  if (!p.Empty()) s.button->setIconSize(QSize(p.Width(), p.Height()));
+  s.UpdateStyle();
+}
+
+void BitBtn::SetGlyph(const ui::Picture& p) {
+  auto* b = static_cast<QPushButton*>(impl_->widget);
+  b->setIcon(GlyphIcon(p));
+  if (!p.Empty()) b->setIconSize(QSize(p.Width(), p.Height()));
+}
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+#pragma once
+// Inside the layer only: the Qt side of every control. A ControlImpl owns the control's
+// widget, keeps the form library's own state (visible flag, font, colour, alignment) and
+// turns Qt's input events into the control's events.
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/types.h"
+
+namespace ui {
+
+inline QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline std::string FromQ(const QString& s) {
+  const QByteArray b = s.toUtf8();
+  return std::string(b.constData(), size_t(b.size()));
+}
+inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline TColor FromQColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
+
+// Points to whole pixels at 96 dpi, halves away from zero (as MulDiv rounds).
+int PointsToPixels96(int points);
+// The Qt font of a control font.
+QFont ControlQFont(const TFontSpec& font);
+// Font metrics of a control font: whole-pixel advances, as the text is drawn.
+int ControlTextWidth(const TFontSpec& font, const std::string& text);
+int ControlTextHeight(const TFontSpec& font);
+
+Qt::Alignment ToQtAlignment(TAlignment a);
+TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
+// Qt key code to the virtual key code handlers see; 0 for keys the program never asks for.
+int VirtualKeyFromQt(int qtKey);
+// The character a key event types, as the key filter sees it (0: none). Backspace, Enter and
+// Escape count as typed characters; Delete and the other keys without a character do not.
+char32_t TypedCharacter(const QString& text, int qtKey);
+
+// How a control is stacked among its siblings: graphic controls (images, labels, shapes,
+// speed buttons) always lie under windowed ones (panels, edits, lists ...).
+enum class StackLayer { Graphic, Windowed };
+
+class ControlImpl : public QObject {
+ public:
+  ControlImpl(QWidget* widget, StackLayer layer);
+  ~ControlImpl() override;
+
+  // Called once by Control's constructor.
+  virtual void Attach(Control* owner);
+
+  Control* owner = nullptr;
+  QWidget* widget = nullptr;  // owned
+  StackLayer layer;
+  bool isForm = false;
+  bool visibleFlag = true;
+  bool enabledFlag = true;
+  TAlign align = TAlign::None;
+  std::vector<Control*> children;  // creation order
+  bool destroying = false;
+
+  TFontSpec font;
+  bool fontSet = false;  // false: the parent's font
+  TColor color = clBtnFace;
+  bool colorSet = false;  // false: the kind's default colour (labels: the parent's)
+  std::string caption;
+  std::string hint;
+  bool showHint = true;
+
+  // Mouse events on plain surfaces are handled here and go no further; controls with their
+  // own mouse handling (edits, lists, buttons) let Qt see them too.
+  bool consumeMouse = true;
+  bool clickFromWidget = false;  // OnClick comes from the widget's own click signal
+
+  // The widget that the children's widgets lie on.
+  virtual QWidget* ClientWidget() const { return widget; }
+  // The area aligned children share, in ClientWidget coordinates.
+  virtual QRect AlignRect() const;
+  virtual void ApplyFont();
+  virtual void ApplyColor();
+  virtual void ApplyCaption() {}
+  virtual TColor DefaultColor() const { return clBtnFace; }
+  virtual void Resized() {}  // after the widget's size changed
+  // Mouse position in the control's own coordinates (an image: picture pixels).
+  virtual QPoint MapMouse(const QPoint& p) const { return p; }
+  virtual void SetVisibleFlag(bool v);
+
+  const TFontSpec& EffectiveFont() const;
+  TColor EffectiveColor() const;
+  void FontChangedFromParent();
+  void SetFontFrom(const TFontSpec& f);
+
+  void AddChild(Control* c);
+  void RemoveChild(Control* c);
+  void Realign();
+  void Restack();  // puts this control's widget where its layer and creation order say
+  void SizeChanged();  // realigns children and the parent, runs Resized
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool realigning_ = false;
+  bool pressedInside_ = false;
+};
+
+// The widget a new control's widget is created on.
+QWidget* ParentWidgetOf(Control* parent);
+
+// Runs a handler of the program through the application's guard.
+void FireNotify(const TNotifyEvent& e, Control* sender);
+
+}  // namespace ui

@@ -1,7 +1,11 @@
 // Real print jobs to PDF (VORN_PRINT_TO_PDF), checked with pdfinfo and pdftotext.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
@@ -206,4 +210,39 @@ TEST(Printer, MetafileAndBitmapPrintOnThePage) {
   ASSERT_EQ(words.size(), 1u);
   EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 25, 0.8);
   EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 45, 1.0);
+}
+
+TEST(Printer, WithoutPrintersTheDialogOffersAPdfFileInTheHomeFolder) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+  const std::string home = gfxtest::ScratchDir("home");
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const std::string savedPdf = std::getenv("VORN_PRINT_TO_PDF");
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("VORN_PRINT_TO_PDF");
+  bool sawDialog = false;
+  // The user accepts what the dialog offers.
+  QTimer::singleShot(200, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      sawDialog = true;
+      d->accept();
+    }
+  });
+  PrintDialog dialog(nullptr, "PrintDialog1");
+  const bool accepted = dialog.Execute();
+  Printer& pr = Printer::Instance();
+  pr.SetTitle("From the dialog");
+  const bool begun = pr.BeginDoc();
+  if (begun) {
+    pr.Canvas().TextOut(100, 100, "Dialog");
+    pr.EndDoc();
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+  setenv("VORN_PRINT_TO_PDF", savedPdf.c_str(), 1);
+  EXPECT_TRUE(sawDialog);
+  EXPECT_TRUE(accepted);
+  ASSERT_TRUE(begun);
+  const std::string out = pr.LastOutputFile();
+  EXPECT_EQ(out.rfind(home + "/", 0), 0u) << out;
+  EXPECT_NE(out.find(".pdf"), std::string::npos) << out;
+  EXPECT_EQ(FindWord(out, "Dialog").size(), 1u);
 }

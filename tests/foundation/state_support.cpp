@@ -1,0 +1,198 @@
+#include "tests/foundation/state_support.h"
+
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/application.h"
+
+namespace statetest {
+
+std::string OutputDir() {
+  const char* env = std::getenv("VORN_TEST_OUTPUT");
+  std::string dir = env && *env ? env : "/tmp/vorn-state-tests";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string FreshDir(const std::string& name) {
+  const std::string dir = OutputDir() + "/" + name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir + "/";
+}
+
+namespace {
+void PutLE(std::ofstream& out, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+}  // namespace
+
+std::string WriteSolidBmp(const std::string& name, int width, int height, ui::TColor colour) {
+  const std::string path = OutputDir() + "/" + name + ".bmp";
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::ofstream out(path, std::ios::binary);
+  out.put('B');
+  out.put('M');
+  PutLE(out, 54 + rowBytes * height, 4);
+  PutLE(out, 0, 4);
+  PutLE(out, 54, 4);
+  PutLE(out, 40, 4);
+  PutLE(out, width, 4);
+  PutLE(out, height, 4);
+  PutLE(out, 1, 2);
+  PutLE(out, 24, 2);
+  PutLE(out, 0, 4);
+  PutLE(out, rowBytes * height, 4);
+  PutLE(out, 3780, 4);
+  PutLE(out, 3780, 4);
+  PutLE(out, 0, 4);
+  PutLE(out, 0, 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      out.put(static_cast<char>(ui::BlueOf(colour)));
+      out.put(static_cast<char>(ui::GreenOf(colour)));
+      out.put(static_cast<char>(ui::RedOf(colour)));
+    }
+    for (int p = width * 3; p < rowBytes; ++p) out.put(0);
+  }
+  return path;
+}
+
+ui::Picture SolidPicture(int width, int height, ui::TColor colour) {
+  ui::Picture p;
+  p.LoadFromFile(WriteSolidBmp("solid-" + std::to_string(colour) + "-" + std::to_string(width) +
+                                   "x" + std::to_string(height),
+                               width, height, colour));
+  return p;
+}
+
+namespace {
+
+struct TLogoSpec {
+  const char* name;
+  ui::TColor colour;
+};
+constexpr TLogoSpec Logos[] = {{"LogoBgdImage", TileColour},        {"LogoImage", LogoColour},
+                               {"LogopImage", PreviewLogoColour},   {"Logo2BgdImage", Tile2Colour},
+                               {"Logo2Image", Logo2Colour},         {"Logop2Image", PreviewLogo2Colour}};
+
+class TStandInMainForm : public ui::Form {
+ public:
+  TStandInMainForm() : ui::Form("VORNForm") {
+    for (const TLogoSpec& l : Logos) {
+      auto* image = new ui::Image(this, l.name);
+      image->SetBounds(0, 0, 20, 20);
+      image->SetVisible(false);
+    }
+  }
+};
+
+class TDrawForm : public ui::Form {
+ public:
+  TDrawForm() : ui::Form("StateTestDrawForm") {}
+};
+
+TStandInMainForm* MainForm = nullptr;
+TDrawForm* DrawForm = nullptr;
+
+}  // namespace
+
+void SetMainWindowLogosLoaded(bool loaded) {
+  EnsureMainWindowLogos();
+  for (const TLogoSpec& l : Logos) {
+    auto* image = dynamic_cast<ui::Image*>(MainForm->FindControl(l.name));
+    image->SetPicture(loaded ? SolidPicture(40, 40, l.colour) : ui::Picture());
+  }
+}
+
+void EnsureMainWindowLogos() {
+  if (MainForm == nullptr) {
+    ui::Application::CreateForm(MainForm);
+    SetMainWindowLogosLoaded(true);
+  }
+}
+
+ui::Image& TestImage(int width, int height) {
+  if (DrawForm == nullptr) {
+    EnsureMainWindowLogos();  // the first form created is the main form: keep it the stand-in
+    ui::Application::CreateForm(DrawForm);
+    DrawForm->SetClientSize(1100, 900);
+  }
+  static int counter = 0;
+  auto* image = new ui::Image(DrawForm, "TestImage" + std::to_string(++counter));
+  image->SetBounds(0, 0, width, height);
+  image->Canvas();
+  return *image;
+}
+
+std::string RunCapture(const std::string& command) {
+  std::string result;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return result;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) result.append(buffer, n);
+  return result;
+}
+
+bool HaveTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace statetest
+
+namespace statetest {
+
+ui::TColor TRaster::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return ui::clWhite;
+  const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+  return ui::RGBColor(rgb[i], rgb[i + 1], rgb[i + 2]);
+}
+
+TRaster RenderPdfPage(const std::string& pdf) {
+  TRaster r;
+  const std::string base = pdf + "-raster";
+  if (std::system(("pdftoppm -r 254 -singlefile '" + pdf + "' '" + base + "'").c_str()) != 0) return r;
+  std::ifstream in(base + ".ppm", std::ios::binary);
+  std::string magic;
+  int maxval = 0;
+  in >> magic >> r.width >> r.height >> maxval;
+  in.get();
+  if (magic != "P6" || maxval != 255) return TRaster{};
+  r.rgb.resize(static_cast<std::size_t>(r.width) * r.height * 3);
+  in.read(reinterpret_cast<char*>(r.rgb.data()), static_cast<std::streamsize>(r.rgb.size()));
+  in.close();
+  std::filesystem::remove(base + ".ppm");
+  return r;
+}
+
+std::vector<TWordBox> PdfWords(const std::string& pdf) {
+  std::vector<TWordBox> words;
+  const std::string html = RunCapture("pdftotext -bbox '" + pdf + "' -");
+  std::size_t pos = 0;
+  while ((pos = html.find("<word ", pos)) != std::string::npos) {
+    auto attr = [&](const char* name) {
+      const std::size_t a = html.find(std::string(name) + "=\"", pos);
+      return std::stod(html.substr(a + std::strlen(name) + 2));
+    };
+    TWordBox w{};
+    constexpr double mmPerPt = 25.4 / 72.0;
+    w.xMin = attr("xMin") * mmPerPt;
+    w.yMin = attr("yMin") * mmPerPt;
+    w.xMax = attr("xMax") * mmPerPt;
+    w.yMax = attr("yMax") * mmPerPt;
+    const std::size_t open = html.find('>', pos) + 1;
+    w.text = html.substr(open, html.find("</word>", open) - open);
+    words.push_back(w);
+    pos = open;
+  }
+  return words;
+}
+
+std::string PdfInfo(const std::string& pdf) { return RunCapture("pdfinfo '" + pdf + "'"); }
+
+}  // namespace statetest

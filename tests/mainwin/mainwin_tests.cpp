@@ -178,7 +178,9 @@ TEST_F(ProgramBody, LayoutFiguresOn1024x768) {
     EXPECT_EQ(c.c->Height(), c.height) << c.name;
   }
   EXPECT_EQ(f.StartLabel->Top(), 5);
-  EXPECT_EQ(f.StartLabel->Left(), 1024 - int(std::lround(1.5 * f.StartLabel->Width())));
+  // Placed by its width as created, with the placeholder caption the language texts replace.
+  const int placeholderWidth = TVORNForm().StartLabel->Width();
+  EXPECT_EQ(f.StartLabel->Left(), 1024 - int(std::lround(1.5 * placeholderWidth)));
   EXPECT_EQ(MenuFontSize, 11);
   EXPECT_EQ(MenuTop, 17);
   EXPECT_EQ(MenuItemWidth, 164);
@@ -267,6 +269,8 @@ struct LanguageCase {
   int menuCaptionSize;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
 class MainWindowByLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(MainWindowByLanguage, CaptionSplashAndTitle) {
@@ -313,6 +317,8 @@ struct MissingCase {
   const char* picture;
   int errorsAtCreation, errorsAtLayout;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.picture; }
 
 class MissingPicture : public ::testing::TestWithParam<MissingCase> {};
 

@@ -79,18 +79,28 @@ TEST(Canvas, RectangleCoversUpToButNotIncludingItsRightAndBottomEdge) {
 }
 
 TEST(Canvas, DottedPenIsThreeOnThreeOff) {
+  for (int width : {0, 1}) {
+    Surface s;
+    Canvas& c = *s.canvas;
+    c.SetPenStyle(TPenStyle::Dot);
+    c.SetPenWidth(width);
+    c.SetPenColor(clBlack);
+    c.MoveTo(0, 3);
+    c.LineTo(24, 3);
+    c.MoveTo(3, 10);
+    c.LineTo(3, 28);
+    const QImage& img = s.Done();
+    SCOPED_TRACE("pen width " + std::to_string(width));
+    EXPECT_EQ(Row(img, 3, 0, 24, clBlack), "###...###...###...###....");
+    EXPECT_EQ(Column(img, 3, 10, 27, clBlack), "###...###...###...");
+  }
+  // A wide pen is never dotted.
   Surface s;
-  Canvas& c = *s.canvas;
-  c.SetPenStyle(TPenStyle::Dot);
-  c.SetPenWidth(1);
-  c.SetPenColor(clBlack);
-  c.MoveTo(0, 3);
-  c.LineTo(24, 3);
-  c.MoveTo(3, 10);
-  c.LineTo(3, 28);
-  const QImage& img = s.Done();
-  EXPECT_EQ(Row(img, 3, 0, 24, clBlack), "###...###...###...###....");
-  EXPECT_EQ(Column(img, 3, 10, 27, clBlack), "###...###...###...");
+  s.canvas->SetPenStyle(TPenStyle::Dot);
+  s.canvas->SetPenWidth(3);
+  s.canvas->MoveTo(5, 20);
+  s.canvas->LineTo(40, 20);
+  EXPECT_EQ(Row(s.Done(), 20, 8, 36, clBlack), std::string(29, '#'));
 }
 
 TEST(Canvas, RoundRectWithFullCornersIsACircle) {

@@ -1,0 +1,152 @@
+// Track bar, radio buttons, speed-button groups, bit buttons, timer.
+#include <QElapsedTimer>
+
+#include "forms_support.h"
+
+namespace {
+
+TEST_F(FormTest, TrackBarClampsAndFiresOnlyOnChange) {
+  auto* bar = new ui::TrackBar(form.get(), "ChillTtimehrTrackBar");
+  int changes = 0;
+  bar->OnChange = [&](ui::Control*) { ++changes; };
+  bar->SetRange(1, 48);
+  EXPECT_EQ(bar->Position(), 1) << "the range clamps the position silently";
+  EXPECT_EQ(changes, 0);
+  struct Step { int set, expected, changes; };
+  const Step steps[] = {{24, 24, 1}, {24, 24, 1}, {100, 48, 2}, {60, 48, 2}, {-3, 1, 3}, {1, 1, 3}};
+  for (const Step& s : steps) {
+    bar->SetPosition(s.set);
+    EXPECT_EQ(bar->Position(), s.expected) << "set " << s.set;
+    EXPECT_EQ(changes, s.changes) << "set " << s.set;
+  }
+  ShowForm();
+  W(bar)->setFocus();
+  QTest::keyClick(W(bar), Qt::Key_Right);
+  EXPECT_EQ(bar->Position(), 2);
+  EXPECT_EQ(changes, 4) << "the user's step";
+}
+
+TEST_F(FormTest, CheckingARadioButtonClicksItOnceAndUnchecksItsSiblings) {
+  auto* box = new ui::Panel(form.get(), "StoragePanel");
+  auto* other = new ui::Panel(form.get(), "OtherPanel");
+  box->SetBounds(0, 0, 200, 100);
+  other->SetBounds(0, 120, 200, 100);
+  ui::RadioButton* r[3];
+  int clicks[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    r[i] = new ui::RadioButton(box, "Rdo" + std::to_string(i));
+    r[i]->SetBounds(5, 5 + 25 * i, 150, 20);
+    r[i]->OnClick = [&clicks, i](ui::Control*) { ++clicks[i]; };
+  }
+  auto* elsewhere = new ui::RadioButton(other, "Elsewhere");
+  elsewhere->OnClick = [&clicks](ui::Control*) { ++clicks[3]; };
+  elsewhere->SetChecked(true);
+  ShowForm();
+
+  r[0]->SetChecked(true);
+  r[1]->SetChecked(true);
+  EXPECT_FALSE(r[0]->Checked());
+  EXPECT_TRUE(r[1]->Checked());
+  r[1]->SetChecked(true);
+  EXPECT_EQ(clicks[0], 1);
+  EXPECT_EQ(clicks[1], 1) << "checking a checked button fires nothing";
+  r[1]->SetChecked(false);
+  EXPECT_EQ(clicks[1], 1) << "unchecking fires nothing";
+  EXPECT_TRUE(elsewhere->Checked()) << "buttons of another parent are not touched";
+  EXPECT_EQ(clicks[3], 1);
+
+  QTest::mouseClick(W(r[2]), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_TRUE(r[2]->Checked());
+  EXPECT_EQ(clicks[2], 1);
+  QTest::mouseClick(W(r[2]), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_TRUE(r[2]->Checked()) << "a click never unchecks";
+  EXPECT_EQ(clicks[2], 1);
+}
+
+TEST_F(FormTest, SpeedButtonGroupCanBeAllUp) {
+  ui::SpeedButton* b[3];
+  std::vector<std::string> log;
+  for (int i = 0; i < 3; ++i) {
+    b[i] = new ui::SpeedButton(form.get(), "CH_" + std::to_string(i) + "SpdBtn");
+    b[i]->SetBounds(10 + 160 * (i % 2), 10 + 40 * i, 155, 30);
+    b[i]->SetGroupIndex(i < 2 ? 1 : 2);
+    b[i]->SetAllowAllUp(true);
+    b[i]->OnClick = [&log](ui::Control* s) {
+      log.push_back(s->Name() + (static_cast<ui::SpeedButton*>(s)->Down() ? " down" : " up"));
+    };
+  }
+  b[2]->SetDown(true);
+  ShowForm();
+  QTest::mouseClick(W(b[0]), Qt::LeftButton);
+  QTest::mouseClick(W(b[1]), Qt::LeftButton);
+  EXPECT_FALSE(b[0]->Down());
+  EXPECT_TRUE(b[1]->Down());
+  QTest::mouseClick(W(b[1]), Qt::LeftButton);
+  EXPECT_FALSE(b[0]->Down());
+  EXPECT_FALSE(b[1]->Down()) << "clicking the down button raises it";
+  EXPECT_TRUE(b[2]->Down()) << "another group";
+  EXPECT_EQ(log, (std::vector<std::string>{"CH_0SpdBtn down", "CH_1SpdBtn down", "CH_1SpdBtn up"}));
+
+  b[0]->SetDown(true);
+  b[1]->SetDown(true);
+  EXPECT_FALSE(b[0]->Down());
+  EXPECT_EQ(log.size(), 3u) << "setting the state fires nothing";
+}
+
+TEST_F(FormTest, SpeedButtonWithoutAllUpStaysDown) {
+  auto* a = new ui::SpeedButton(form.get(), "A");
+  auto* c = new ui::SpeedButton(form.get(), "B");
+  a->SetGroupIndex(3);
+  c->SetGroupIndex(3);
+  a->Click();
+  a->Click();
+  EXPECT_TRUE(a->Down());
+  a->SetDown(false);
+  EXPECT_TRUE(a->Down());
+  c->Click();
+  EXPECT_FALSE(a->Down());
+  EXPECT_TRUE(c->Down());
+}
+
+TEST_F(FormTest, TimerReenabledRestartsItsInterval) {
+  ui::Timer* timer = new ui::Timer(form.get(), "MenuTimer");
+  timer->SetEnabled(false);
+  timer->SetInterval(300);
+  QElapsedTimer clock;
+  qint64 firstTick = -1;
+  int ticks = 0;
+  timer->OnTimer = [&](ui::Timer*) {
+    if (firstTick < 0) firstTick = clock.elapsed();
+    ++ticks;
+  };
+  clock.start();
+  timer->SetEnabled(true);
+  QTest::qWait(200);
+  const qint64 restart = clock.elapsed();
+  EXPECT_EQ(ticks, 0);
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+  ASSERT_GT(ticks, 0);
+  EXPECT_GE(firstTick, restart + 290) << "the interval counts from the new start";
+  EXPECT_EQ(form->FindTimer("menutimer"), timer);
+  timer->SetEnabled(false);
+}
+
+TEST_F(FormTest, HandlerExceptionGoesToTheErrorBoxAndTheProgramGoesOn) {
+  auto* button = new ui::BitBtn(form.get(), "PrintBitBtn");
+  int runs = 0;
+  button->OnClick = [&](ui::Control*) {
+    ++runs;
+    throw ui::EPictureError("Cannot open QULgraph\\kGrh.bmp");
+  };
+  ShowForm();
+  QTest::mouseClick(W(button), Qt::LeftButton);
+  QTest::mouseClick(W(button), Qt::LeftButton);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Cannot open QULgraph\\kGrh.bmp", "Cannot open QULgraph\\kGrh.bmp"}));
+  ui::Application::Guard([] { throw 42; });
+  EXPECT_EQ(errors.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A form shown offscreen for one test, and helpers to reach the widgets behind controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/forms.h"
+#include "platform/qt/control_impl.h"
+
+inline QWidget* W(ui::Control* c) { return c->Impl().widget; }
+inline void Pump() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+inline std::string TestOutputDir() {
+  const char* dir = std::getenv("VORN_TEST_OUTPUT");
+  return dir ? std::string(dir) : std::string(".");
+}
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<ui::Form>("TestForm");
+    form->SetBounds(10, 10, 400, 300);
+    ui::Application::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
+  }
+  void TearDown() override {
+    form.reset();
+    Pump();
+    ui::Application::SetErrorSink(nullptr);
+  }
+  void ShowForm() {
+    form->Show();
+    Pump();
+  }
+  std::unique_ptr<ui::Form> form;
+  std::vector<std::string> errors;
+};

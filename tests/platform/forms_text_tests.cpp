@@ -1,0 +1,201 @@
+// Edits and combo boxes: change events, the key filter, font names.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "forms_support.h"
+
+namespace {
+
+using ui::ComboBox;
+using ui::Edit;
+
+class TextTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    edit = new Edit(form.get(), "NumEdit");
+    edit->OnChange = [this](ui::Control*) { ++changes; };
+    ShowForm();
+  }
+  Edit* edit = nullptr;
+  int changes = 0;
+};
+
+TEST_F(TextTest, EditChangeFiresOnlyWhenTheTextReallyChanges) {
+  edit->SetText("12");
+  EXPECT_EQ(changes, 1);
+  edit->SetText("12");
+  EXPECT_EQ(changes, 1) << "same text set again";
+  edit->SetText("");
+  EXPECT_EQ(changes, 2);
+  // Typing fires at every change.
+  QTest::keyClicks(W(edit), "345");
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(edit->Text(), "345");
+  QTest::keyClick(W(edit), Qt::Key_Backspace);
+  EXPECT_EQ(changes, 6);
+  EXPECT_EQ(edit->Text(), "34");
+}
+
+TEST_F(TextTest, KeyFilterSeesTypedCharactersAndMaySwallowThem) {
+  std::u32string seen;
+  edit->OnKeyPress = [&](ui::Control*, char32_t& key) {
+    seen += key;
+    const bool numeric = key == 8 || key == '-' || key == '.' || (key >= '0' && key <= '9');
+    if (!numeric) key = 0;
+  };
+  QTest::keyClicks(W(edit), "1x2");
+  EXPECT_EQ(edit->Text(), "12");
+  QTest::keyClick(W(edit), Qt::Key_Backspace);
+  QTest::keyClick(W(edit), Qt::Key_Return);
+  EXPECT_EQ(edit->Text(), "1");
+  // Keys without a character never reach the filter.
+  QTest::keyClick(W(edit), Qt::Key_Left);
+  QTest::keyClick(W(edit), Qt::Key_Delete);
+  EXPECT_EQ(edit->Text(), "");
+  EXPECT_EQ(seen, std::u32string(U"1x2") + char32_t(8) + char32_t(13));
+  // Text set by the program is not filtered.
+  edit->SetText("abc");
+  EXPECT_EQ(edit->Text(), "abc");
+  EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(TextTest, KeyFilterCanReplaceTheTypedCharacter) {
+  edit->OnKeyPress = [](ui::Control*, char32_t& key) {
+    if (key == ',') key = '.';
+  };
+  QTest::keyClicks(W(edit), "1,5");
+  EXPECT_EQ(edit->Text(), "1.5");
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(TextTest, KeyDownSeesVirtualKeysAndCanSwallowThem) {
+  std::vector<int> downs;
+  edit->OnKeyDown = [&](ui::Control*, int& key, ui::TShiftState) {
+    downs.push_back(key);
+    if (key == 'Q') key = 0;
+  };
+  QTest::keyClicks(W(edit), "aq");
+  QTest::keyClick(W(edit), Qt::Key_Delete);
+  EXPECT_EQ(edit->Text(), "a");
+  EXPECT_EQ(downs, (std::vector<int>{'A', 'Q', ui::VK_DELETE}));
+}
+
+TEST_F(TextTest, EmptyFontNameLeavesTheFontUnchanged) {
+  edit->SetFontName("Arial");
+  edit->SetFontHeight(14);
+  edit->SetFontName("");
+  EXPECT_EQ(edit->Font().name, "Arial");
+  EXPECT_EQ(edit->Font().height, 14);
+  EXPECT_EQ(W(edit)->font().pixelSize(), 14);
+  edit->SetFontName("Times New Roman");
+  EXPECT_EQ(edit->Font().name, "Times New Roman");
+}
+
+TEST_F(TextTest, ChildrenTakeTheParentFontUntilGivenTheirOwn) {
+  auto* panel = new ui::Panel(form.get(), "P");
+  auto* label = new ui::Label(panel, "L");
+  panel->SetFontHeight(17);
+  EXPECT_EQ(label->Font().height, 17);
+  label->SetFontColor(ui::clRed);
+  panel->SetFontHeight(20);
+  EXPECT_EQ(label->Font().height, 17) << "a label with a font of its own keeps it";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct ComboCase {
+  const char* name;
+  ComboBox::TStyle style;
+};
+
+class ComboTest : public FormTest, public ::testing::WithParamInterface<ComboCase> {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    combo = new ComboBox(form.get(), "Combo");
+    combo->SetStyle(GetParam().style);
+    combo->OnChange = [this](ui::Control*) { ++changes; };
+    ShowForm();
+  }
+  QComboBox* Box() const { return static_cast<QComboBox*>(W(combo)); }
+  ComboBox* combo = nullptr;
+  int changes = 0;
+};
+
+TEST_P(ComboTest, ProgramChangesFireNothingAndLeaveNoSelection) {
+  combo->SetItems({"15", "20", "25"});
+  EXPECT_EQ(combo->ItemIndex(), -1) << "filling an empty list chooses nothing";
+  EXPECT_EQ(combo->Text(), "");
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "20");
+  combo->SetItemIndex(7);
+  EXPECT_EQ(combo->ItemIndex(), -1) << "out of range";
+  combo->SetItemIndex(2);
+  combo->AddItem("32");
+  EXPECT_EQ(combo->ItemIndex(), 2) << "adding keeps the choice";
+  combo->SetText("15");
+  EXPECT_EQ(combo->Text(), "15");
+  combo->ClearItems();
+  EXPECT_EQ(combo->ItemCount(), 0);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "") << "clearing empties the typed text too";
+  combo->AddItem("40");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_P(ComboTest, UserChoiceFiresTheChangeEvent) {
+  combo->SetItems({"15", "20", "25"});
+  combo->SetItemIndex(0);
+  W(combo)->setFocus();
+  QTest::keyClick(W(combo), Qt::Key_Down);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ComboTest,
+                         ::testing::Values(ComboCase{"Editable", ComboBox::TStyle::DropDown},
+                                           ComboCase{"PickOnly", ComboBox::TStyle::DropDownList}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, EditableComboFiresOnTypingAndFiltersKeys) {
+  auto* combo = new ComboBox(form.get(), "kComboBox");
+  int changes = 0;
+  combo->OnChange = [&](ui::Control*) { ++changes; };
+  combo->OnKeyPress = [](ui::Control*, char32_t& key) {
+    if (key == 'x') key = 0;
+  };
+  combo->SetItems({"0.030", "0.035"});
+  ShowForm();
+  QLineEdit* line = static_cast<QComboBox*>(W(combo))->lineEdit();
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, "0x.04");
+  EXPECT_EQ(combo->Text(), "0.04");
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(combo->ItemIndex(), -1) << "a typed text that is no item";
+}
+
+TEST_F(FormTest, ComboStyleChangesAtRunTimeKeepItemsAndChoice) {
+  auto* combo = new ComboBox(form.get(), "C");
+  int changes = 0;
+  combo->OnChange = [&](ui::Control*) { ++changes; };
+  combo->SetStyle(ComboBox::TStyle::DropDownList);
+  combo->SetItems({"a", "b", "c"});
+  combo->SetItemIndex(2);
+  combo->SetStyle(ComboBox::TStyle::DropDown);
+  EXPECT_EQ(combo->ItemCount(), 3);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), "c");
+  combo->SetText("typed");
+  EXPECT_EQ(combo->Text(), "typed");
+  combo->SetStyle(ComboBox::TStyle::DropDownList);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(combo->Text(), "");
+  combo->SetStyle(ComboBox::TStyle::Simple);
+  ASSERT_NE(static_cast<QComboBox*>(W(combo))->lineEdit(), nullptr);
+  EXPECT_EQ(changes, 0);
+}
+
+}  // namespace

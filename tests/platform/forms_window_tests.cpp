@@ -1,0 +1,296 @@
+// Forms: visibility flags, alignment and stacking, window states, activation, modal showing.
+#include <QDialog>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include "forms_support.h"
+
+namespace {
+
+using ui::Form;
+using ui::TModalResult;
+
+TEST_F(FormTest, VisibleIsTheControlsOwnFlag) {
+  auto* panel = new ui::Panel(form.get(), "ChillPanel");
+  auto* label = new ui::Label(panel, "haLabel");
+  ShowForm();
+  panel->Hide();
+  EXPECT_FALSE(panel->Visible());
+  EXPECT_TRUE(label->Visible()) << "a hidden parent leaves the child's flag alone";
+  EXPECT_FALSE(W(label)->isVisible());
+  label->Hide();
+  panel->Show();
+  EXPECT_FALSE(label->Visible());
+  EXPECT_FALSE(W(label)->isVisible());
+  label->Show();
+  EXPECT_TRUE(W(label)->isVisible());
+  // A form not shown yet: its controls still say visible.
+  Form hidden("Hidden");
+  auto* edit = new ui::Edit(&hidden, "TdbEdit");
+  EXPECT_TRUE(edit->Visible());
+  EXPECT_FALSE(hidden.Visible());
+}
+
+TEST_F(FormTest, AlignedControlsTakeTheirSpaceInCreationOrder) {
+  auto* top1 = new ui::Panel(form.get(), "Top1");
+  auto* bottom1 = new ui::Panel(form.get(), "Bottom1");
+  auto* top2 = new ui::Panel(form.get(), "Top2");
+  auto* bottom2 = new ui::Panel(form.get(), "Bottom2");
+  auto* client = new ui::Panel(form.get(), "Client");
+  auto* hiddenTop = new ui::Panel(form.get(), "HiddenTop");
+  const struct { ui::Panel* p; ui::TAlign align; int height; } setup[] = {
+      {top1, ui::TAlign::Top, 30}, {bottom1, ui::TAlign::Bottom, 50}, {top2, ui::TAlign::Top, 20},
+      {bottom2, ui::TAlign::Bottom, 10}, {client, ui::TAlign::Client, 5}, {hiddenTop, ui::TAlign::Top, 40}};
+  hiddenTop->Hide();
+  for (const auto& s : setup) {
+    s.p->SetHeight(s.height);
+    s.p->SetAlign(s.align);
+  }
+  struct Expect { ui::Panel* p; QRect rect; };
+  auto check = [&](int w, int h) {
+    const Expect expected[] = {{top1, QRect(0, 0, w, 30)},      {top2, QRect(0, 30, w, 20)},
+                               {bottom1, QRect(0, h - 50, w, 50)}, {bottom2, QRect(0, h - 60, w, 10)},
+                               {client, QRect(0, 50, w, h - 110)}};
+    for (const Expect& e : expected)
+      EXPECT_EQ(W(e.p)->geometry(), e.rect) << e.p->Name() << " in " << w << " x " << h;
+  };
+  check(400, 300);
+  form->SetClientSize(640, 480);
+  check(640, 480);
+  ShowForm();
+  W(form.get())->resize(500, 350);  // as the window system resizes it
+  Pump();
+  check(500, 350);
+  // Inside a panel with a bevel the aligned area is inset by the bevel.
+  auto* inner = new ui::Panel(client, "ChillHeadPanel");
+  inner->SetHeight(52);
+  inner->SetAlign(ui::TAlign::Bottom);
+  EXPECT_EQ(W(inner)->geometry(), QRect(1, client->Height() - 53, client->Width() - 2, 52));
+}
+
+TEST_F(FormTest, PanelsLieOverPicturesAndLabelsLaterOverEarlier) {
+  auto* panel = new ui::Panel(form.get(), "MainBarPanel");
+  panel->SetBounds(0, 0, 100, 100);
+  auto* image = new ui::Image(form.get(), "BgdImage");
+  image->SetBounds(50, 50, 100, 100);
+  auto* label = new ui::Label(form.get(), "StartLabel");
+  label->SetAutoSize(false);
+  label->SetBounds(120, 120, 50, 50);
+  auto* later = new ui::Panel(form.get(), "DuctPanel");
+  later->SetBounds(80, 0, 50, 50);
+  ShowForm();
+  QWidget* fw = W(form.get());
+  EXPECT_EQ(fw->childAt(60, 60), W(panel)) << "a panel over a later image";
+  EXPECT_EQ(fw->childAt(130, 130), W(label)) << "a later label over an image";
+  EXPECT_EQ(fw->childAt(90, 10), W(later)) << "a later panel over an earlier one";
+  image->BringToFront();
+  EXPECT_EQ(fw->childAt(60, 60), W(panel)) << "brought to front, still under panels";
+  EXPECT_EQ(fw->childAt(130, 130), W(image));
+}
+
+TEST_F(FormTest, FindsControlsByNameInCreationOrder) {
+  auto* panel = new ui::Panel(form.get(), "HotPanel");
+  auto* edit = new ui::Edit(panel, "HotTopEdit");
+  EXPECT_EQ(form->FindControl("HotTopEdit"), edit);
+  EXPECT_EQ(form->FindControl("hottopedit"), edit);
+  EXPECT_EQ(form->FindControl("Missing"), nullptr);
+  EXPECT_EQ(form->Controls(), (std::vector<ui::Control*>{panel, edit}));
+  EXPECT_EQ(edit->OwnerForm(), form.get());
+  delete edit;
+  EXPECT_EQ(form->FindControl("HotTopEdit"), nullptr);
+}
+
+TEST(FormsScreen, IsTheFullDisplayAndHasOneCursorSlot) {
+  EXPECT_EQ(ui::Screen::Width(), 1024);
+  EXPECT_EQ(ui::Screen::Height(), 768);
+  ui::Screen::SetCursor(ui::TCursor::HourGlass);
+  ui::Screen::SetCursor(ui::TCursor::HandPoint);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+  ui::Screen::SetCursor(ui::TCursor::Default);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "one slot, emptied at once";
+  EXPECT_NE(ui::Application::ExeName().find("platform_forms_tests"), std::string::npos);
+}
+
+class WaitDlg : public Form {
+ public:
+  WaitDlg() : Form("VORNWaitDlg") { panel = new ui::Panel(this, "WaitPanel"); }
+  void FormCreate(ui::Control*) override { createdWithPanel = FindControl("WaitPanel") == panel; }
+  ui::Panel* panel;
+  bool createdWithPanel = false;
+};
+
+TEST(FormsApplication, CreateFormRunsTheCreationHandlerInside) {
+  WaitDlg* dlg = nullptr;  // lives for the whole run, as the application's forms do
+  ui::Application::CreateForm(dlg);
+  EXPECT_TRUE(dlg->createdWithPanel);
+  EXPECT_EQ(ui::Application::FindForm("VORNWaitDlg"), dlg);
+  EXPECT_EQ(ui::Application::MainForm(), ui::Application::Forms().front());
+}
+
+TEST(FormsWindow, MaximisedFormIsSizedToTheScreenAndResizesOnFirstShow) {
+  Form main("VORNForm");
+  main.SetBorderStyle(ui::TBorderStyle::None);
+  auto* splash = new ui::Image(&main, "SplashImage");
+  int resizes = 0;
+  QSize seen;
+  main.OnResize = [&](ui::Control*) {
+    ++resizes;
+    seen = QSize(main.ClientWidth(), main.ClientHeight());
+  };
+  main.SetWindowState(ui::TWindowState::Maximized);
+  splash->SetAlign(ui::TAlign::Client);
+  EXPECT_EQ(resizes, 0) << "the layout pass waits for the window to show";
+  EXPECT_EQ(splash->Width(), 1024) << "aligned sizes are right before the first show";
+  main.Show();
+  Pump();
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(seen, QSize(1024, 768));
+  EXPECT_EQ(main.Left(), 0);
+  EXPECT_EQ(main.Top(), 0);
+  EXPECT_TRUE(W(&main)->windowFlags() & Qt::FramelessWindowHint);
+  main.SetWindowState(ui::TWindowState::Minimized);
+  EXPECT_EQ(resizes, 2) << "minimising runs the layout pass again";
+}
+
+TEST(FormsWindow, ScreenCenterAndClientSize) {
+  Form wait("Wait");
+  wait.SetBorderStyle(ui::TBorderStyle::None);
+  wait.SetPosition(ui::TPosition::ScreenCenter);
+  wait.SetClientSize(378, 48);
+  wait.Show();
+  Pump();
+  EXPECT_EQ(wait.Left(), (1024 - 378) / 2);
+  EXPECT_EQ(wait.Top(), (768 - 48) / 2);
+  EXPECT_EQ(wait.ClientWidth(), 378);
+}
+
+TEST(FormsWindow, ClosingADialogHidesIt) {
+  Form dlg("kCalcDlg");
+  dlg.SetFormStyle(ui::TFormStyle::StayOnTop);
+  int closes = 0;
+  dlg.OnClose = [&](ui::Control*, ui::TCloseAction& action) {
+    if (++closes == 1) action = ui::TCloseAction::None;
+  };
+  dlg.Show();
+  Pump();
+  EXPECT_TRUE(W(&dlg)->windowFlags() & Qt::WindowStaysOnTopHint);
+  dlg.Close();
+  EXPECT_TRUE(dlg.Visible()) << "the handler kept it open";
+  W(&dlg)->close();  // from the window system
+  Pump();
+  EXPECT_FALSE(dlg.Visible());
+  EXPECT_EQ(closes, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct ActivationLog {
+  std::vector<std::string> events;
+  void Watch(Form& f) {
+    f.OnActivate = [this](ui::Control* s) { events.push_back(s->Name()); };
+  }
+};
+
+TEST(FormsActivation, FiresOnShowingAndOnFocusBackFromAnotherForm) {
+  ActivationLog log;
+  Form main("Main"), local("ChillLocalDlg");
+  main.SetBounds(0, 0, 600, 400);
+  local.SetBounds(620, 0, 300, 200);
+  log.Watch(main);
+  log.Watch(local);
+  main.Show();
+  Pump();
+  local.Show();
+  Pump();
+  EXPECT_EQ(log.events, (std::vector<std::string>{"Main", "ChillLocalDlg"})) << "each once, on showing";
+  EXPECT_TRUE(local.IsActive());
+
+  W(&main)->activateWindow();  // the user clicks the main window
+  Pump();
+  EXPECT_EQ(log.events.back(), "Main");
+  EXPECT_EQ(log.events.size(), 3u);
+
+  // A window that is not one of our forms (a system dialog, another program) takes the
+  // focus and gives it back: no activation.
+  QDialog system;
+  system.resize(200, 100);
+  system.show();
+  system.activateWindow();
+  Pump();
+  system.hide();
+  W(&main)->activateWindow();
+  Pump();
+  EXPECT_EQ(log.events.size(), 3u);
+
+  // Hiding the active form hands the activation to the form active before it.
+  W(&local)->activateWindow();
+  Pump();
+  EXPECT_EQ(log.events.size(), 4u);
+  local.Hide();
+  Pump();
+  EXPECT_EQ(log.events.size(), 5u);
+  EXPECT_EQ(log.events.back(), "Main");
+}
+
+TEST(FormsModal, BlocksOnlyTheWindowsVisibleWhenItOpens) {
+  ActivationLog log;
+  Form main("Main"), other("HotLocalDlg"), dlg("PreviewDlg"), later("Later");
+  log.Watch(main);
+  log.Watch(dlg);
+  main.Show();
+  other.Show();
+  Pump();
+  auto* ok = new ui::BitBtn(&dlg, "OKBitBtn");
+  ok->SetKind(ui::BitBtn::TKind::OK);
+  EXPECT_EQ(ok->Caption(), "OK");
+  int okClicks = 0;
+  ok->OnClick = [&](ui::Control*) { ++okClicks; };
+  bool mainBlocked = false, otherBlocked = false, laterUsable = false, dlgUsable = false;
+  QTimer::singleShot(0, [&] {
+    mainBlocked = !W(&main)->isEnabled();
+    otherBlocked = !W(&other)->isEnabled();
+    dlgUsable = W(&dlg)->isEnabled();
+    later.Show();
+    laterUsable = W(&later)->isEnabled();
+    QTest::mouseClick(W(ok), Qt::LeftButton);
+  });
+  log.events.clear();
+  const TModalResult r = dlg.ShowModal();
+  EXPECT_EQ(r, TModalResult::OK);
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_TRUE(mainBlocked);
+  EXPECT_TRUE(otherBlocked);
+  EXPECT_TRUE(dlgUsable);
+  EXPECT_TRUE(laterUsable) << "a window shown from inside the dialog";
+  EXPECT_TRUE(W(&main)->isEnabled());
+  EXPECT_TRUE(W(&other)->isEnabled());
+  EXPECT_TRUE(main.Enabled()) << "the form's own flag is never touched";
+  EXPECT_FALSE(dlg.Visible());
+  EXPECT_EQ(log.events.front(), "PreviewDlg") << "activation on showing";
+}
+
+TEST(FormsModal, EndsOnCloseAndOnCloseMayKeepItOpen) {
+  Form main("Main"), dlg("ParamDlg");
+  main.Show();
+  auto* cancel = new ui::BitBtn(&dlg, "CancelBitBtn");
+  cancel->SetKind(ui::BitBtn::TKind::Cancel);
+  int closes = 0;
+  dlg.OnClose = [&](ui::Control*, ui::TCloseAction& action) {
+    if (++closes == 1) action = ui::TCloseAction::None;
+  };
+  QTimer::singleShot(0, [&] {
+    cancel->Click();  // kept open by OnClose
+    QTimer::singleShot(0, [&] {
+      EXPECT_TRUE(dlg.Visible());
+      EXPECT_EQ(dlg.ModalResult(), TModalResult::None);
+      W(&dlg)->close();
+    });
+  });
+  EXPECT_EQ(dlg.ShowModal(), TModalResult::Cancel);
+  EXPECT_EQ(closes, 2);
+  EXPECT_TRUE(W(&main)->isEnabled());
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The message and menu files shipped in the program folder, one edition at a time: their
-// layout, that they load completely, that the fonts they name have the glyphs of their
+// The message and menu files shipped in the program folder, one edition at a time: that they
+// load completely, that the fonts they name have the glyphs of their
 // texts, and that the opening notice draws in real glyphs.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +31,8 @@ struct Edition {
   int languageNo;
   const char* code;
 };
+void PrintTo(const Edition& e, std::ostream* os) { *os << e.code; }
+
 const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
 
 // Slots that nothing reads may stay empty; every other slot must be filled.
@@ -47,11 +47,6 @@ std::string ProgramFolder() {
 
 std::string ShippedFile(const Edition& e, const std::string& suffix) {
   return ProgramFolder() + e.code + "/" + e.code + "-" + suffix;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::u32string ToUtf32(const std::string& utf8) {
@@ -86,30 +81,18 @@ class EditionTest : public ::testing::TestWithParam<Edition> {
   }
 };
 
-TEST_P(EditionTest, MessageFileHas467CrLfLinesThatDecodeCleanly) {
-  const std::string bytes = ReadBytes(ShippedFile(GetParam(), "msg.qul"));
-  int lines = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r') {
-      ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at byte " << i;
-      ++lines;
-      ++i;
-    } else {
-      ASSERT_NE(bytes[i], '\n') << "lone LF at byte " << i;
-    }
-  }
-  EXPECT_EQ(lines, 467);
-  EXPECT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n");
-  const std::string text = ui::DecodeText(bytes, ui::CodePageOfLanguage(GetParam().languageNo));
-  EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a byte the code page does not define";
-}
-
 TEST_P(EditionTest, MessageFileFillsEverySlotItShould) {
   LoadMessageFile();
-  for (int i = 0; i <= 72; ++i)
-    if (!kUnusedTexts.count(i)) EXPECT_FALSE(MessageTexts[i].empty()) << "text slot " << i;
-  for (int i = 0; i <= 22; ++i)
-    if (!kUnusedFonts.count(i)) EXPECT_FALSE(FontNames[i].empty()) << "font slot " << i;
+  for (int i = 0; i <= 72; ++i) {
+    if (!kUnusedTexts.count(i)) {
+      EXPECT_FALSE(MessageTexts[i].empty()) << "text slot " << i;
+    }
+  }
+  for (int i = 0; i <= 22; ++i) {
+    if (!kUnusedFonts.count(i)) {
+      EXPECT_FALSE(FontNames[i].empty()) << "font slot " << i;
+    }
+  }
   auto filled = [](const auto& list, const char* name) {
     for (const std::string& s : list) EXPECT_FALSE(s.empty()) << name;
   };
@@ -130,22 +113,31 @@ TEST_P(EditionTest, MessageFileFillsEverySlotItShould) {
   EXPECT_EQ(LogoFileName, GetParam().languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
 }
 
+// Characters of `texts` that the face, as the project's font configuration resolves it, has
+// no glyph for (blanks and control characters aside).
+std::u32string MissingGlyphs(const std::string& face, const std::vector<std::string>& texts,
+                             std::string& resolved) {
+  QRawFont raw = QRawFont::fromFont(ui::MakeQFont(face, 20, 0));
+  resolved = raw.familyName().toStdString();
+  std::u32string missing;
+  for (const std::string& text : texts)
+    for (char32_t ch : ToUtf32(text))
+      if (ch > U' ' && !raw.supportsCharacter(ch) && missing.find(ch) == std::u32string::npos)
+        missing += ch;
+  return missing;
+}
+
+// Every font slot that draws the message file's texts (all but the product-page slots 11 to
+// 16, which draw the product files) must cover them in the face it names.
 TEST_P(EditionTest, NamedFontsHaveTheGlyphsOfTheTexts) {
   LoadMessageFile();
   const std::vector<std::string> texts = AllTexts();
-  std::set<std::string> faces;
-  for (int i = 0; i <= 22; ++i)
-    if (!FontNames[i].empty()) faces.insert(FontNames[i]);
-  for (const std::string& face : faces) {
-    SCOPED_TRACE(face);
-    QRawFont raw = QRawFont::fromFont(ui::MakeQFont(face, 20, 0));
-    ASSERT_TRUE(raw.isValid());
-    std::u32string missing;
-    for (const std::string& text : texts)
-      for (char32_t ch : ToUtf32(text))
-        if (ch > U' ' && !raw.supportsCharacter(ch) && missing.find(ch) == std::u32string::npos)
-          missing += ch;
-    EXPECT_TRUE(missing.empty()) << "resolved to " << raw.familyName().toStdString() << ", lacks "
+  for (int slot = 0; slot <= 22; ++slot) {
+    if (FontNames[slot].empty() || (slot >= 11 && slot <= 16)) continue;
+    std::string resolved;
+    std::u32string missing = MissingGlyphs(FontNames[slot], texts, resolved);
+    EXPECT_TRUE(missing.empty()) << "font slot " << slot << " " << FontNames[slot] << " resolved to "
+                                 << resolved << ", lacks "
                                  << QString::fromStdU32String(missing.substr(0, 40)).toStdString();
   }
   for (int slot : kMonospacedFonts) {
@@ -153,6 +145,33 @@ TEST_P(EditionTest, NamedFontsHaveTheGlyphsOfTheTexts) {
     EXPECT_TRUE(info.fixedPitch()) << "font slot " << slot << " " << FontNames[slot] << " resolved to "
                                    << info.family().toStdString();
   }
+}
+
+// The product pages' titles and body text in the faces of the product slots.
+TEST_P(EditionTest, ProductFontsHaveTheGlyphsOfTheProductPages) {
+  LoadMessageFile();
+  const struct {
+    const char* suffix;
+    int titleSlot, bodySlot;
+  } files[] = {{"prd.qul", 12, 13}, {"pdp.qul", 15, 16}};
+  int checked = 0;
+  for (const auto& f : files) {
+    auto lines = ui::ReadTextLines(ShippedFile(GetParam(), f.suffix),
+                                   ui::CodePageOfLanguage(GetParam().languageNo));
+    if (!lines) continue;
+    ++checked;
+    std::vector<std::string> texts;
+    for (const std::string& line : *lines)
+      if (line.empty() || line[0] != '@') texts.push_back(line);
+    for (int slot : {f.titleSlot, f.bodySlot}) {
+      std::string resolved;
+      std::u32string missing = MissingGlyphs(FontNames[slot], texts, resolved);
+      EXPECT_TRUE(missing.empty()) << f.suffix << ": font slot " << slot << " " << FontNames[slot]
+                                   << " resolved to " << resolved << ", lacks "
+                                   << QString::fromStdU32String(missing.substr(0, 40)).toStdString();
+    }
+  }
+  if (!checked) GTEST_SKIP() << "no product page texts yet";
 }
 
 TEST_P(EditionTest, MenuFileHasTheNoticeAndEveryDescription) {

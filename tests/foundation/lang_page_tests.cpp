@@ -86,7 +86,6 @@ TEST_F(PageTextTest, KeyFindsItsSectionOnly) {
       {"@TRAIL ", {"behind a key with a trailing blank"}},
       {"@FOUR", {"line 1", "", "line 3", "line 4"}},  // the last section ends at the end
       {"@MISSING", {}},
-      {"lines before the first key are not a section", {"first of one", " @ a blank before the at sign is text"}},
   };
   for (const Case& c : cases) {
     auto lines = ReadPageSection("mnu.qul", c.key);

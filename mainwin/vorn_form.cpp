@@ -245,10 +245,11 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
 
 void TVORNForm::LayoutScreenPanels(int W, int H) {
   auto screen = [&](ui::Image* image, ui::Panel* head, ui::Panel* const* inputs, int count) {
+    // Aligned before it is cleared: the bitmap is made once, at the size it keeps.
     image->SetWidth(W);
     image->SetHeight(H);
-    ClearImage(*image, ui::clWhite);
     image->SetAlign(ui::TAlign::Client);
+    ClearImage(*image, ui::clWhite);
     head->SetHeight(52);
     head->SetAlign(ui::TAlign::Bottom);
     for (int i = 0; i < count; ++i) inputs[i]->SetAlign(ui::TAlign::Client);

@@ -1,4 +1,5 @@
 // Buttons and the track bar: speed button, bit button, radio button, track bar.
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -15,7 +16,54 @@ namespace ui {
 // ------------------------------------------------------------------------------------------
 // Speed button: the down state is ours; Qt's checked state only shows it.
 
-SpeedButtonImpl::SpeedButtonImpl(QWidget* parent) : ControlImpl(new QToolButton(parent), StackLayer::Graphic) {
+namespace {
+
+// Drawn as the form library draws its speed buttons: raised when up, sunken on a lighter
+// face when down, so the button of a group that is down is plain to see.
+class SpeedButtonWidget : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect();
+    const bool sunken = isChecked() || isDown();
+    const bool hot = underMouse() && isEnabled();
+    const QColor face = palette().color(QPalette::Button);
+    p.fillRect(r, isChecked() ? face.lighter(112) : face);
+    if (sunken || !autoRaise() || hot) {
+      const QColor light(255, 255, 255), dark(128, 128, 128);
+      const int x2 = r.width() - 1, y2 = r.height() - 1;
+      p.setPen(sunken ? dark : light);
+      p.drawLine(0, 0, x2, 0);
+      p.drawLine(0, 0, 0, y2);
+      p.setPen(sunken ? light : dark);
+      p.drawLine(0, y2, x2, y2);
+      p.drawLine(x2, 0, x2, y2);
+    }
+    const int shift = sunken ? 1 : 0;
+    QRect content = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
+    const QIcon ic = icon();
+    if (!ic.isNull()) {
+      const QSize is = iconSize();
+      const bool alone = text().isEmpty();
+      const int ix = alone ? content.left() + (content.width() - is.width()) / 2 : content.left() + 2;
+      const int iy = content.top() + (content.height() - is.height()) / 2;
+      p.drawPixmap(ix, iy, ic.pixmap(is, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+      if (!alone) content.setLeft(ix + is.width() + 2);
+    }
+    if (!text().isEmpty()) {
+      p.setFont(font());
+      p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+      p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+  }
+};
+
+}  // namespace
+
+SpeedButtonImpl::SpeedButtonImpl(QWidget* parent) : ControlImpl(new SpeedButtonWidget(parent), StackLayer::Graphic) {
   consumeMouse = false;
   clickFromWidget = true;
   button = static_cast<QToolButton*>(widget);
@@ -161,6 +209,16 @@ void BitBtn::Click() {
   if (f && b.modalResult != TModalResult::None) f->SetModalResult(b.modalResult);
   FireNotify(OnClick, this);
   if (f && b.kind == TKind::Close) f->Close();
+}
+
+bool ClickCancelButton(Form* f) {
+  for (Control* c : f->Controls()) {
+    auto* b = dynamic_cast<BitBtn*>(c);
+    if (!b || BB(b).kind != BitBtn::TKind::Cancel || !b->Enabled() || !BB(b).widget->isVisible()) continue;
+    b->Click();
+    return true;
+  }
+  return false;
 }
 
 // ------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <cctype>
 
 #include "platform/application.h"
+#include "platform/qt/control_buttons.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
 
@@ -94,9 +96,23 @@ class FormImpl : public ControlImpl {
   }
 
   void Resized() override { FireResizeIfChanged(); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    // An Escape no control of the form took.
+    if (watched == widget && self && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && ClickCancelButton(self))
+      return true;
+    return ControlImpl::eventFilter(watched, e);
+  }
 };
 
 FormImpl& FI(const Form* f) { return static_cast<FormImpl&>(f->Impl()); }
+
+// The offscreen platform has no stacking of windows and says so at every raise.
+void RaiseWindow(QWidget* w) {
+  static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (canRaise) w->raise();
+}
 
 // Which of our forms had the focus last; activation fires only when that changes to
 // another of our forms. Focus going to a window that is not a form (a system dialog, a
@@ -136,7 +152,7 @@ void MakeActive(Form* f) {
 void ActivateByLayer(Form* f) {
   T().pending = f;
   FI(f).widget->activateWindow();
-  FI(f).widget->raise();
+  RaiseWindow(FI(f).widget);
   MakeActive(f);
 }
 
@@ -269,7 +285,7 @@ void Form::SetVisible(bool v) {
   QWidget* w = fi.widget;
   if (v) {
     if (fi.visibleFlag && w->isVisible()) {
-      w->raise();
+      RaiseWindow(w);
       if (T().active != this) ActivateByLayer(this);
       return;
     }

@@ -24,4 +24,7 @@ class SpeedButtonImpl : public ControlImpl {
 
 SpeedButtonImpl& SB(const SpeedButton* b);
 
+// Escape on a form presses its shown Cancel button, as the form library's cancel kind does.
+bool ClickCancelButton(Form* f);
+
 }  // namespace ui

@@ -121,7 +121,8 @@ TEST_F(FormTest, SmallFormRendersToAPicture) {
   auto* label = new ui::Label(form.get(), "TdbLabel");
   label->SetTransparent(true);
   label->SetCaption("Room temperature");
-  label->SetBounds(10, 12, 0, 0);
+  label->SetLeft(10);
+  label->SetTop(12);
   auto* edit = new ui::Edit(form.get(), "TdbEdit");
   edit->SetBounds(130, 8, 80, 22);
   edit->SetText("25.0");
@@ -164,6 +165,11 @@ TEST_F(FormTest, SmallFormRendersToAPicture) {
   EXPECT_EQ(shot.pixelColor(5, 200), QColor(0, 0, 128)) << "the bottom bar";
   EXPECT_EQ(shot.pixelColor(355, 100), QColor(192, 192, 192)) << "the form's colour";
   EXPECT_EQ(shot.pixelColor(308, 88), QColor(0, 255, 0)) << "the circle's inside";
+  bool labelText = false;  // dark text pixels where the transparent label is
+  for (int x = 10; x < 10 + label->Width(); ++x)
+    for (int y = 12; y < 12 + label->Height(); ++y)
+      if (shot.pixelColor(x, y).lightness() < 80) labelText = true;
+  EXPECT_TRUE(labelText);
 }
 
 }  // namespace

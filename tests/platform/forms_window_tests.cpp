@@ -291,6 +291,14 @@ TEST(FormsModal, EndsOnCloseAndOnCloseMayKeepItOpen) {
   EXPECT_EQ(dlg.ShowModal(), TModalResult::Cancel);
   EXPECT_EQ(closes, 2);
   EXPECT_TRUE(W(&main)->isEnabled());
+
+  // Escape in an edit of the dialog presses its Cancel button.
+  auto* edit = new ui::Edit(&dlg, "TmeanEdit");
+  int cancels = 0;
+  cancel->OnClick = [&](ui::Control*) { ++cancels; };
+  QTimer::singleShot(0, [&] { QTest::keyClick(W(edit), Qt::Key_Escape); });
+  EXPECT_EQ(dlg.ShowModal(), TModalResult::Cancel);
+  EXPECT_EQ(cancels, 1);
 }
 
 }  // namespace

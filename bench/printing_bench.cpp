@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
   const std::string fonts = std::string(VORN_BENCH_APP_DIR) + "fonts/fonts.conf";
   if (std::filesystem::exists(fonts)) setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
-  setenv("VORN_PRINT_TO_PDF", (std::string(VORN_BENCH_OUTPUT) + "/print").c_str(), 0);
+  // Every job writes a new file; start from an empty folder so they do not pile up.
+  const std::string pdfFolder = std::string(VORN_BENCH_OUTPUT) + "/print";
+  std::filesystem::remove_all(pdfFolder);
+  setenv("VORN_PRINT_TO_PDF", pdfFolder.c_str(), 0);
   ui::Application::Initialize(argc, argv);
   TBenchMainForm* form = nullptr;
   ui::Application::CreateForm(form);

@@ -300,7 +300,10 @@ class BitBtn : public Control {
  public:
   enum class TKind { Custom, OK, Cancel, Close };
   BitBtn(Control* parent, const std::string& name);
-  void SetKind(TKind k);  // OK and Cancel set the form's modal result after OnClick
+  // OK and Cancel set the form's modal result just before OnClick (the handler may set it back
+  // to None to keep the dialog open); the modal show ends after the handler. Close closes the
+  // form after OnClick. Escape on the form presses its Cancel button.
+  void SetKind(TKind k);
   void SetGlyph(const ui::Picture& p);
   void SetModalResult(TModalResult r);
   void Click();
@@ -337,6 +340,7 @@ class Shape : public Control {
 };
 
 // Not visual: fires OnTimer every Interval ms while enabled. Enabling restarts the interval.
+// Created enabled with 1000 ms, as the form library's timer; the form deletes it with itself.
 class Timer {
  public:
   Timer(Form* owner, const std::string& name);

@@ -81,6 +81,7 @@ void CanvasImpl::Unbind() {
   EndPainting();
   device_ = nullptr;
   external_ = nullptr;
+  width = height = 0;
 }
 
 void CanvasImpl::EndPainting() {

@@ -70,7 +70,15 @@ std::string PrintMarker(TPrinterOrientation o, const std::string& title, double 
   return pr.LastOutputFile();
 }
 
+// Qt's PDF margins; the painter's origin is the corner of the printable area.
 double MarginLeftMM() { return 3.53; }
+
+// How much a logical page of w x h mm shrinks to fit the printable area (A4 needs none for
+// 200 x 280, Letter does).
+double FitScale(double w, double h) {
+  const Printer& pr = Printer::Instance();
+  return std::min({1.0, pr.PageWidth() * 25.4 / 600 / w, pr.PageHeight() * 25.4 / 600 / h});
+}
 
 }  // namespace
 
@@ -89,10 +97,11 @@ TEST(Printer, LandscapeJobWritesOnePageWithTitleAndTextWhereTheMillimetresSay) {
   const auto words = FindWord(pdf, "Marker");
   ASSERT_EQ(words.size(), 1u);
   // The printable area starts at the PDF margin; the text's cell top-left is at (50, 30) mm from it.
-  EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 50, 0.5);
-  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 30, 0.8);
-  // 12 pt Arial is about 4.2 mm high.
-  EXPECT_NEAR(words[0].yMax - words[0].yMin, 12 * 25.4 / 72 * 1.15, 0.8);
+  const double k = FitScale(280, 200);
+  EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 50 * k, 0.5);
+  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 30 * k, 0.8);
+  // 12 pt Arial is about 4.9 mm from ascent to descent.
+  EXPECT_NEAR(words[0].yMax - words[0].yMin, 12 * 25.4 / 72 * 1.15 * k, 0.8);
 }
 
 TEST(Printer, PortraitJobAndRunningNumbers) {
@@ -107,19 +116,18 @@ TEST(Printer, PortraitJobAndRunningNumbers) {
   EXPECT_LT(w, h);
   const auto words = FindWord(b, "Marker");
   ASSERT_EQ(words.size(), 1u);
-  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 250, 0.8);
+  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 250 * FitScale(200, 280), 0.8);
 }
 
 TEST(Printer, LogicalPageLargerThanThePrintableAreaShrinksEvenly) {
   // 400 x 300 mm on A4 landscape (about 290 x 203 mm printable): scale = 203 / 300.
-  Printer& pr = Printer::Instance();
   const std::string pdf = PrintMarker(TPrinterOrientation::Landscape, "Scaled", 400, 300, 200, 150);
   ASSERT_FALSE(pdf.empty());
   const auto words = FindWord(pdf, "Marker");
   ASSERT_EQ(words.size(), 1u);
-  const double printableH = pr.PageHeight() * 25.4 / 600;
-  const double scale = std::min(pr.PageWidth() * 25.4 / 600 / 400, printableH / 300);
+  const double scale = FitScale(400, 300);
   EXPECT_LT(scale, 0.7);
+  EXPECT_EQ(Printer::Instance().Canvas().Width(), 0);  // the job is over: measuring only
   EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 200 * scale, 0.6);
   EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 150 * scale, 0.8);
 }
@@ -208,8 +216,9 @@ TEST(Printer, MetafileAndBitmapPrintOnThePage) {
   // of 200 units, so the text starts 5 mm in.
   const auto words = FindWord(pr.LastOutputFile(), "Vector");
   ASSERT_EQ(words.size(), 1u);
-  EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 25, 0.8);
-  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 45, 1.0);
+  const double k = FitScale(200, 280);
+  EXPECT_NEAR(words[0].xMin, MarginLeftMM() + 25 * k, 0.8);
+  EXPECT_NEAR(words[0].yMin, MarginLeftMM() + 45 * k, 1.0);
 }
 
 TEST(Printer, WithoutPrintersTheDialogOffersAPdfFileInTheHomeFolder) {

@@ -191,8 +191,8 @@ void TVORNForm::CreateScreenPanels() {
   CONVTabControl = new ui::TabControl(CONVPanel, "CONVTabControl");
 }
 
-// The start picture and the logos are kept with the window, in the forms folder beside the
-// program.
+// The start picture, the logos and the main bar's corner picture are kept with the window, in
+// the forms folder beside the program.
 void TVORNForm::LoadFormPictures() {
   const std::string dir = ProgramFolder() + "forms/";
   struct {
@@ -201,12 +201,15 @@ void TVORNForm::LoadFormPictures() {
   } pictures[] = {{StartImage, "StartImage.bmp"},     {LogoImage, "LogoImage.wmf"},
                   {LogoBgdImage, "LogoBgdImage.wmf"}, {LogopImage, "LogopImage.wmf"},
                   {Logo2BgdImage, "Logo2BgdImage.wmf"}, {Logop2Image, "Logop2Image.wmf"},
-                  {Logo2Image, "Logo2Image.wmf"}};
+                  {Logo2Image, "Logo2Image.wmf"},     {ConnerImage, "ConnerImage.bmp"}};
   for (const auto& p : pictures) {
     ui::Image* image = p.image;
     const std::string path = dir + p.file;
     PictureStep([&] { image->LoadPicture(path); });
   }
+  // The main bar's corner picture keeps its own size.
+  if (!ConnerImage->Picture().Empty())
+    ConnerImage->SetBounds(ConnerImage->Left(), 5, ConnerImage->Picture().Width(), ConnerImage->Picture().Height());
 }
 
 void TVORNForm::FormCreate(ui::Control* Sender) {

@@ -442,6 +442,19 @@ QImage DrawStartButton() {
   return img;
 }
 
+// The picture at the right end of the main bar: the emblem and the year, for both editions.
+QImage DrawBarCorner() {
+  QImage img = NewImage(96, 40);
+  QPainter p(&img);
+  FillGradientBackground(p, img.rect(), QColor(40, 48, 58), QColor(16, 20, 26));
+  DrawEmblem(p, QPointF(20, 20), 15, Tevralon, true);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(WordFont(20, true));
+  p.setPen(QColor(236, 240, 244));
+  p.drawText(QPointF(42, 28), "2001");
+  return img;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files.
 
@@ -517,6 +530,7 @@ int main(int argc, char** argv) {
   jpeg(DrawMenuBackground(Simbrex), "MainMenuC.jpg");
   if (!WriteBmp(DrawButtonFace(), (pictures / "Btn.bmp").string())) ok = false;
   if (!WriteBmp(DrawStartButton(), (forms / "StartImage.bmp").string())) ok = false;
+  if (!WriteBmp(DrawBarCorner(), (forms / "ConnerImage.bmp").string())) ok = false;
   if (!WriteLogoMetafiles(forms.string())) ok = false;
   return ok ? 0 : 1;
 }

@@ -9,3 +9,12 @@ vorn_add_test(NAME foundation_lang_tests
     ${CMAKE_CURRENT_LIST_DIR}/lang_edition_tests.cpp
   LIBS vorn_foundation
   GUI)
+
+# The same loader on the program's real forms, once the main window's library is part of the
+# build.
+if(TARGET vorn_mainwin)
+  vorn_add_test(NAME foundation_lang_forms_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/lang_forms_tests.cpp
+    LIBS vorn_mainwin
+    GUI)
+endif()

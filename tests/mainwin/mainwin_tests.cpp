@@ -249,6 +249,7 @@ TEST_F(ProgramBody, ClosingTheWindowSavesTheSettingsOnce) {
   UnitSystem = 3;
   LanguageNo = 2;
   VORNForm->Close();
+  EXPECT_EQ(VORNForm->WindowState(), ui::TWindowState::Minimized);
   ui::IniFile ini(folder_->Settings().string());
   EXPECT_EQ(ini.ReadInteger("VORN2000", "Units", 0), 3);
   EXPECT_EQ(ini.ReadInteger("VORN2000", "Language", 0), 2);

@@ -53,7 +53,7 @@ std::u32string ToUtf32(const std::string& utf8) {
   return QString::fromStdString(utf8).toStdU32String();
 }
 
-class EditionTest : public ::testing::TestWithParam<Edition> {
+class ShippedEdition : public ::testing::TestWithParam<Edition> {
  protected:
   void SetUp() override {
     if (ProgramFolder().empty() || !fs::exists(ShippedFile(GetParam(), "msg.qul")))
@@ -81,7 +81,7 @@ class EditionTest : public ::testing::TestWithParam<Edition> {
   }
 };
 
-TEST_P(EditionTest, MessageFileFillsEverySlotItShould) {
+TEST_P(ShippedEdition, MessageFileFillsEverySlotItShould) {
   LoadMessageFile();
   for (int i = 0; i <= 72; ++i) {
     if (!kUnusedTexts.count(i)) {
@@ -129,7 +129,7 @@ std::u32string MissingGlyphs(const std::string& face, const std::vector<std::str
 
 // Every font slot that draws the message file's texts (all but the product-page slots 11 to
 // 16, which draw the product files) must cover them in the face it names.
-TEST_P(EditionTest, NamedFontsHaveTheGlyphsOfTheTexts) {
+TEST_P(ShippedEdition, NamedFontsHaveTheGlyphsOfTheTexts) {
   LoadMessageFile();
   const std::vector<std::string> texts = AllTexts();
   for (int slot = 0; slot <= 22; ++slot) {
@@ -148,7 +148,7 @@ TEST_P(EditionTest, NamedFontsHaveTheGlyphsOfTheTexts) {
 }
 
 // The product pages' titles and body text in the faces of the product slots.
-TEST_P(EditionTest, ProductFontsHaveTheGlyphsOfTheProductPages) {
+TEST_P(ShippedEdition, ProductFontsHaveTheGlyphsOfTheProductPages) {
   LoadMessageFile();
   const struct {
     const char* suffix;
@@ -174,7 +174,7 @@ TEST_P(EditionTest, ProductFontsHaveTheGlyphsOfTheProductPages) {
   if (!checked) GTEST_SKIP() << "no product page texts yet";
 }
 
-TEST_P(EditionTest, MenuFileHasTheNoticeAndEveryDescription) {
+TEST_P(ShippedEdition, MenuFileHasTheNoticeAndEveryDescription) {
   if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
   for (const char* key : {"@IMPORTANT", "@PROD", "@CHILLED", "@HOT", "@DUCT", "@STORAGE",
                           "@OPERATING", "@RVALUE", "@APPENDIX", "@CONVERSION", "@QUIT"}) {
@@ -184,11 +184,11 @@ TEST_P(EditionTest, MenuFileHasTheNoticeAndEveryDescription) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EditionTest, ::testing::ValuesIn(kEditions),
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedEdition, ::testing::ValuesIn(kEditions),
                          [](const auto& info) { return std::string(info.param.code); });
 
 // The opening notice as the menu draws it after Start, one edition per script.
-class NoticeRenderTest : public EditionTest {
+class OpeningNotice : public ShippedEdition {
  protected:
   static ui::Form* TestForm() {
     static ui::Form* form = new ui::Form("NoticeRenderForm");
@@ -218,7 +218,7 @@ class NoticeRenderTest : public EditionTest {
   }
 };
 
-TEST_P(NoticeRenderTest, ImportantNoticeDrawsInRealGlyphs) {
+TEST_P(OpeningNotice, ImportantNoticeDrawsInRealGlyphs) {
   if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
   LoadMessageFile();
   MenuFontSize = 11;   // the layout pass on a 1024-pixel-wide screen
@@ -251,7 +251,7 @@ TEST_P(NoticeRenderTest, ImportantNoticeDrawsInRealGlyphs) {
 }
 
 const Edition kScripts[] = {{1, "EN"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}};
-INSTANTIATE_TEST_SUITE_P(Scripts, NoticeRenderTest, ::testing::ValuesIn(kScripts),
+INSTANTIATE_TEST_SUITE_P(Scripts, OpeningNotice, ::testing::ValuesIn(kScripts),
                          [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

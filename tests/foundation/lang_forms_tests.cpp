@@ -30,7 +30,7 @@ ui::Control* Find(const TControlRef& ref) {
   return *ref.Control ? form->FindControl(ref.Control) : form;
 }
 
-class ProgramForms : public ::testing::Test {
+class LoaderOnProgramForms : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (VORNForm) return;
@@ -45,7 +45,7 @@ class ProgramForms : public ::testing::Test {
 // Informational: the table's controls that the forms do not have yet. The loader skips them;
 // the list shrinks as the screens land. A name here that a form does have under another
 // spelling is a fault in one of the two.
-TEST_F(ProgramForms, ReportsControlsNoFormHasYet) {
+TEST_F(LoaderOnProgramForms, ReportsControlsNoFormHasYet) {
   std::map<std::string, std::set<std::string>> missing;
   std::set<std::pair<std::string, std::string>> seen;
   for (const TControlRef& ref : LoaderControls())
@@ -64,7 +64,7 @@ TEST_F(ProgramForms, ReportsControlsNoFormHasYet) {
 
 // Every caption line reached the control it names, in the caption font (or the title font),
 // unless a later step gives that control another font.
-TEST_F(ProgramForms, EnglishCaptionLinesReachTheirControls) {
+TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
   if (ProgramFolder().empty() || LanguageNo != 1) GTEST_SKIP() << "not the English edition";
   auto lines = ui::ReadTextLines(ProgramFolder() + "EN/EN-msg.qul", ui::CodePage::CP1252);
   if (!lines || lines->size() < 467) GTEST_SKIP() << "no complete English message file";

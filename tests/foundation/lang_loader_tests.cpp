@@ -13,7 +13,7 @@ using namespace langtest;
 
 namespace {
 
-class LoaderTest : public ::testing::Test {
+class MessageLoader : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLanguageState();
@@ -35,7 +35,7 @@ class LoaderTest : public ::testing::Test {
   }
 };
 
-TEST_F(LoaderTest, CompleteFileFillsEverySlotAndList) {
+TEST_F(MessageLoader, CompleteFileFillsEverySlotAndList) {
   Load(1, CompleteMessageFile().Lines());
   for (int i = 0; i <= 72; ++i) EXPECT_EQ(MessageTexts[i], "T" + std::to_string(i)) << "slot " << i;
   for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "F" + std::to_string(i)) << "slot " << i;
@@ -62,7 +62,7 @@ TEST_F(LoaderTest, CompleteFileFillsEverySlotAndList) {
 
 // What the controls of the test forms show after a complete English file: caption lines,
 // copies, list items and fonts, including the controls whose font a later step replaces.
-TEST_F(LoaderTest, CaptionsHintsAndFontsReachTheControls) {
+TEST_F(MessageLoader, CaptionsHintsAndFontsReachTheControls) {
   std::vector<std::string> lines = CompleteMessageFile().Lines();
   lines.push_back("C238 is never read");
   Load(1, lines);
@@ -120,7 +120,7 @@ TEST_F(LoaderTest, CaptionsHintsAndFontsReachTheControls) {
   }
 }
 
-TEST_F(LoaderTest, PageTabsAndListsReceiveTheirItemsAppended) {
+TEST_F(MessageLoader, PageTabsAndListsReceiveTheirItemsAppended) {
   auto* tabs = dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"));
   tabs->SetTabs({"designed"});
   Load(1, CompleteMessageFile().Lines());
@@ -136,7 +136,7 @@ TEST_F(LoaderTest, PageTabsAndListsReceiveTheirItemsAppended) {
             (std::vector<std::string>{"C176", "C177"}));
 }
 
-TEST_F(LoaderTest, EmptyLinesAreSlotsAndOnlyALeadingAtSignEndsAPart) {
+TEST_F(MessageLoader, EmptyLinesAreSlotsAndOnlyALeadingAtSignEndsAPart) {
   TMessageFile f = CompleteMessageFile();
   f.Texts = {"first", "", " @ not an end", "\t@ nor this", "last"};
   f.Fonts = {"", "Face1"};
@@ -155,7 +155,7 @@ TEST_F(LoaderTest, EmptyLinesAreSlotsAndOnlyALeadingAtSignEndsAPart) {
 
 // More lines than slots before an at-sign line: the surplus is dropped and the parts after
 // it stay where they belong.
-TEST_F(LoaderTest, SurplusTextAndFontLinesKeepLaterPartsAligned) {
+TEST_F(MessageLoader, SurplusTextAndFontLinesKeepLaterPartsAligned) {
   TMessageFile f = CompleteMessageFile();
   for (int i = 73; i < 80; ++i) f.Texts.push_back("T" + std::to_string(i));
   for (int i = 23; i < 30; ++i) f.Fonts.push_back("F" + std::to_string(i));
@@ -168,7 +168,7 @@ TEST_F(LoaderTest, SurplusTextAndFontLinesKeepLaterPartsAligned) {
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
-TEST_F(LoaderTest, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps) {
+TEST_F(MessageLoader, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps) {
   TMessageFile f = CompleteMessageFile();
   f.Lists.resize(5);
   f.Captions.clear();
@@ -184,7 +184,7 @@ TEST_F(LoaderTest, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps) {
   EXPECT_EQ(LogoFileName, "SIMBREX.WMF");
 }
 
-TEST_F(LoaderTest, FileEndingInsideTheTextsLeavesFontsEmpty) {
+TEST_F(MessageLoader, FileEndingInsideTheTextsLeavesFontsEmpty) {
   Load(1, {"only", "two"});
   EXPECT_EQ(MessageTexts[1], "two");
   EXPECT_EQ(MessageTexts[2], "");
@@ -193,7 +193,7 @@ TEST_F(LoaderTest, FileEndingInsideTheTextsLeavesFontsEmpty) {
   EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
 }
 
-TEST_F(LoaderTest, CtrlZEndsTheFile) {
+TEST_F(MessageLoader, CtrlZEndsTheFile) {
   LanguageNo = 1;
   WriteEditionBytes(1, "msg.qul", "kept\r\nhalf\x1A" "dropped\r\nalso dropped\r\n@\r\nF0\r\n");
   LoadMessageFile();
@@ -203,7 +203,7 @@ TEST_F(LoaderTest, CtrlZEndsTheFile) {
   EXPECT_EQ(FontNames[0], "");
 }
 
-TEST_F(LoaderTest, LastLineWithoutLineEndIsRead) {
+TEST_F(MessageLoader, LastLineWithoutLineEndIsRead) {
   TMessageFile f = CompleteMessageFile();
   std::string bytes;
   for (const std::string& l : f.Lines()) bytes += l + "\r\n";
@@ -215,7 +215,7 @@ TEST_F(LoaderTest, LastLineWithoutLineEndIsRead) {
 }
 
 // A missing file, or a language number that names no edition, changes nothing.
-TEST_F(LoaderTest, MissingFileOrUnknownLanguageChangesNothing) {
+TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   for (int code = 1; code <= 6; ++code) WriteEditionFile(code, "msg.qul", CompleteMessageFile().Lines());
   const std::vector<std::string> builtinMenu(MainMenuNames.begin(), MainMenuNames.end());
   for (int languageNo : {0, 7, 65535, -1}) {
@@ -242,7 +242,7 @@ TEST_F(LoaderTest, MissingFileOrUnknownLanguageChangesNothing) {
 
 // The unit font and the help memos' fonts by edition: the Latin editions use the menu text
 // font for units, but the German one keeps the caption font on the screens' help memos.
-TEST_F(LoaderTest, FontRulesByLanguageNumber) {
+TEST_F(MessageLoader, FontRulesByLanguageNumber) {
   struct Case {
     int languageNo;
     const char* unitFont;      // unit labels and the companion dialogs' help memos
@@ -269,7 +269,7 @@ TEST_F(LoaderTest, FontRulesByLanguageNumber) {
 
 // Fixed-width list entries are cut to 20 or 30 characters of the decoded text: a Chinese or
 // Japanese name is never cut inside a character.
-TEST_F(LoaderTest, ListCutsCountCharactersNotBytes) {
+TEST_F(MessageLoader, ListCutsCountCharactersNotBytes) {
   const std::string hanzi = "保温材料导热系数计算管道尺寸表面温度露点";  // 20 characters
   const std::string kana = "配管サイズ表面温度露点計算保温厚さ熱伝導率対流係数と湿度";  // 28
   struct Case {

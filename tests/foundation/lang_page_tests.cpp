@@ -39,7 +39,7 @@ const std::vector<std::string> kPageFile{
     "line 4",
 };
 
-class PageTextTest : public ::testing::Test {
+class PageSections : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetLanguageState();
@@ -73,7 +73,7 @@ class PageTextTest : public ::testing::Test {
   std::unique_ptr<ui::Image> image_;
 };
 
-TEST_F(PageTextTest, KeyFindsItsSectionOnly) {
+TEST_F(PageSections, KeyFindsItsSectionOnly) {
   struct Case {
     const char* key;
     std::vector<std::string> lines;
@@ -95,7 +95,7 @@ TEST_F(PageTextTest, KeyFindsItsSectionOnly) {
   EXPECT_FALSE(ReadPageSection("xyz.qul", "@ONE").has_value());
 }
 
-TEST_F(PageTextTest, EveryReaderReturnsTheNextY) {
+TEST_F(PageSections, EveryReaderReturnsTheNextY) {
   using TReader = std::int32_t (*)(const std::string&, ui::Image&, std::uint16_t, std::uint16_t,
                                    std::uint16_t);
   const std::pair<const char*, TReader> readers[] = {{"prd", DrawPrdSection},
@@ -112,8 +112,8 @@ TEST_F(PageTextTest, EveryReaderReturnsTheNextY) {
   EXPECT_DOUBLE_EQ(double(PrintPdpSection("@MISSING", 10.0L, 33.5L, 6.25L)), 33.5);
 }
 
-TEST_F(PageTextTest, MissingFileOrEditionDrawsNothing) {
-  UseTempAppDir("PageTextTest-empty");
+TEST_F(PageSections, MissingFileOrEditionDrawsNothing) {
+  UseTempAppDir("PageSections-empty");
   SetImageFont(*image_, "Liberation Serif", 9, ui::clRed, ui::fsBold);
   FontNames[10] = "Liberation Sans";
   EXPECT_EQ(DrawMnuSection("@FOUR", *image_, 5, 20, 17), 20);
@@ -126,7 +126,7 @@ TEST_F(PageTextTest, MissingFileOrEditionDrawsNothing) {
   EXPECT_EQ(DrawMnuSection("@FOUR", *image_, 5, 20, 17), 20);
 }
 
-TEST_F(PageTextTest, MenuSectionSetsTheMenuFontEvenForAMissingKey) {
+TEST_F(PageSections, MenuSectionSetsTheMenuFontEvenForAMissingKey) {
   FontNames[10] = "Liberation Sans";
   MenuFontSize = 13;
   SetImageFont(*image_, "Liberation Serif", 9, ui::clRed, ui::fsBold);
@@ -138,7 +138,7 @@ TEST_F(PageTextTest, MenuSectionSetsTheMenuFontEvenForAMissingKey) {
 }
 
 // Product and menu lines stand on their y (bottom-aligned); an empty line leaves its gap.
-TEST_F(PageTextTest, LinesAreDrawnBottomAlignedWithAGapForTheEmptyLine) {
+TEST_F(PageSections, LinesAreDrawnBottomAlignedWithAGapForTheEmptyLine) {
   SetImageFont(*image_, "Liberation Sans", 14, ui::clBlack, 0);
   SetImageBrush(*image_, ui::clWhite, ui::TBrushStyle::Clear);
   const int y0 = 40, step = 30;
@@ -157,7 +157,7 @@ TEST_F(PageTextTest, LinesAreDrawnBottomAlignedWithAGapForTheEmptyLine) {
 }
 
 // Appendix and conversion lines hang from their y (top-aligned).
-TEST_F(PageTextTest, RichTextLinesHangFromTheirY) {
+TEST_F(PageSections, RichTextLinesHangFromTheirY) {
   SetImageFont(*image_, "Liberation Sans", 14, ui::clBlack, 0);
   const int y0 = 40, step = 30;
   ASSERT_EQ(DrawApdSection("@ONE", *image_, 10, y0, step), y0 + 2 * step);
@@ -177,7 +177,7 @@ std::string RunCommand(const std::string& command) {
 }
 
 // Product lines on paper: each at its y in millimetres, bottom-aligned, one Step apart.
-TEST_F(PageTextTest, PrintedLinesStandOneStepApart) {
+TEST_F(PageSections, PrintedLinesStandOneStepApart) {
   WriteEditionFile(1, "pdp.qul", {"@PAGE", "Alpha", "Bravo", "", "Delta"});
   long double next = 0;
   ASSERT_TRUE(RunPrintJob("VORN2000-Product", TPageOrientation::Portrait, [&] {

@@ -1,9 +1,7 @@
 // The language-text loader.
 #include "foundation/lang_texts.h"
 
-#include <optional>
-#include <string_view>
-#include <vector>
+#include <fstream>
 
 #include "foundation/lang_captions.h"
 #include "foundation/vorn_var.h"
@@ -207,11 +205,19 @@ std::string MessageFileName() {
   return AppDir + code + "\\" + code + "-msg.qul";
 }
 
+std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path) {
+  const std::string resolved = ui::ResolvePath(path);
+  std::optional<std::vector<std::string>> lines =
+      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo));
+  if (!lines && std::ifstream(resolved, std::ios::binary).is_open())
+    throw ui::EFileError("Read error in " + path);
+  return lines;
+}
+
 void LoadMessageFile() {
   const std::string path = MessageFileName();
   if (path.empty()) return;
-  std::optional<std::vector<std::string>> file =
-      ui::ReadTextLines(ui::ResolvePath(path), ui::CodePageOfLanguage(LanguageNo));
+  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path);
   if (!file) return;
   TMessageReader in(std::move(*file));
 

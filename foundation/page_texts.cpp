@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
-#include "platform/textfile.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ std::optional<std::vector<std::string>> ReadPageSection(const std::string& Suffi
                                                         const std::string& Key) {
   const std::string path = PageTextFileName(Suffix);
   if (path.empty()) return std::nullopt;
-  std::optional<std::vector<std::string>> file =
-      ui::ReadTextLines(ui::ResolvePath(path), ui::CodePageOfLanguage(LanguageNo));
+  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path);
   if (!file) return std::nullopt;
   std::vector<std::string> section;
   auto line = file->begin();

@@ -1,6 +1,9 @@
 #include "mainwin/insu_sz_dlg.h"
 
+#include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/field_reader.h"
+#include "platform/textfile.h"
 #include "mainwin/forms.h"
 
 namespace {
@@ -53,25 +56,67 @@ TInsuSzDlg::TInsuSzDlg() : ui::Form("InsuSzDlg") {
 
 void TInsuSzDlg::FormCreate(ui::Control* Sender) {
   (void)Sender;
-  LoadInsuSizeFile();
+  LoadInsuFile();
   InsuSzPageControl->SetActivePageIndex(0);
   SetupInsuSzGrids();
 }
 
 std::string InsuSizeFileName() { return AppDir + "VORNInsu.qul"; }
 
-void LoadInsuSizeFile() {
-  // The file's 1764 lines (per unit system: the sheets, the tube sizes and the actual tube
-  // walls, each block after its header) come with the insulation-size editor.
+void LoadInsuFile() {
+  for (int u = 1; u <= 3; ++u) {
+    InsSheetTable[u].FillAll(TValueText());
+    InsTubeIDTable[u].FillAll(TValueText());
+    InsTubeThickTable[u].FillAll(TValueText());
+  }
+  auto lines = ui::ReadTextLines(ui::ResolvePath(InsuSizeFileName()), ui::CodePageOfLanguage(LanguageNo));
+  if (!lines) return;
+  TFieldReader in(std::move(*lines));
+
+  // Each section: its title line, then per unit system a header and the values.
+  in.SkipHeader();
+  for (int u = 1; u <= 3; ++u) {
+    in.SkipHeader();
+    for (int row = 1; row <= 12; ++row) {
+      InsSheetTable[u][1][row] = in.Value();
+      InsSheetTable[u][2][row] = in.Value();
+    }
+  }
+  in.SkipHeader();
+  for (int u = 1; u <= 3; ++u) {
+    in.SkipHeader();
+    for (int row = 1; row <= 40; ++row) {
+      InsTubeIDTable[u][1][row] = in.Value();
+      InsTubeIDTable[u][2][row] = in.Value();
+    }
+  }
+  in.SkipHeader();
+  for (int u = 1; u <= 3; ++u) {
+    in.SkipHeader();
+    for (int s = 1; s <= 12; ++s)
+      for (int t = 1; t <= 40; ++t) InsTubeThickTable[u][s][t] = in.Value();
+  }
 }
 
 void SetupInsuSzGrids() {
   TInsuSzDlg* d = InsuSzDlg;
   if (!d) return;
-  d->InsuSzSheetStrGrd->SetColCount(3);
-  d->InsuSzSheetStrGrd->SetRowCount(13);
-  d->InsuSzTubeIDStrGrd->SetColCount(3);
-  d->InsuSzTubeIDStrGrd->SetRowCount(41);
-  d->InsuSzTubeThkActStrGrd->SetColCount(41);
-  d->InsuSzTubeThkActStrGrd->SetRowCount(13);
+  const TUnitSystem u = UnitSystemForTables();
+  const std::string thickness = MessageTexts[60] + " (" + UnitLabels[u][4] + ")";
+  auto listGrid = [&](ui::StringGrid& g, int rows) {
+    g.SetColCount(3);
+    g.SetRowCount(rows + 1);
+    g.SetCell(0, 0, MessageTexts[48]);
+    g.SetCell(1, 0, MessageTexts[57]);
+    g.SetCell(2, 0, thickness);
+    for (int r = 1; r <= rows; ++r) g.SetCell(0, r, FmtNum(5, 0, r));
+  };
+  listGrid(*d->InsuSzSheetStrGrd, 12);
+  listGrid(*d->InsuSzTubeIDStrGrd, 40);
+  ui::StringGrid& g = *d->InsuSzTubeThkActStrGrd;
+  g.SetColCount(41);
+  g.SetRowCount(13);
+  g.SetCell(0, 0, MessageTexts[57]);
+  for (int s = 1; s <= 12; ++s) g.SetCell(0, s, InsSheetTable[u][1][s]);
+  for (int t = 1; t <= 40; ++t) g.SetCell(t, 0, InsTubeIDTable[u][1][t]);
 }

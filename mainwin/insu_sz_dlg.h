@@ -23,7 +23,10 @@ class TInsuSzDlg : public ui::Form {
 
 // AppDir + "VORNInsu.qul".
 std::string InsuSizeFileName();
-// The insulation-size file into InsSheetTable, InsTubeIDTable and InsTubeThickTable.
-void LoadInsuSizeFile();
-// The three grids' shapes: fixed row and column, 12 sheets, 40 tubes.
+// The insulation-size file into InsSheetTable, InsTubeIDTable and InsTubeThickTable, each
+// value cut to 10 characters. The tables are emptied first; a file that cannot be opened
+// leaves them empty.
+void LoadInsuFile();
+// The grids' shapes and fixed cells for the current unit system: headings, row numbers, and
+// the sheet and tube labels around the actual-thickness grid.
 void SetupInsuSzGrids();

@@ -14,6 +14,8 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/insu_sz_dlg.h"
+#include "mainwin/param_dlg.h"
 #include "mainwin/preview_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
@@ -69,7 +71,10 @@ class TestProgramFolder {
     std::error_code ec;
     fs::remove_all(dir_.parent_path(), ec);
   }
-  void WriteSettings(const std::string& text) const { std::ofstream(dir_ / "VORN2000.ini") << text; }
+  void WriteSettings(const std::string& text) const {
+    fs::remove(dir_ / "VORN2000.ini");
+    std::ofstream(dir_ / "VORN2000.ini") << text;
+  }
   std::string Path() const { return dir_.string() + "/"; }
   fs::path Settings() const { return dir_ / "VORN2000.ini"; }
 
@@ -144,6 +149,7 @@ TEST_F(ProgramBody, CreatesTheTenFormsInOrder) {
   EXPECT_FALSE(MessageTexts[43].empty());
   EXPECT_NE(VORNForm->TitleLabel->Caption(), "-The advanced");
   EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameters dialog loads VORNpara.qul";
+  EXPECT_FALSE(InsTubeIDTable[1][1][1].empty()) << "the insulation-size dialog loads VORNInsu.qul";
 }
 
 TEST_F(ProgramBody, PreviewWindowSizesItselfAtCreation) {
@@ -384,6 +390,78 @@ TEST(Settings, SavingIntoAFolderThatCannotBeWrittenIsSilent) {
   ErrorBox errors;
   SaveSettings();
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// The data files the dialogs load at creation, read by position.
+std::vector<std::string> Lines(int n, const std::string& value) { return std::vector<std::string>(n, value); }
+
+// Replaces the link to the program folder's file, never the file itself.
+void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
+  fs::remove(file);
+  std::ofstream out(file, std::ios::binary);
+  for (const auto& l : lines) out << l << "\r\n";
+}
+
+TEST(DataFiles, InsulationSizeFileEndingAfterTheTubes) {
+  TestProgramFolder folder("insu");
+  AppDir = folder.Path();
+  LanguageNo = 1;
+  std::vector<std::string> file{"; Insulation Sheet"};
+  for (int u = 1; u <= 3; ++u) {
+    file.push_back(";header");
+    for (int row = 1; row <= 12; ++row) {
+      file.push_back(row == 3 ? "Sheet-label" : "S" + std::to_string(row));  // 11 characters
+      file.push_back("1" + std::to_string(row));
+    }
+  }
+  file.push_back("; ID of Insulation Tube");
+  for (int u = 1; u <= 3; ++u) {
+    file.push_back(";header");
+    for (int row = 1; row <= 40; ++row) {
+      file.push_back("T" + std::to_string(row));
+      file.push_back(std::to_string(20 + row));
+    }
+  }
+  WriteLines(fs::path(folder.Path()) / "VORNInsu.qul", file);
+  InsTubeThickTable[2][1][1] = "stale";
+  LoadInsuFile();
+  EXPECT_EQ(InsSheetTable[1][1][3], "Sheet-labe");
+  EXPECT_EQ(InsSheetTable[3][2][12], "112");
+  EXPECT_EQ(InsTubeIDTable[2][1][40], "T40");
+  EXPECT_EQ(InsTubeIDTable[2][2][1], "21");
+  for (int u = 1; u <= 3; ++u)
+    for (int s = 1; s <= 12; ++s)
+      for (int t = 1; t <= 40; ++t) ASSERT_TRUE(InsTubeThickTable[u][s][t].empty()) << u << "," << s << "," << t;
+}
+
+TEST(DataFiles, ParameterFileWithoutItsLastSections) {
+  TestProgramFolder folder("para");
+  AppDir = folder.Path();
+  LanguageNo = 1;
+  TsufTable[1][1] = "stale";
+  std::vector<std::string> file;
+  for (int p = 1; p <= 2; ++p) {
+    file.push_back(";pipe type");
+    for (int u = 1; u <= 3; ++u) {
+      file.push_back(";header");
+      for (int i = 0; i < 40 * 3; ++i) file.push_back(std::to_string(p * 1000 + u * 100 + i));
+    }
+  }
+  for (int u = 1; u <= 3; ++u) {
+    file.push_back(";k chilled");
+    auto values = Lines(10, "0.0" + std::to_string(u));
+    file.insert(file.end(), values.begin(), values.end());
+  }
+  WriteLines(fs::path(folder.Path()) / "VORNpara.qul", file);
+  LoadParaFile();
+  EXPECT_EQ(PipeSizeTable[1][1][1][1], "1100");
+  EXPECT_EQ(PipeSizeTable[2][3][40][3], "2419");
+  EXPECT_EQ(KChillTable[3][10], "0.03");
+  EXPECT_TRUE(KHotTable[1][1].empty());
+  EXPECT_TRUE(TsufTable[1][1].empty()) << "read past the end of the file";
+  fs::remove(fs::path(folder.Path()) / "VORNpara.qul");
+  LoadParaFile();
+  EXPECT_TRUE(PipeSizeTable[1][1][1][1].empty()) << "no file: the pipe sizes are emptied";
 }
 
 }  // namespace

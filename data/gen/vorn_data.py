@@ -308,8 +308,9 @@ def insu_lines():
 # ---------------------------------------------------------------------------
 # Sample prices per length (per foot in inch-pound, per metre otherwise: the
 # program reads the same number in either way). Material by volume plus a
-# fitting allowance that grows with size and thickness; sizes without a pipe
-# row carry 0 (no price).
+# fitting allowance that grows with size and thickness. Rows past the last
+# pipe size continue the trend (each 8 % larger), so the table is full and a
+# size the user adds to the pipe table already has a plausible price.
 INS_THICKNESS_MM = [3, 6, 10, 13, 20, 25, 32, 38, 44, 50, 56, 63, 70, 75, 100]
 PRICE_PER_M3 = 600.0
 COST_REMARK = "Sample prices only: replace them with your own insulation prices."
@@ -324,7 +325,8 @@ def cost_block(ods_mm):
     lines = []
     for p in range(PIPE_ROWS):
         for t in INS_THICKNESS_MM:
-            lines.append(fixed(sample_price(ods_mm[p], t), 2) if p < len(ods_mm) else "0.00")
+            od = ods_mm[p] if p < len(ods_mm) else ods_mm[-1] * (1.08 ** (p - len(ods_mm) + 1))
+            lines.append(fixed(sample_price(od, t), 2))
     return lines
 
 

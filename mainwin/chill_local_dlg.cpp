@@ -1,11 +1,26 @@
 #include "mainwin/chill_local_dlg.h"
 
-TChillLocalDlg::TChillLocalDlg() : ui::Form("ChillLocalDlg") {
-  SetBorderStyle(ui::TBorderStyle::Dialog);
-  SetFormStyle(ui::TFormStyle::StayOnTop);
-  SetClientSize(300, 420);
-  SetCaption("-Chilled Water Calculation");
-  CloseBitBtn = new ui::BitBtn(this, "CloseBitBtn");
-  CloseBitBtn->SetBounds(300 - 100, 420 - 40, 90, 32);
-  CloseBitBtn->SetCaption("Close");
+#include "mainwin/start_routines.h"
+#include "mainwin/water_frame.h"
+
+TChillLocalDlg::TChillLocalDlg() : TWaterLocalDlg("ChillLocalDlg", TWaterSide::Chill) {
+  static const char* const names[CalcsPerScreen] = {
+      "CH_kConstSpdBtn", "CH_RHConstSpdBtn", "CH_TsurfSpdBtn",    "CH_TlenSpdBtn",
+      "CH_TtimeSpdBtn",  "CH_EInsThSpdBtn",  "CH_ECsInsThSpdBtn", "CH_OvallCstSpdBtn"};
+  CreateCalcButtons(names);
+  ui::SpeedButton** members[CalcsPerScreen] = {&CH_kConstSpdBtn, &CH_RHConstSpdBtn, &CH_TsurfSpdBtn,
+                                               &CH_TlenSpdBtn,   &CH_TtimeSpdBtn,   &CH_EInsThSpdBtn,
+                                               &CH_ECsInsThSpdBtn, &CH_OvallCstSpdBtn};
+  for (int i = 0; i < CalcsPerScreen; ++i) *members[i] = CalcSpdBtns[i];
+}
+
+void TChillLocalDlg::CHLocalEditChange(ui::Control* Sender) {
+  (void)Sender;
+  RefreshChillScreen();
+}
+
+void TChillLocalDlg::CH_CalcSpdBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  HideChillSubPanels();
+  RefreshChillScreen();
 }

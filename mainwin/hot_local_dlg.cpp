@@ -1,11 +1,31 @@
 #include "mainwin/hot_local_dlg.h"
 
-THotLocalDlg::THotLocalDlg() : ui::Form("HotLocalDlg") {
-  SetBorderStyle(ui::TBorderStyle::Dialog);
-  SetFormStyle(ui::TFormStyle::StayOnTop);
-  SetClientSize(300, 420);
-  SetCaption("-Hot Water Calculation");
-  CloseBitBtn = new ui::BitBtn(this, "CloseBitBtn");
-  CloseBitBtn->SetBounds(300 - 100, 420 - 40, 90, 32);
-  CloseBitBtn->SetCaption("Close");
+#include "mainwin/start_routines.h"
+#include "mainwin/water_frame.h"
+
+THotLocalDlg::THotLocalDlg() : TWaterLocalDlg("HotLocalDlg", TWaterSide::Hot) {
+  static const char* const names[CalcsPerScreen] = {
+      "HOT_kConstSpdBtn", "HOT_TConstSpdBtn", "HOT_TsufSpdBtn",    "HOT_TlnSpdBtn",
+      "HOT_TtimeSpdBtn",  "HOT_ElosSpdBtn",   "HOT_ElosCstSpdBtn", "HOT_OvallCstSpdBtn"};
+  CreateCalcButtons(names);
+  ui::SpeedButton** members[CalcsPerScreen] = {&HOT_kConstSpdBtn, &HOT_TConstSpdBtn, &HOT_TsufSpdBtn,
+                                               &HOT_TlnSpdBtn,    &HOT_TtimeSpdBtn,  &HOT_ElosSpdBtn,
+                                               &HOT_ElosCstSpdBtn, &HOT_OvallCstSpdBtn};
+  for (int i = 0; i < CalcsPerScreen; ++i) *members[i] = CalcSpdBtns[i];
+}
+
+void THotLocalDlg::FormCreate(ui::Control* Sender) {
+  (void)Sender;
+  ChainDialogRefreshes();
+}
+
+void THotLocalDlg::HOTlocalEditChange(ui::Control* Sender) {
+  (void)Sender;
+  RefreshHotScreen();
+}
+
+void THotLocalDlg::HOT_CalcSpdBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  HideHotSubPanels();
+  RefreshHotScreen();
 }

@@ -39,6 +39,7 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   CreateSplashControls();
   CreateMainBar();
   CreateScreenPanels();
+  CreateWaterScreenControls();
   MenuTimer = new ui::Timer(this, "MenuTimer");
   MenuTimer->SetEnabled(false);
   MenuTimer->SetInterval(10);

@@ -90,6 +90,50 @@ class TVORNForm : public ui::Form {
   ui::Panel* CONVPanel;
   ui::TabControl* CONVTabControl;
 
+  // Chilled-water and hot-water screens: the frame (water_frame.cpp), the pipe-size family
+  // panels (water_family.cpp) and the surface-temperature panels (water_tsuf.cpp).
+  void CreateWaterScreenControls();
+  void CreateFamilyPanels();
+  void CreateTsufPanels();
+  void ChillMenuBitBtnClick(ui::Control* Sender);
+  void HotMenuBitBtnClick(ui::Control* Sender);
+  void ChillImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
+  void HotImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
+  void ChillkConstWhenDataChange(ui::Control* Sender);
+  void ChillRHConstWhenDataChange(ui::Control* Sender);
+  void HotkConstWhenDataChange(ui::Control* Sender);
+  void HotTConstWhenDataChange(ui::Control* Sender);
+  void ChillTsufWhenDataChange(ui::Control* Sender);
+  void HotTsufWhenDataChange(ui::Control* Sender);
+  ui::Panel *ChillText, *ChillCtrlPanel, *HotText, *HotCtrlPanel;
+  ui::BitBtn *ChillMenuBitBtn, *ChillPrintBitBtn, *ChillTableBitBtn;
+  ui::BitBtn *HotMenuBitBtn, *HotPrintBitBtn, *HotTableBitBtn;
+  ui::Shape *ChillPtShape, *HotPtShape;
+  ui::Label *ChillPtLabel, *HotPtLabel;
+  ui::Label *ChillkConstPpSzLabel1, *ChillkConstPpSzLabel2, *ChillkConstRHLabel1, *ChillkConstRHLabel2,
+      *ChillkConstkLabel, *ChillkConstkUnitLabel;
+  ui::ComboBox *ChillkConstPpSzFrComboBox, *ChillkConstPpSzToComboBox, *ChillkConstRHFrComboBox,
+      *ChillkConstRHToComboBox, *ChillkConstkComboBox;
+  ui::Label *ChillRHConstPpSzLabel1, *ChillRHConstPpSzLabel2, *ChillRHConstkLabel1, *ChillRHConstkLabel2,
+      *ChillRHConstRHLabel;
+  ui::ComboBox *ChillRHConstPpSzFrComboBox, *ChillRHConstPpSzToComboBox, *ChillRHConstkFrComboBox,
+      *ChillRHConstkToComboBox, *ChillRHConstRHComboBox;
+  ui::Label *HotkConstPpSzLabel1, *HotkConstPpSzLabel2, *HotkConstTsufLabel1, *HotkConstTsufLabel2,
+      *HotkConstkLabel, *HotkConstkUnitLabel;
+  ui::ComboBox *HotkConstPpSzFrComboBox, *HotkConstPpSzToComboBox, *HotkConstTsufFrComboBox,
+      *HotkConstTsufToComboBox, *HotkConstkComboBox;
+  ui::Label *HotTConstPpSzLabel1, *HotTConstPpSzLabel2, *HotTConstkLabel1, *HotTConstkLabel2, *HotTConstTsufLabel;
+  ui::ComboBox *HotTConstPpSzFrComboBox, *HotTConstPpSzToComboBox, *HotTConstkFrComboBox, *HotTConstkToComboBox,
+      *HotTConstTsufComboBox;
+  ui::Label *ChillTsufPpSzLabel, *ChillTsufRHLabel, *ChillTsufkLabel, *ChillTsufkUnitLabel, *ChillTsufThLabel,
+      *ChillTsufThUnitLabel;
+  ui::ComboBox *ChillTsufPpSzComboBox, *ChillTsufRHComboBox, *ChillTsufkComboBox;
+  ui::Edit* ChillTsufThEdit;
+  ui::Label *HotTsufPpSzLabel, *HotTsufTsufLabel, *HotTsufkLabel, *HotTsufkUnitLabel, *HotTsufThLabel,
+      *HotTsufThUnitLabel;
+  ui::ComboBox *HotTsufPpSzComboBox, *HotTsufTsufComboBox, *HotTsufkComboBox;
+  ui::Edit* HotTsufThEdit;
+
   ui::Timer* MenuTimer;
   ui::PrintDialog* PrintDialog;
 

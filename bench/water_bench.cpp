@@ -1,0 +1,152 @@
+// One keystroke on a water screen, offscreen at 1920 x 1080: the typed character reaches the
+// change handler, which validates, computes and redraws the whole graph on the screen image,
+// and the window repaints. Two paths per calculation: a key in the calculation's own panel,
+// and a key in the companion dialog, which also refills every panel's lists first.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "foundation/vorn_var.h"
+#include "mainwin/chill_local_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/hot_local_dlg.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water_frame.h"
+#include "platform/application.h"
+
+namespace {
+
+using F = TVORNForm;
+
+struct BenchCalc {
+  const char* name;
+  TWaterCalc calc;
+  const char *tdb, *top;
+  // The lists chosen (item indexes) and the control the panel keystroke goes to.
+  std::vector<std::pair<ui::ComboBox* F::*, int>> lists;
+  std::function<ui::Control*()> typed;
+  const char *text1, *text2;  // what the panel keystroke turns the text into, alternately
+};
+
+template <class C>
+std::function<ui::Control*()> Typed(C* F::*M) {
+  return [M] { return static_cast<ui::Control*>(VORNForm->*M); };
+}
+
+std::vector<BenchCalc> Calcs() {
+  return {
+      {"ChillkConst", TWaterCalc::ChillkConst, "30", "7",
+       {{&F::ChillkConstPpSzFrComboBox, 0}, {&F::ChillkConstPpSzToComboBox, 25}, {&F::ChillkConstRHFrComboBox, 0},
+        {&F::ChillkConstRHToComboBox, 9}, {&F::ChillkConstkComboBox, 3}},
+       Typed(&F::ChillkConstkComboBox), "0.035", "0.036"},
+      {"ChillRHConst", TWaterCalc::ChillRHConst, "30", "7",
+       {{&F::ChillRHConstPpSzFrComboBox, 0}, {&F::ChillRHConstPpSzToComboBox, 25}, {&F::ChillRHConstkFrComboBox, 0},
+        {&F::ChillRHConstkToComboBox, 5}, {&F::ChillRHConstRHComboBox, 5}},
+       Typed(&F::ChillRHConstRHComboBox), "75", "76"},
+      {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5",
+       {{&F::ChillTsufPpSzComboBox, 8}, {&F::ChillTsufRHComboBox, 4}, {&F::ChillTsufkComboBox, 3}},
+       Typed(&F::ChillTsufThEdit), "25", "26"},
+      {"HotkConst", TWaterCalc::HotkConst, "30", "80",
+       {{&F::HotkConstPpSzFrComboBox, 0}, {&F::HotkConstPpSzToComboBox, 25}, {&F::HotkConstTsufFrComboBox, 0},
+        {&F::HotkConstTsufToComboBox, 9}, {&F::HotkConstkComboBox, 3}},
+       Typed(&F::HotkConstkComboBox), "0.040", "0.041"},
+      {"HotTConst", TWaterCalc::HotTConst, "30", "80",
+       {{&F::HotTConstPpSzFrComboBox, 0}, {&F::HotTConstPpSzToComboBox, 25}, {&F::HotTConstkFrComboBox, 0},
+        {&F::HotTConstkToComboBox, 6}, {&F::HotTConstTsufComboBox, 3}},
+       Typed(&F::HotTConstTsufComboBox), "45", "46"},
+      {"HotTsuf", TWaterCalc::HotTsuf, "30", "80",
+       {{&F::HotTsufPpSzComboBox, 8}, {&F::HotTsufTsufComboBox, 3}, {&F::HotTsufkComboBox, 3}},
+       Typed(&F::HotTsufThEdit), "25", "26"},
+  };
+}
+
+TWaterLocalDlg& DialogOf(TWaterCalc C) {
+  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
+  return *HotLocalDlg;
+}
+
+// The screen of the calculation opened with its button down and every input chosen.
+void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
+  CurveFamilyCalc = Curve41Calc = TWaterCalc::None;
+  ReturnToMainMenu();
+  TWaterLocalDlg& dlg = DialogOf(B.calc);
+  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
+  dlg.TdbEdit->SetText(B.tdb);
+  dlg.TopEdit->SetText(B.top);
+  dlg.haEdit->SetText("8");
+  if (SideOf(B.calc) == TWaterSide::Chill)
+    OpenChillScreen();
+  else
+    OpenHotScreen();
+  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
+  if (TypeIntoPanel) B.typed()->SetCaption(B.text1);
+  ui::Application::ProcessMessages();
+}
+
+bool CalcRan(const BenchCalc& B) { return Curve41Calc == B.calc || CurveFamilyCalc == B.calc; }
+
+void PanelKeystroke(benchmark::State& State, BenchCalc B) {
+  Prepare(B, true);
+  const auto change = WaterCalcEntries()[std::size_t(B.calc)].Change;
+  ui::Control* typed = B.typed();
+  bool second = false;
+  for (auto _ : State) {
+    second = !second;
+    typed->SetCaption(second ? B.text2 : B.text1);
+    // An edit fires its change itself; a list's typed text reaches the handler as the key does.
+    if (!dynamic_cast<ui::Edit*>(typed)) (VORNForm->*change)(typed);
+    ui::Application::ProcessMessages();
+  }
+  if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
+}
+
+void DialogKeystroke(benchmark::State& State, BenchCalc B) {
+  // The panel's value chosen from its list: a typed one would go with the first refill.
+  Prepare(B, false);
+  TWaterLocalDlg& dlg = DialogOf(B.calc);
+  bool second = false;
+  for (auto _ : State) {
+    second = !second;
+    dlg.TdbEdit->SetText(second ? "31" : B.tdb);
+    ui::Application::ProcessMessages();
+  }
+  if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
+}
+
+std::string OffscreenConfig() {
+  const std::string path = "/tmp/vorn-water-bench-1920x1080.json";
+  std::ofstream(path) << "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                         "\"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                         "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + OffscreenConfig()).c_str(), 1);
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
+  ui::Application::Initialize(argc, argv);
+  OverrideProgramFolder(VORN_BENCH_APP_DIR);
+  CreateProgramForms();
+  VORNForm->Show();
+  ui::Application::ProcessMessages();
+  UnitSystem = 2;
+  for (const BenchCalc& b : Calcs()) {
+    benchmark::RegisterBenchmark((std::string("PanelKeystroke/") + b.name).c_str(), PanelKeystroke, b)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("DialogKeystroke/") + b.name).c_str(), DialogKeystroke, b)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// What the sixteen chilled-water and hot-water calculations share: their identities and ready
+// flags, the list set-up that remembers which table row each item came from, the silent input
+// checks, the graph page with its header, the 41-point curve graph and the mouse read-out.
+//
+// How a calculation plugs into the frame (water_frame.cpp):
+//  1. Its panel's lists and edits are created by a routine called from
+//     TVORNForm::CreateWaterScreenControls; their OnChange is the calculation's change handler
+//     (a member TVORNForm::<Calc>WhenDataChange).
+//  2. Its row of WaterCalcEntries() (water_calcs.cpp) names its Init routine, its change
+//     handler and its read-out. The speed button, the input panel and the ready flag follow
+//     from the row's position, which is the button order of the companion dialog.
+//  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
+//  4. Change handler: CommonInputsValid, the panel's own tests, ReadyFlag(calc), then Calc.
+//  5. Calc: compute into local arrays first, so that a refusal leaves the picture and the work
+//     arrays as they were; then BeginGraphPage, HeaderText, the scale (ScaleCurve41 for a
+//     41-point curve), DrawCurveAxes, DrawReferenceLine, DrawCurve41; then MarkWorkArrays.
+//  6. Read-out: for each plotted point, TReadOut::Measure with the point's image pixel and a
+//     function composing its label (called only for a point nearer than the best so far).
+// Chilled and hot twins share one implementation driven by a small description of the
+// calculation (titles, which line is above, which list is used); the Calc routine of each
+// twin is a one-line call with its description.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/engine_types.h"
+#include "platform/controls.h"
+
+class TVORNForm;
+class TWaterLocalDlg;
+
+// The sixteen calculations in the order of the companion dialogs' speed buttons.
+enum class TWaterCalc : int {
+  ChillkConst, ChillRHConst, ChillTsuf, ChillTln, ChillTtime, ChillEInsTh, ChillECsInsTh, ChillOvallCst,
+  HotkConst, HotTConst, HotTsuf, HotTln, HotTtime, HotElos, HotElosCst, HotOvallCst,
+  None
+};
+inline constexpr int WaterCalcCount = 16;
+inline constexpr int CalcsPerScreen = 8;
+
+enum class TWaterSide { Chill, Hot };
+inline constexpr TWaterSide SideOf(TWaterCalc C) { return int(C) < CalcsPerScreen ? TWaterSide::Chill : TWaterSide::Hot; }
+inline constexpr int ButtonIndexOf(TWaterCalc C) { return int(C) % CalcsPerScreen; }
+inline constexpr TWaterCalc CalcOf(TWaterSide S, int Button) {
+  return TWaterCalc(Button + (S == TWaterSide::Hot ? CalcsPerScreen : 0));
+}
+
+// The program-wide ready flag of a calculation (ChillkConstReady ...).
+bool& ReadyFlag(TWaterCalc C);
+// An Init routine keeps its flag in SavedChillReady / SavedHotReady while it refills its lists.
+void SavePanelReady(TWaterCalc C);
+void RestorePanelReady(TWaterCalc C);
+
+// The forms of one screen.
+struct TWaterScreenForms {
+  ui::Panel* Panel;
+  ui::Image* Image;
+  TWaterLocalDlg* Dlg;
+};
+TWaterScreenForms ScreenForms(TWaterSide S);
+
+// Which calculation last wrote each group of work arrays, so that a page never shows one
+// calculation's numbers under another's title. None until one has run.
+extern TWaterCalc CurveFamilyCalc;  // CurveFamily, CurveFamilyX, CurveFamilyY
+extern TWaterCalc Curve41Calc;      // CurveX, CurveTemp, CurveEnergy and their pixels
+extern TWaterCalc CostArraysCalc;   // the annual costs, their pixels, OptimumThicknessName
+
+// ---------------------------------------------------------------------------------------------
+// Lists built from the parameter tables. Empty cells are left out of a list, and each list
+// remembers which table row every item came from, so that an item stands for the row it names
+// even where an empty row lies before it.
+
+using TCellList = std::vector<std::string>;  // entry r - 1 is the cell of table row r
+TCellList PipeNameCells();  // column 1 of PipeSizeTable[PipeType][UnitSystem]
+TCellList RHCells();
+TCellList KChillCells();  // of the current unit system
+TCellList KHotCells();
+TCellList TsufCells();
+
+// Clears the list (an editable one loses its typed text), adds the non-empty cells in table
+// order and selects the remembered item index again. Fires nothing.
+void FillTableList(ui::ComboBox& Box, const TCellList& Cells);
+// The "To" list of a range: the same items (and rows) as its "From" list, its index kept.
+void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From);
+// The table row of an item; 0 for no item. A list not filled here maps item i to row i + 1.
+int ListRow(const ui::ComboBox& Box, int ItemIndex);
+int ChosenRow(const ui::ComboBox& Box);
+// The rows of the items From.ItemIndex .. To.ItemIndex (empty when either is unchosen or
+// From lies after To).
+std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To);
+
+// ---------------------------------------------------------------------------------------------
+// Silent input checks of the change handlers (a failed check returns, nothing is shown).
+
+// TdbEdit and TopEdit not empty; with CompareTemperatures the line on the right side of the
+// room air (chilled: Tdb > Top, hot: Tdb < Top); unless CoefMethod is 2, ha > 0.
+bool CommonInputsValid(TWaterSide S, bool CompareTemperatures);
+bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To);
+bool PositiveNumber(const std::string& Text);
+// A value the engine returned that can be drawn (finite and not InvalidResult).
+bool IsPlottable(long double V);
+
+// Tdb, Top and ha of a screen's companion dialog, read now.
+struct TLocalInputs {
+  long double Tdb, Top, ha;
+  std::string TdbText, TopText, haText, haCaption;
+};
+TLocalInputs ReadLocalInputs(TWaterSide S);
+
+// ---------------------------------------------------------------------------------------------
+// The graph page.
+
+struct TGraphPage {
+  std::int32_t X1, X2, Y, S;  // header columns, first line, line step
+  std::int32_t L, T, R, B;    // plot frame
+};
+// Background, text layout and plot frame (mode 1 families, 2 curves), pen black 2, brush
+// clear, the title in FontNames[1] at FontSize + 2; leaves FontNames[2] at FontSize, blue.
+// Records that the screen image now shows calculation C.
+TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title);
+// The calculation whose graph the screen's image shows; None for the bare background.
+TWaterCalc& PictureCalc(TWaterSide S);
+// Header line k (1 the title's line) in the left or the right column.
+void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text);
+void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);
+
+// The unit label of quantity Q in the current unit system.
+const std::string& Unit(int Q);
+// A temperature for a label: 0 decimals in inch-pound units, 1 otherwise, then its unit.
+std::string TemperatureText(long double T);
+// A value with the decimals of the unit system: EngDecimals in inch-pound, else OtherDecimals.
+std::string UnitDecimals(long double V, int EngDecimals, int OtherDecimals);
+
+// ---------------------------------------------------------------------------------------------
+// The 41-point curve graph.
+
+// A pixel offset at or above this marks a point that is not plotted.
+inline constexpr std::int32_t NoPointPixel = 10000;
+
+struct TCurveScale {
+  long double Xmax = 0, XStep = 0, XScale = 0;
+  long double YMin = 0, YMax = 0, YStep = 0, YScale = 0;
+};
+// The x axis 0 .. Xmax exactly (only the tick step of CalcAxisScale is kept), the y axis as
+// CalcAxisScale widens YMin .. YMax. False (nothing written) for an x range that is not
+// positive or a y range that stays empty or inverted.
+bool MakeCurveScale(long double Xmax, long double YMin, long double YMax, int PW, int PH, TCurveScale& S);
+std::int32_t XOffset(const TCurveScale& S, long double X);
+std::int32_t YOffset(const TCurveScale& S, long double Y);
+// Pixel offsets of the 41 points; a value that cannot be drawn gets NoPointPixel.
+void ScaleCurve41(const TCurveScale& S, const TCurve41& X, const TCurve41& Y, TCurve41Pix& XPix,
+                  TCurve41Pix& YPix);
+// The temperature y range: from the colder temperature less 5 % of the warmer to 110 % of the
+// warmer.
+void TemperatureRange(long double Tdb, long double Top, long double& YMin, long double& YMax);
+// Dotted grid with tick labels, the y unit "(" + unit + ")", the black frame.
+void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, int XDecimals, int YDecimals,
+                   const std::string& YUnit);
+// A red line across the plot at offset YOff with its label at X2, above or below the line.
+void DrawReferenceLine(ui::Image& Img, const TGraphPage& P, std::int32_t YOff, const std::string& Label,
+                       bool LabelAbove);
+// The black curve through the plotted points and their aqua markers.
+void DrawCurve41(ui::Image& Img, const TGraphPage& P, const TCurve41Pix& XPix, const TCurve41Pix& YPix);
+
+// ---------------------------------------------------------------------------------------------
+// The read-out under the mouse.
+
+int PointDistance(int X1, int Y1, int X2, int Y2);
+
+struct TReadOut {
+  int X = 0, Y = 0;  // the mouse, image pixels
+  int Best = 10;
+  bool Found = false;
+  int PX = 0, PY = 0;
+  std::string Text;
+  // A point strictly nearer than the best so far becomes the best, and its label is made.
+  void Measure(int Px, int Py, const std::function<std::string()>& Label);
+};
+// The label of a value that the engine could not compute.
+inline constexpr const char* NotAvailableText = " N/A";
+
+// The 41-point read-out: the plotted points (L + XPix[i], B - YPix[i]) of the mode-2 frame.
+void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YPix,
+                    const std::function<std::string(int)>& Label);
+
+// ---------------------------------------------------------------------------------------------
+// The calculations' rows, in button order (water_calcs.cpp).
+
+struct TWaterCalcEntry {
+  void (*Init)() = nullptr;
+  void (TVORNForm::*Change)(ui::Control*) = nullptr;
+  void (*ReadOut)(TReadOut&) = nullptr;
+};
+const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries();

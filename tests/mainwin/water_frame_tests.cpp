@@ -1,0 +1,175 @@
+// The screen frame: graph area and plot frames, the first opening, the companion dialogs, the
+// 41-point scale, the read-out distance and the lists that keep their table rows.
+#include <QImage>
+
+#include "mainwin/water_graph.h"
+#include "water_support.h"
+
+using namespace water_test;
+
+namespace {
+
+struct AreaCase {
+  const char* name;
+  int width;
+  int fontSize, graphWidth, graphHeight, graphLeft, graphRight, graphBottom;
+  int l2, t2, r2, b2;  // mode-2 frame
+  int r1, b1;          // mode-1 right and bottom (left and top as mode 2)
+};
+
+class GraphArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(GraphArea, FromTheDisplayWidth) {
+  const AreaCase& c = GetParam();
+  SetupGraphAreaForWidth(c.width);
+  EXPECT_EQ(FontSize, c.fontSize);
+  EXPECT_EQ(GraphWidth, c.graphWidth);
+  EXPECT_EQ(GraphHeight, c.graphHeight);
+  EXPECT_EQ(GraphLeft, c.graphLeft);
+  EXPECT_EQ(GraphTop, 5);
+  EXPECT_EQ(GraphRight, c.graphRight);
+  EXPECT_EQ(GraphBottom, c.graphBottom);
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  EXPECT_EQ(L, c.l2);
+  EXPECT_EQ(T, c.t2);
+  EXPECT_EQ(R, c.r2);
+  EXPECT_EQ(B, c.b2);
+  GetPlotFrame(1, L, T, R, B);
+  EXPECT_EQ(L, c.l2);
+  EXPECT_EQ(T, c.t2);
+  EXPECT_EQ(R, c.r1);
+  EXPECT_EQ(B, c.b1);
+  for (std::int16_t mode : {0, 3}) {
+    std::int32_t l = -1, t = -2, r = -3, b = -4;
+    GetPlotFrame(mode, l, t, r, b);
+    EXPECT_EQ(l, -1) << "mode " << mode;
+    EXPECT_EQ(t, -2);
+    EXPECT_EQ(r, -3);
+    EXPECT_EQ(b, -4);
+  }
+  SetupGraphArea();
+}
+
+// 1024: 0.1 x (102 + 921) = 102.3, 0.1 x 595 = 59.5 rounds to 60 (halves to even).
+// 800: width 640, height Round(457.14) = 457, left 80; SX = 800, SY = 467.
+INSTANTIATE_TEST_SUITE_P(
+    Widths, GraphArea,
+    ::testing::Values(AreaCase{"w1024", 1024, 10, 819, 585, 102, 921, 590, 204, 124, 768, 530, 717, 501},
+                      AreaCase{"w800", 800, 8, 640, 457, 80, 720, 462, 160, 98, 600, 415, 560, 392},
+                      AreaCase{"w811", 811, 10, 649, 464, 81, 730, 469, 162, 100, 608, 422, 568, 398}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CurveScale, XAxisExactlyToTheTypedMaximumYWidened) {
+  TCurveScale s;
+  long double yMin = 0, yMax = 0;
+  TemperatureRange(30, 5, yMin, yMax);  // chilled: Tdb 30, Top 5
+  ASSERT_TRUE(MakeCurveScale(25, yMin, yMax, 564, 406, s));
+  EXPECT_EQ(s.Xmax, 25);
+  EXPECT_EQ(XOffset(s, 25), 564) << "the last point on the right edge";
+  EXPECT_LE(s.YMin, 3.5L);
+  EXPECT_GE(s.YMax, 33.0L);
+  EXPECT_GT(s.YStep, 0);
+  EXPECT_EQ(YOffset(s, s.YMin), 0);
+  EXPECT_EQ(YOffset(s, s.YMax), 406);
+}
+
+TEST(CurveScale, RefusesWhatCannotBeScaled) {
+  TCurveScale s;
+  s.Xmax = 7;
+  struct {
+    const char* name;
+    long double xMax, tdb, top;
+  } cases[] = {
+      {"zero maximum", 0, 30, 5},
+      {"negative maximum", -3, 30, 5},
+      // Both below zero with 1.15 x the warmer below the colder: the range is inverted.
+      {"inverted y range", 10, -110, -100},
+  };
+  for (const auto& c : cases) {
+    long double yMin = 0, yMax = 0;
+    TemperatureRange(c.tdb, c.top, yMin, yMax);
+    EXPECT_FALSE(MakeCurveScale(c.xMax, yMin, yMax, 564, 406, s)) << c.name;
+    EXPECT_EQ(s.Xmax, 7) << c.name << ": nothing written";
+  }
+}
+
+TEST(ReadOut, DistanceIsRoundedAndNearestFirstWins) {
+  EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);
+  EXPECT_EQ(PointDistance(0, 0, 6, 0), 6);
+  EXPECT_EQ(PointDistance(10, 10, 5, 6), 6);  // sqrt(41) = 6.40
+  TReadOut ro;
+  ro.X = 100;
+  ro.Y = 100;
+  int labels = 0;
+  ro.Measure(110, 100, [&] { return ++labels, std::string("far"); });  // 10: not below 10
+  EXPECT_FALSE(ro.Found);
+  ro.Measure(104, 100, [&] { return ++labels, std::string("first"); });
+  ro.Measure(100, 104, [&] { return ++labels, std::string("tie"); });
+  EXPECT_TRUE(ro.Found);
+  EXPECT_EQ(ro.Text, "first") << "a tie keeps the point found first";
+  EXPECT_EQ(labels, 1) << "labels are made only for a nearer point";
+}
+
+TEST_F(WaterScreens, FirstOpeningDrawsOnlyTheBackground) {
+  ClearImage(*VORNForm->ChillImage, ui::clRed);
+  OpenChillScreen();
+  EXPECT_TRUE(VORNForm->ChillPanel->Visible());
+  EXPECT_TRUE(ChillLocalDlg->Visible());
+  EXPECT_TRUE(VORNForm->MainBarPanel->Visible());
+  for (int i = 0; i < TVORNForm::SubPanelCount; ++i) EXPECT_FALSE(VORNForm->ChillSubPanels()[i]->Visible());
+  const std::string shown = (OutputDir() / "first-opening.png").string();
+  VORNForm->ChillImage->SaveToPng(shown);
+  DrawScreenBackground(*VORNForm->ChillImage);
+  const std::string expected = (OutputDir() / "first-opening-background.png").string();
+  VORNForm->ChillImage->SaveToPng(expected);
+  EXPECT_EQ(QImage(QString::fromStdString(shown)), QImage(QString::fromStdString(expected)));
+}
+
+TEST_F(WaterScreens, CompanionDialogsAsDesigned) {
+  for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)}) {
+    SCOPED_TRACE(d->Name());
+    EXPECT_EQ(d->ClientWidth(), 482);
+    EXPECT_EQ(d->ClientHeight(), 379);
+    EXPECT_EQ(d->TdbEdit->Left(), 232);
+    EXPECT_EQ(d->haHelp->Top(), 248);
+    // Buttons of one group, all up allowed: pressing the down one raises it.
+    d->CalcSpdBtns[2]->Click();
+    EXPECT_EQ(d->DownCalc(), CalcOf(d->Side(), 2));
+    d->CalcSpdBtns[4]->Click();
+    EXPECT_EQ(d->DownCalc(), CalcOf(d->Side(), 4));
+    d->CalcSpdBtns[4]->Click();
+    EXPECT_EQ(d->DownCalc(), TWaterCalc::None);
+    // The key filter of the temperatures: "," and letters never reach the text.
+    d->TdbEdit->SetText("");
+    Type(*d->TdbEdit, "1,2a-3.5");
+    EXPECT_EQ(d->TdbEdit->Text(), "12-3.5");
+    Type(*d->haEdit, "1,5");
+    EXPECT_EQ(d->haEdit->Text(), "1,5") << "the coefficient edit has no filter";
+  }
+}
+
+// A list item stands for the row it names, even with an empty row before it.
+TEST_F(WaterScreens, ListItemsKeepTheirTableRows) {
+  ui::ComboBox& from = *VORNForm->ChillkConstRHFrComboBox;
+  ui::ComboBox& to = *VORNForm->ChillkConstRHToComboBox;
+  FillTableList(from, {"50", "", "70", "", "", "85"});
+  CopyListItems(to, from);
+  EXPECT_EQ(from.Items(), (std::vector<std::string>{"50", "70", "85"}));
+  EXPECT_EQ(ListRow(from, 0), 1);
+  EXPECT_EQ(ListRow(from, 1), 3);
+  EXPECT_EQ(ListRow(to, 2), 6);
+  EXPECT_EQ(ListRow(from, 3), 0) << "no such item";
+  from.SetItemIndex(1);
+  to.SetItemIndex(2);
+  EXPECT_EQ(ListRowRange(from, to), (std::vector<int>{3, 6}));
+  // A refill keeps the chosen index.
+  FillTableList(from, {"50", "", "70", "", "", "85"});
+  EXPECT_EQ(from.ItemIndex(), 1);
+  to.SetItemIndex(0);
+  EXPECT_TRUE(ListRowRange(from, to).empty()) << "From after To";
+  from.SetItemIndex(-1);
+  to.SetItemIndex(-1);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// The chilled-water and hot-water screens as a user drives them: the ten forms created once per
+// process from the built program folder, values typed into the edits with key events, list
+// items chosen as a click on the list would, the screen image saved for a look.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "foundation/img_draw.h"
+#include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/chill_local_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/hot_local_dlg.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water_frame.h"
+#include "platform/application.h"
+#include "platform/qt/control_impl.h"
+
+namespace water_test {
+
+inline std::filesystem::path OutputDir() {
+  const char* d = std::getenv("VORN_TEST_OUTPUT");
+  std::filesystem::path p = d ? d : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+inline QLineEdit* LineEditOf(ui::Control& C) {
+  QWidget* w = C.Impl().widget;
+  if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+
+// Replaces the text of an edit or an editable list by typing: End, Backspace over the old
+// text, then the new characters, each as a key press the key filter sees.
+inline void Type(ui::Control& C, const std::string& Text) {
+  QLineEdit* le = LineEditOf(C);
+  ASSERT_NE(le, nullptr) << C.Name();
+  le->setFocus();
+  QTest::keyClick(le, Qt::Key_End);
+  for (int n = int(le->text().size()); n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
+  QTest::keyClicks(le, QString::fromStdString(Text));
+}
+
+// Types Text as Type does, with Before called just ahead of the last key event: what that
+// one keystroke changes is then seen on its own.
+inline void TypeWithLastKey(ui::Control& C, const std::string& Text, const std::function<void()>& Before) {
+  QLineEdit* le = LineEditOf(C);
+  ASSERT_NE(le, nullptr) << C.Name();
+  le->setFocus();
+  QTest::keyClick(le, Qt::Key_End);
+  const int old = int(le->text().size());
+  if (Text.empty()) {
+    for (int n = old; n > 1; --n) QTest::keyClick(le, Qt::Key_Backspace);
+    Before();
+    if (old > 0) QTest::keyClick(le, Qt::Key_Backspace);
+    return;
+  }
+  for (int n = old; n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
+  QTest::keyClicks(le, QString::fromStdString(Text.substr(0, Text.size() - 1)));
+  Before();
+  QTest::keyClicks(le, QString::fromStdString(Text.substr(Text.size() - 1)));
+}
+
+// The user picks item Index of the list's drop-down.
+inline void Choose(ui::ComboBox& Box, int Index) {
+  auto* box = qobject_cast<QComboBox*>(Box.Impl().widget);
+  ASSERT_NE(box, nullptr);
+  ASSERT_LT(Index, box->count()) << Box.Name();
+  {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(Index);
+  }
+  emit box->activated(Index);
+}
+
+// The forms as the program body creates them, on the built program folder, inch-pound
+// settings untouched: each test sets the unit system and inputs it needs.
+class WaterScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (VORNForm) return;
+    const char* app = std::getenv("VORN_APP_DIR");
+    OverrideProgramFolder(app ? app : "app/");
+    CreateProgramForms();
+    VORNForm->Show();
+    ui::Application::ProcessMessages();
+  }
+
+  void SetUp() override {
+    UnitSystem = 2;
+    PipeType = 1;
+    CoefMethod = 1;
+    ReturnToMainMenu();
+    for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)})
+      for (ui::SpeedButton* b : d->CalcSpdBtns) b->SetDown(false);
+  }
+
+  void TearDown() override {
+    if (!snapshot_.empty()) std::filesystem::remove(snapshot_);
+  }
+
+  // Whether the screen image is the same as when Snapshot was last called.
+  void Snapshot(ui::Image& Img) {
+    snapshot_ = (OutputDir() / ("snapshot-" + std::to_string(getpid()) + ".png")).string();
+    Img.SaveToPng(snapshot_);
+  }
+  bool Unchanged(ui::Image& Img) {
+    const std::string now = (OutputDir() / ("snapshot-now-" + std::to_string(getpid()) + ".png")).string();
+    Img.SaveToPng(now);
+    const bool same = QImage(QString::fromStdString(now)) == QImage(QString::fromStdString(snapshot_));
+    std::filesystem::remove(now);
+    return same;
+  }
+
+  static void SaveScreen(ui::Image& Img, const std::string& Name) {
+    Img.SaveToPng((OutputDir() / (Name + ".png")).string());
+  }
+
+  // Types the shared inputs into a companion dialog.
+  static void TypeLocalInputs(TWaterLocalDlg& D, const std::string& Tdb, const std::string& Top,
+                              const std::string& ha) {
+    Type(*D.TdbEdit, Tdb);
+    Type(*D.TopEdit, Top);
+    Type(*D.haEdit, ha);
+  }
+
+ private:
+  std::string snapshot_;
+};
+
+}  // namespace water_test

@@ -17,7 +17,9 @@ namespace ui {
 // with the canvas's font, pen, brush and pen position kept.
 std::unique_ptr<Canvas> MakeCanvas(QPaintDevice* device, int dpi);
 void EndCanvasPainting(Canvas& canvas);            // closes the painter, keeps the state
-void RebindCanvas(Canvas& canvas, QPaintDevice* device);  // same state, new device
+// Same state, new device. Call it (or EndCanvasPainting) while the old device still exists:
+// the open painter is ended on it.
+void RebindCanvas(Canvas& canvas, QPaintDevice* device);
 // For the printer: a painter already opened by the layer on the printer (the canvas uses it,
 // never begins or ends it), with its page scale already set.
 std::unique_ptr<Canvas> MakeCanvasOnPainter(QPainter* painter, int dpi, int widthDots, int heightDots);

@@ -11,15 +11,18 @@
 //     handler and its read-out. The speed button, the input panel and the ready flag follow
 //     from the row's position, which is the button order of the companion dialog.
 //  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
-//  4. Change handler: CommonInputsValid, the panel's own tests, ReadyFlag(calc), then Calc.
-//  5. Calc: compute into local arrays first, so that a refusal leaves the picture and the work
-//     arrays as they were; then BeginGraphPage, HeaderText, the scale (ScaleCurve41 for a
-//     41-point curve), DrawCurveAxes, DrawReferenceLine, DrawCurve41; then MarkWorkArrays.
-//  6. Read-out: for each plotted point, TReadOut::Measure with the point's image pixel and a
-//     function composing its label (called only for a point nearer than the best so far).
+//  4. Change handler: CommonInputsValid, the panel's own tests (RangeChosen, PositiveNumber),
+//     ReadyFlag(calc), then the Calc routine.
+//  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) and compute into local
+//     arrays first, scale them (TemperatureRange, MakeCurveScale, ScaleCurve41), so that a
+//     refusal leaves the picture and the work arrays as they were; then copy the work arrays,
+//     record the calculation in Curve41Calc / CurveFamilyCalc / CostArraysCalc, and draw:
+//     BeginGraphPage, HeaderText, XAxisTitle, DrawCurveAxes, DrawReferenceLine, DrawCurve41.
+//  6. Read-out: return unless the work arrays are this calculation's; then for each plotted
+//     point TReadOut::Measure (or MeasureCurve41) with the point's image pixel and a function
+//     composing its label, called only for a point nearer than the best so far.
 // Chilled and hot twins share one implementation driven by a small description of the
-// calculation (titles, which line is above, which list is used); the Calc routine of each
-// twin is a one-line call with its description.
+// calculation (titles, which line is above, which list is used): see water_tsuf.cpp.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,10 @@
 // The application object, the screen object and message boxes.
 #include "platform/application.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -43,9 +46,22 @@ QString BoxTitle() {
 
 bool ApplicationTerminated() { return S().terminated; }
 
+// The faces the program names (Arial, MS Sans Serif, SimSun ...) resolve through the
+// fontconfig file that ships in the program folder; a setting already made wins.
+static void UseProgramFontConfig() {
+  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) return;
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return;
+  exe[n] = 0;
+  const QString conf = QFileInfo(QString::fromLocal8Bit(exe)).absolutePath() + QStringLiteral("/fonts/fonts.conf");
+  if (QFileInfo::exists(conf)) qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
+}
+
 void Application::Initialize(int& argc, char** argv) {
   AppState& s = S();
   if (s.app) return;
+  UseProgramFontConfig();
   s.app = new QApplication(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   TFontSpec appFont;  // MS Sans Serif, 8 points

@@ -25,6 +25,7 @@
 
 #include <jpeglib.h>
 
+#include "tools/artwork/kgraph.h"
 #include "tools/artwork/logos.h"
 
 namespace {
@@ -532,5 +533,6 @@ int main(int argc, char** argv) {
   if (!WriteBmp(DrawStartButton(), (forms / "StartImage.bmp").string())) ok = false;
   if (!WriteBmp(DrawBarCorner(), (forms / "ConnerImage.bmp").string())) ok = false;
   if (!WriteLogoMetafiles(forms.string())) ok = false;
+  if (!WriteKGraphPicture(pictures.string())) ok = false;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The insulation-size file VORNInsu.qul in the program folder: insulation sheets, tube
+// inside diameters and the tubes' actual walls, each block in the three unit systems, one
+// cell per line (1764 lines). Header lines are written from the built-in names and skipped
+// by position when read.
+#include <string>
+#include <vector>
+
+inline constexpr int InsuFileLineCount = 1764;
+std::string InsuFileName();  // AppDir + "VORNInsu.qul"
+
+// The file's lines for the current tables (what SaveInsuFile writes, before encoding).
+std::vector<std::string> InsuFileLines();
+// The lines of a file into the tables, which are emptied first; every value line is cut to
+// 10 characters, and past the last line every cell stays empty.
+void InsuLinesToTables(const std::vector<std::string>& Lines);
+
+// Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them.
+// False when it cannot be opened (the tables then stay empty).
+bool LoadInsuFile();
+// Writes the file through a temporary file renamed over the old one; false when it could
+// not be written (the old file is then intact).
+bool SaveInsuFile();
+
+// The message shown when a data file could not be written.
+std::string DataFileNotSavedText(const std::string& FileName);

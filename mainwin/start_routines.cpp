@@ -1,12 +1,15 @@
 // Start, menu return and the settings file's first section.
 #include "mainwin/start_routines.h"
 
+#include "foundation/engine/unit_convert.h"
 #include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/hot_local_dlg.h"
+#include "mainwin/param_dlg.h"
 #include "mainwin/rvalue_dlg.h"
+#include "mainwin/settings_params.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
@@ -28,10 +31,6 @@ std::uint8_t UnitSystemOrDefault(int value) { return IsValidUnitSystem(value) ? 
 
 ui::IniFile OpenSettings() {
   return ui::IniFile(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo));
-}
-
-void HideForm(ui::Form* f) {
-  if (f) f->SetVisible(false);
 }
 
 }  // namespace
@@ -63,61 +62,25 @@ void LoadSettings() {
   UnitSystem = UnitSystemOrDefault(ini.ReadInteger(kMainSection, "Units", 1));
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[UnitSystem]);
   LanguageNo = LanguageOrDefault(ini.ReadInteger(kMainSection, "Language", 1));
+  LoadParamSettings(ini);
 }
 
-void SaveSettings() {
+bool SaveSettings() {
   try {
     ui::IniFile ini = OpenSettings();
-    if (!ini.WriteInteger(kMainSection, "Units", UnitSystem)) return;
-    if (!ini.WriteInteger(kMainSection, "Language", LanguageNo)) return;
+    if (!ini.WriteInteger(kMainSection, "Units", UnitSystem)) return false;
+    if (!ini.WriteInteger(kMainSection, "Language", LanguageNo)) return false;
+    if (!SaveParamSettings(ini)) return false;
   } catch (...) {
     // A folder that cannot be written (the program run from a disc): the quit goes on.
+    return false;
   }
-}
-
-void HideChillSubPanels() {
-  if (!VORNForm) return;
-  for (int i = 0; i < TVORNForm::SubPanelCount; ++i) VORNForm->ChillSubPanels()[i]->SetVisible(false);
-}
-
-void HideHotSubPanels() {
-  if (!VORNForm) return;
-  for (int i = 0; i < TVORNForm::SubPanelCount; ++i) VORNForm->HotSubPanels()[i]->SetVisible(false);
-}
-
-void HideMainMenu() {
-  if (!VORNForm) return;
-  VORNForm->BgdImage->SetVisible(false);
-  VORNForm->DescImage->SetVisible(false);
-  VORNForm->BtnImage->SetVisible(false);
-}
-
-void ReturnToMainMenu() {
-  TVORNForm* f = VORNForm;
-  if (!f) return;
-  f->ChillPanel->SetVisible(false);
-  HideForm(ChillLocalDlg);
-  HideChillSubPanels();
-  f->HotPanel->SetVisible(false);
-  HideForm(HotLocalDlg);
-  HideHotSubPanels();
-  for (ui::Control* c : {f->DuctPanel, f->StoragePanel, f->OprtPanel, f->APDXPanel, f->CONVPanel, f->RValuePanel})
-    c->SetVisible(false);
-  HideForm(RValueDlg);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{f->BgdImage, f->DescImage, f->BtnImage})
-    c->SetVisible(true);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{f->PRODPanel, f->MainBarPanel, f->ZEBMORTitle,
-                                                            f->TitleLabel, f->SplashImage, f->StartImage,
-                                                            f->StartLabel})
-    c->SetVisible(false);
+  return true;
 }
 
 void ApplyUnitSystem(std::uint8_t U) {
-  (void)U;
+  if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[UnitSystemForTables()]);
+  if (ParamDlg) ParamDlg->WindEdit->SetText(ConvertUnitText(ParamDlg->WindEdit->Text(), 6, U, UnitSystem));
   // The unit button, the screens' unit labels and the converted edits come with the screens.
 }
 
-void ShowCoefMethodInputs() {
-  // The five coefficient edits and their notes come with the companion dialogs and the duct
-  // and tank screens.
-}

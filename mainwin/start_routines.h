@@ -19,8 +19,9 @@ std::uint16_t MenuButtonFontSize();
 
 // The settings file into the variables and controls (read when Start is clicked).
 void LoadSettings();
-// The variables and controls into the settings file; a failure is swallowed.
-void SaveSettings();
+// The variables and controls into the settings file; a failure ends the writing silently
+// and gives false.
+bool SaveSettings();
 
 // Hides the splash items and every screen and shows the menu pictures.
 void ReturnToMainMenu();

@@ -45,6 +45,7 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   MenuTimer->SetInterval(10);
   PrintDialog = new ui::PrintDialog(this, "PrintDialog");
   LoadFormPictures();
+  ConnectMainMenu();
 
   OnResize = [this](ui::Control* s) { FormResize(s); };
   OnClose = [this](ui::Control* s, ui::TCloseAction& a) { FormClose(s, a); };

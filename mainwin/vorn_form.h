@@ -14,6 +14,23 @@ class TVORNForm : public ui::Form {
   void StartImageClick(ui::Control* Sender);
   void ExitLblClick(ui::Control* Sender);
 
+  // Picture menu and main bar (main_menu.cpp).
+  void ConnectMainMenu();
+  void LoadMainBarGlyphs();
+  void BtnImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
+  void MenuTimerTimer(ui::Timer* Sender);
+  void BtnImageClick(ui::Control* Sender);
+  void BgdImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
+  void RetBitBtnClick(ui::Control* Sender);
+  void ConfigBitBtnClick(ui::Control* Sender);
+  void kCalcBitBtnClick(ui::Control* Sender);
+  void InsuSizeBitBtnClick(ui::Control* Sender);
+  void InsCostBitBtnClick(ui::Control* Sender);
+  void CalcBitBtnClick(ui::Control* Sender);
+  void UnitSpdBtnClick(ui::Control* Sender);
+  void NumKeyPress(ui::Control* Sender, char32_t& Key);
+  void DrawMenuCaption(std::uint16_t Item, ui::TColor Colour);
+
   // Top-level controls in stacking order (later ones lie over earlier ones).
   ui::Image* BgdImage;
   ui::Image* SplashImage;

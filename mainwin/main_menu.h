@@ -1,0 +1,41 @@
+#pragma once
+// The picture menu's routines that reach the window through VORNForm: the hit test of the
+// button column, the description of each item, the screen openers and the shared numeric
+// key filter.
+#include <cstdint>
+#include <string>
+
+// The menu item whose band holds Y (BtnImage pixels): both band edges are outside it, and
+// where two bands overlap the higher item wins. NoMenuItem when none.
+std::uint16_t MenuItemAt(int Y);
+
+// What the description area draws for a menu item: its section of the menu page texts, the
+// y of its first line and the line step, for a display W pixels wide.
+struct TMenuDescription {
+  const char* Section;
+  std::uint16_t FirstLineY;
+  std::uint16_t LineStep;
+};
+TMenuDescription MenuDescription(std::uint16_t Item, int W);
+
+// The numeric key filter of the number edits: Backspace, "-", "." and the digits pass;
+// every other character becomes 0, so the edit ignores it.
+void FilterNumKey(char32_t& Key);
+
+// What every screen opener does first: the menu hidden, the arrow cursor, the main bar shown.
+void BeginScreenOpen();
+
+// The openers of the menu's items 0 and 3 to 8 (the water screens open in water_frame.h).
+void OpenProductScreen();
+void OpenDuctScreen();
+void OpenStorageScreen();
+void OpenOprtScreen();
+void OpenRValueScreen();
+void OpenAppendixScreen();
+void OpenConversionScreen();
+
+// Hides the R-value screen's two input panels.
+void HideRValueSubPanels();
+
+// The text the calculator button shows when no desktop calculator can be started.
+extern const char* const NoCalculatorMessage;

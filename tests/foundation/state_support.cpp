@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 #include "platform/application.h"
 
 namespace statetest {
@@ -32,9 +34,13 @@ void PutLE(std::ofstream& out, std::uint32_t v, int bytes) {
 }  // namespace
 
 std::string WriteSolidBmp(const std::string& name, int width, int height, ui::TColor colour) {
+  // Test cases run as parallel processes that may ask for the same fixture: each writes its
+  // own copy and renames it into place, so no reader ever sees a half-written file.
   const std::string path = OutputDir() + "/" + name + ".bmp";
+  const std::string part = path + ".part" + std::to_string(::getpid());
   const int rowBytes = (width * 3 + 3) / 4 * 4;
-  std::ofstream out(path, std::ios::binary);
+  {
+  std::ofstream out(part, std::ios::binary);
   out.put('B');
   out.put('M');
   PutLE(out, 54 + rowBytes * height, 4);
@@ -59,6 +65,8 @@ std::string WriteSolidBmp(const std::string& name, int width, int height, ui::TC
     }
     for (int p = width * 3; p < rowBytes; ++p) out.put(0);
   }
+  }
+  std::filesystem::rename(part, path);
   return path;
 }
 

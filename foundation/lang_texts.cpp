@@ -51,23 +51,11 @@ void ReadAtSignPart(TMessageReader& in, Table& table) {
   }
 }
 
-// The first `count` characters of a UTF-8 text (characters, not bytes: a Chinese or
-// Japanese name is never cut inside a character).
-std::string FirstChars(const std::string& text, std::size_t count) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (chars == count) return text.substr(0, i);
-    ++chars;
-  }
-  return text;
-}
-
 template <class Table>
 void ReadList(TMessageReader& in, Table& table, std::size_t width = 0) {
   for (int i = Table::Low; i <= Table::High; ++i) {
     std::string line = in.Read();
-    table[i] = width ? FirstChars(line, width) : line;
+    table[i] = width ? CutToChars(line, width) : line;
   }
 }
 

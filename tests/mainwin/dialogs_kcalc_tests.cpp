@@ -11,6 +11,7 @@
 #include <string>
 
 #include "foundation/engine/tanks_economics.h"
+#include "foundation/lang_captions.h"
 #include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -293,6 +294,25 @@ TEST_F(KCalc, RendersTheGraphWithLabelsAndTables) {
   const QImage panel = Grab(*d_->kCalcPanel);
   const QRgb centre = panel.pixel(259 + 8, KGraphLineY(259) + 8);
   EXPECT_TRUE(qGreen(centre) > 200 && qRed(centre) < 90 && qBlue(centre) < 90);
+}
+
+// Every control the language loader captions or gives a font on the three data dialogs is
+// there under the name the loader looks for.
+TEST(DialogControls, TheLoaderFindsEveryControlItNames) {
+  ProgramFolder folder;
+  StartProgram(folder);
+  int checked = 0;
+  for (const TControlRef& ref : LoaderControls()) {
+    const std::string form = ref.Form;
+    if (form != "kCalcDlg" && form != "InsuSzDlg" && form != "InsCostDlg") continue;
+    ui::Form* f = ui::Application::FindForm(form);
+    ASSERT_NE(f, nullptr) << form;
+    if (*ref.Control) {
+      EXPECT_NE(f->FindControl(ref.Control), nullptr) << form << "." << ref.Control;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 30);
 }
 
 }  // namespace

@@ -186,7 +186,14 @@ void TParamDlg::CreatePageControls() {
   kValStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   kValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { kValStrGrdKeyUp(s, k, sh); };
   kCalcBitBtn = Make<ui::BitBtn>(kSheet, "kCalcBitBtn", 10, 40 + kValStrGrd->Height() + 12, 48, 40);
-  kCalcBitBtn->SetCaption("k");
+  // The k-value calculator's button looks as on the main bar.
+  try {
+    ui::Picture glyph;
+    glyph.LoadFromFile(ProgramFolder() + "forms/kCalcBitBtn.bmp");
+    kCalcBitBtn->SetGlyph(glyph);
+  } catch (const ui::EPictureError&) {
+    kCalcBitBtn->SetCaption("k");
+  }
   kCalcBitBtn->OnClick = [this](ui::Control* s) { kCalcBitBtnClick(s); };
 
   RHStaticText = Make<ui::StaticText>(RHSheet, "RHStaticText", 10, 12, 300, 18);
@@ -231,6 +238,9 @@ void TParamDlg::CreateFactorControls() {
   HaComboBox->OnChange = [this](ui::Control* s) { HaComboBoxChange(s); };
 
   C680StaticText = Make<ui::StaticText>(HaPanel, "C680StaticText", kLabelLeft, 52, 400, 22);
+  C680StaticText->SetAutoSize(false);
+  C680StaticText->SetTransparent(false);
+  C680StaticText->SetBounds(kLabelLeft, 52, 400, 22);
   C680StaticText->SetCaption("ASTM C680");
   C680StaticText->SetColor(ui::clNavy);
   C680StaticText->SetFontColor(ui::clWhite);

@@ -7,7 +7,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <set>
+
 #include "foundation/engine/param_source.h"
+#include "foundation/lang_captions.h"
 #include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -351,6 +354,23 @@ TEST_F(ParamDialog, RendersEveryPage) {
     SavePng(shot, std::string("param-") + names[i] + ".png");
     EXPECT_EQ(shot.width(), D().Width()) << names[i];
   }
+}
+
+// Every control the language loader captions on this dialog and on the main bar exists under
+// the name the loader looks for.
+TEST(ParamDialogNames, EveryLoaderNameIsAControl) {
+  StartProgram();
+  const std::set<std::string> mainBar = {"RetMainBitBtn", "ConfigBitBtn", "kCalcBitBtn", "InsuSizeBitBtn",
+                                         "InsCostBitBtn", "CalcBitBtn",   "UnitSpdBtn"};
+  int checked = 0;
+  for (const TControlRef& ref : LoaderControls()) {
+    const std::string form = ref.Form, control = ref.Control;
+    if (form != "ParamDlg" && !(form == "VORNForm" && mainBar.count(control))) continue;
+    if (control.empty()) continue;
+    EXPECT_NE(ui::Application::FindForm(form)->FindControl(control), nullptr) << form << "." << control;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
 }
 
 }  // namespace

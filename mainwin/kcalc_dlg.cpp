@@ -57,6 +57,7 @@ void FillKTable(ui::StringGrid& g, const long double (&temps)[kTableCols], TUnit
     g.SetCell(i, 0, FmtNum(0, 1, temps[i]) + UnitLabels[u][1]);
     g.SetCell(i, 1, FmtNum(0, 4, CalcKAtMeanTemp(temps[i])));
   }
+  g.SetRowCol(-1, -1);  // a read-out, with no cell picked
 }
 
 }  // namespace

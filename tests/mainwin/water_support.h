@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -95,12 +96,16 @@ class WaterScreens : public ::testing::Test {
     if (VORNForm) return;
     const char* app = std::getenv("VORN_APP_DIR");
     OverrideProgramFolder(app ? app : "app/");
+    // A missing picture only shows the error box; the screens are built all the same.
+    ui::Application::SetErrorSink([](const std::string&) {});
     CreateProgramForms();
     VORNForm->Show();
     ui::Application::ProcessMessages();
   }
 
   void SetUp() override {
+    // An exception escaping a handler would show the error box: the test fails instead.
+    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     UnitSystem = 2;
     PipeType = 1;
     CoefMethod = 1;
@@ -111,6 +116,8 @@ class WaterScreens : public ::testing::Test {
 
   void TearDown() override {
     if (!snapshot_.empty()) std::filesystem::remove(snapshot_);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ui::Application::SetErrorSink([](const std::string&) {});
   }
 
   // Whether the screen image is the same as when Snapshot was last called.
@@ -137,6 +144,8 @@ class WaterScreens : public ::testing::Test {
     Type(*D.TopEdit, Top);
     Type(*D.haEdit, ha);
   }
+
+  std::vector<std::string> errors_;
 
  private:
   std::string snapshot_;

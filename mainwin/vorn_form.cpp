@@ -40,6 +40,9 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   CreateMainBar();
   CreateScreenPanels();
   CreateWaterScreenControls();
+  CreateTlinePanels();
+  CreateEnergyPanels();
+  CreateCostPanels();
   MenuTimer = new ui::Timer(this, "MenuTimer");
   MenuTimer->SetEnabled(false);
   MenuTimer->SetInterval(10);

@@ -151,6 +151,63 @@ class TVORNForm : public ui::Form {
   ui::ComboBox *HotTsufPpSzComboBox, *HotTsufTsufComboBox, *HotTsufkComboBox;
   ui::Edit* HotTsufThEdit;
 
+  // Chilled-water and hot-water screens: the water-temperature panels (water_tline.cpp), the
+  // heat-flow panels (water_energy.cpp) and the overall-cost panels (water_cost.cpp).
+  void CreateTlinePanels();
+  void CreateEnergyPanels();
+  void CreateCostPanels();
+  void ChillTlnWhenDataChange(ui::Control* Sender);
+  void ChillTtimeWhenDataChange(ui::Control* Sender);
+  void HotTlnWhenDataChange(ui::Control* Sender);
+  void HotTtimeWhenDataChange(ui::Control* Sender);
+  void ChillEInsThWhenDataChange(ui::Control* Sender);
+  void ChillECsInsThWhenDataChange(ui::Control* Sender);
+  void HotElosWhenDataChange(ui::Control* Sender);
+  void HotElosCstWhenDataChange(ui::Control* Sender);
+  void ChillOvallCstWhenDataChange(ui::Control* Sender);
+  void HotOvallCstWhenDataChange(ui::Control* Sender);
+  ui::Label *ChillTlnPpSzLabel, *ChillTlnThLabel, *ChillTlnThUnitLabel, *ChillTlnLenLabel, *ChillTlnLenUnitLabel,
+      *ChillTlnFlowLabel, *ChillTlnFlowUnitLabel, *ChillTlnkLabel, *ChillTlnkUnitLabel;
+  ui::ComboBox *ChillTlnPpSzComboBox, *ChillTlnkComboBox;
+  ui::Edit *ChillTlnThEdit, *ChillTlnLenEdit, *ChillTlnFlowEdit;
+  ui::Label *HotTlnPpSzLabel, *HotTlnThLabel, *HotTlnThUnitLabel, *HotTlnLenLabel, *HotTlnLenUnitLabel,
+      *HotTlnFlowLabel, *HotTlnFlowUnitLabel, *HotTlnkLabel, *HotTlnkUnitLabel;
+  ui::ComboBox *HotTlnPpSzComboBox, *HotTlnkComboBox;
+  ui::Edit *HotTlnThEdit, *HotTlnLenEdit, *HotTlnFlowEdit;
+  ui::Label *ChillTtimePpSzLabel, *ChillTtimeTimeLabel, *ChillTtimekLabel, *ChillTtimekUnitLabel,
+      *ChillTtimeThLabel, *ChillTtimeThUnitLabel;
+  ui::ComboBox *ChillTtimePpSzComboBox, *ChillTtimekComboBox;
+  ui::TrackBar* ChillTtimehrTrackBar;
+  ui::Edit* ChillTtimeThEdit;
+  ui::Label *HotTtimePpSzLabel, *HotTtimeTimeLabel, *HotTtimekLabel, *HotTtimekUnitLabel, *HotTtimeThLabel,
+      *HotTtimeThUnitLabel;
+  ui::ComboBox *HotTtimePpSzComboBox, *HotTtimekComboBox;
+  ui::TrackBar* HotTtimehrTrackBar;
+  ui::Edit* HotTtimeThEdit;
+  ui::Label *ChillEInsThPpSzLabel, *ChillEInsThkLabel, *ChillEInsThkUnitLabel, *ChillEInsThThLabel,
+      *ChillEInsThThUnitLabel;
+  ui::ComboBox *ChillEInsThPpSzComboBox, *ChillEInsThkComboBox;
+  ui::Edit* ChillEInsThThEdit;
+  ui::Label *ChillECsInsThPpSzLabel, *ChillECsInsThkLabel, *ChillECsInsThkUnitLabel, *ChillECsInsThThLabel,
+      *ChillECsInsThThUnitLabel;
+  ui::ComboBox *ChillECsInsThPpSzComboBox, *ChillECsInsThkComboBox;
+  ui::Edit* ChillECsInsThThEdit;
+  ui::Label *HotElosPpSzLabel, *HotEloskLabel, *HotEloskUnitLabel, *HotElosThLabel, *HotElosThUnitLabel;
+  ui::ComboBox *HotElosPpSzComboBox, *HotEloskComboBox;
+  ui::Edit* HotElosThEdit;
+  ui::Label *HotElosCstPpSzLabel, *HotElosCstkLabel, *HotElosCstkUnitLabel, *HotElosCstThLabel,
+      *HotElosCstThUnitLabel;
+  ui::ComboBox *HotElosCstPpSzComboBox, *HotElosCstkComboBox;
+  ui::Edit* HotElosCstThEdit;
+  ui::Label *ChillOvallCstPpSzLabel, *ChillOvallCstkLabel, *ChillOvallCstkUnitLabel, *ChillOvallCstThLabel,
+      *ChillOvallCstThUnitLabel, *ChillOvallCstIntrLabel, *ChillOvallCstIntrUnitLabel, *ChillOvallCstYrLabel;
+  ui::ComboBox *ChillOvallCstPpSzComboBox, *ChillOvallCstkComboBox;
+  ui::Edit *ChillOvallCstThEdit, *ChillOvallCstIntrEdit, *ChillOvallCstYrEdit;
+  ui::Label *HotOvallCstPpSzLabel, *HotOvallCstkLabel, *HotOvallCstkUnitLabel, *HotOvallCstThLabel,
+      *HotOvallCstThUnitLabel, *HotOvallCstIntrLabel, *HotOvallCstIntrUnitLabel, *HotOvallCstYrLabel;
+  ui::ComboBox *HotOvallCstPpSzComboBox, *HotOvallCstkComboBox;
+  ui::Edit *HotOvallCstThEdit, *HotOvallCstIntrEdit, *HotOvallCstYrEdit;
+
   ui::Timer* MenuTimer;
   ui::PrintDialog* PrintDialog;
 

@@ -2,6 +2,7 @@
 // row names the calculation's Init routine, its change handler and its read-out. A row left
 // empty is a calculation that is not built yet: its button shows only the background.
 #include "mainwin/vorn_form.h"
+#include "mainwin/water_calcs.h"
 #include "mainwin/water_family.h"
 #include "mainwin/water_graph.h"
 #include "mainwin/water_tsuf.h"
@@ -11,19 +12,19 @@ const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries() {
       {InitChillkConstPanel, &TVORNForm::ChillkConstWhenDataChange, ReadOutChillkConst},
       {InitChillRHConstPanel, &TVORNForm::ChillRHConstWhenDataChange, ReadOutChillRHConst},
       {InitChillTsufPanel, &TVORNForm::ChillTsufWhenDataChange, ReadOutChillTsuf},
-      {},  // ChillTln
-      {},  // ChillTtime
-      {},  // ChillEInsTh
-      {},  // ChillECsInsTh
-      {},  // ChillOvallCst
+      {InitChillTlnPanel, &TVORNForm::ChillTlnWhenDataChange, ReadOutChillTln},
+      {InitChillTtimePanel, &TVORNForm::ChillTtimeWhenDataChange, ReadOutChillTtime},
+      {InitChillEInsThPanel, &TVORNForm::ChillEInsThWhenDataChange, ReadOutChillEInsTh},
+      {InitChillECsInsThPanel, &TVORNForm::ChillECsInsThWhenDataChange, ReadOutChillECsInsTh},
+      {InitChillOvallCstPanel, &TVORNForm::ChillOvallCstWhenDataChange, ReadOutChillOvallCst},
       {InitHotkConstPanel, &TVORNForm::HotkConstWhenDataChange, ReadOutHotkConst},
       {InitHotTConstPanel, &TVORNForm::HotTConstWhenDataChange, ReadOutHotTConst},
       {InitHotTsufPanel, &TVORNForm::HotTsufWhenDataChange, ReadOutHotTsuf},
-      {},  // HotTln
-      {},  // HotTtime
-      {},  // HotElos
-      {},  // HotElosCst
-      {},  // HotOvallCst
+      {InitHotTlnPanel, &TVORNForm::HotTlnWhenDataChange, ReadOutHotTln},
+      {InitHotTtimePanel, &TVORNForm::HotTtimeWhenDataChange, ReadOutHotTtime},
+      {InitHotElosPanel, &TVORNForm::HotElosWhenDataChange, ReadOutHotElos},
+      {InitHotElosCstPanel, &TVORNForm::HotElosCstWhenDataChange, ReadOutHotElosCst},
+      {InitHotOvallCstPanel, &TVORNForm::HotOvallCstWhenDataChange, ReadOutHotOvallCst},
   }};
   return entries;
 }

@@ -1,0 +1,132 @@
+// One keystroke in the panel of a water-temperature, heat-flow or overall-cost calculation,
+// offscreen at 1920 x 1080: the typed text reaches the change handler, which validates,
+// computes and redraws the whole graph on the screen image, and the window repaints.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/param_source.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/chill_local_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/hot_local_dlg.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water_frame.h"
+#include "platform/application.h"
+
+namespace {
+
+using F = TVORNForm;
+
+struct BenchCalc {
+  const char* name;
+  TWaterCalc calc;
+  const char *tdb, *top;
+  ui::ComboBox *F::*pipe, *F::*k;
+  std::vector<std::pair<ui::Edit* F::*, const char*>> edits;  // the last one is typed into
+};
+
+std::vector<BenchCalc> Calcs() {
+  return {
+      {"ChillTln", TWaterCalc::ChillTln, "30", "7", &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
+       {{&F::ChillTlnFlowEdit, "0.5"}, {&F::ChillTlnLenEdit, "2000"}, {&F::ChillTlnThEdit, "25"}}},
+      {"ChillTtime", TWaterCalc::ChillTtime, "30", "7", &F::ChillTtimePpSzComboBox, &F::ChillTtimekComboBox,
+       {{&F::ChillTtimeThEdit, "25"}}},
+      {"ChillEInsTh", TWaterCalc::ChillEInsTh, "30", "7", &F::ChillEInsThPpSzComboBox, &F::ChillEInsThkComboBox,
+       {{&F::ChillEInsThThEdit, "50"}}},
+      {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, "30", "7", &F::ChillECsInsThPpSzComboBox,
+       &F::ChillECsInsThkComboBox, {{&F::ChillECsInsThThEdit, "50"}}},
+      {"ChillOvallCst", TWaterCalc::ChillOvallCst, "30", "7", &F::ChillOvallCstPpSzComboBox,
+       &F::ChillOvallCstkComboBox,
+       {{&F::ChillOvallCstIntrEdit, "8"}, {&F::ChillOvallCstYrEdit, "3"}, {&F::ChillOvallCstThEdit, "100"}}},
+      {"HotTln", TWaterCalc::HotTln, "20", "80", &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox,
+       {{&F::HotTlnFlowEdit, "0.5"}, {&F::HotTlnLenEdit, "2000"}, {&F::HotTlnThEdit, "25"}}},
+      {"HotTtime", TWaterCalc::HotTtime, "20", "80", &F::HotTtimePpSzComboBox, &F::HotTtimekComboBox,
+       {{&F::HotTtimeThEdit, "25"}}},
+      {"HotElos", TWaterCalc::HotElos, "20", "80", &F::HotElosPpSzComboBox, &F::HotEloskComboBox,
+       {{&F::HotElosThEdit, "50"}}},
+      {"HotElosCst", TWaterCalc::HotElosCst, "20", "80", &F::HotElosCstPpSzComboBox, &F::HotElosCstkComboBox,
+       {{&F::HotElosCstThEdit, "50"}}},
+      {"HotOvallCst", TWaterCalc::HotOvallCst, "20", "80", &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkComboBox,
+       {{&F::HotOvallCstIntrEdit, "8"}, {&F::HotOvallCstYrEdit, "3"}, {&F::HotOvallCstThEdit, "100"}}},
+  };
+}
+
+TWaterLocalDlg& DialogOf(TWaterCalc C) {
+  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
+  return *HotLocalDlg;
+}
+
+void Prepare(const BenchCalc& B) {
+  Curve41Calc = TWaterCalc::None;
+  ReturnToMainMenu();
+  TWaterLocalDlg& dlg = DialogOf(B.calc);
+  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
+  dlg.TdbEdit->SetText(B.tdb);
+  dlg.TopEdit->SetText(B.top);
+  dlg.haEdit->SetText("8");
+  if (SideOf(B.calc) == TWaterSide::Chill)
+    OpenChillScreen();
+  else
+    OpenHotScreen();
+  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  (VORNForm->*B.pipe)->SetItemIndex(8);
+  (VORNForm->*B.k)->SetItemIndex(3);
+  if (B.calc == TWaterCalc::ChillTtime) VORNForm->ChillTtimehrTrackBar->SetPosition(12);
+  if (B.calc == TWaterCalc::HotTtime) VORNForm->HotTtimehrTrackBar->SetPosition(12);
+  for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
+  ui::Application::ProcessMessages();
+}
+
+void PanelKeystroke(benchmark::State& State, BenchCalc B) {
+  Prepare(B);
+  ui::Edit* typed = VORNForm->*B.edits.back().first;
+  const std::string text1 = B.edits.back().second, text2 = text1 + "1";
+  bool second = false;
+  for (auto _ : State) {
+    second = !second;
+    typed->SetText(second ? text2 : text1);
+    ui::Application::ProcessMessages();
+  }
+  if (Curve41Calc != B.calc) State.SkipWithError("the calculation did not run");
+}
+
+std::string OffscreenConfig() {
+  const std::string path = "/tmp/vorn-watercalc-bench-1920x1080.json";
+  std::ofstream(path) << "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                         "\"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                         "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + OffscreenConfig()).c_str(), 1);
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
+  ui::Application::Initialize(argc, argv);
+  OverrideProgramFolder(VORN_BENCH_APP_DIR);
+  CreateProgramForms();
+  VORNForm->Show();
+  ui::Application::ProcessMessages();
+  UnitSystem = 2;
+  // Electricity at 0.1 per kWh around the clock: the cost calculations have a price to use.
+  TParamTexts economics;
+  economics.SrcElecCost = "0.1";
+  economics.EconDpY = "365";
+  economics.EconHpD = "24";
+  if (!GetParamSource()) SetParamSource(&economics);
+  EnergySource = 1;
+  for (const BenchCalc& b : Calcs())
+    benchmark::RegisterBenchmark((std::string("PanelKeystroke/") + b.name).c_str(), PanelKeystroke, b)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,194 @@
+// The water temperature along a flowing line and in a standing line, driven as a user drives
+// them: the curve against the engine and against the exponential approach to the room
+// temperature, the picture's markers and reference lines, the read-out, the track-bar hint and
+// the refused inputs.
+#include "watercalc_support.h"
+
+using namespace watercalc_test;
+
+namespace {
+
+using F = TVORNForm;
+
+struct TlineCase {
+  const char* name;
+  TWaterCalc calc;
+  bool byTime;
+  const char *tdb, *top;
+  ui::ComboBox* F::*pipe;
+  ui::ComboBox* F::*k;
+  ui::Edit* F::*th;
+  ui::Edit* F::*len;
+  ui::Edit* F::*flow;
+  ui::TrackBar* F::*hours;
+};
+void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
+
+// SI; DN50 (outside 60.3 mm), 25 mm of the fourth conductivity, ha 8 typed.
+const TlineCase Cases[] = {
+    {"ChillTln", TWaterCalc::ChillTln, false, "30", "7", &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
+     &F::ChillTlnThEdit, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr},
+    {"HotTln", TWaterCalc::HotTln, false, "30", "80", &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox, &F::HotTlnThEdit,
+     &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr},
+    {"ChillTtime", TWaterCalc::ChillTtime, true, "30", "7", &F::ChillTtimePpSzComboBox, &F::ChillTtimekComboBox,
+     &F::ChillTtimeThEdit, nullptr, nullptr, &F::ChillTtimehrTrackBar},
+    {"HotTtime", TWaterCalc::HotTtime, true, "30", "80", &F::HotTtimePpSzComboBox, &F::HotTtimekComboBox,
+     &F::HotTtimeThEdit, nullptr, nullptr, &F::HotTtimehrTrackBar},
+};
+
+class WaterTemperature : public WaterScreens, public ::testing::WithParamInterface<TlineCase> {
+ protected:
+  void Drive(const TlineCase& c) {
+    TVORNForm& f = *VORNForm;
+    TWaterLocalDlg& dlg = DialogOf(c.calc);
+    OpenScreenOf(c.calc);
+    TypeLocalInputs(dlg, c.tdb, c.top, "8");
+    dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
+    ASSERT_TRUE(ReadyFlag(c.calc));
+    Choose(*(f.*c.pipe), 8);
+    Choose(*(f.*c.k), 3);
+    Type(*(f.*c.th), "25");
+    if (c.byTime) {
+      (f.*c.hours)->SetPosition(12);  // as a drag of the bar fires it
+    } else {
+      Type(*(f.*c.len), "2000");
+      Type(*(f.*c.flow), "0.5");
+    }
+  }
+};
+
+TEST_P(WaterTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+  const TlineCase& c = GetParam();
+  Drive(c);
+  ASSERT_EQ(Curve41Calc, c.calc);
+  TVORNForm& f = *VORNForm;
+  ui::Image& img = ImageOf(c.calc);
+  SaveScreen(img, std::string("watercalc-") + c.name);
+
+  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top), k = StrToNum((f.*c.k)->Text());
+  const int row = ChosenRow(*(f.*c.pipe));
+  const long double OD = StrToNum(PipeSizeTable[1][2][row][2]), ID = StrToNum(PipeSizeTable[1][2][row][3]);
+  ASSERT_EQ(OD, 60.3L);
+  const long double r1 = OD / 2, r2 = r1 + 25, Rterm = -RadialTerm(0, r2, r1);
+  const long double h = CalcSurfaceCoef(8, OD, CalcSurfaceTemp(Rterm, CalcSurfaceCoef(8, OD, Top, Tdb), Tdb, k, Top), Tdb);
+  EXPECT_EQ(CurveX[0], 0);
+  EXPECT_EQ(CurveTemp[0], Top) << "the curve starts at the water temperature";
+  const long double step = c.byTime ? 12.0L / 40 : 2000.0L / 40;
+  long double x = 0, rate = 0;
+  for (int i = 1; i <= 40; ++i) {
+    x += step;
+    ASSERT_EQ(CurveX[i], x) << "point " << i;
+    const long double expected = c.byTime ? CalcLineTempAfterTime(Rterm, h, Tdb, k, Top, r2, ID / 2, x)
+                                          : CalcLineTempAtLength(Rterm, h, Tdb, k, Top, CalcOuterArea(r2, x), 0.5L);
+    ASSERT_EQ(CurveTemp[i], expected) << "point " << i;
+    // Every point starts from Top: the distance to the room air shrinks exponentially with
+    // length or time, never passing it.
+    const long double fraction = (CurveTemp[i] - Tdb) / (Top - Tdb);
+    ASSERT_GT(fraction, 0) << "point " << i;
+    ASSERT_LT(fraction, 1) << "point " << i;
+    if (i == 1) rate = std::log(fraction) / x;
+    EXPECT_NEAR(std::log(fraction) / x, rate, 1e-9L * std::fabs(rate)) << "point " << i;
+  }
+
+  const Frame fr = PlotFrame();
+  EXPECT_EQ(CurveXPix[0], 0);
+  EXPECT_EQ(CurveXPix[40], fr.R - fr.L) << "the x axis ends at the typed length or time";
+  for (int i = 0; i <= 40; ++i)
+    EXPECT_EQ(img.PixelAt(fr.L + CurveXPix[i], fr.B - CurveTempY[i]), ui::clAqua) << "marker " << i;
+  EXPECT_GE(BlackMidpoints(img, CurveXPix, CurveTempY), 36);
+  // The y axis of the worked example: 30 and 7 (or 80) °C widened to ticks of 5 (or 10).
+  long double yMin = 0, yMax = 0;
+  TemperatureRange(Tdb, Top, yMin, yMax);
+  TCurveScale s;
+  ASSERT_TRUE(MakeCurveScale(40 * step, yMin, yMax, fr.R - fr.L, fr.B - fr.T, s));
+  if (IsChill(c.calc)) {
+    EXPECT_EQ(s.YMin, 5);
+    EXPECT_EQ(s.YMax, 35);
+    EXPECT_EQ(s.YStep, 5);
+  }
+  EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Tdb)), ui::clRed) << "room temperature line";
+  EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Top)), ui::clRed) << "water temperature line";
+
+  const std::string xText = c.byTime ? FmtNum(0, 2, CurveX[20]) + " hr" : FmtNum(0, 1, CurveX[20]) + " " + UnitLabels[2][7];
+  EXPECT_EQ(ReadOutAt(c.calc, fr.L + CurveXPix[20], fr.B - CurveTempY[20] + 6),
+            xText + "=" + FmtNum(0, 1, CurveTemp[20]) + UnitLabels[2][1]);
+  if (c.byTime) {
+    EXPECT_EQ((f.*c.hours)->Hint(), "12" + UnitLabels[2][10]);
+  }
+}
+
+TEST_P(WaterTemperature, InvalidInputLeavesThePictureAndTheArrays) {
+  const TlineCase& c = GetParam();
+  Drive(c);
+  TVORNForm& f = *VORNForm;
+  ui::Image& img = ImageOf(c.calc);
+  struct Entry {
+    const char* name;
+    ui::Control* control;
+    const char* text;
+  };
+  std::vector<Entry> entries = {{"thickness 0", f.*c.th, "0"}, {"k 0", f.*c.k, "0"}};
+  if (!c.byTime) {
+    entries.push_back({"length 0", f.*c.len, "0"});
+    entries.push_back({"flow empty", f.*c.flow, ""});
+  }
+  for (const Entry& e : entries) {
+    const std::string before = LineEditOf(*e.control)->text().toStdString();
+    TCurve41 temps{};
+    TypeWithLastKey(*e.control, e.text, [&] {
+      Snapshot(img);
+      temps = CurveTemp;
+    });
+    EXPECT_TRUE(Unchanged(img)) << e.name;
+    EXPECT_EQ(CurveTemp, temps) << e.name;
+    Type(*e.control, before);
+  }
+  // Equal temperatures: refused, the hint of the time bar still follows it.
+  Type(*DialogOf(c.calc).TopEdit, c.tdb);
+  Snapshot(img);
+  if (c.byTime) {
+    (f.*c.hours)->SetPosition(48);
+    EXPECT_EQ((f.*c.hours)->Hint(), "48" + UnitLabels[2][10]);
+  } else {
+    Type(*(f.*c.len), "3000");
+  }
+  EXPECT_TRUE(Unchanged(img)) << "Tdb = Top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Calcs, WaterTemperature, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe row whose inside diameter is empty: a standing line holds no water, so the time curve
+// is refused and the picture stays.
+TEST_F(WaterScreens, StandingTimeWithoutInsideDiameterIsRefused) {
+  TVORNForm& f = *VORNForm;
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  Choose(*f.ChillTtimePpSzComboBox, 8);
+  Choose(*f.ChillTtimekComboBox, 3);
+  Type(*f.ChillTtimeThEdit, "25");
+  f.ChillTtimehrTrackBar->SetPosition(5);
+  ASSERT_EQ(Curve41Calc, TWaterCalc::ChillTtime);
+  const int row = ChosenRow(*f.ChillTtimePpSzComboBox);
+  const std::string saved = PipeSizeTable[1][2][row][3];
+  PipeSizeTable[1][2][row][3] = "";
+  Snapshot(*f.ChillImage);
+  const TCurve41 temps = CurveTemp;
+  f.ChillTtimehrTrackBar->SetPosition(6);
+  EXPECT_TRUE(Unchanged(*f.ChillImage));
+  EXPECT_EQ(CurveTemp, temps);
+  PipeSizeTable[1][2][row][3] = saved;
+}
+
+// The 48-hour axis ticks every 5 hours and ends at 48; one hour ticks every 0.1.
+TEST(WaterTemperatureAxis, StandingTimeTicks) {
+  TCurveScale s;
+  ASSERT_TRUE(MakeCurveScale(48, 5, 35, 564, 406, s));
+  EXPECT_EQ(s.XStep, 5);
+  EXPECT_EQ(s.Xmax, 48);
+  ASSERT_TRUE(MakeCurveScale(1, 5, 35, 564, 406, s));
+  EXPECT_NEAR(s.XStep, 0.1L, 1e-15L);
+}
+
+}  // namespace

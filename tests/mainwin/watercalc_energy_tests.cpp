@@ -107,9 +107,10 @@ TEST_P(HeatFlow, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
 // A price of 0: every cost is 0, the axis still scales (0 .. one small tick) and the curve lies
 // on the bottom edge. A gas price per unit with 0 kWh per unit cannot be computed: the
 // calculation is refused and the previous picture stays.
-TEST_P(HeatFlow, NoPriceAndAnUnknownPrice) {
+class PricedHeatFlow : public HeatFlow {};
+
+TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
   const EnergyCase& c = GetParam();
-  if (!c.cost) GTEST_SKIP() << "no price in a heat-flow graph";
   Drive(c);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
@@ -151,6 +152,8 @@ TEST(YearlyEnergyCost, PerMetreAndPerFoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calcs, HeatFlow, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calcs, PricedHeatFlow, ::testing::Values(Cases[1], Cases[3]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

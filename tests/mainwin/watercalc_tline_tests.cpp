@@ -181,6 +181,31 @@ TEST_F(WaterScreens, StandingTimeWithoutInsideDiameterIsRefused) {
   PipeSizeTable[1][2][row][3] = saved;
 }
 
+// Hot water in inch-pound units, 70 and 140 °F: the y axis 63 .. 154 widens to 60 .. 160; the
+// read-out gives the length with 1 decimal and its unit.
+TEST_F(WaterScreens, HotLineInInchPoundUnits) {
+  TVORNForm& f = *VORNForm;
+  UnitSystem = 1;
+  OpenHotScreen();
+  TypeLocalInputs(*HotLocalDlg, "70", "140", "1.4");
+  HotLocalDlg->HOT_TlnSpdBtn->Click();
+  Choose(*f.HotTlnPpSzComboBox, 8);
+  Choose(*f.HotTlnkComboBox, 3);
+  Type(*f.HotTlnThEdit, "1");
+  Type(*f.HotTlnLenEdit, "500");
+  Type(*f.HotTlnFlowEdit, "2");
+  ASSERT_EQ(Curve41Calc, TWaterCalc::HotTln);
+  SaveScreen(*f.HotImage, "watercalc-HotTln-inch-pound");
+  const Frame fr = PlotFrame();
+  EXPECT_EQ(f.HotTlnLenUnitLabel->Caption(), UnitLabels[1][7]);
+  EXPECT_EQ(CurveTempY[0], Round((140 - 60) * static_cast<long double>(fr.B - fr.T) / 100));
+  EXPECT_LT(CurveTemp[40], 140);
+  EXPECT_GT(CurveTemp[40], 70);
+  EXPECT_EQ(ReadOutAt(TWaterCalc::HotTln, fr.L + CurveXPix[8], fr.B - CurveTempY[8]),
+            FmtNum(0, 1, CurveX[8]) + " " + UnitLabels[1][7] + "=" + FmtNum(0, 1, CurveTemp[8]) + UnitLabels[1][1]);
+  UnitSystem = 2;
+}
+
 // The 48-hour axis ticks every 5 hours and ends at 48; one hour ticks every 0.1.
 TEST(WaterTemperatureAxis, StandingTimeTicks) {
   TCurveScale s;

@@ -157,3 +157,47 @@ INSTANTIATE_TEST_SUITE_P(Calcs, PricedHeatFlow, ::testing::Values(Cases[1], Case
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A pipe row whose outside diameter reads as 0: no radius to insulate, so each thickness
+// calculation is refused and the picture stays (no division by zero, no NaN pixel).
+TEST_F(WaterScreens, PipeWithoutOutsideDiameterIsRefused) {
+  TVORNForm& f = *VORNForm;
+  EconomicInputs economics;
+  struct Calc {
+    const char* name;
+    TWaterCalc calc;
+    ui::SpeedButton* button;
+    ui::ComboBox *pipe, *k;
+    std::vector<std::pair<ui::Edit*, const char*>> edits;  // the last one is typed into again
+  };
+  const Calc calcs[] = {
+      {"ChillTln", TWaterCalc::ChillTln, ChillLocalDlg->CH_TlenSpdBtn, f.ChillTlnPpSzComboBox, f.ChillTlnkComboBox,
+       {{f.ChillTlnLenEdit, "100"}, {f.ChillTlnFlowEdit, "1"}, {f.ChillTlnThEdit, "25"}}},
+      {"ChillEInsTh", TWaterCalc::ChillEInsTh, ChillLocalDlg->CH_EInsThSpdBtn, f.ChillEInsThPpSzComboBox, f.ChillEInsThkComboBox,
+       {{f.ChillEInsThThEdit, "50"}}},
+      {"ChillOvallCst", TWaterCalc::ChillOvallCst, ChillLocalDlg->CH_OvallCstSpdBtn, f.ChillOvallCstPpSzComboBox, f.ChillOvallCstkComboBox,
+       {{f.ChillOvallCstIntrEdit, "8"}, {f.ChillOvallCstYrEdit, "3"}, {f.ChillOvallCstThEdit, "100"}}},
+  };
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  for (const Calc& c : calcs) {
+    c.button->Click();
+    Choose(*c.pipe, 8);
+    Choose(*c.k, 3);
+    for (const auto& [edit, text] : c.edits) Type(*edit, text);
+    ASSERT_EQ(Curve41Calc, c.calc) << c.name;
+    const int row = ChosenRow(*c.pipe);
+    const std::string saved = PipeSizeTable[1][2][row][2];
+    PipeSizeTable[1][2][row][2] = "0";
+    Snapshot(*f.ChillImage);
+    const TCurve41 x = CurveX;
+    Type(*c.edits.back().first, std::string(c.edits.back().second) + "1");
+    EXPECT_TRUE(Unchanged(*f.ChillImage)) << c.name;
+    EXPECT_EQ(CurveX, x) << c.name;
+    PipeSizeTable[1][2][row][2] = saved;
+  }
+}
+
+}  // namespace

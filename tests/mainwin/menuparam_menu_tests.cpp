@@ -6,7 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
@@ -90,9 +94,12 @@ bool IsWhite(QRgb c) { return qAlpha(c) < 128 || (qRed(c) > 230 && qGreen(c) > 2
 
 // What an image control shows, as its own pixels.
 QImage Shown(ui::Image& img) {
-  const std::string file = (OutputDir() / "shown.png").string();
+  // One file per test process: the tests run side by side.
+  const std::string file = (OutputDir() / ("shown-" + std::to_string(getpid()) + ".png")).string();
   img.SaveToPng(file);
-  return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32);
+  QImage shown = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32);
+  std::remove(file.c_str());
+  return shown;
 }
 
 template <class Pred>
@@ -116,6 +123,11 @@ class Menu : public ::testing::Test {
     HoverMenuItem = NoMenuItem;
   }
   TVORNForm& F() { return *VORNForm; }
+  // The timer's one tick 10 ms on, allowing for a busy machine.
+  void WaitForTheTick() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F().MenuTimer->Enabled(); }, 5000));
+    ui::Application::ProcessMessages();
+  }
   int BandMiddle(int i) const { return i * MenuItemPitch + MenuTop + MenuItemHeight / 2; }
   void Hover(int y) { F().BtnImageMouseMove(F().BtnImage, 0, 40, y); }
   int RedInBand(int i) { return Count(*F().BtnImage, 0, i * MenuItemPitch + MenuTop, MenuItemWidth, MenuItemHeight, IsRed); }
@@ -145,7 +157,7 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
   EXPECT_EQ(RedInBand(2), 0);
   EXPECT_TRUE(F().MenuTimer->Enabled());
   EXPECT_TRUE(F().DescImage->Transparent());
-  QTest::qWait(60);
+  WaitForTheTick();
   EXPECT_FALSE(F().MenuTimer->Enabled()) << "one tick, then the timer stops";
   const int white = WhiteInDescription();
   EXPECT_LT(white, area) << "the duct description has text";
@@ -168,7 +180,7 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
   Hover(BandMiddle(5));
   EXPECT_EQ(RedInBand(4), 0);
   EXPECT_GT(RedInBand(5), 10);
-  QTest::qWait(60);
+  WaitForTheTick();
   EXPECT_FALSE(MarkStillThere());
   SavePng(Grab(F()), "menu-hover-operating.png");
 }
@@ -176,7 +188,7 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
 TEST_F(Menu, QuitItemShowsItsPictureAlongTheBottom) {
   Boxes boxes;
   Hover(BandMiddle(9));
-  QTest::qWait(60);
+  WaitForTheTick();
   EXPECT_TRUE(boxes.errors.empty()) << boxes.errors.front();
   ui::Image& d = *F().DescImage;
   const int w = int(std::lround(d.Width() / 1.2)), h = w / 10, Hd = d.Height();

@@ -153,6 +153,11 @@ TEST_P(WaterTemperature, InvalidInputLeavesThePictureAndTheArrays) {
     Type(*(f.*c.len), "3000");
   }
   EXPECT_TRUE(Unchanged(img)) << "Tdb = Top";
+  // Both below zero and close: 1.15 x the warmer lies below the colder, no y range to scale.
+  const bool chill = IsChill(c.calc);
+  Type(*DialogOf(c.calc).TopEdit, chill ? "-110" : "-100");
+  TypeWithLastKey(*DialogOf(c.calc).TdbEdit, chill ? "-100" : "-110", [&] { Snapshot(img); });
+  EXPECT_TRUE(Unchanged(img)) << "inverted y range";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calcs, WaterTemperature, ::testing::ValuesIn(Cases),

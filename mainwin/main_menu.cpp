@@ -9,6 +9,7 @@
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/chill_local_dlg.h"
+#include "mainwin/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/hot_local_dlg.h"
 #include "mainwin/ins_cost_dlg.h"
@@ -65,10 +66,7 @@ TMenuDescription MenuDescription(std::uint16_t Item, int W) {
   }
 }
 
-void FilterNumKey(char32_t& Key) {
-  const bool passes = Key == 8 || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9');
-  if (!passes) Key = 0;
-}
+void FilterNumKey(char32_t& Key) { PassNumberKeysOnly(Key); }
 
 // ---------------------------------------------------------------------------------------------
 // Return to the menu and the hide routines.

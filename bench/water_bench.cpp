@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
   setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
   ui::Application::Initialize(argc, argv);
   OverrideProgramFolder(VORN_BENCH_APP_DIR);
+  // A missing picture would wait on the error box; the screens are timed without it.
+  ui::Application::SetErrorSink([](const std::string&) {});
   CreateProgramForms();
   VORNForm->Show();
   ui::Application::ProcessMessages();

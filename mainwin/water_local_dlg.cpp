@@ -1,5 +1,7 @@
 #include "mainwin/water_local_dlg.h"
 
+#include "mainwin/dialog_keys.h"
+
 namespace {
 
 ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
@@ -120,6 +122,5 @@ void TWaterLocalDlg::CloseBitBtnClick(ui::Control* Sender) {
 
 void TWaterLocalDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
   (void)Sender;
-  const bool passes = Key == 8 || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9');
-  if (!passes) Key = 0;
+  PassNumberKeysOnly(Key);
 }

@@ -4,6 +4,7 @@
 #include "foundation/engine/engine.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water_frame.h"
@@ -83,9 +84,7 @@ void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
   th->SetBounds(400, 26, 40, 22);
   th->SetFont(BlueText(th->Font()));
   th->OnChange = handler;
-  th->OnKeyPress = [](ui::Control*, char32_t& Key) {
-    if (!(Key == 8 || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9'))) Key = 0;
-  };
+  th->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
   Form.*D.Th = th;
   Form.*D.ThUnitLabel = NewLabel(P, pre + "ThUnitLabel", 448, 28);
 }

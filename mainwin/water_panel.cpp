@@ -5,6 +5,7 @@
 #include "foundation/engine/engine.h"
 #include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialog_keys.h"
 #include "mainwin/water_calcs.h"
 #include "platform/application.h"
 #include "platform/forms.h"
@@ -18,8 +19,6 @@ ui::TFontSpec WithHeight(ui::TFontSpec F, int Pixels, ui::TColor Colour) {
   F.color = Colour;
   return F;
 }
-
-bool NumberKey(char32_t Key) { return Key == 8 || Key == U'-' || Key == U'.' || (Key >= U'0' && Key <= U'9'); }
 
 }  // namespace
 
@@ -53,9 +52,7 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
   e->SetBounds(X, Y, W, 24);
   e->SetFont(WithHeight(e->Font(), 14, ui::clBlue));
   e->OnChange = OnChange;
-  e->OnKeyPress = [](ui::Control*, char32_t& Key) {
-    if (!NumberKey(Key)) Key = 0;
-  };
+  e->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
   return e;
 }
 

@@ -62,6 +62,22 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
 // A vertical divider that draws only its right edge.
 void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
 
+// The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
+// the thickness range, each with its label; D names the form members that receive them.
+template <class Form, class Desc>
+void CreateSizeKThicknessInputs(Form& F, const Desc& D, ui::Panel* P, const ui::TNotifyEvent& OnChange) {
+  const std::string pre = D.Prefix;
+  F.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
+  F.*D.PpSz = NewList(P, pre + "PpSzComboBox", 175, 2, 55, false, OnChange);
+  NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
+  F.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
+  F.*D.K = NewList(P, pre + "kComboBox", 380, 2, 70, true, OnChange);
+  F.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
+  F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
+  F.*D.Th = NewNumberEdit(P, pre + "ThEdit", 400, 26, 41, OnChange);
+  F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
+}
+
 // Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.
 long double PipeOD(int Row);
 long double PipeID(int Row);

@@ -63,15 +63,7 @@ C& Ctl(C* F::*M) {
 void CreateCostPanel(TVORNForm& Form, const TCostDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
-  Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
-  Form.*D.PpSz = NewList(P, pre + "PpSzComboBox", 175, 2, 55, false, handler);
-  NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
-  Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
-  Form.*D.K = NewList(P, pre + "kComboBox", 380, 2, 70, true, handler);
-  Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
-  Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
-  Form.*D.Th = NewNumberEdit(P, pre + "ThEdit", 400, 26, 41, handler);
-  Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
+  CreateSizeKThicknessInputs(Form, D, P, handler);
   NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
   Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
   Form.*D.Intr = NewNumberEdit(P, pre + "IntrEdit", 640, 2, 41, handler);

@@ -18,6 +18,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water_frame.h"
 #include "platform/application.h"
+#include "bench/screen_bench_start.h"
 
 namespace {
 
@@ -119,27 +120,11 @@ void DialogKeystroke(benchmark::State& State, BenchCalc B) {
   if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
 }
 
-std::string OffscreenConfig() {
-  const std::string path = "/tmp/vorn-water-bench-1920x1080.json";
-  std::ofstream(path) << "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
-                         "\"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1920, "
-                         "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
-  return path;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + OffscreenConfig()).c_str(), 1);
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
-  ui::Application::Initialize(argc, argv);
-  OverrideProgramFolder(VORN_BENCH_APP_DIR);
-  // A missing picture would wait on the error box; the screens are timed without it.
-  ui::Application::SetErrorSink([](const std::string&) {});
-  CreateProgramForms();
-  VORNForm->Show();
-  ui::Application::ProcessMessages();
+  StartProgramOffscreen1920(argc, argv, "water-bench");
   UnitSystem = 2;
   for (const BenchCalc& b : Calcs()) {
     benchmark::RegisterBenchmark((std::string("PanelKeystroke/") + b.name).c_str(), PanelKeystroke, b)

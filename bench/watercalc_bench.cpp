@@ -17,6 +17,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water_frame.h"
 #include "platform/application.h"
+#include "bench/screen_bench_start.h"
 
 namespace {
 
@@ -95,25 +96,11 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   if (Curve41Calc != B.calc) State.SkipWithError("the calculation did not run");
 }
 
-std::string OffscreenConfig() {
-  const std::string path = "/tmp/vorn-watercalc-bench-1920x1080.json";
-  std::ofstream(path) << "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
-                         "\"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1920, "
-                         "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
-  return path;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + OffscreenConfig()).c_str(), 1);
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
-  ui::Application::Initialize(argc, argv);
-  OverrideProgramFolder(VORN_BENCH_APP_DIR);
-  CreateProgramForms();
-  VORNForm->Show();
-  ui::Application::ProcessMessages();
+  StartProgramOffscreen1920(argc, argv, "watercalc-bench");
   UnitSystem = 2;
   // Electricity at 0.1 per kWh around the clock: the cost calculations have a price to use.
   TParamTexts economics;

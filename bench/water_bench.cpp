@@ -11,12 +11,12 @@
 #include <string>
 
 #include "foundation/vorn_var.h"
-#include "mainwin/chill_local_dlg.h"
+#include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
-#include "mainwin/hot_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
-#include "mainwin/water_frame.h"
+#include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "bench/screen_bench_start.h"
 

@@ -7,7 +7,7 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/param_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
 
 namespace {
 

@@ -43,6 +43,12 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   CreateTlinePanels();
   CreateEnergyPanels();
   CreateCostPanels();
+  CreateDuctScreens(*this);
+  CreateStorageScreen(*this);
+  CreateRValueScreen(*this);
+  CreateProductScreen(*this);
+  CreateAppendixScreen(*this);
+  CreateConversionScreen(*this);
   MenuTimer = new ui::Timer(this, "MenuTimer");
   MenuTimer->SetEnabled(false);
   MenuTimer->SetInterval(10);

@@ -1,10 +1,24 @@
 #pragma once
 // The main window: a borderless window filling the screen whose panels are the screens.
 // From creation until Start it shows the splash picture with the title and the start button.
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/conversion_screen.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
 
-class TVORNForm : public ui::Form {
+// The screens other than the water screens keep their controls and handlers in their own
+// files (mainwin/screens/), as parts of this class.
+class TVORNForm : public ui::Form,
+                  public TDuctScreens,
+                  public TStorageScreen,
+                  public TRValueScreen,
+                  public TProductScreen,
+                  public TAppendixScreen,
+                  public TConversionScreen {
  public:
   TVORNForm();
 
@@ -30,6 +44,14 @@ class TVORNForm : public ui::Form {
   void UnitSpdBtnClick(ui::Control* Sender);
   void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void DrawMenuCaption(std::uint16_t Item, ui::TColor Colour);
+
+  // TABLE and PRINT buttons of the chilled-water, hot-water and R-value screens
+  // (report_buttons.cpp): the preview window and the printed graph pages.
+  void ChillandHotTableBitBtnClick(ui::Control* Sender);
+  void RValueTblBitBtnClick(ui::Control* Sender);
+  void ChillPrintBitBtnClick(ui::Control* Sender);
+  void HotPrintBitBtnClick(ui::Control* Sender);
+  void RValuePrtGrhBitBtnClick(ui::Control* Sender);
 
   // Top-level controls in stacking order (later ones lie over earlier ones).
   ui::Image* BgdImage;

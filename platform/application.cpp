@@ -159,6 +159,14 @@ int Height() {
   return s ? s->geometry().height() : 0;
 }
 
+int LayoutWidth() {
+  const int W = Width(), H = Height();
+  const int FourThirds = static_cast<int>((4LL * H + 1) / 3);  // round(4H/3) for whole pixels
+  return W < FourThirds ? W : FourThirds;
+}
+
+int LayoutLeft() { return (Width() - LayoutWidth()) / 2; }
+
 void SetCursor(TCursor c) {
   AppState& s = S();
   s.cursor = c;

@@ -42,6 +42,12 @@ class Application {
 namespace Screen {
 int Width();   // the full display
 int Height();
+// The screens were laid out for 4:3 displays. On a wider display the figures derived from the
+// display width come from a 4:3 area of the display's height, centred: LayoutWidth is
+// min(Width, round(4 Height / 3)) and LayoutLeft the area's left edge. On a 4:3 display they
+// are Width and 0.
+int LayoutWidth();
+int LayoutLeft();
 void SetCursor(TCursor c);  // the application-wide cursor: one override slot
 TCursor Cursor();
 }  // namespace Screen

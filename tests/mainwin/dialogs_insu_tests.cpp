@@ -9,8 +9,8 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/insu_file.h"
-#include "mainwin/insu_sz_dlg.h"
+#include "mainwin/dialogs/insu_file.h"
+#include "mainwin/dialogs/insu_sz_dlg.h"
 #include "platform/application.h"
 #include "tests/mainwin/dialogs_support.h"
 

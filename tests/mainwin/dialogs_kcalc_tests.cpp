@@ -15,7 +15,7 @@
 #include "foundation/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/kcalc_dlg.h"
+#include "mainwin/dialogs/kcalc_dlg.h"
 #include "platform/application.h"
 #include "platform/qt/control_impl.h"
 #include "tests/mainwin/dialogs_support.h"

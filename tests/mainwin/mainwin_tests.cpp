@@ -14,9 +14,9 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/insu_sz_dlg.h"
-#include "mainwin/param_dlg.h"
-#include "mainwin/preview_dlg.h"
+#include "mainwin/dialogs/insu_sz_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
+#include "reports/preview_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"

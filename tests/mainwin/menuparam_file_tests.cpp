@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "foundation/vorn_var.h"
-#include "mainwin/param_file.h"
+#include "mainwin/dialogs/param_file.h"
 #include "platform/textfile.h"
 #include "tests/mainwin/menuparam_support.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
-#include "mainwin/param_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"

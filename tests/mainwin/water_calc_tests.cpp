@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "foundation/engine/engine.h"
-#include "mainwin/water_graph.h"
+#include "mainwin/water/water_graph.h"
 #include "water_support.h"
 
 using namespace water_test;

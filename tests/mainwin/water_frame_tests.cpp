@@ -2,7 +2,7 @@
 // 41-point scale, the read-out distance and the lists that keep their table rows.
 #include <QImage>
 
-#include "mainwin/water_graph.h"
+#include "mainwin/water/water_graph.h"
 #include "water_support.h"
 
 using namespace water_test;

@@ -7,7 +7,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/numtext.h"
-#include "mainwin/water_calcs.h"
+#include "mainwin/water/water_calcs.h"
 #include "water_support.h"
 
 namespace watercalc_test {

@@ -1,0 +1,85 @@
+#include "mainwin/dialogs/insu_file.h"
+
+#include <functional>
+
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/field_reader.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr int kSheetRows = 12, kTubes = 40;
+
+std::string UnitHeader(int u) {
+  return ";" + UnitSystemNames[u] + ":" + QuantityNames[4] + ":" + UnitLabels[u][4];
+}
+
+// Walks the file's layout once: a header line or a table cell for every line, in order.
+// Reading and writing share it, so the two can never disagree about a position.
+void WalkInsuLayout(const std::function<void(const std::string& header)>& Header,
+                    const std::function<void(TValueText& cell)>& Cell) {
+  Header("; Insulation Sheet");
+  for (int u = 1; u <= 3; ++u) {
+    Header(UnitHeader(u));
+    for (int r = 1; r <= kSheetRows; ++r) {
+      Cell(InsSheetTable[u][1][r]);
+      Cell(InsSheetTable[u][2][r]);
+    }
+  }
+  Header("; ID of Insulation Tube");
+  for (int u = 1; u <= 3; ++u) {
+    Header(UnitHeader(u));
+    for (int t = 1; t <= kTubes; ++t) {
+      Cell(InsTubeIDTable[u][1][t]);
+      Cell(InsTubeIDTable[u][2][t]);
+    }
+  }
+  Header("; Actual Thickness of Insulation Tube");
+  for (int u = 1; u <= 3; ++u) {
+    Header(UnitHeader(u));
+    for (int s = 1; s <= kSheetRows; ++s)
+      for (int t = 1; t <= kTubes; ++t) Cell(InsTubeThickTable[u][s][t]);
+  }
+}
+
+void EmptyInsuTables() {
+  for (int u = 1; u <= 3; ++u) {
+    InsSheetTable[u].FillAll(TValueText());
+    InsTubeIDTable[u].FillAll(TValueText());
+    InsTubeThickTable[u].FillAll(TValueText());
+  }
+}
+
+ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
+
+}  // namespace
+
+std::string InsuFileName() { return AppDir + "VORNInsu.qul"; }
+
+std::vector<std::string> InsuFileLines() {
+  std::vector<std::string> lines;
+  lines.reserve(InsuFileLineCount);
+  WalkInsuLayout([&](const std::string& h) { lines.push_back(h); },
+                 [&](TValueText& cell) { lines.push_back(MakeValueText(cell)); });
+  return lines;
+}
+
+void InsuLinesToTables(const std::vector<std::string>& Lines) {
+  EmptyInsuTables();
+  TFieldReader in(Lines);
+  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
+}
+
+bool LoadInsuFile() {
+  EmptyInsuTables();
+  const auto lines = ui::ReadTextLines(InsuFileName(), FileCodePage());
+  if (!lines) return false;
+  InsuLinesToTables(*lines);
+  return true;
+}
+
+bool SaveInsuFile() { return ui::WriteTextLines(InsuFileName(), InsuFileLines(), FileCodePage()); }
+
+std::string DataFileNotSavedText(const std::string& FileName) {
+  return "The file " + FileName + " could not be written. Nothing was saved.";
+}

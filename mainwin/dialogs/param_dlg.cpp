@@ -1,0 +1,613 @@
+// The parameters dialog: its controls, the grids' stores and shows, the key filters, the
+// factor choices with the animated coefficient panel, OK and Cancel.
+#include "mainwin/dialogs/param_dlg.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/param_source.h"
+#include "foundation/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/settings_params.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_frame.h"
+#include "platform/application.h"
+
+namespace {
+
+// The engine reads the dialog's edits through this, at every calculation.
+class TParamDlgSource : public TParamSource {
+ public:
+  explicit TParamDlgSource(const TParamDlg& d) : d_(d) {}
+  std::string WindEdit() const override { return d_.WindEdit->Text(); }
+  std::string EmNoJacketEdit() const override { return d_.EmNoJacketEdit->Text(); }
+  std::string EmJacketEdit() const override { return d_.EmJacketEdit->Text(); }
+  std::string EmCusEdit() const override { return d_.EmCusEdit->Text(); }
+  std::string EconDpYEdit() const override { return d_.EconDpYEdit->Text(); }
+  std::string EconHpDEdit() const override { return d_.EconHpDEdit->Text(); }
+  std::string SrcElecCostEdit() const override { return d_.SrcElecCostEdit->Text(); }
+  std::string SrcGasCostEdit() const override { return d_.SrcGasCostEdit->Text(); }
+  std::string SrcGasEdit() const override { return d_.SrcGasEdit->Text(); }
+  std::string SrcOilCostEdit() const override { return d_.SrcOilCostEdit->Text(); }
+  std::string SrcOilEdit() const override { return d_.SrcOilEdit->Text(); }
+  std::string SrcOthCostEdit() const override { return d_.SrcOthCostEdit->Text(); }
+
+ private:
+  const TParamDlg& d_;
+};
+
+constexpr int kPipeRows = 40;
+constexpr int kListRows = 10;
+constexpr int kRowHeight = 20;
+constexpr int kLabelLeft = 10;
+constexpr int kInputLeft = 210;
+constexpr int kUnitLeft = 300;
+constexpr int kRowPitch = 32;
+
+TUnitSystem U() { return UnitSystemForTables(); }
+// The table of the pipe type shown; a type outside 1..2 shows iron pipe.
+int P() { return PipeType == 2 ? 2 : 1; }
+
+template <class T>
+T* Make(ui::Control* parent, const char* name, int left, int top, int width, int height) {
+  auto* c = new T(parent, name);
+  c->SetBounds(left, top, width, height);
+  return c;
+}
+
+ui::Label* MakeLabel(ui::Control* parent, const char* name, int left, int top, int width, const char* caption) {
+  auto* l = Make<ui::Label>(parent, name, left, top, width, 18);
+  l->SetCaption(caption);
+  return l;
+}
+
+ui::Edit* MakeEdit(ui::Control* parent, const char* name, int left, int top, const char* text) {
+  auto* e = Make<ui::Edit>(parent, name, left, top, 80, 22);
+  e->SetText(text);
+  return e;
+}
+
+ui::StringGrid* MakeGrid(ui::TabSheet* sheet, const char* name, int top, int rows, const std::vector<int>& widths) {
+  int width = 4;
+  for (int w : widths) width += w + 1;
+  const bool scrolls = rows > kListRows;
+  if (scrolls) width += 18;
+  const int height = scrolls ? 388 : (rows + 1) * (kRowHeight + 1) + 4;
+  auto* g = Make<ui::StringGrid>(sheet, name, 10, top, width, height);
+  g->SetDefaultRowHeight(kRowHeight);
+  g->SetColCount(int(widths.size()));
+  g->SetRowCount(rows + 1);
+  g->SetFixedCols(1);
+  g->SetFixedRows(1);
+  for (int c = 0; c < int(widths.size()); ++c) g->SetColWidth(c, widths[c]);
+  g->SetEditing(true);
+  return g;
+}
+
+// Column 0: the row numbers 1..n right-justified in 5 characters.
+void NumberRows(ui::StringGrid& g) {
+  for (int row = 1; row < g.RowCount(); ++row) g.SetCell(0, row, FmtNum(5, 0, row));
+}
+
+void SetHeaders(ui::StringGrid& g, const std::vector<std::string>& heads) {
+  for (int c = 0; c < int(heads.size()); ++c) g.SetCell(c, 0, heads[c]);
+}
+
+template <class List>
+void StoreColumn(const ui::StringGrid& g, int col, List& list) {
+  for (int row = List::Low; row <= List::High; ++row) list[row] = MakeValueText(g.Cell(col, row));
+}
+
+template <class List>
+void ShowColumn(ui::StringGrid& g, int col, const List& list) {
+  for (int row = List::Low; row <= List::High; ++row) g.SetCell(col, row, list[row]);
+}
+
+template <class Names>
+void FillItems(ui::ComboBox& box, const Names& names) {
+  box.ClearItems();
+  for (const std::string& n : names) box.AddItem(n);
+}
+
+// Steps HaPanel's height towards the target, repainting the pages after each step when the
+// factor page is in view; then sets it exactly.
+void AnimateHaPanel(TParamDlg& d, int target) {
+  if (d.ParamPageControl->Page(d.ParamPageControl->ActivePageIndex()) == d.FactorSheet) {
+    while (d.HaPanel->Height() != target) {
+      const int h = d.HaPanel->Height();
+      d.HaPanel->SetHeight(h > target ? std::max(target, h - TParamDlg::HaPanelStep)
+                                      : std::min(target, h + TParamDlg::HaPanelStep));
+      d.ParamPageControl->Repaint();
+    }
+  }
+  d.HaPanel->SetHeight(target);
+}
+
+}  // namespace
+
+TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
+  SetBorderStyle(ui::TBorderStyle::Dialog);
+  SetPosition(ui::TPosition::ScreenCenter);
+  SetClientSize(640, 480);
+  SetCaption("-Parameters Setup");
+
+  ParamPanel = new ui::Panel(this, "ParamPanel");
+  ParamPanel->SetAlign(ui::TAlign::Right);
+  ParamPanel->SetWidth(110);
+  OKBitBtn = Make<ui::BitBtn>(ParamPanel, "OKBitBtn", 10, 20, 90, 32);
+  OKBitBtn->SetCaption("-OK");
+  OKBitBtn->OnClick = [this](ui::Control* s) { OKBitBtnClick(s); };
+  CancelBitBtn = Make<ui::BitBtn>(ParamPanel, "CancelBitBtn", 10, 60, 90, 32);
+  CancelBitBtn->SetKind(ui::BitBtn::TKind::Cancel);
+  CancelBitBtn->SetCaption("-Cancel");
+  CancelBitBtn->OnClick = [this](ui::Control* s) { CancelBitBtnClick(s); };
+
+  ParamPageControl = new ui::PageControl(this, "ParamPageControl");
+  ParamPageControl->SetAlign(ui::TAlign::Client);
+  auto sheet = [this](const char* name, const char* caption) {
+    auto* s = new ui::TabSheet(ParamPageControl, name);
+    s->SetCaption(caption);
+    return s;
+  };
+  PipeSheet = sheet("PipeSheet", "-Pipe Sizes");
+  kSheet = sheet("kSheet", "- k Values");
+  RHSheet = sheet("RHSheet", "-%RH Values");
+  RSheet = sheet("RSheet", "- R Values");
+  TsufSheet = sheet("TsufSheet", "-Surface Temperature");
+  FactorSheet = sheet("FactorSheet", "-Misc. Factors");
+
+  CreatePageControls();
+  CreateFactorControls();
+  OnActivate = [this](ui::Control* s) { FormActivate(s); };
+}
+
+TParamDlg::~TParamDlg() {
+  if (GetParamSource() == source_.get()) SetParamSource(nullptr);
+}
+
+void TParamDlg::CreatePageControls() {
+  SelPipeText = MakeLabel(PipeSheet, "SelPipeText", 10, 12, 160, "-Select Pipe Type ");
+  SelPipeComboBox = Make<ui::ComboBox>(PipeSheet, "SelPipeComboBox", 180, 8, 200, 24);
+  SelPipeComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  SelPipeComboBox->OnChange = [this](ui::Control* s) { SelPipeComboBoxChange(s); };
+  PpSzStrGrd = MakeGrid(PipeSheet, "PpSzStrGrd", 40, kPipeRows, {50, 110, 110, 110});
+  PpSzStrGrd->SetRowMoving(true);
+  PpSzStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { PpSzStrGrdKeyPress(s, k); };
+  PpSzStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { PpSzStrGrdKeyUp(s, k, sh); };
+  PpSzStrGrd->OnRowMoved = [this](ui::Control* s, int from, int to) { PpSzStrGrdRowMoved(s, from, to); };
+
+  kValStaticText = Make<ui::StaticText>(kSheet, "kValStaticText", 10, 12, 240, 18);
+  kUnitStaticText = Make<ui::StaticText>(kSheet, "kUnitStaticText", 250, 12, 200, 18);
+  kValStrGrd = MakeGrid(kSheet, "kValStrGrd", 40, kListRows, {50, 140, 140});
+  kValStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
+  kValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { kValStrGrdKeyUp(s, k, sh); };
+  kCalcBitBtn = Make<ui::BitBtn>(kSheet, "kCalcBitBtn", 10, 40 + kValStrGrd->Height() + 12, 48, 40);
+  // The k-value calculator's button looks as on the main bar.
+  try {
+    ui::Picture glyph;
+    glyph.LoadFromFile(ProgramFolder() + "forms/kCalcBitBtn.bmp");
+    kCalcBitBtn->SetGlyph(glyph);
+  } catch (const ui::EPictureError&) {
+    kCalcBitBtn->SetCaption("k");
+  }
+  kCalcBitBtn->OnClick = [this](ui::Control* s) { kCalcBitBtnClick(s); };
+
+  RHStaticText = Make<ui::StaticText>(RHSheet, "RHStaticText", 10, 12, 300, 18);
+  RHStaticText->SetCaption("-Relative Humidity (%)");
+  RHStrGrd = MakeGrid(RHSheet, "RHStrGrd", 40, kListRows, {50, 160});
+  RHStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
+  RHStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { RHStrGrdKeyUp(s, k, sh); };
+
+  RValStaticText = Make<ui::StaticText>(RSheet, "RValStaticText", 10, 12, 240, 18);
+  RUnitStaticText = Make<ui::StaticText>(RSheet, "RUnitStaticText", 250, 12, 200, 18);
+  RValStrGrd = MakeGrid(RSheet, "RValStrGrd", 40, kListRows, {50, 140, 140});
+  RValStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { ChkColStrGrdKeyPress(s, k); };
+  RValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { RValStrGrdKeyUp(s, k, sh); };
+
+  TsufStaticText = Make<ui::StaticText>(TsufSheet, "TsufStaticText", 10, 12, 240, 18);
+  TsufStaticText->SetCaption("-Surface Temperature");
+  TsufUnitStaticText = Make<ui::StaticText>(TsufSheet, "TsufUnitStaticText", 250, 12, 120, 18);
+  TsufStrGrd = MakeGrid(TsufSheet, "TsufStrGrd", 40, kListRows, {50, 160});
+  TsufStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
+  TsufStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { TsufStrGrdKeyUp(s, k, sh); };
+}
+
+void TParamDlg::CreateFactorControls() {
+  FactorsScrollBox = new ui::ScrollBox(FactorSheet, "FactorsScrollBox");
+  FactorsScrollBox->SetAlign(ui::TAlign::Client);
+  FactorsScrollBox->SetColor(ui::clBlack);
+  auto numeric = [this](ui::Edit* e) {
+    e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
+    return e;
+  };
+
+  HaPanel = new ui::Panel(FactorsScrollBox, "HaPanel");
+  HaPanel->SetAlign(ui::TAlign::Top);
+  HaPanel->SetHeight(HaPanelTypedHeight);
+  HaLabel = MakeLabel(HaPanel, "HaLabel", kLabelLeft, 16, 190, "-Convection Coefficient");
+  HaLabel->OnClick = [this](ui::Control* s) { HaLabelClick(s); };
+  // Locked until its label is clicked: a pick-only list that takes no typing and cannot open.
+  HaComboBox = Make<ui::ComboBox>(HaPanel, "HaComboBox", kInputLeft, 12, 200, 24);
+  HaComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  HaComboBox->SetColor(ui::clBtnFace);
+  HaComboBox->SetEnabled(false);
+  HaComboBox->OnChange = [this](ui::Control* s) { HaComboBoxChange(s); };
+
+  C680StaticText = Make<ui::StaticText>(HaPanel, "C680StaticText", kLabelLeft, 52, 400, 22);
+  C680StaticText->SetAutoSize(false);
+  C680StaticText->SetTransparent(false);
+  C680StaticText->SetBounds(kLabelLeft, 52, 400, 22);
+  C680StaticText->SetCaption("ASTM C680");
+  C680StaticText->SetColor(ui::clNavy);
+  C680StaticText->SetFontColor(ui::clWhite);
+  C680StaticText->SetFontStyle(ui::fsBold);
+  C680StaticText->SetAlignment(ui::TAlignment::Center);
+
+  int y = 86;
+  SelPpShapeLabel = MakeLabel(HaPanel, "SelPpShapeLabel", kLabelLeft, y + 4, 190, "-Select Surface Shape");
+  SelPpShapeComboBox = Make<ui::ComboBox>(HaPanel, "SelPpShapeComboBox", kInputLeft, y, 200, 24);
+  SelPpShapeComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  y += kRowPitch;
+  WindLabel = MakeLabel(HaPanel, "WindLabel", kLabelLeft, y + 4, 190, "-Wind Velocity");
+  WindEdit = numeric(MakeEdit(HaPanel, "WindEdit", kInputLeft, y, "0.0"));
+  WindUnitLabel = MakeLabel(HaPanel, "WindUnitLabel", kUnitLeft, y + 4, 120, "");
+  y += kRowPitch;
+  EmSymLabel = MakeLabel(HaPanel, "EmSymLabel", kLabelLeft, y + 2, 14, "");
+  EmSymLabel->SetFontName("Terminal");
+  EmSymLabel->SetFontHeight(16);
+  EmLabel = MakeLabel(HaPanel, "EmLabel", kLabelLeft + 14, y + 4, 176, "-, Surface Emittance Value");
+  EmComboBox = Make<ui::ComboBox>(HaPanel, "EmComboBox", kInputLeft, y, 200, 24);
+  EmComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  struct {
+    ui::Label** label;
+    const char* labelName;
+    ui::Edit** edit;
+    const char* editName;
+    const char* text;
+  } emittances[] = {{&EmNoJacketLabel, "EmNoJacketLabel", &EmNoJacketEdit, "EmNoJacketEdit", "0.95"},
+                    {&EmJacketLabel, "EmJacketLabel", &EmJacketEdit, "EmJacketEdit", "0.05"},
+                    {&EmCusLabel, "EmCusLabel", &EmCusEdit, "EmCusEdit", "0.85"}};
+  for (const auto& e : emittances) {
+    y += kRowPitch;
+    *e.label = MakeLabel(HaPanel, e.labelName, kLabelLeft + 20, y + 4, 170, "");
+    *e.edit = numeric(MakeEdit(HaPanel, e.editName, kInputLeft, y, e.text));
+  }
+
+  EconPanel = new ui::Panel(FactorsScrollBox, "EconPanel");
+  EconPanel->SetAlign(ui::TAlign::Top);
+  y = 12;
+  EconUnLabel = MakeLabel(EconPanel, "EconUnLabel", kLabelLeft, y + 4, 190, "-Unit of currency");
+  EconUnComboBox = Make<ui::ComboBox>(EconPanel, "EconUnComboBox", kInputLeft, y, 80, 24);
+  EconUnComboBox->SetItems({"$", "DM", "YEN", "BAHT", "RMB"});
+  EconUnComboBox->OnChange = [this](ui::Control* s) { EconUnComboBoxChange(s); };
+  y += kRowPitch;
+  EconDpYLabel = MakeLabel(EconPanel, "EconDpYLabel", kLabelLeft, y + 4, 190, "-Working days per year");
+  EconDpYEdit = numeric(MakeEdit(EconPanel, "EconDpYEdit", kInputLeft, y, "200"));
+  EconUnDpYLabel = MakeLabel(EconPanel, "EconUnDpYLabel", kUnitLeft, y + 4, 80, "-days");
+  y += kRowPitch;
+  EconHpDLabel = MakeLabel(EconPanel, "EconHpDLabel", kLabelLeft, y + 4, 190, "-Working hours per day");
+  EconHpDEdit = numeric(MakeEdit(EconPanel, "EconHpDEdit", kInputLeft, y, "8"));
+  EconUnHpDLabel = MakeLabel(EconPanel, "EconUnHpDLabel", kUnitLeft, y + 4, 80, "-hr.");
+  y += kRowPitch;
+  SourceStaticText = Make<ui::StaticText>(EconPanel, "SourceStaticText", kLabelLeft, y + 4, 190, 18);
+  SourceStaticText->SetCaption("-Source of Energy");
+  SourceComboBox = Make<ui::ComboBox>(EconPanel, "SourceComboBox", kInputLeft, y, 160, 24);
+  SourceComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  y += kRowPitch + 8;
+  SrcSrcLabel = MakeLabel(EconPanel, "SrcSrcLabel", kLabelLeft, y, 190, "-Source of Energy");
+  SrcSrcLabel->SetFontStyle(ui::fsBold);
+  struct {
+    ui::Label** label;
+    const char* labelName;
+    const char* caption;
+    ui::Edit** cost;
+    const char* costName;
+    const char* costText;
+    ui::Label** unit;
+    const char* unitName;
+  } prices[] = {
+      {&SrcElecLabel, "SrcElecLabel", "-Electricity", &SrcElecCostEdit, "SrcElecCostEdit", "3.0", &SrcUElecLabel, "SrcUElecLabel"},
+      {&SrcGasLabel, "SrcGasLabel", "-Gas", &SrcGasCostEdit, "SrcGasCostEdit", "11.0", &SrcUGasLabel, "SrcUGasLabel"},
+      {&SrcOilLabel, "SrcOilLabel", "-Oil Fuel", &SrcOilCostEdit, "SrcOilCostEdit", "10.0", &SrcUOilLabel, "SrcUOilLabel"},
+      {&SrcOthLabel, "SrcOthLabel", "-Other", &SrcOthCostEdit, "SrcOthCostEdit", "2.0", &SrcUOthLabel, "SrcUOthLabel"},
+  };
+  y -= 8;
+  for (const auto& p : prices) {
+    y += kRowPitch;
+    *p.label = MakeLabel(EconPanel, p.labelName, kLabelLeft + 20, y + 4, 170, p.caption);
+    *p.cost = numeric(MakeEdit(EconPanel, p.costName, kInputLeft, y, p.costText));
+    *p.unit = MakeLabel(EconPanel, p.unitName, kUnitLeft, y + 4, 80, "");
+  }
+  // The energy one kg of gas and one litre of oil give, beside their prices.
+  const int gasY = SrcGasCostEdit->Top(), oilY = SrcOilCostEdit->Top();
+  SrcGasEdit = numeric(MakeEdit(EconPanel, "SrcGasEdit", kUnitLeft + 84, gasY, "6.0"));
+  SrcGasEdit->SetWidth(60);
+  SrcGasEnLabel = MakeLabel(EconPanel, "SrcGasEnLabel", kUnitLeft + 150, gasY + 4, 80, "kW.hr/kg");
+  SrcOilEdit = numeric(MakeEdit(EconPanel, "SrcOilEdit", kUnitLeft + 84, oilY, "7.0"));
+  SrcOilEdit->SetWidth(60);
+  SrcOilEnLabel = MakeLabel(EconPanel, "SrcOilEnLabel", kUnitLeft + 150, oilY + 4, 80, "kW.hr/Ltr");
+  y += kRowPitch + 8;
+  StaticText1 = Make<ui::StaticText>(EconPanel, "StaticText1", kLabelLeft, y + 4, 320, 18);
+  StaticText1->SetCaption("-Air Conditioning System Power Consumption");
+  kWTREdit = numeric(MakeEdit(EconPanel, "kWTREdit", kInputLeft + 130, y, "1.50"));
+  kWTREdit->SetWidth(60);
+  kWTRUnitLabel = MakeLabel(EconPanel, "kWTRUnitLabel", kInputLeft + 196, y + 4, 60, "kW/TR");
+  EconPanel->SetHeight(y + 40);
+  SizeFactorsScrollBox();
+}
+
+void TParamDlg::SizeFactorsScrollBox() { FactorsScrollBox->SetVertRange(HaPanel->Height() + EconPanel->Height()); }
+
+void TParamDlg::FormCreate(ui::Control* Sender) {
+  (void)Sender;
+  source_ = std::make_unique<TParamDlgSource>(*this);
+  SetParamSource(source_.get());
+  LoadParaFile();
+  ParamPageControl->SetActivePageIndex(0);
+}
+
+void TParamDlg::FormActivate(ui::Control* Sender) {
+  (void)Sender;
+  const TUnitSystem u = U();
+  const auto& MT = MessageTexts;
+  FactorsScrollBox->SetVertPosition(0);
+
+  const std::string size = "(" + UnitLabels[u][4] + ")";
+  SetHeaders(*PpSzStrGrd, {MT[48], MT[49], MT[50] + size, MT[56] + size});
+  NumberRows(*PpSzStrGrd);
+  SelPipeComboBox->SetItemIndex(P() - 1);
+  ShowPipeSizeGrid();
+
+  kValStaticText->SetCaption(QuantityNames[2]);
+  kUnitStaticText->SetCaption("(" + UnitLabels[u][2] + ")");
+  SetHeaders(*kValStrGrd, {MT[48], " " + MT[51], "    " + MT[52]});
+  NumberRows(*kValStrGrd);
+  ShowKGrid();
+
+  SetHeaders(*RHStrGrd, {MT[48], QuantityNames[5]});
+  NumberRows(*RHStrGrd);
+  ShowRHGrid();
+
+  RValStaticText->SetCaption(QuantityNames[12]);
+  RUnitStaticText->SetCaption("(" + UnitLabels[u][12] + ")");
+  SetHeaders(*RValStrGrd, {MT[48], MT[58], MT[59]});
+  NumberRows(*RValStrGrd);
+  ShowRValueGrid();
+
+  TsufUnitStaticText->SetCaption("(" + UnitLabels[u][1] + ")");
+  SetHeaders(*TsufStrGrd, {MT[48], QuantityNames[1]});
+  NumberRows(*TsufStrGrd);
+  ShowTsufGrid();
+
+  FillItems(*HaComboBox, CoefMethodNames);
+  FillItems(*SelPpShapeComboBox, SurfaceShapeNames);
+  FillItems(*EmComboBox, EmittanceChoiceNames);
+  FillItems(*SourceComboBox, EnergySourceNames);
+
+  WindUnitLabel->SetCaption(UnitLabels[u][6]);
+  EmSymLabel->SetCaption("\u03B5");  // the small epsilon of emittance
+  EmNoJacketLabel->SetCaption(EmittanceChoiceNames[1]);
+  EmJacketLabel->SetCaption(EmittanceChoiceNames[2]);
+  EmCusLabel->SetCaption(EmittanceChoiceNames[3]);
+
+  ShowFactorChoices();
+  EconUnComboBoxChange(EconUnComboBox);
+}
+
+void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  StorePipeSizeGrid();
+  StoreKGrid();
+  StoreRHGrid();
+  StoreRValueGrid();
+  StoreTsufGrid();
+  // Taken before the settings are written, so the file holds what the user chose.
+  ReadFactorChoices();
+  const bool paraSaved = SaveParaFile();
+  const bool settingsSaved = SaveSettings();
+  ApplyUnitSystem(UnitSystem);
+  if (paraSaved && settingsSaved) {
+    SetModalResult(ui::TModalResult::OK);
+    return;
+  }
+  std::string files;
+  if (!paraSaved) files += "\n" + ParaFileName();
+  if (!settingsSaved) files += "\n" + SettingsFileName();
+  ui::ShowMessage("These files could not be written; nothing was saved in them:" + files);
+}
+
+void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  LoadParaFile();
+  LoadParamSettings(ui::IniFile(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo)));
+  ShowCoefMethodInputs();
+}
+
+void TParamDlg::SelPipeComboBoxChange(ui::Control* Sender) {
+  (void)Sender;
+  const int index = SelPipeComboBox->ItemIndex();
+  if (index < 0) return;
+  PipeType = std::uint8_t(index + 1);
+  ShowPipeSizeGrid();
+}
+
+void TParamDlg::PpSzStrGrdRowMoved(ui::Control* Sender, int FromIndex, int ToIndex) {
+  (void)Sender;
+  (void)FromIndex;
+  (void)ToIndex;
+  NumberRows(*PpSzStrGrd);
+  StorePipeSizeGrid();
+}
+
+void TParamDlg::PpSzStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StorePipeSizeGrid(); }
+void TParamDlg::kValStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreKGrid(); }
+void TParamDlg::RHStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreRHGrid(); }
+void TParamDlg::RValStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreRValueGrid(); }
+void TParamDlg::TsufStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreTsufGrid(); }
+
+void TParamDlg::PpSzStrGrdKeyPress(ui::Control* Sender, char32_t& Key) {
+  (void)Sender;
+  if (PpSzStrGrd->Col() != 1) FilterNumKey(Key);
+  if (Key == U'\r') CheckPipeSizeGrid();
+}
+
+void TParamDlg::ChkColStrGrdKeyPress(ui::Control* Sender, char32_t& Key) {
+  auto* grid = dynamic_cast<ui::StringGrid*>(Sender);
+  if (!grid || grid->Col() != 1) FilterNumKey(Key);
+}
+
+void TParamDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
+  (void)Sender;
+  FilterNumKey(Key);
+}
+
+void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
+  (void)Sender;
+  ReadFactorChoices();
+  ShowFactorChoices();
+  ShowCoefMethodInputs();
+  RefreshChillScreen();
+  RefreshHotScreen();
+}
+
+void TParamDlg::HaLabelClick(ui::Control* Sender) {
+  (void)Sender;
+  HaComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  HaComboBox->SetColor(ui::clWhite);
+  HaComboBox->SetEnabled(true);
+}
+
+void TParamDlg::EconUnComboBoxChange(ui::Control* Sender) {
+  (void)Sender;
+  const std::string currency = EconUnComboBox->Text();
+  SrcUElecLabel->SetCaption(currency + "/kW.hr");
+  SrcUGasLabel->SetCaption(currency + "/kg");
+  SrcUOilLabel->SetCaption(currency + "/Ltr");
+  SrcUOthLabel->SetCaption(currency + "/kW.hr");
+}
+
+void TParamDlg::kCalcBitBtnClick(ui::Control* Sender) {
+  if (VORNForm) VORNForm->kCalcBitBtnClick(Sender);
+}
+
+void StorePipeSizeGrid() {
+  if (!ParamDlg) return;
+  auto& table = PipeSizeTable[P()][U()];
+  for (int col = 1; col <= 3; ++col)
+    for (int row = 1; row <= kPipeRows; ++row) table[row][col] = MakeValueText(ParamDlg->PpSzStrGrd->Cell(col, row));
+}
+
+void ShowPipeSizeGrid() {
+  if (!ParamDlg) return;
+  ui::StringGrid& g = *ParamDlg->PpSzStrGrd;
+  g.SetRowCol(1, 1);
+  const auto& table = PipeSizeTable[P()][U()];
+  for (int col = 1; col <= 3; ++col)
+    for (int row = 1; row <= kPipeRows; ++row) g.SetCell(col, row, table[row][col]);
+}
+
+void StoreKGrid() {
+  if (!ParamDlg) return;
+  StoreColumn(*ParamDlg->kValStrGrd, 1, KChillTable[U()]);
+  StoreColumn(*ParamDlg->kValStrGrd, 2, KHotTable[U()]);
+}
+
+void ShowKGrid() {
+  if (!ParamDlg) return;
+  ShowColumn(*ParamDlg->kValStrGrd, 1, KChillTable[U()]);
+  ShowColumn(*ParamDlg->kValStrGrd, 2, KHotTable[U()]);
+}
+
+void StoreRHGrid() {
+  if (ParamDlg) StoreColumn(*ParamDlg->RHStrGrd, 1, RHTable);
+}
+
+void ShowRHGrid() {
+  if (ParamDlg) ShowColumn(*ParamDlg->RHStrGrd, 1, RHTable);
+}
+
+void StoreRValueGrid() {
+  if (!ParamDlg) return;
+  for (int col = 1; col <= 2; ++col) StoreColumn(*ParamDlg->RValStrGrd, col, RValueTable[U()][col]);
+}
+
+void ShowRValueGrid() {
+  if (!ParamDlg) return;
+  for (int col = 1; col <= 2; ++col) ShowColumn(*ParamDlg->RValStrGrd, col, RValueTable[U()][col]);
+}
+
+void StoreTsufGrid() {
+  if (ParamDlg) StoreColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[U()]);
+}
+
+void ShowTsufGrid() {
+  if (ParamDlg) ShowColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[U()]);
+}
+
+void CheckPipeSizeGrid() {
+  if (!ParamDlg) return;
+  ui::StringGrid& g = *ParamDlg->PpSzStrGrd;
+  for (int row = 1; row <= kPipeRows; ++row) {
+    const long double od = StrToNum(g.Cell(2, row));
+    const long double id = StrToNum(g.Cell(3, row));
+    if (id > od || id == 0.0L) g.SetCell(3, row, g.Cell(2, row));
+  }
+}
+
+void ReadFactorChoices() {
+  if (!ParamDlg) return;
+  const TParamDlg& d = *ParamDlg;
+  // A list without a choice leaves its variable: 0 is no method, emittance or source.
+  auto take = [](const ui::ComboBox& box, int offset, std::uint16_t& v) {
+    if (box.ItemIndex() >= 0) v = std::uint16_t(box.ItemIndex() + offset);
+  };
+  take(*d.HaComboBox, 1, CoefMethod);
+  take(*d.SelPpShapeComboBox, 0, SurfaceShape);
+  take(*d.EmComboBox, 1, EmittanceChoice);
+  take(*d.SourceComboBox, 1, EnergySource);
+}
+
+void ShowFactorChoices() {
+  if (!ParamDlg) return;
+  TParamDlg& d = *ParamDlg;
+  d.HaComboBox->SetItemIndex(CoefMethod - 1);
+  if (CoefMethod == 1) AnimateHaPanel(d, TParamDlg::HaPanelTypedHeight);
+  else if (CoefMethod == 2) AnimateHaPanel(d, TParamDlg::HaPanelC680Height);
+  d.FactorsScrollBox->SetVertRange(d.HaPanel->Height() + d.EconPanel->Height());
+  d.SelPpShapeComboBox->SetItemIndex(SurfaceShape);
+  d.EmComboBox->SetItemIndex(EmittanceChoice - 1);
+  d.SourceComboBox->SetItemIndex(EnergySource - 1);
+}
+
+namespace {
+
+// The typed surface-coefficient edit and the note that stands in for it under ASTM C680,
+// on each form that has them.
+struct TCoefInput {
+  const char* Form;
+  const char* Edit;
+  const char* Notice;
+};
+constexpr TCoefInput kCoefInputs[] = {
+    {"ChillLocalDlg", "haEdit", "ASTMC680StaticText"},
+    {"HotLocalDlg", "haEdit", "ASTMC680StaticText"},
+    {"VORNForm", "DucthaEdit", "DuctC680Label"},
+    {"VORNForm", "StorhaEdit", "StorC680Label"},
+    {"VORNForm", "OprtHaEdit", "OprtC680Label"},
+};
+
+}  // namespace
+
+void ShowCoefMethodInputs() {
+  const bool computed = CoefMethod == 2;
+  for (const TCoefInput& in : kCoefInputs) {
+    ui::Form* form = ui::Application::FindForm(in.Form);
+    if (!form) continue;
+    if (ui::Control* edit = form->FindControl(in.Edit)) edit->SetVisible(!computed);
+    if (ui::Control* notice = form->FindControl(in.Notice)) notice->SetVisible(computed);
+  }
+}

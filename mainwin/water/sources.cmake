@@ -1,0 +1,14 @@
+# The chilled-water and hot-water screens, their companion dialogs and calculations.
+target_sources(vorn_mainwin PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/chill_local_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hot_local_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_local_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_calcs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_family.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_tsuf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_tline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_energy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_cost.cpp)

@@ -1,0 +1,117 @@
+#pragma once
+// The water-temperature, heat-flow and overall-cost calculations of both water screens, and
+// the small pieces their panels and curves share.
+#include <functional>
+#include <string>
+
+#include "mainwin/water/water_graph.h"
+
+// Water temperature along a flowing line and in a standing line (water_tline.cpp).
+void InitChillTlnPanel();
+void InitChillTtimePanel();
+void InitHotTlnPanel();
+void InitHotTtimePanel();
+void CalcChillTln();
+void CalcChillTtime();
+void CalcHotTln();
+void CalcHotTtime();
+void ReadOutChillTln(TReadOut& RO);
+void ReadOutChillTtime(TReadOut& RO);
+void ReadOutHotTln(TReadOut& RO);
+void ReadOutHotTtime(TReadOut& RO);
+
+// Heat gain or loss per length and its yearly cost, against the thickness (water_energy.cpp).
+void InitChillEInsThPanel();
+void InitChillECsInsThPanel();
+void InitHotElosPanel();
+void InitHotElosCstPanel();
+void CalcChillEInsTh();
+void CalcChillECsInsTh();
+void CalcHotElos();
+void CalcHotElosCst();
+void ReadOutChillEInsTh(TReadOut& RO);
+void ReadOutChillECsInsTh(TReadOut& RO);
+void ReadOutHotElos(TReadOut& RO);
+void ReadOutHotElosCst(TReadOut& RO);
+
+// Yearly energy, insulation and total cost at the standard thicknesses and the economic
+// thickness (water_cost.cpp). CurveFamily[s][1] holds the thickness marked for slot s of the
+// RH list (chilled) or the surface-temperature list (hot); InvalidResult where the slot is
+// empty or no thickness reaches its target: no mark.
+void InitChillOvallCstPanel();
+void InitHotOvallCstPanel();
+void CalcChillOvallCst();
+void CalcHotOvallCst();
+void ReadOutChillOvallCst(TReadOut& RO);
+void ReadOutHotOvallCst(TReadOut& RO);
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the three files above (water_panel.cpp).
+
+namespace water_panel {
+
+ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
+// A unit label: 13-pixel text in the window-text colour.
+ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
+// A pipe-size list (pick only) or a conductivity list (typing allowed), blue 14-pixel text.
+ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
+                      const ui::TNotifyEvent& OnChange);
+// A number edit with the numeric key filter.
+ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
+                        const ui::TNotifyEvent& OnChange);
+// A vertical divider that draws only its right edge.
+void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
+
+// The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
+// the thickness range, each with its label; D names the form members that receive them.
+template <class Form, class Desc>
+void CreateSizeKThicknessInputs(Form& F, const Desc& D, ui::Panel* P, const ui::TNotifyEvent& OnChange) {
+  const std::string pre = D.Prefix;
+  F.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
+  F.*D.PpSz = NewList(P, pre + "PpSzComboBox", 175, 2, 55, false, OnChange);
+  NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
+  F.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
+  F.*D.K = NewList(P, pre + "kComboBox", 380, 2, 70, true, OnChange);
+  F.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
+  F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
+  F.*D.Th = NewNumberEdit(P, pre + "ThEdit", 400, 26, 41, OnChange);
+  F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
+}
+
+// Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.
+long double PipeOD(int Row);
+long double PipeID(int Row);
+
+// The text of a control of the parameters dialog (an edit or a list), empty when the dialog
+// or the control is not there.
+std::string ParamText(const std::string& Control);
+// The chiller factor: kW per ton of refrigeration times 0.284.
+long double ChillerFactor();
+// The currency of the economic inputs.
+std::string CurrencyText();
+// The cost unit of the read-outs and axes: currency + "/" + length unit + "per year" text.
+std::string CostUnitText();
+
+// The surface coefficient refined once: first taken at a surface at Top, then at the surface
+// temperature that gives. False when the engine cannot give one.
+bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
+                        long double Top, long double& h);
+
+// The energy y axis from 0 to Top (widened by the axis scale, so that 0 .. 0 still scales),
+// the x axis exactly 0 .. Xmax. False for an x range that is not positive or a scale that
+// cannot be made.
+bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveScale& S);
+
+// The heat flow per length into the line through the insulation of outer radius R2 (the
+// chiller power for chilled water, F the chiller factor; the heat loss, positive, for hot
+// water), in the heat-flow-per-length unit of the unit system. InvalidResult where the engine
+// cannot give it.
+long double LineHeatFlow(bool Chill, long double ha, long double OD, long double R1, long double R2,
+                         long double Tdb, long double k, long double Top, long double F);
+// The yearly cost of a heat flow per length Q: currency per foot (inch-pound) or per metre.
+long double YearlyEnergyCost(long double Q, long double Price, long double Hours);
+
+// x ticks of the thickness axes: 1 decimal in inch-pound, none otherwise.
+int ThicknessDecimals();
+
+}  // namespace water_panel

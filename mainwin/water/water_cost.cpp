@@ -1,0 +1,352 @@
+// The overall cost of both screens: the yearly energy cost over the typed thickness range, the
+// yearly energy, insulation and total costs at the fifteen standard thicknesses, the economic
+// thickness, and marks at the least thickness that meets each slot of the RH list (chilled
+// water: the surface stays above the dew point) or of the surface-temperature list (hot).
+#include <algorithm>
+
+#include "foundation/engine/engine.h"
+#include "foundation/img_draw.h"
+#include "foundation/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_frame.h"
+
+using namespace water_panel;
+
+namespace {
+
+using F = TVORNForm;
+
+struct TCostDesc {
+  TWaterCalc Id;
+  const char* Prefix;
+  int Title;  // MessageTexts slot
+  void (TVORNForm::*Handler)(ui::Control*);
+  ui::Label* F::*PpSzLabel;
+  ui::ComboBox* F::*PpSz;
+  ui::Label* F::*kLabel;
+  ui::ComboBox* F::*K;
+  ui::Label* F::*kUnitLabel;
+  ui::Label* F::*ThLabel;
+  ui::Edit* F::*Th;
+  ui::Label* F::*ThUnitLabel;
+  ui::Label* F::*IntrLabel;
+  ui::Edit* F::*Intr;
+  ui::Label* F::*IntrUnitLabel;
+  ui::Label* F::*YrLabel;
+  ui::Edit* F::*Yr;
+};
+
+const TCostDesc ChillOvallCst{
+    TWaterCalc::ChillOvallCst, "ChillOvallCst", 34, &F::ChillOvallCstWhenDataChange,
+    &F::ChillOvallCstPpSzLabel, &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkLabel,
+    &F::ChillOvallCstkComboBox, &F::ChillOvallCstkUnitLabel, &F::ChillOvallCstThLabel,
+    &F::ChillOvallCstThEdit, &F::ChillOvallCstThUnitLabel, &F::ChillOvallCstIntrLabel,
+    &F::ChillOvallCstIntrEdit, &F::ChillOvallCstIntrUnitLabel, &F::ChillOvallCstYrLabel,
+    &F::ChillOvallCstYrEdit};
+const TCostDesc HotOvallCst{
+    TWaterCalc::HotOvallCst, "HotOvallCst", 42, &F::HotOvallCstWhenDataChange,
+    &F::HotOvallCstPpSzLabel, &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkLabel,
+    &F::HotOvallCstkComboBox, &F::HotOvallCstkUnitLabel, &F::HotOvallCstThLabel,
+    &F::HotOvallCstThEdit, &F::HotOvallCstThUnitLabel, &F::HotOvallCstIntrLabel,
+    &F::HotOvallCstIntrEdit, &F::HotOvallCstIntrUnitLabel, &F::HotOvallCstYrLabel,
+    &F::HotOvallCstYrEdit};
+
+bool IsChill(const TCostDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+template <class C>
+C& Ctl(C* F::*M) {
+  return *(VORNForm->*M);
+}
+
+void CreateCostPanel(TVORNForm& Form, const TCostDesc& D, ui::Panel* P) {
+  const std::string pre = D.Prefix;
+  const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
+  CreateSizeKThicknessInputs(Form, D, P, handler);
+  NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
+  Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
+  Form.*D.Intr = NewNumberEdit(P, pre + "IntrEdit", 640, 2, 41, handler);
+  Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", 684, 4, 16, 16);
+  (Form.*D.IntrUnitLabel)->SetCaption("%");
+  Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", 528, 28, 100, 16);
+  Form.*D.Yr = NewNumberEdit(P, pre + "YrEdit", 640, 26, 41, handler);
+}
+
+void InitCostPanel(const TCostDesc& D) {
+  if (!VORNForm) return;
+  SavePanelReady(D.Id);
+  Ctl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
+  FillTableList(Ctl(D.PpSz), PipeNameCells());
+  FillTableList(Ctl(D.K), IsChill(D) ? KChillCells() : KHotCells());
+  Ctl(D.kUnitLabel).SetCaption(Unit(2));
+  Ctl(D.ThUnitLabel).SetCaption(Unit(4));
+  RestorePanelReady(D.Id);
+}
+
+bool CostInputsValid(const TCostDesc& D) {
+  return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) &&
+         PositiveNumber(Ctl(D.Intr).Text()) && PositiveNumber(Ctl(D.Yr).Text()) && ReadyFlag(D.Id);
+}
+
+struct TCostRun {
+  TCurve41 X{}, Energy{};
+  TCurve41Pix XPix{}, EnergyY{};
+  TArray1<long double, 1, 10> Marks{};
+  TCostByThickness Ins{}, EnergyCost{}, Total{}, Thickness{};
+  TArray1<std::int32_t, 1, 15> ThX{}, InsY{}, EnergyCostY{}, TotalY{};
+  std::string Optimum;
+  long double Price = 0;
+  TCurveScale Scale;
+};
+
+// The least thickness that meets slot S of the mark list; InvalidResult for an empty slot or
+// a target that no thickness reaches.
+long double MarkThickness(bool Chill, int S, const TLocalInputs& In, long double OD, long double k,
+                          long double r1) {
+  const std::string& text = Chill ? RHTable[S] : TsufTable[UnitSystemForTables()][S];
+  if (text.empty()) return InvalidResult;
+  const long double target = Chill ? CalcDewPoint(In.Tdb, StrToNum(text)) : StrToNum(text);
+  if (!IsPlottable(target)) return InvalidResult;
+  const long double hs = CalcSurfaceCoef(In.ha, OD, target, In.Tdb);
+  if (!IsPlottable(hs)) return InvalidResult;
+  const long double th = Chill ? CalcMinThicknessCold(In.Tdb, target, In.Top, k, r1, hs)
+                               : CalcMinThicknessHot(In.Tdb, target, In.Top, k, r1, hs);
+  return IsPlottable(th) ? th : InvalidResult;
+}
+
+// The three yearly costs at the standard thicknesses and the first thickness with the lowest
+// total. The total adds the two costs each rounded to 1 decimal, so that costs that differ
+// only below that compare as equal; a tie keeps the thinner thickness.
+void StandardThicknessCosts(const TCostDesc& D, const TLocalInputs& In, int Row, long double OD, long double k,
+                            long double Factor, long double Hours, TCostRun& Run) {
+  const bool chill = IsChill(D);
+  const long double r1 = 0.5L * OD;
+  const TInsCostTable& table = PipeType == 1 ? InsCostIPS : InsCostCopper;
+  const long double years = StrToNum(Ctl(D.Yr).Text()), rate = StrToNum(Ctl(D.Intr).Text());
+  long double minimum = 0;
+  bool found = false;
+  for (int j = 1; j <= 15; ++j) {
+    Run.Ins[j] = AnnualCapitalCost(table[Row][j], years, rate);
+    Run.Thickness[j] = ConvertUnit(4, 2, UnitSystem, InsThicknessMM[j]);
+    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + Run.Thickness[j], In.Tdb, k, In.Top, Factor);
+    Run.EnergyCost[j] = YearlyEnergyCost(q, Run.Price, Hours);
+    const bool known = IsPlottable(Run.EnergyCost[j]) && IsPlottable(Run.Ins[j]);
+    Run.Total[j] = known ? RoundToDecimals(1, Run.EnergyCost[j]) + RoundToDecimals(1, Run.Ins[j]) : InvalidResult;
+    if (known && (!found || Run.Total[j] < minimum)) {
+      minimum = Run.Total[j];
+      Run.Optimum = InsThicknessNames[j];
+      found = true;
+    }
+  }
+}
+
+std::int32_t CostOffset(const TCurveScale& S, long double V) { return IsPlottable(V) ? YOffset(S, V) : NoPointPixel; }
+
+// Everything computed before anything is drawn: false leaves the picture and the work arrays as
+// they were (a pipe row without a diameter or outside the cost table, an energy price that
+// cannot be computed, such as gas or oil with an energy content of 0).
+bool ComputeCost(const TCostDesc& D, const TLocalInputs& In, int PW, int PH, TCostRun& Run) {
+  const bool chill = IsChill(D);
+  Run.Price = EnergyUnitCost();
+  const long double hours = OperatingHoursPerYear();
+  if (!IsPlottable(Run.Price) || !IsPlottable(hours)) return false;
+  const int row = ChosenRow(Ctl(D.PpSz));
+  const long double OD = PipeOD(row);
+  if (row < 1 || row > 40 || !(OD > 0)) return false;
+  const long double k = StrToNum(Ctl(D.K).Text());
+  const long double dx = StrToNum(Ctl(D.Th).Text()) / 40;
+  const long double factor = chill ? ChillerFactor() : 1;
+  const long double r1 = 0.5L * OD;
+  long double t = 0, top = 0;
+  for (int i = 0; i <= 40; ++i) {
+    Run.X[i] = t;
+    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + t, In.Tdb, k, In.Top, factor);
+    const long double v = YearlyEnergyCost(q, Run.Price, hours);
+    Run.Energy[i] = v;
+    if (IsPlottable(v)) top = std::max(top, v);
+    t += dx;
+  }
+  for (int s = 1; s <= 10; ++s) Run.Marks[s] = MarkThickness(chill, s, In, OD, k, r1);
+  StandardThicknessCosts(D, In, row, OD, k, factor, hours, Run);
+
+  if (!MakeEnergyScale(40 * dx, 1.1L * top, PW, PH, Run.Scale)) return false;
+  ScaleCurve41(Run.Scale, Run.X, Run.Energy, Run.XPix, Run.EnergyY);
+  for (int j = 1; j <= 15; ++j) {
+    Run.ThX[j] = IsPlottable(Run.Thickness[j]) ? XOffset(Run.Scale, Run.Thickness[j]) : NoPointPixel;
+    Run.EnergyCostY[j] = CostOffset(Run.Scale, Run.EnergyCost[j]);
+    Run.InsY[j] = CostOffset(Run.Scale, Run.Ins[j]);
+    Run.TotalY[j] = CostOffset(Run.Scale, Run.Total[j]);
+  }
+  return true;
+}
+
+void StoreCostRun(const TCostDesc& D, const TCostRun& Run) {
+  CurveX = Run.X;
+  CurveEnergy = Run.Energy;
+  CurveXPix = Run.XPix;
+  CurveEnergyY = Run.EnergyY;
+  CurveFamily = TCurveFamily{};
+  for (int s = 1; s <= 10; ++s) CurveFamily[s][1] = Run.Marks[s];
+  AnnualInsCost = Run.Ins;
+  AnnualEnergyCost = Run.EnergyCost;
+  AnnualTotalCost = Run.Total;
+  OptimumThicknessName = Run.Optimum;
+  CostThicknessX = Run.ThX;
+  AnnualEnergyCostY = Run.EnergyCostY;
+  AnnualInsCostY = Run.InsY;
+  AnnualTotalCostY = Run.TotalY;
+  Curve41Calc = CostArraysCalc = CurveFamilyCalc = D.Id;
+}
+
+std::string EconEditText(std::string (TParamSource::*Edit)() const) {
+  const TParamSource* src = GetParamSource();
+  return src ? (src->*Edit)() : std::string();
+}
+
+void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TLocalInputs& In,
+                    const TCostRun& Run) {
+  HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
+  HeaderText(Img, P, 2, true, MessageTexts[41] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
+  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
+  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
+  HeaderText(Img, P, 4, false,
+             MessageTexts[35] + " " + EconEditText(&TParamSource::EconHpDEdit) + " " + MessageTexts[36] + " x " +
+                 EconEditText(&TParamSource::EconDpYEdit) + " " + MessageTexts[37]);
+  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
+  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+}
+
+struct TCostPoint {
+  int X, Y;
+  bool Inside;
+};
+
+TCostPoint PointOf(const TGraphPage& P, std::int32_t XOff, std::int32_t YOff) {
+  const bool known = XOff < NoPointPixel && YOff < NoPointPixel;
+  const int x = P.L + XOff, y = P.B - YOff;
+  return {x, y, known && x < P.R && y > P.T};
+}
+
+void DrawMarks(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TCostRun& Run) {
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
+  const int rowHeight = (P.B - P.T) / 12, tick = (P.R - P.L) / 30;
+  const bool chill = IsChill(D);
+  for (int s = 1; s <= 10; ++s) {
+    const long double th = Run.Marks[s];
+    if (!IsPlottable(th) || !(th < Run.Scale.Xmax)) continue;
+    const int x = P.L + XOffset(Run.Scale, th), ys = P.T + s * rowHeight;
+    DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
+    DrawImageLine(Img, x, ys, x + tick, ys, ui::clBlue);
+    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
+    DrawImageText(Img, 0, 1, x + tick + FontSize, ys, (slot + Unit(chill ? 5 : 1)).substr(0, 30));
+  }
+}
+
+// A cost series: the segment to each point inside the frame, its label at the last point
+// reached, then its dots.
+void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const TArray1<std::int32_t, 1, 15>& Y,
+                ui::TColor Pen, ui::TColor DotBrush, const std::string& Label) {
+  SetImagePen(Img, Pen, ui::TPenStyle::Solid, 2);
+  const auto known = [&](int j) { return Run.ThX[j] < NoPointPixel && Y[j] < NoPointPixel; };
+  TCostPoint anchor = PointOf(P, Run.ThX[1], Y[1]);
+  bool anchored = known(1);
+  for (int j = 2; j <= 15; ++j) {
+    const TCostPoint a = PointOf(P, Run.ThX[j - 1], Y[j - 1]), b = PointOf(P, Run.ThX[j], Y[j]);
+    if (!b.Inside) continue;
+    if (known(j - 1)) DrawImageLine(Img, a.X, a.Y, b.X, b.Y, Pen);
+    anchor = b;
+    anchored = true;
+  }
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  if (anchored) DrawImageText(Img, 0, 1, anchor.X, anchor.Y, "  " + Label);
+  SetImagePen(Img, Pen, ui::TPenStyle::Solid, 1);
+  SetImageBrush(Img, DotBrush, ui::TBrushStyle::Solid);
+  for (int j = 1; j <= 15; ++j)
+    if (const TCostPoint p = PointOf(P, Run.ThX[j], Y[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
+}
+
+void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TCostRun& Run) {
+  DrawMarks(Img, P, D, Run);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  for (int i = 1; i <= 40; ++i)
+    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel)
+      DrawImageLine(Img, P.L + Run.XPix[i - 1], P.B - Run.EnergyY[i - 1], P.L + Run.XPix[i], P.B - Run.EnergyY[i],
+                    ui::clBlack);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
+  SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
+  for (int j = 1; j <= 15; ++j)
+    if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
+  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[38]);
+  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[39]);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageText(Img, 0, 0, (P.L + P.R) / 2, P.T + FontSize, MessageTexts[40] + " " + Run.Optimum);
+}
+
+void CalcCost(const TCostDesc& D) {
+  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
+  if (!f.Image) return;
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  TCostRun run;
+  if (!ComputeCost(D, in, R - L, B - T, run)) return;
+  StoreCostRun(D, run);
+
+  ui::Image& img = *f.Image;
+  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  DrawCostHeader(img, P, D, in, run);
+  DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
+  DrawCostCurves(img, P, D, run);
+}
+
+void CostChange(const TCostDesc& D) {
+  if (CostInputsValid(D)) CalcCost(D);
+}
+
+void ReadOutCost(const TCostDesc& D, TReadOut& RO) {
+  if (CostArraysCalc != D.Id) return;
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  const std::string unit = CostUnitText();
+  const TCostByThickness* costs[3] = {&AnnualEnergyCost, &AnnualInsCost, &AnnualTotalCost};
+  const TArray1<std::int32_t, 1, 15>* ys[3] = {&AnnualEnergyCostY, &AnnualInsCostY, &AnnualTotalCostY};
+  for (int series = 0; series < 3; ++series)
+    for (int j = 1; j <= 15; ++j) {
+      const std::int32_t x = CostThicknessX[j], y = (*ys[series])[j];
+      if (x >= NoPointPixel || y >= NoPointPixel) continue;
+      RO.Measure(L + x, B - y, [&] {
+        const std::string t = UnitSystem == 1 ? FmtNum(0, 2, ConvertUnit(4, 2, 1, InsThicknessMM[j]))
+                                              : FmtNum(0, 0, InsThicknessMM[j]);
+        return t + " " + Unit(4) + "=" + FmtNum(0, 1, (*costs[series])[j]) + " " + unit;
+      });
+    }
+}
+
+}  // namespace
+
+void TVORNForm::CreateCostPanels() {
+  CreateCostPanel(*this, ChillOvallCst, ChillOvallCstPanel);
+  CreateCostPanel(*this, HotOvallCst, HotOvallCstPanel);
+}
+
+void InitChillOvallCstPanel() { InitCostPanel(ChillOvallCst); }
+void InitHotOvallCstPanel() { InitCostPanel(HotOvallCst); }
+
+void CalcChillOvallCst() { CalcCost(ChillOvallCst); }
+void CalcHotOvallCst() { CalcCost(HotOvallCst); }
+
+void TVORNForm::ChillOvallCstWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  CostChange(ChillOvallCst);
+}
+void TVORNForm::HotOvallCstWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  CostChange(HotOvallCst);
+}
+
+void ReadOutChillOvallCst(TReadOut& RO) { ReadOutCost(ChillOvallCst, RO); }
+void ReadOutHotOvallCst(TReadOut& RO) { ReadOutCost(HotOvallCst, RO); }

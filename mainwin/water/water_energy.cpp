@@ -1,0 +1,204 @@
+// The heat gain (chilled water, as chiller power) or heat loss (hot water) per length and its
+// yearly cost against the insulation thickness, on both screens: one implementation, four
+// descriptions.
+#include <algorithm>
+
+#include "foundation/engine/engine.h"
+#include "foundation/img_draw.h"
+#include "foundation/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_frame.h"
+
+using namespace water_panel;
+
+namespace {
+
+using F = TVORNForm;
+
+struct TEnergyDesc {
+  TWaterCalc Id;
+  const char* Prefix;
+  bool Cost;  // the yearly cost of the heat flow rather than the heat flow itself
+  int Title;  // MessageTexts slot
+  void (TVORNForm::*Handler)(ui::Control*);
+  ui::Label* F::*PpSzLabel;
+  ui::ComboBox* F::*PpSz;
+  ui::Label* F::*kLabel;
+  ui::ComboBox* F::*K;
+  ui::Label* F::*kUnitLabel;
+  ui::Label* F::*ThLabel;
+  ui::Edit* F::*Th;
+  ui::Label* F::*ThUnitLabel;
+};
+
+const TEnergyDesc ChillEInsTh{TWaterCalc::ChillEInsTh, "ChillEInsTh", false, 19, &F::ChillEInsThWhenDataChange,
+                              &F::ChillEInsThPpSzLabel, &F::ChillEInsThPpSzComboBox, &F::ChillEInsThkLabel,
+                              &F::ChillEInsThkComboBox, &F::ChillEInsThkUnitLabel, &F::ChillEInsThThLabel,
+                              &F::ChillEInsThThEdit, &F::ChillEInsThThUnitLabel};
+const TEnergyDesc ChillECsInsTh{TWaterCalc::ChillECsInsTh, "ChillECsInsTh", true, 20,
+                                &F::ChillECsInsThWhenDataChange, &F::ChillECsInsThPpSzLabel,
+                                &F::ChillECsInsThPpSzComboBox, &F::ChillECsInsThkLabel,
+                                &F::ChillECsInsThkComboBox, &F::ChillECsInsThkUnitLabel,
+                                &F::ChillECsInsThThLabel, &F::ChillECsInsThThEdit, &F::ChillECsInsThThUnitLabel};
+const TEnergyDesc HotElos{TWaterCalc::HotElos, "HotElos", false, 30, &F::HotElosWhenDataChange,
+                          &F::HotElosPpSzLabel, &F::HotElosPpSzComboBox, &F::HotEloskLabel,
+                          &F::HotEloskComboBox, &F::HotEloskUnitLabel, &F::HotElosThLabel,
+                          &F::HotElosThEdit, &F::HotElosThUnitLabel};
+const TEnergyDesc HotElosCst{TWaterCalc::HotElosCst, "HotElosCst", true, 31, &F::HotElosCstWhenDataChange,
+                             &F::HotElosCstPpSzLabel, &F::HotElosCstPpSzComboBox, &F::HotElosCstkLabel,
+                             &F::HotElosCstkComboBox, &F::HotElosCstkUnitLabel, &F::HotElosCstThLabel,
+                             &F::HotElosCstThEdit, &F::HotElosCstThUnitLabel};
+
+bool IsChill(const TEnergyDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+template <class C>
+C& Ctl(C* F::*M) {
+  return *(VORNForm->*M);
+}
+
+void CreateEnergyPanel(TVORNForm& Form, const TEnergyDesc& D, ui::Panel* P) {
+  const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
+  CreateSizeKThicknessInputs(Form, D, P, handler);
+}
+
+void InitEnergyPanel(const TEnergyDesc& D) {
+  if (!VORNForm) return;
+  SavePanelReady(D.Id);
+  Ctl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
+  FillTableList(Ctl(D.PpSz), PipeNameCells());
+  FillTableList(Ctl(D.K), IsChill(D) ? KChillCells() : KHotCells());
+  Ctl(D.kUnitLabel).SetCaption(Unit(2));
+  Ctl(D.ThUnitLabel).SetCaption(Unit(4));
+  RestorePanelReady(D.Id);
+}
+
+bool EnergyInputsValid(const TEnergyDesc& D) {
+  return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) && ReadyFlag(D.Id);
+}
+
+struct TEnergyRun {
+  TCurve41 X{}, Energy{};
+  TCurve41Pix XPix{}, EnergyY{};
+  TCurveScale Scale;
+};
+
+// The curve, computed before anything is drawn: false leaves the picture and the work arrays
+// as they were (a pipe row without a diameter, an energy price that cannot be computed, such
+// as gas or oil with an energy content of 0).
+bool ComputeEnergy(const TEnergyDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
+  const bool chill = IsChill(D);
+  const long double OD = PipeOD(ChosenRow(Ctl(D.PpSz)));
+  if (!(OD > 0)) return false;
+  const long double k = StrToNum(Ctl(D.K).Text());
+  const long double dx = StrToNum(Ctl(D.Th).Text()) / 40;
+  long double price = 0, hours = 0;
+  if (D.Cost) {
+    price = EnergyUnitCost();
+    hours = OperatingHoursPerYear();
+    if (!IsPlottable(price) || !IsPlottable(hours)) return false;
+  }
+  const long double factor = chill ? ChillerFactor() : 1;
+  const long double r1 = 0.5L * OD;
+  long double t = 0, top = 0;
+  for (int i = 0; i <= 40; ++i) {
+    Run.X[i] = t;
+    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + t, In.Tdb, k, In.Top, factor);
+    const long double v = D.Cost ? YearlyEnergyCost(q, price, hours) : q;
+    Run.Energy[i] = IsPlottable(v) ? v : InvalidResult;
+    if (IsPlottable(v)) top = std::max(top, v);
+    t += dx;
+  }
+  if (!MakeEnergyScale(40 * dx, 1.1L * top, PW, PH, Run.Scale)) return false;
+  ScaleCurve41(Run.Scale, Run.X, Run.Energy, Run.XPix, Run.EnergyY);
+  return true;
+}
+
+std::string EnergyUnit(const TEnergyDesc& D) { return D.Cost ? CostUnitText() : Unit(9); }
+
+void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TEnergyDesc& D, const TLocalInputs& In) {
+  HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
+  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
+  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
+  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
+  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+}
+
+void CalcEnergy(const TEnergyDesc& D) {
+  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
+  if (!f.Image) return;
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  TEnergyRun run;
+  if (!ComputeEnergy(D, in, R - L, B - T, run)) return;
+
+  CurveX = run.X;
+  CurveEnergy = run.Energy;
+  CurveXPix = run.XPix;
+  CurveEnergyY = run.EnergyY;
+  Curve41Calc = D.Id;
+
+  ui::Image& img = *f.Image;
+  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  DrawEnergyHeader(img, P, D, in);
+  DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, EnergyUnit(D));
+  DrawCurve41(img, P, run.XPix, run.EnergyY);
+}
+
+void EnergyChange(const TEnergyDesc& D) {
+  if (EnergyInputsValid(D)) CalcEnergy(D);
+}
+
+void ReadOutEnergy(const TEnergyDesc& D, TReadOut& RO) {
+  if (Curve41Calc != D.Id) return;
+  const std::string unit = EnergyUnit(D);
+  MeasureCurve41(RO, CurveXPix, CurveEnergyY, [&unit](int i) {
+    return FmtNum(0, UnitSystem == 1 ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, 1, CurveEnergy[i]) + " " +
+           unit;
+  });
+}
+
+}  // namespace
+
+void TVORNForm::CreateEnergyPanels() {
+  CreateEnergyPanel(*this, ChillEInsTh, ChillEInsThPanel);
+  CreateEnergyPanel(*this, ChillECsInsTh, ChillECsInsThPanel);
+  CreateEnergyPanel(*this, HotElos, HotElosPanel);
+  CreateEnergyPanel(*this, HotElosCst, HotElosCstPanel);
+}
+
+void InitChillEInsThPanel() { InitEnergyPanel(ChillEInsTh); }
+void InitChillECsInsThPanel() { InitEnergyPanel(ChillECsInsTh); }
+void InitHotElosPanel() { InitEnergyPanel(HotElos); }
+void InitHotElosCstPanel() { InitEnergyPanel(HotElosCst); }
+
+void CalcChillEInsTh() { CalcEnergy(ChillEInsTh); }
+void CalcChillECsInsTh() { CalcEnergy(ChillECsInsTh); }
+void CalcHotElos() { CalcEnergy(HotElos); }
+void CalcHotElosCst() { CalcEnergy(HotElosCst); }
+
+void TVORNForm::ChillEInsThWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  EnergyChange(ChillEInsTh);
+}
+void TVORNForm::ChillECsInsThWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  EnergyChange(ChillECsInsTh);
+}
+void TVORNForm::HotElosWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  EnergyChange(HotElos);
+}
+void TVORNForm::HotElosCstWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  EnergyChange(HotElosCst);
+}
+
+void ReadOutChillEInsTh(TReadOut& RO) { ReadOutEnergy(ChillEInsTh, RO); }
+void ReadOutChillECsInsTh(TReadOut& RO) { ReadOutEnergy(ChillECsInsTh, RO); }
+void ReadOutHotElos(TReadOut& RO) { ReadOutEnergy(HotElos, RO); }
+void ReadOutHotElosCst(TReadOut& RO) { ReadOutEnergy(HotElosCst, RO); }

@@ -1,0 +1,261 @@
+#include "mainwin/water/water_frame.h"
+
+#include "foundation/numtext.h"
+#include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "platform/application.h"
+
+namespace {
+
+ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
+  ui::TFontSpec f;
+  f.name = Name;
+  f.height = Pixels;
+  f.color = Colour;
+  f.style = Style;
+  return f;
+}
+
+struct TScreenLook {
+  ui::TColor TextBack, TextColour, CtrlBack;
+};
+
+// The frame controls of one screen, named with its prefix.
+struct TFrameControls {
+  ui::Panel* Text;
+  ui::Panel* CtrlPanel;
+  ui::BitBtn* MenuBitBtn;
+  ui::BitBtn* PrintBitBtn;
+  ui::BitBtn* TableBitBtn;
+  ui::Shape* PtShape;
+  ui::Label* PtLabel;
+};
+
+TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const std::string& Prefix,
+                                   const TScreenLook& Look) {
+  TFrameControls c{};
+  c.Text = new ui::Panel(Panel, Prefix + "Text");
+  c.Text->SetAlign(ui::TAlign::Top);
+  c.Text->SetHeight(24);
+  c.Text->SetBevelOuter(false);
+  c.Text->SetColor(Look.TextBack);
+  c.Text->SetFont(PixelFont("MS Sans Serif", 17, Look.TextColour));
+  c.Text->SetAlignment(ui::TAlignment::Center);
+
+  c.CtrlPanel = new ui::Panel(HeadPanel, Prefix + "CtrlPanel");
+  c.CtrlPanel->SetAlign(ui::TAlign::Left);
+  c.CtrlPanel->SetWidth(190);
+  c.CtrlPanel->SetColor(Look.CtrlBack);
+  c.MenuBitBtn = new ui::BitBtn(c.CtrlPanel, Prefix + "MenuBitBtn");
+  c.MenuBitBtn->SetBounds(1, 2, 66, 22);
+  c.PrintBitBtn = new ui::BitBtn(c.CtrlPanel, Prefix + "PrintBitBtn");
+  c.PrintBitBtn->SetBounds(68, 2, 120, 22);
+  c.TableBitBtn = new ui::BitBtn(c.CtrlPanel, Prefix + "TableBitBtn");
+  c.TableBitBtn->SetBounds(68, 26, 120, 22);
+
+  c.PtShape = new ui::Shape(Panel, Prefix + "PtShape");
+  c.PtShape->SetShapeType(ui::Shape::TShapeType::Circle);
+  c.PtShape->SetPenColor(ui::clRed);
+  c.PtShape->SetBrushColor(ui::clWhite);
+  c.PtShape->SetBounds(0, 0, 12, 12);
+  c.PtShape->SetCursor(ui::TCursor::HandPoint);
+  c.PtShape->SetVisible(false);
+
+  c.PtLabel = new ui::Label(Panel, Prefix + "PtLabel");
+  c.PtLabel->SetAutoSize(true);
+  c.PtLabel->SetColor(ui::clRed);
+  c.PtLabel->SetFont(PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
+  c.PtLabel->SetVisible(false);
+  return c;
+}
+
+void OpenWaterScreen(TWaterSide S) {
+  HideMainMenu();
+  ui::Screen::SetCursor(ui::TCursor::Default);
+  VORNForm->MainBarPanel->SetVisible(true);
+  const TWaterScreenForms f = ScreenForms(S);
+  f.Dlg->SetVisible(true);
+  f.Panel->SetAlign(ui::TAlign::Client);
+  f.Panel->SetVisible(true);
+  SetupGraphArea();
+  RefreshWaterScreen(S);
+}
+
+ui::Panel* SubPanel(TWaterSide S, int Button) {
+  return (S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[Button];
+}
+
+}  // namespace
+
+void TVORNForm::CreateWaterScreenControls() {
+  const TFrameControls chill =
+      CreateFrameControls(ChillPanel, ChillHeadPanel, "Chill", {ui::clAqua, ui::clBlack, ui::clAqua});
+  ChillText = chill.Text;
+  ChillCtrlPanel = chill.CtrlPanel;
+  ChillMenuBitBtn = chill.MenuBitBtn;
+  ChillPrintBitBtn = chill.PrintBitBtn;
+  ChillTableBitBtn = chill.TableBitBtn;
+  ChillPtShape = chill.PtShape;
+  ChillPtLabel = chill.PtLabel;
+  const TFrameControls hot = CreateFrameControls(HotPanel, HotHeadPanel, "Hot", {ui::clRed, ui::clYellow, ui::clRed});
+  HotText = hot.Text;
+  HotCtrlPanel = hot.CtrlPanel;
+  HotMenuBitBtn = hot.MenuBitBtn;
+  HotPrintBitBtn = hot.PrintBitBtn;
+  HotTableBitBtn = hot.TableBitBtn;
+  HotPtShape = hot.PtShape;
+  HotPtLabel = hot.PtLabel;
+
+  ChillMenuBitBtn->OnClick = [this](ui::Control* s) { ChillMenuBitBtnClick(s); };
+  HotMenuBitBtn->OnClick = [this](ui::Control* s) { HotMenuBitBtnClick(s); };
+  ChillTableBitBtn->OnClick = [this](ui::Control* s) { ChillandHotTableBitBtnClick(s); };
+  HotTableBitBtn->OnClick = [this](ui::Control* s) { ChillandHotTableBitBtnClick(s); };
+  ChillPrintBitBtn->OnClick = [this](ui::Control* s) { ChillPrintBitBtnClick(s); };
+  HotPrintBitBtn->OnClick = [this](ui::Control* s) { HotPrintBitBtnClick(s); };
+  ChillImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState sh, int x, int y) { ChillImageMouseMove(s, sh, x, y); };
+  HotImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState sh, int x, int y) { HotImageMouseMove(s, sh, x, y); };
+
+  CreateFamilyPanels();
+  CreateTsufPanels();
+}
+
+void TVORNForm::ChillMenuBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (ChillLocalDlg) ChillLocalDlg->SetVisible(true);
+}
+
+void TVORNForm::HotMenuBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (HotLocalDlg) HotLocalDlg->SetVisible(true);
+}
+
+void TVORNForm::ChillImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
+  (void)Sender;
+  (void)Shift;
+  WaterImageMouseMove(TWaterSide::Chill, X, Y);
+}
+
+void TVORNForm::HotImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
+  (void)Sender;
+  (void)Shift;
+  WaterImageMouseMove(TWaterSide::Hot, X, Y);
+}
+
+void OpenChillScreen() { OpenWaterScreen(TWaterSide::Chill); }
+void OpenHotScreen() { OpenWaterScreen(TWaterSide::Hot); }
+
+void SetupGraphAreaForWidth(int W) {
+  FontSize = W < 811 ? 8 : 10;
+  GraphWidth = Round(0.8L * W);
+  GraphHeight = Round(GraphWidth / 1.4L);
+  GraphLeft = Round(0.1L * W);
+  GraphTop = 5;
+  GraphRight = GraphLeft + GraphWidth;
+  GraphBottom = GraphTop + GraphHeight;
+  if (VORNForm && VORNForm->ChillPtLabel) VORNForm->ChillPtLabel->SetFontSize(FontSize);
+}
+
+void SetupGraphArea() { SetupGraphAreaForWidth(ui::Screen::Width()); }
+
+void GetPlotFrame(std::int16_t Mode, std::int32_t& L, std::int32_t& T, std::int32_t& R, std::int32_t& B) {
+  if (Mode != 1 && Mode != 2) return;
+  const std::int32_t SX = GraphLeft + GraphRight, SY = GraphTop + GraphBottom;
+  L = GraphLeft + Round(0.1L * SX);
+  T = GraphTop + Round(0.2L * SY);
+  if (Mode == 1) {
+    R = GraphRight - 2 * Round(0.1L * SX);
+    B = GraphBottom - Round(0.15L * SY);
+  } else {
+    R = GraphRight - Round(0.15L * SX);
+    B = GraphBottom - Round(0.1L * SY);
+  }
+}
+
+namespace {
+
+void InitPanels(TWaterSide S) {
+  for (int i = 0; i < CalcsPerScreen; ++i)
+    if (const auto init = WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init) init();
+}
+
+}  // namespace
+
+void InitChillPanels() { InitPanels(TWaterSide::Chill); }
+void InitHotPanels() { InitPanels(TWaterSide::Hot); }
+
+void RefreshWaterScreen(TWaterSide S) {
+  const TWaterScreenForms f = ScreenForms(S);
+  if (!VORNForm || !f.Panel || !f.Panel->Visible() || !f.Dlg) return;
+  // A calculation's own picture stays when its inputs are refused; a picture of another
+  // calculation (or of none) gives way to the bare background.
+  const TWaterCalc down = f.Dlg->DownCalc();
+  if (down == TWaterCalc::None || PictureCalc(S) != down) {
+    DrawScreenBackground(*f.Image);
+    PictureCalc(S) = TWaterCalc::None;
+  }
+  // The lists are refilled before the shown calculation runs, so that it reads them in the
+  // current unit system (a switch made on another screen would otherwise show stale values).
+  InitPanels(S);
+  for (int i = 0; i < CalcsPerScreen; ++i) {
+    if (!f.Dlg->CalcSpdBtns[i]->Down()) continue;
+    const TWaterCalc c = CalcOf(S, i);
+    SubPanel(S, i)->SetVisible(true);
+    ReadyFlag(c) = true;
+    if (const auto change = WaterCalcEntries()[std::size_t(c)].Change) (VORNForm->*change)(f.Dlg->CalcSpdBtns[i]);
+  }
+}
+
+void RefreshChillScreen() { RefreshWaterScreen(TWaterSide::Chill); }
+void RefreshHotScreen() { RefreshWaterScreen(TWaterSide::Hot); }
+
+void RefreshVisibleWaterScreen() {
+  RefreshChillScreen();
+  RefreshHotScreen();
+}
+
+void ChainDialogRefreshes() {
+  for (const char* name : {"ParamDlg", "InsCostDlg"}) {
+    ui::Form* form = ui::Application::FindForm(name);
+    auto* ok = form ? dynamic_cast<ui::BitBtn*>(form->FindControl("OKBitBtn")) : nullptr;
+    if (!ok) continue;
+    ok->OnClick = [own = ok->OnClick](ui::Control* Sender) {
+      if (own) own(Sender);
+      RefreshVisibleWaterScreen();
+    };
+  }
+}
+
+void WaterImageMouseMove(TWaterSide S, int X, int Y) {
+  const TWaterScreenForms f = ScreenForms(S);
+  if (!VORNForm || !f.Dlg) return;
+  const bool chill = S == TWaterSide::Chill;
+  ui::Shape* shape = chill ? VORNForm->ChillPtShape : VORNForm->HotPtShape;
+  ui::Label* label = chill ? VORNForm->ChillPtLabel : VORNForm->HotPtLabel;
+  TReadOut ro;
+  ro.X = X;
+  ro.Y = Y;
+  for (int i = 0; i < CalcsPerScreen; ++i)
+    if (f.Dlg->CalcSpdBtns[i]->Down())
+      if (const auto readOut = WaterCalcEntries()[std::size_t(CalcOf(S, i))].ReadOut) readOut(ro);
+  if (!ro.Found || shape->Width() / 2 < ro.Best) {
+    shape->SetVisible(false);
+    label->SetVisible(false);
+    return;
+  }
+  label->SetCaption(ro.Text);
+  // Image pixels to the pixels of the screen panel the marker and the label lie on.
+  const int x = ro.PX + f.Image->Left(), y = ro.PY + f.Image->Top();
+  shape->SetLeft(x - shape->Width() / 2);
+  shape->SetTop(y - shape->Height() / 2);
+  shape->SetVisible(true);
+  shape->BringToFront();
+  label->SetLeft(x - label->Width() / 2);
+  label->SetTop(y - Round(1.5L * label->Height()));
+  label->SetVisible(true);
+  label->BringToFront();
+}

@@ -1,0 +1,314 @@
+#include "mainwin/water/water_graph.h"
+
+#include <cmath>
+#include <map>
+
+#include "foundation/img_draw.h"
+#include "foundation/numtext.h"
+#include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_frame.h"
+
+TWaterCalc CurveFamilyCalc = TWaterCalc::None;
+TWaterCalc Curve41Calc = TWaterCalc::None;
+TWaterCalc CostArraysCalc = TWaterCalc::None;
+
+bool& ReadyFlag(TWaterCalc C) {
+  static bool* const flags[WaterCalcCount] = {
+      &ChillkConstReady, &ChillRHConstReady, &ChillTsufReady,   &ChillTlnReady,
+      &ChillTtimeReady,  &ChillEInsThReady,  &ChillECsInsThReady, &ChillOvallCstReady,
+      &HotkConstReady,   &HotTConstReady,    &HotTsufReady,     &HotTlnReady,
+      &HotTtimeReady,    &HotElosReady,      &HotElosCstReady,  &HotOvallCstReady};
+  static bool none = false;
+  const int i = int(C);
+  if (i < 0 || i >= WaterCalcCount) return none = false;
+  return *flags[i];
+}
+
+namespace {
+bool& SavedReadyOf(TWaterCalc C) { return SideOf(C) == TWaterSide::Chill ? SavedChillReady : SavedHotReady; }
+}  // namespace
+
+void SavePanelReady(TWaterCalc C) {
+  SavedReadyOf(C) = ReadyFlag(C);
+  ReadyFlag(C) = false;
+}
+
+void RestorePanelReady(TWaterCalc C) { ReadyFlag(C) = SavedReadyOf(C); }
+
+TWaterScreenForms ScreenForms(TWaterSide S) {
+  if (S == TWaterSide::Chill)
+    return {VORNForm ? VORNForm->ChillPanel : nullptr, VORNForm ? VORNForm->ChillImage : nullptr, ChillLocalDlg};
+  return {VORNForm ? VORNForm->HotPanel : nullptr, VORNForm ? VORNForm->HotImage : nullptr, HotLocalDlg};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists.
+
+namespace {
+
+// The table rows of the items of every list filled here.
+std::map<const ui::ComboBox*, std::vector<int>>& ListRows() {
+  static std::map<const ui::ComboBox*, std::vector<int>> rows;
+  return rows;
+}
+
+template <class Table>
+TCellList CellsOf(const Table& T) {
+  TCellList cells;
+  for (const auto& c : T) cells.push_back(c);
+  return cells;
+}
+
+}  // namespace
+
+TCellList PipeNameCells() {
+  TCellList cells;
+  const auto& table = PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()];
+  for (int r = 1; r <= 40; ++r) cells.push_back(table[r][1]);
+  return cells;
+}
+TCellList RHCells() { return CellsOf(RHTable); }
+TCellList KChillCells() { return CellsOf(KChillTable[UnitSystemForTables()]); }
+TCellList KHotCells() { return CellsOf(KHotTable[UnitSystemForTables()]); }
+TCellList TsufCells() { return CellsOf(TsufTable[UnitSystemForTables()]); }
+
+void FillTableList(ui::ComboBox& Box, const TCellList& Cells) {
+  const int index = Box.ItemIndex();
+  Box.ClearItems();
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < Cells.size(); ++i) {
+    if (Cells[i].empty()) continue;
+    Box.AddItem(Cells[i]);
+    rows.push_back(int(i) + 1);
+  }
+  ListRows()[&Box] = std::move(rows);
+  Box.SetItemIndex(index);
+}
+
+void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) {
+  const int index = To.ItemIndex();
+  To.ClearItems();
+  To.SetItems(From.Items());
+  const auto it = ListRows().find(&From);
+  if (it != ListRows().end())
+    ListRows()[&To] = it->second;
+  else
+    ListRows().erase(&To);
+  To.SetItemIndex(index);
+}
+
+int ListRow(const ui::ComboBox& Box, int ItemIndex) {
+  if (ItemIndex < 0 || ItemIndex >= Box.ItemCount()) return 0;
+  const auto it = ListRows().find(&Box);
+  if (it == ListRows().end() || ItemIndex >= int(it->second.size())) return ItemIndex + 1;
+  return it->second[std::size_t(ItemIndex)];
+}
+
+int ChosenRow(const ui::ComboBox& Box) { return ListRow(Box, Box.ItemIndex()); }
+
+std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To) {
+  std::vector<int> rows;
+  const int first = From.ItemIndex(), last = To.ItemIndex();
+  if (first < 0 || last < first) return rows;
+  for (int i = first; i <= last; ++i)
+    if (const int r = ListRow(From, i)) rows.push_back(r);
+  return rows;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input checks.
+
+bool IsPlottable(long double V) { return std::isfinite(V) && V != InvalidResult; }
+
+bool PositiveNumber(const std::string& Text) { return StrToNum(Text) > 0; }
+
+bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
+  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0 && From.ItemIndex() <= To.ItemIndex();
+}
+
+bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) {
+  const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
+  if (!dlg) return false;
+  const std::string tdb = dlg->TdbEdit->Text(), top = dlg->TopEdit->Text();
+  if (tdb.empty() || top.empty()) return false;
+  if (CompareTemperatures) {
+    const long double Tdb = StrToNum(tdb), Top = StrToNum(top);
+    if (S == TWaterSide::Chill ? !(Tdb > Top) : !(Tdb < Top)) return false;
+  }
+  return CoefMethod == 2 || StrToNum(dlg->haEdit->Text()) > 0;
+}
+
+TLocalInputs ReadLocalInputs(TWaterSide S) {
+  const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
+  TLocalInputs in{};
+  if (!dlg) return in;
+  in.TdbText = dlg->TdbEdit->Text();
+  in.TopText = dlg->TopEdit->Text();
+  in.haText = dlg->haEdit->Text();
+  in.haCaption = dlg->haLabel->Caption();
+  in.Tdb = StrToNum(in.TdbText);
+  in.Top = StrToNum(in.TopText);
+  in.ha = StrToNum(in.haText);
+  return in;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph page.
+
+TWaterCalc& PictureCalc(TWaterSide S) {
+  static TWaterCalc shown[2] = {TWaterCalc::None, TWaterCalc::None};
+  return shown[S == TWaterSide::Chill ? 0 : 1];
+}
+
+TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
+  TGraphPage P{};
+  DrawScreenBackground(Img);
+  PictureCalc(SideOf(C)) = C;
+  GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
+  GetPlotFrame(Mode, P.L, P.T, P.R, P.B);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImageFont(Img, FontNames[1], std::uint16_t(FontSize + 2), ui::clBlue, 0);
+  DrawImageText(Img, 0, 2, P.X1, P.Y, Title);
+  SetImageFont(Img, FontNames[2], FontSize, ui::clBlue, 0);
+  return P;
+}
+
+void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text) {
+  DrawImageText(Img, 0, 2, RightColumn ? P.X2 : P.X1, P.Y + (Line - 1) * P.S, Text);
+}
+
+void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text) {
+  DrawImageText(Img, 1, 2, P.X2, GraphBottom - P.S, Text);
+}
+
+const std::string& Unit(int Q) { return UnitLabels[UnitSystemForTables()][Q]; }
+
+std::string UnitDecimals(long double V, int EngDecimals, int OtherDecimals) {
+  return FmtNum(0, std::uint16_t(UnitSystem == 1 ? EngDecimals : OtherDecimals), V);
+}
+
+std::string TemperatureText(long double T) { return UnitDecimals(T, 0, 1) + Unit(1); }
+
+// ---------------------------------------------------------------------------------------------
+// The 41-point curve graph.
+
+bool MakeCurveScale(long double Xmax, long double YMin, long double YMax, int PW, int PH, TCurveScale& S) {
+  if (!std::isfinite(Xmax) || !(Xmax > 0) || PW <= 0 || PH <= 0) return false;
+  if (!std::isfinite(YMin) || !std::isfinite(YMax) || !(YMax > YMin)) return false;
+  TCurveScale s;
+  s.Xmax = Xmax;
+  long double x0 = 0, x1 = Xmax;
+  s.XStep = CalcAxisScale(x0, x1);
+  s.XScale = PW / Xmax;
+  s.YMin = YMin;
+  s.YMax = YMax;
+  s.YStep = CalcAxisScale(s.YMin, s.YMax);
+  if (!(s.YMax > s.YMin) || !(s.YStep > 0) || !(s.XStep > 0)) return false;
+  s.YScale = PH / (s.YMax - s.YMin);
+  if (!std::isfinite(s.XScale) || !std::isfinite(s.YScale)) return false;
+  S = s;
+  return true;
+}
+
+std::int32_t XOffset(const TCurveScale& S, long double X) { return Round(X * S.XScale); }
+std::int32_t YOffset(const TCurveScale& S, long double Y) { return Round((Y - S.YMin) * S.YScale); }
+
+void ScaleCurve41(const TCurveScale& S, const TCurve41& X, const TCurve41& Y, TCurve41Pix& XPix,
+                  TCurve41Pix& YPix) {
+  for (int i = 0; i <= 40; ++i) {
+    const bool plotted = IsPlottable(X[i]) && IsPlottable(Y[i]);
+    XPix[i] = plotted ? XOffset(S, X[i]) : NoPointPixel;
+    YPix[i] = plotted ? YOffset(S, Y[i]) : NoPointPixel;
+  }
+}
+
+void TemperatureRange(long double Tdb, long double Top, long double& YMin, long double& YMax) {
+  const long double hot = Tdb > Top ? Tdb : Top, cold = Tdb > Top ? Top : Tdb;
+  YMin = cold - 0.05L * hot;
+  YMax = 1.1L * hot;
+}
+
+namespace {
+// An axis never has more ticks than this; CalcAxisScale gives about ten.
+constexpr int MaxTicks = 200;
+}  // namespace
+
+void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, int XDecimals, int YDecimals,
+                   const std::string& YUnit) {
+  SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
+  int n = 0;
+  for (long double v = 0; v <= S.Xmax + 0.00001L && n < MaxTicks; v += S.XStep, ++n) {
+    const int x = P.L + XOffset(S, v);
+    DrawImageText(Img, 1, 0, x, P.B + FontSize, FmtNum(0, std::uint16_t(XDecimals), v));
+    DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
+  }
+  n = 0;
+  for (long double v = S.YMin; v <= S.YMax + 0.00001L && n < MaxTicks; v += S.YStep, ++n) {
+    const int y = P.B - YOffset(S, v);
+    DrawImageText(Img, 2, 1, P.L - FontSize, y, FmtNum(0, std::uint16_t(YDecimals), v));
+    DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
+  }
+  DrawImageText(Img, 2, 1, P.L - FontSize, P.T - 2 * FontSize, "(" + YUnit + ")");
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 3);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageRect(Img, P.L, P.T, P.R, P.B, ui::clBlack);
+}
+
+void DrawReferenceLine(ui::Image& Img, const TGraphPage& P, std::int32_t YOff, const std::string& Label,
+                       bool LabelAbove) {
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImagePen(Img, ui::clRed, ui::TPenStyle::Solid, 2);
+  const int y = P.B - YOff;
+  DrawImageLine(Img, P.L, y, P.R, y, ui::clRed);
+  DrawImageText(Img, 0, 2, P.X2, LabelAbove ? y - FontSize / 2 : y + 2 * FontSize, Label);
+}
+
+namespace {
+bool PointPlotted(const TCurve41Pix& XPix, const TCurve41Pix& YPix, int i) {
+  return XPix[i] < NoPointPixel && YPix[i] < NoPointPixel;
+}
+}  // namespace
+
+void DrawCurve41(ui::Image& Img, const TGraphPage& P, const TCurve41Pix& XPix, const TCurve41Pix& YPix) {
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  for (int i = 1; i <= 40; ++i)
+    if (PointPlotted(XPix, YPix, i - 1) && PointPlotted(XPix, YPix, i))
+      DrawImageLine(Img, P.L + XPix[i - 1], P.B - YPix[i - 1], P.L + XPix[i], P.B - YPix[i], ui::clBlack);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
+  SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
+  for (int i = 0; i <= 40; ++i)
+    if (PointPlotted(XPix, YPix, i)) DrawImageDot(Img, P.L + XPix[i], P.B - YPix[i], FontSize / 2);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read-out.
+
+int PointDistance(int X1, int Y1, int X2, int Y2) {
+  const long long dx = X2 - X1, dy = Y2 - Y1;
+  return Round(std::sqrt(static_cast<long double>(dx * dx + dy * dy)));
+}
+
+void TReadOut::Measure(int Px, int Py, const std::function<std::string()>& Label) {
+  const int d = PointDistance(X, Y, Px, Py);
+  if (d >= Best) return;
+  Best = d;
+  Found = true;
+  PX = Px;
+  PY = Py;
+  Text = Label();
+}
+
+void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YPix,
+                    const std::function<std::string(int)>& Label) {
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  for (int i = 0; i <= 40; ++i)
+    if (PointPlotted(XPix, YPix, i)) RO.Measure(L + XPix[i], B - YPix[i], [&] { return Label(i); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The companion dialogs of the chilled-water and hot-water screens share one layout: three
+// coloured group captions over the eight calculation buttons, the room temperature, the
+// operating temperature and the surface coefficient, the coefficient help and Close.
+// Modeless and on top of the main window.
+#include "mainwin/water/water_graph.h"
+#include "platform/forms.h"
+
+class TWaterLocalDlg : public ui::Form {
+ public:
+  TWaterLocalDlg(const std::string& Name, TWaterSide Side);
+
+  TWaterSide Side() const { return side_; }
+  // The eight buttons in button order; at most one is down, all may be up.
+  ui::SpeedButton* CalcSpdBtns[CalcsPerScreen] = {};
+  // The calculation whose button is down, None with all up.
+  TWaterCalc DownCalc() const;
+
+  ui::Label* Label1;  // group captions: minimum thickness, temperature, economics
+  ui::Label* Label2;
+  ui::Label* Label3;
+  ui::Shape* GroupStripShape;
+  ui::Panel* LocalPanel;  // ChillLocalPanel / HotLocalPanel
+  ui::Label* TdbLabel;
+  ui::Label* TopLabel;
+  ui::Label* haLabel;
+  ui::Edit* TdbEdit;
+  ui::Edit* TopEdit;
+  ui::Edit* haEdit;
+  ui::Label* TdbUnitLabel;
+  ui::Label* TopUnitLabel;
+  ui::Label* haUnitLabel;
+  ui::StaticText* ASTMC680StaticText;
+  ui::Memo* haHelp;
+  ui::BitBtn* CloseBitBtn;
+
+  void CloseBitBtnClick(ui::Control* Sender);
+  // Digits, "-", "." and Backspace pass; every other character is swallowed.
+  void NumKeyPress(ui::Control* Sender, char32_t& Key);
+
+ protected:
+  // The names of the eight buttons, in button order, as the two dialogs spell them.
+  void CreateCalcButtons(const char* const (&Names)[CalcsPerScreen]);
+  virtual void LocalEditChange(ui::Control* Sender) = 0;
+  virtual void CalcSpdBtnClick(ui::Control* Sender) = 0;
+
+ private:
+  TWaterSide side_;
+};

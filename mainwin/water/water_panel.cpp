@@ -1,0 +1,139 @@
+// Panel controls, pipe diameters, parameters-dialog inputs and the engine steps that the
+// water-temperature, heat-flow and overall-cost calculations share.
+#include <cmath>
+
+#include "foundation/engine/engine.h"
+#include "foundation/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/dialog_keys.h"
+#include "mainwin/water/water_calcs.h"
+#include "platform/application.h"
+#include "platform/forms.h"
+
+namespace water_panel {
+
+namespace {
+
+ui::TFontSpec WithHeight(ui::TFontSpec F, int Pixels, ui::TColor Colour) {
+  F.height = Pixels;
+  F.color = Colour;
+  return F;
+}
+
+}  // namespace
+
+ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(true);
+  l->SetBounds(X, Y, W, H);
+  return l;
+}
+
+ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
+  ui::Label* l = NewLabel(P, Name, X, Y, W, H);
+  l->SetFont(WithHeight(l->Font(), 13, ui::clBlack));
+  return l;
+}
+
+ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
+                      const ui::TNotifyEvent& OnChange) {
+  ui::ComboBox* c = new ui::ComboBox(P, Name);
+  c->SetStyle(Editable ? ui::ComboBox::TStyle::DropDown : ui::ComboBox::TStyle::DropDownList);
+  c->SetBounds(X, Y, W, 24);
+  c->SetDropDownCount(10);
+  c->SetFont(WithHeight(c->Font(), 14, ui::clBlue));
+  c->OnChange = OnChange;
+  return c;
+}
+
+ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
+                        const ui::TNotifyEvent& OnChange) {
+  ui::Edit* e = new ui::Edit(P, Name);
+  e->SetBounds(X, Y, W, 24);
+  e->SetFont(WithHeight(e->Font(), 14, ui::clBlue));
+  e->OnChange = OnChange;
+  e->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
+  return e;
+}
+
+void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
+  ui::Bevel* b = new ui::Bevel(P, Name);
+  b->SetBounds(X, Y, W, H);
+}
+
+namespace {
+long double PipeColumn(int Row, int Column) {
+  if (Row < 1 || Row > 40) return 0;
+  return StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][Row][Column]);
+}
+}  // namespace
+
+long double PipeOD(int Row) { return PipeColumn(Row, 2); }
+long double PipeID(int Row) { return PipeColumn(Row, 3); }
+
+std::string ParamText(const std::string& Control) {
+  ui::Form* form = ui::Application::FindForm("ParamDlg");
+  ui::Control* c = form ? form->FindControl(Control) : nullptr;
+  if (auto* e = dynamic_cast<ui::Edit*>(c)) return e->Text();
+  if (auto* b = dynamic_cast<ui::ComboBox*>(c)) return b->Text();
+  return {};
+}
+
+long double ChillerFactor() { return StrToNum(ParamText("kWTREdit")) * 0.284L; }
+
+std::string CurrencyText() { return ParamText("EconUnComboBox"); }
+
+std::string CostUnitText() { return CurrencyText() + "/" + Unit(7) + MessageTexts[21]; }
+
+bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
+                        long double Top, long double& h) {
+  const long double h0 = CalcSurfaceCoef(ha, OD, Top, Tdb);
+  if (!IsPlottable(h0)) return false;
+  const long double Ts = CalcSurfaceTemp(Rterm, h0, Tdb, k, Top);
+  if (!IsPlottable(Ts)) return false;
+  h = CalcSurfaceCoef(ha, OD, Ts, Tdb);
+  return IsPlottable(h);
+}
+
+bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveScale& S) {
+  if (!std::isfinite(Xmax) || !(Xmax > 0) || !std::isfinite(Top) || PW <= 0 || PH <= 0) return false;
+  TCurveScale s;
+  s.Xmax = Xmax;
+  long double x0 = 0, x1 = Xmax;
+  s.XStep = CalcAxisScale(x0, x1);
+  s.XScale = PW / Xmax;
+  s.YMin = 0;
+  s.YMax = Top;
+  s.YStep = CalcAxisScale(s.YMin, s.YMax);
+  if (!(s.XStep > 0) || !(s.YStep > 0) || !(s.YMax > s.YMin)) return false;
+  s.YScale = PH / (s.YMax - s.YMin);
+  if (!std::isfinite(s.XScale) || !std::isfinite(s.YScale)) return false;
+  S = s;
+  return true;
+}
+
+long double LineHeatFlow(bool Chill, long double ha, long double OD, long double R1, long double R2,
+                         long double Tdb, long double k, long double Top, long double F) {
+  const long double Rterm = -RadialTerm(0, R2, R1);
+  long double h = 0;
+  if (!IsPlottable(Rterm) || !RefinedSurfaceCoef(ha, OD, Rterm, Tdb, k, Top, h)) return InvalidResult;
+  const long double A = CalcOuterArea(R2, 1);
+  if (!IsPlottable(A)) return InvalidResult;
+  const long double Q = CalcHeatFlow(Rterm, h, Tdb, k, Top, A);
+  if (!IsPlottable(Q)) return InvalidResult;
+  return Chill ? Q * F : -Q;
+}
+
+long double YearlyEnergyCost(long double Q, long double Price, long double Hours) {
+  if (!IsPlottable(Q)) return InvalidResult;
+  const long double qSI = ConvertUnit(9, UnitSystem, 2, Q);  // W/m
+  if (!IsPlottable(qSI)) return InvalidResult;
+  // Per foot in inch-pound units, per metre otherwise; W to kW.
+  const long double perLength = UnitSystem == 1 ? 0.3048L : 1.0L;
+  const long double cost = Price * Hours * qSI * perLength / 1000;
+  return std::isfinite(cost) ? cost : InvalidResult;
+}
+
+int ThicknessDecimals() { return UnitSystem == 1 ? 1 : 0; }
+
+}  // namespace water_panel

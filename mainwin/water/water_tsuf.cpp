@@ -1,0 +1,234 @@
+// The surface-temperature calculations of both screens: one implementation, two descriptions.
+#include "mainwin/water/water_tsuf.h"
+
+#include "foundation/engine/engine.h"
+#include "foundation/img_draw.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/dialog_keys.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_frame.h"
+
+namespace {
+
+struct TTsufDesc {
+  TWaterCalc Id;
+  const char* Prefix;
+  const char* SecondName;  // the list beside the pipe size: RH (chilled) or the limit Tsuf (hot)
+  int Title;               // MessageTexts slot
+  ui::Label* TVORNForm::*PpSzLabel;
+  ui::Label* TVORNForm::*SecondLabel;
+  ui::Label* TVORNForm::*kLabel;
+  ui::Label* TVORNForm::*kUnitLabel;
+  ui::Label* TVORNForm::*ThLabel;
+  ui::Label* TVORNForm::*ThUnitLabel;
+  ui::ComboBox* TVORNForm::*PpSz;
+  ui::ComboBox* TVORNForm::*Second;
+  ui::ComboBox* TVORNForm::*K;
+  ui::Edit* TVORNForm::*Th;
+};
+
+using F = TVORNForm;
+const TTsufDesc ChillTsuf{TWaterCalc::ChillTsuf, "ChillTsuf", "RH", 7,
+                          &F::ChillTsufPpSzLabel, &F::ChillTsufRHLabel, &F::ChillTsufkLabel,
+                          &F::ChillTsufkUnitLabel, &F::ChillTsufThLabel, &F::ChillTsufThUnitLabel,
+                          &F::ChillTsufPpSzComboBox, &F::ChillTsufRHComboBox, &F::ChillTsufkComboBox,
+                          &F::ChillTsufThEdit};
+const TTsufDesc HotTsuf{TWaterCalc::HotTsuf, "HotTsuf", "Tsuf", 27,
+                        &F::HotTsufPpSzLabel, &F::HotTsufTsufLabel, &F::HotTsufkLabel,
+                        &F::HotTsufkUnitLabel, &F::HotTsufThLabel, &F::HotTsufThUnitLabel,
+                        &F::HotTsufPpSzComboBox, &F::HotTsufTsufComboBox, &F::HotTsufkComboBox,
+                        &F::HotTsufThEdit};
+
+bool IsChill(const TTsufDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
+ui::Edit& EditOf(ui::Edit* TVORNForm::*M) { return *(VORNForm->*M); }
+
+ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(true);
+  l->SetLeft(X);
+  l->SetTop(Y);
+  return l;
+}
+
+ui::TFontSpec BlueText(ui::TFontSpec F) {
+  F.height = 14;
+  F.color = ui::clBlue;
+  return F;
+}
+
+void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
+  const std::string pre = D.Prefix;
+  const auto handler = [&Form, D](ui::Control* s) {
+    (Form.*(IsChill(D) ? &TVORNForm::ChillTsufWhenDataChange : &TVORNForm::HotTsufWhenDataChange))(s);
+  };
+  const auto list = [&](const std::string& name, int x, int y, int w, bool editable) {
+    ui::ComboBox* c = new ui::ComboBox(P, name);
+    c->SetStyle(editable ? ui::ComboBox::TStyle::DropDown : ui::ComboBox::TStyle::DropDownList);
+    c->SetBounds(x, y, w, 22);
+    c->SetDropDownCount(10);
+    c->SetFont(BlueText(c->Font()));
+    c->OnChange = handler;
+    return c;
+  };
+  Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4);
+  Form.*D.PpSz = list(pre + "PpSzComboBox", 175, 2, 55, false);
+  Form.*D.SecondLabel = NewLabel(P, pre + D.SecondName + "Label", 2, 28);
+  Form.*D.Second = list(pre + D.SecondName + "ComboBox", 175, 26, 55, true);
+  Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4);
+  Form.*D.K = list(pre + "kComboBox", 380, 2, 70, true);
+  Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 452, 4);
+  Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28);
+  ui::Edit* th = new ui::Edit(P, pre + "ThEdit");
+  th->SetBounds(400, 26, 40, 22);
+  th->SetFont(BlueText(th->Font()));
+  th->OnChange = handler;
+  th->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
+  Form.*D.Th = th;
+  Form.*D.ThUnitLabel = NewLabel(P, pre + "ThUnitLabel", 448, 28);
+}
+
+void InitTsufPanel(const TTsufDesc& D) {
+  if (!VORNForm) return;
+  SavePanelReady(D.Id);
+  const bool chill = IsChill(D);
+  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[4] + (chill ? " (" : "(") + Unit(4) + ")");
+  FillTableList(Box(D.PpSz), PipeNameCells());
+  FillTableList(Box(D.Second), chill ? RHCells() : TsufCells());
+  if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[25] + "," + Unit(1));
+  FillTableList(Box(D.K), chill ? KChillCells() : KHotCells());
+  (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
+  (VORNForm->*D.ThUnitLabel)->SetCaption(Unit(4));
+  RestorePanelReady(D.Id);
+}
+
+bool TsufInputsValid(const TTsufDesc& D) {
+  return CommonInputsValid(SideOf(D.Id), true) && Box(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(Box(D.Second).Text()) && PositiveNumber(Box(D.K).Text()) &&
+         PositiveNumber(EditOf(D.Th).Text()) && ReadyFlag(D.Id);
+}
+
+struct TTsufRun {
+  TCurve41 X{}, Temp{};
+  TCurve41Pix XPix{}, TempY{};
+  TCurveScale Scale;
+  long double Reference = 0;  // the dew point (chilled) or the limit surface temperature (hot)
+};
+
+// The curve, computed before anything is drawn: false leaves the picture and the work arrays
+// as they were (a pipe row without a diameter, a dew point or coefficient the engine cannot
+// give, an empty y range).
+bool ComputeTsuf(const TTsufDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
+  const bool chill = IsChill(D);
+  const long double second = StrToNum(Box(D.Second).Text());
+  const long double k = StrToNum(Box(D.K).Text());
+  const long double dx = StrToNum(EditOf(D.Th).Text()) / 40;
+  const int n = ChosenRow(Box(D.PpSz));
+  if (n < 1 || n > 40) return false;
+  const long double OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
+  if (!(OD > 0)) return false;
+  const long double r1 = 0.5L * OD;
+  Run.Reference = chill ? CalcDewPoint(In.Tdb, second) : second;
+  if (!IsPlottable(Run.Reference)) return false;
+  const long double h = CalcSurfaceCoef(In.ha, OD, chill ? Run.Reference : (In.Top + In.Tdb) / 2, In.Tdb);
+  if (!IsPlottable(h) || !(h > 0)) return false;
+  Run.Temp[0] = In.Top;
+  Run.X[0] = 0;
+  long double x = 0;
+  for (int i = 1; i <= 40; ++i) {
+    x += dx;
+    const long double r2 = r1 + x;
+    const long double Rterm = -RadialTerm(0, r2, r1);
+    const long double t = IsPlottable(Rterm) ? CalcSurfaceTemp(Rterm, h, In.Tdb, k, In.Top) : InvalidResult;
+    Run.Temp[i] = IsPlottable(t) ? t : InvalidResult;
+    Run.X[i] = x;
+  }
+  long double yMin = 0, yMax = 0;
+  TemperatureRange(In.Tdb, In.Top, yMin, yMax);
+  if (!MakeCurveScale(40 * dx, yMin, yMax, PW, PH, Run.Scale)) return false;
+  ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
+  return true;
+}
+
+void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, const TLocalInputs& In) {
+  HeaderText(Img, P, 2, false, MessageTexts[4] + Box(D.PpSz).Text() + "(" + Unit(4) + ")");
+  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
+  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
+  if (IsChill(D)) HeaderText(Img, P, 4, false, QuantityNames[5] + " " + Box(D.Second).Text() + Unit(5));
+  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Box(D.K).Text() + " " + Unit(2));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
+  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+}
+
+void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, const TLocalInputs& In,
+                    const TTsufRun& Run) {
+  const bool chill = IsChill(D);
+  const TCurveScale& S = Run.Scale;
+  // The room air above the curve on the chilled side, below it on the hot side; the water the
+  // other way round; the dew point below the curve, the limit above it.
+  DrawReferenceLine(Img, P, YOffset(S, In.Tdb), MessageTexts[2] + TemperatureText(In.Tdb), chill);
+  if (chill)
+    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[15] + TemperatureText(Run.Reference), false);
+  else
+    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[27] + TemperatureText(Run.Reference), true);
+  DrawReferenceLine(Img, P, YOffset(S, In.Top), MessageTexts[3] + TemperatureText(In.Top), !chill);
+  DrawCurve41(Img, P, Run.XPix, Run.TempY);
+}
+
+void CalcTsuf(const TTsufDesc& D) {
+  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
+  if (!f.Image) return;
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  TTsufRun run;
+  if (!ComputeTsuf(D, in, R - L, B - T, run)) return;
+
+  CurveX = run.X;
+  CurveTemp = run.Temp;
+  CurveXPix = run.XPix;
+  CurveTempY = run.TempY;
+  if (IsChill(D)) DewPointTemp = run.Reference;
+  Curve41Calc = D.Id;
+
+  ui::Image& img = *f.Image;
+  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  DrawTsufHeader(img, P, D, in);
+  DrawCurveAxes(img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(1));
+  DrawTsufCurves(img, P, D, in, run);
+}
+
+void ReadOutTsuf(const TTsufDesc& D, TReadOut& RO) {
+  if (Curve41Calc != D.Id) return;
+  MeasureCurve41(RO, CurveXPix, CurveTempY, [](int i) {
+    const bool eng = UnitSystem == 1;
+    return FmtNum(0, eng ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, eng ? 1 : 0, CurveTemp[i]) + Unit(1);
+  });
+}
+
+}  // namespace
+
+void TVORNForm::CreateTsufPanels() {
+  CreateTsufPanel(*this, ChillTsuf, ChillTsufPanel);
+  CreateTsufPanel(*this, HotTsuf, HotTsufPanel);
+}
+
+void InitChillTsufPanel() { InitTsufPanel(ChillTsuf); }
+void InitHotTsufPanel() { InitTsufPanel(HotTsuf); }
+
+void CalcChillTsuf() { CalcTsuf(ChillTsuf); }
+void CalcHotTsuf() { CalcTsuf(HotTsuf); }
+
+void TVORNForm::ChillTsufWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  if (TsufInputsValid(ChillTsuf)) CalcChillTsuf();
+}
+
+void TVORNForm::HotTsufWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  if (TsufInputsValid(HotTsuf)) CalcHotTsuf();
+}
+
+void ReadOutChillTsuf(TReadOut& RO) { ReadOutTsuf(ChillTsuf, RO); }
+void ReadOutHotTsuf(TReadOut& RO) { ReadOutTsuf(HotTsuf, RO); }

@@ -1,0 +1,3 @@
+# Printed graph pages of the chilled-water, hot-water and R-value screens.
+target_sources(vorn_reports PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/graph_pages.cpp)

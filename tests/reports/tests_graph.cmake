@@ -1,0 +1,1 @@
+# Printed graph pages (tests come with the pages).

@@ -1,0 +1,1 @@
+# Product pages (tests come with the pages).

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"

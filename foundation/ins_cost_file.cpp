@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "platform/textfile.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/draw_common.h"
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "foundation/draw_common.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"

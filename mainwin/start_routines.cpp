@@ -2,7 +2,7 @@
 #include "mainwin/start_routines.h"
 
 #include "foundation/engine/unit_convert.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"

@@ -3,7 +3,7 @@
 #include "mainwin/vorn_form.h"
 
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/start_routines.h"

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_impl.h"
@@ -715,3 +716,7 @@ void Timer::SetInterval(int ms) {
 int Timer::Interval() const { return impl_->interval; }
 
 }  // namespace ui
+
+namespace ui::test {
+QWidget* WidgetOf(const Control& C) { return C.Impl().widget; }
+}  // namespace ui::test

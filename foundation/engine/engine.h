@@ -1,7 +1,7 @@
 // The calculation engine: everything a screen, dialog or report calls.
 #pragma once
 
-#include "../numtext.h"
+#include "foundation/engine/numtext.h"
 #include "engine_types.h"
 #include "heat_transfer.h"
 #include "line_temp.h"

@@ -1,6 +1,6 @@
 #include "param_source.h"
 
-#include "../numtext.h"
+#include "foundation/engine/numtext.h"
 
 namespace {
 const TParamSource* CurrentSource = nullptr;

@@ -1,6 +1,6 @@
 #include "unit_convert.h"
 
-#include "../numtext.h"
+#include "foundation/engine/numtext.h"
 #include "engine_util.h"
 
 using engine_detail::Checked;

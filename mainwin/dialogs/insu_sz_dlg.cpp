@@ -1,6 +1,6 @@
 #include "mainwin/dialogs/insu_sz_dlg.h"
 
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/engine/tanks_economics.h"
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/engine/param_source.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"

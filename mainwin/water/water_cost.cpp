@@ -6,7 +6,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"

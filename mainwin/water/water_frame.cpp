@@ -1,6 +1,6 @@
 #include "mainwin/water/water_frame.h"
 
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"

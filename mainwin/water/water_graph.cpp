@@ -4,7 +4,7 @@
 #include <map>
 
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/engine/engine.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/water/water_calcs.h"

@@ -3,7 +3,7 @@
 // its whole length or time; the curve runs from Top towards the room temperature.
 #include "foundation/engine/engine.h"
 #include "foundation/img_draw.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "foundation/ins_cost_file.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 #include "platform/textfile.h"

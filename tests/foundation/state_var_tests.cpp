@@ -1,7 +1,7 @@
 // The program-wide state at start: built-in texts, initial values, empty tables.
 #include <gtest/gtest.h>
 
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 
 namespace {

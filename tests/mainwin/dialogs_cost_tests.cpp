@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/ins_cost_file.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/ins_cost_dlg.h"

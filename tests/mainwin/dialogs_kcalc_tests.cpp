@@ -12,7 +12,7 @@
 
 #include "foundation/engine/tanks_economics.h"
 #include "foundation/lang_captions.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/kcalc_dlg.h"

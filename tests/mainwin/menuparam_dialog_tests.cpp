@@ -11,7 +11,7 @@
 
 #include "foundation/engine/param_source.h"
 #include "foundation/lang_captions.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"

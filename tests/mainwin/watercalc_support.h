@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/engine/engine.h"
-#include "foundation/numtext.h"
+#include "foundation/engine/numtext.h"
 #include "mainwin/water/water_calcs.h"
 #include "water_support.h"
 

@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "foundation/engine/numtext.h"
 
 #include <algorithm>
 #include <array>

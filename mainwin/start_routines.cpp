@@ -14,6 +14,9 @@
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/types.h"
+
+#include <system_error>
 
 namespace {
 
@@ -71,8 +74,10 @@ bool SaveSettings() {
     if (!ini.WriteInteger(kMainSection, "Units", UnitSystem)) return false;
     if (!ini.WriteInteger(kMainSection, "Language", LanguageNo)) return false;
     if (!SaveParamSettings(ini)) return false;
-  } catch (...) {
+  } catch (const ui::EFileError&) {
     // A folder that cannot be written (the program run from a disc): the quit goes on.
+    return false;
+  } catch (const std::system_error&) {  // file-system and stream failures
     return false;
   }
   return true;

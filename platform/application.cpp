@@ -24,6 +24,7 @@ namespace {
 struct AppState {
   QApplication* app = nullptr;  // lives until the process ends
   std::vector<Form*> forms;
+  std::vector<std::pair<Form*, std::function<void()>>> clearRefs;
   std::function<void(const std::string&)> errorSink;
   std::function<void(const std::string&)> messageSink;
   bool terminated = false;
@@ -83,7 +84,24 @@ Form* Application::FindForm(const std::string& name) {
 
 const std::vector<Form*>& Application::Forms() { return S().forms; }
 
-void Application::AddForm(Form* f) { S().forms.push_back(f); }
+void Application::AddForm(Form* f, std::function<void()> clearRef) {
+  S().forms.push_back(f);
+  if (clearRef) S().clearRefs.emplace_back(f, std::move(clearRef));
+}
+
+void Application::RemoveForm(Form* f) {
+  AppState& s = S();
+  std::erase(s.forms, f);
+  for (auto it = s.clearRefs.begin(); it != s.clearRefs.end();) {
+    if (it->first == f) {
+      auto clear = std::move(it->second);
+      it = s.clearRefs.erase(it);
+      clear();
+    } else {
+      ++it;
+    }
+  }
+}
 
 void Application::Run() {
   AppState& s = S();
@@ -93,7 +111,6 @@ void Application::Run() {
   if (!s.terminated) QApplication::exec();
   // The application destroys its forms, the last created first.
   std::vector<Form*> forms = s.forms;
-  s.forms.clear();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
 }
 

@@ -18,7 +18,8 @@ class Application {
   template <class T>
   static void CreateForm(T*& ref) {
     ref = new T();
-    AddForm(ref);
+    // The program-wide pointer goes back to null when the form is destroyed.
+    AddForm(ref, [&ref] { ref = nullptr; });
     Guard([&] { ref->FormCreate(ref); });
   }
   static Form* MainForm();
@@ -36,7 +37,9 @@ class Application {
   // Tests divert the error box; the sink receives the message instead.
   static void SetErrorSink(std::function<void(const std::string&)> sink);
 
-  static void AddForm(Form* f);
+  // Forms in creation order; a destroyed form leaves the list and clears its pointer.
+  static void AddForm(Form* f, std::function<void()> clearRef = {});
+  static void RemoveForm(Form* f);
 };
 
 namespace Screen {

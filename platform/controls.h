@@ -190,6 +190,8 @@ class ComboBox : public Control {
   // Program-side changes fire nothing and leave no selection (ItemIndex -1).
   void ClearItems();  // an editable list also loses its typed text
   void AddItem(const std::string& text);
+  void AddItem(const std::string& text, int data);  // a number kept with the item (0: none)
+  int ItemData(int index) const;
   void SetItems(const std::vector<std::string>& items);
   std::vector<std::string> Items() const;
   int ItemCount() const;

@@ -250,12 +250,14 @@ void ComboBox::ClearItems() {
   if (ci.box->isEditable()) ci.box->setEditText(QString());
 }
 
-void ComboBox::AddItem(const std::string& text) {
+void ComboBox::AddItem(const std::string& text) { AddItem(text, 0); }
+
+void ComboBox::AddItem(const std::string& text, int data) {
   auto& ci = static_cast<ComboImpl&>(*impl_);
   const QSignalBlocker block(ci.box);
   const int index = ci.box->currentIndex();
   const QString typed = ci.box->currentText();
-  ci.box->addItem(ToQ(text));
+  ci.box->addItem(ToQ(text), data);
   // Qt chooses the first item added to an empty box; the form library chooses nothing.
   if (ci.box->currentIndex() != index) ci.box->setCurrentIndex(index);
   if (ci.box->isEditable() && ci.box->currentText() != typed) ci.box->setEditText(typed);
@@ -271,6 +273,12 @@ std::vector<std::string> ComboBox::Items() const {
   std::vector<std::string> out;
   for (int i = 0; i < ci.box->count(); ++i) out.push_back(FromQ(ci.box->itemText(i)));
   return out;
+}
+
+int ComboBox::ItemData(int index) const {
+  auto& ci = static_cast<ComboImpl&>(*impl_);
+  if (index < 0 || index >= ci.box->count()) return 0;
+  return ci.box->itemData(index).toInt();
 }
 
 int ComboBox::ItemCount() const { return static_cast<ComboImpl&>(*impl_).box->count(); }

@@ -164,7 +164,11 @@ class GridImpl : public ControlImpl {
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!owner || !table) return false;
-    if (watched == table->viewport()) return ViewportEvent(static_cast<QMouseEvent*>(e), e->type());
+    if (watched == table->viewport()) {
+      const QEvent::Type t = e->type();
+      const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+      return mouse && ViewportEvent(static_cast<QMouseEvent*>(e), t);
+    }
     if (watched == widget && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
       // Keys the in-place editor passed on were handled when the editor got them.
       if (bypass || (editor && QApplication::focusWidget() == editor.data())) return false;

@@ -110,7 +110,7 @@ class ImageImpl : public ControlImpl {
     if (!pictureImage.isNull()) {
       p.drawImage(target, transparent ? WithTransparentKey(pictureImage) : pictureImage);
     } else if (transparent) {
-      p.drawImage(target, WithTransparentKey(PictureToImage(picture)));
+      p.drawImage(target, WithTransparentKey(PictureToImage(picture, target.size())));
     } else {
       DrawPicture(p, target, picture);
     }

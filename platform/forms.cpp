@@ -225,6 +225,7 @@ Form::~Form() {
   FormImpl& fi = FI(this);
   if (fi.modalLoop) fi.modalLoop->quit();
   Forget(this);
+  Application::RemoveForm(this);
   fi.destroying = true;
   std::vector<Control*> kids = fi.children;
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) delete *it;
@@ -232,6 +233,9 @@ Form::~Form() {
   std::vector<Timer*> timers = timers_;
   for (Timer* t : timers) delete t;
   timers_.clear();
+  std::vector<Component*> components = components_;
+  for (Component* c : components) delete c;
+  components_.clear();
   controls_.clear();
   fi.self = nullptr;
 }
@@ -396,5 +400,7 @@ void Form::UnregisterControl(Control* c) {
 void Form::UnregisterTimer(Timer* t) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
 }
+void Form::RegisterComponent(Component* c) { components_.push_back(c); }
+void Form::UnregisterComponent(Component* c) { std::erase(components_, c); }
 
 }  // namespace ui

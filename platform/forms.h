@@ -14,6 +14,12 @@ enum class TWindowState { Normal, Maximized, Minimized };
 enum class TPosition { Designed, ScreenCenter };
 enum class TCloseAction { None, Hide, Free, Minimize };
 
+// A component without a window (a print dialog ...) that its form owns and deletes.
+class Component {
+ public:
+  virtual ~Component() = default;
+};
+
 class Form : public Control {
  public:
   explicit Form(const std::string& name);
@@ -55,10 +61,13 @@ class Form : public Control {
   void RegisterTimer(Timer* t);
   void UnregisterControl(Control* c);
   void UnregisterTimer(Timer* t);
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
 
  private:
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;  // owned: a timer still registered is deleted with its form
+  std::vector<Component*> components_;  // owned, as the timers
 };
 
 }  // namespace ui

@@ -52,10 +52,12 @@ Line Classify(const std::string& raw, CodePage cp) {
   const std::string t = Trim(raw);
   if (t.empty() || t[0] == ';') return l;
   if (t[0] == '[') {
-    const auto close = t.find(']');
+    // The name ends at the character ']', which a trail byte of CP936 or CP932 can equal.
+    const std::string decoded = DecodeText(t.substr(1), cp);
+    const auto close = decoded.find(']');
     if (close == std::string::npos) return l;
     l.kind = Line::Section;
-    l.name = LowerAscii(DecodeText(Trim(t.substr(1, close - 1)), cp));
+    l.name = LowerAscii(Trim(decoded.substr(0, close)));
     return l;
   }
   const auto eq = t.find('=');

@@ -86,7 +86,18 @@ int Picture::Height() const {
 
 TColor Picture::BottomLeftColor() const {
   if (Empty()) return clWhite;
-  const QImage img = data_->kind == Kind::Metafile ? PictureToImage(*this) : data_->image;
+  if (data_->kind == Kind::Metafile) {
+    // Only the frame's bottom-left pixel is played, into a one-pixel image.
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0 || !data_->metafile) return clWhite;
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::white);
+    QPainter p(&pixel);
+    PlayMetafile(p, QRectF(0, -(h - 1), w, h), *data_->metafile);
+    p.end();
+    return FromQColor(pixel.pixelColor(0, 0));
+  }
+  const QImage& img = data_->image;
   if (img.isNull()) return clWhite;
   return FromQColor(img.pixelColor(0, img.height() - 1));
 }
@@ -96,6 +107,9 @@ QImage DecodeBmp(const std::string& bytes, const std::string& fileName) {
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
+  const QSize size = reader.size();
+  if (size.isValid() && !PictureSizeAllowed(size.width(), size.height()))
+    throw EPictureError("Bitmap too large: " + fileName);
   QImage img = reader.read();
   if (img.isNull()) throw EPictureError("Not a readable bitmap: " + fileName);
   return img.convertToFormat(QImage::Format_RGB32);
@@ -120,7 +134,14 @@ QImage PictureToImage(const Picture& picture) {
   const PictureData* d = picture.Data();
   if (!d) return QImage();
   if (d->kind != Picture::Kind::Metafile) return d->image;
-  const int w = picture.Width(), h = picture.Height();
+  return PictureToImage(picture, QSize(picture.Width(), picture.Height()));
+}
+
+QImage PictureToImage(const Picture& picture, const QSize& size) {
+  const PictureData* d = picture.Data();
+  if (!d) return QImage();
+  if (d->kind != Picture::Kind::Metafile) return d->image;
+  const int w = size.width(), h = size.height();
   if (w <= 0 || h <= 0 || !d->metafile) return QImage();
   QImage img(w, h, QImage::Format_RGB32);
   img.setDotsPerMeterX(3780);

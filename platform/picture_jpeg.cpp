@@ -42,6 +42,11 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
+  if (!PictureSizeAllowed(cinfo.image_width, cinfo.image_height)) {
+    jpeg_destroy_decompress(&cinfo);
+    std::snprintf(err.message, sizeof err.message, "picture too large");
+    return false;
+  }
   // Blue, green, red, pad: the byte order of QImage::Format_RGB32 on a little-endian machine.
   cinfo.out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(&cinfo);

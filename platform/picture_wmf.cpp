@@ -37,6 +37,7 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
   mf->bottom = static_cast<std::int16_t>(Word(bytes, 12));
   mf->unitsPerInch = Word(bytes, 14);
   if (mf->unitsPerInch == 0 || mf->right <= mf->left || mf->bottom <= mf->top) throw fail("empty frame");
+  if (!PictureSizeAllowed(mf->WidthAt96(), mf->HeightAt96())) throw fail("frame too large");
 
   std::size_t at = wmf::kPlaceableHeaderBytes;
   const std::size_t headerWords = Word(bytes, at + 2);

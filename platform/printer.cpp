@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
+#include "platform/qt/forms_internal.h"
 #include "platform/qt/gfx_canvas.h"
 
 namespace ui {
@@ -177,10 +179,15 @@ int Printer::PageWidth() const { return impl_->Q().width(); }
 int Printer::PageHeight() const { return impl_->Q().height(); }
 std::string Printer::LastOutputFile() const { return impl_->lastOutput; }
 
-PrintDialog::PrintDialog(Form* owner, const std::string& name) : owner_(owner), name_(name) {}
+PrintDialog::PrintDialog(Form* owner, const std::string& name) : owner_(owner), name_(name) {
+  if (owner_) owner_->RegisterComponent(this);
+}
+
+PrintDialog::~PrintDialog() {
+  if (owner_) owner_->UnregisterComponent(this);
+}
 
 bool PrintDialog::Execute() {
-  (void)owner_;
   // Tests and headless runs print for real, to PDF files, without a dialog.
   if (!PdfFolderFromEnvironment().isEmpty()) return true;
   Printer& printer = Printer::Instance();
@@ -190,7 +197,7 @@ bool PrintDialog::Execute() {
     q.setOutputFormat(QPrinter::PdfFormat);
     if (q.outputFileName().isEmpty()) q.setOutputFileName(NextPdfName(QDir::homePath(), printer.Title()));
   }
-  QPrintDialog dialog(&q);
+  QPrintDialog dialog(&q, owner_ ? FormWidget(owner_) : nullptr);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/forms.h"
 
 namespace ui {
 
@@ -42,9 +43,11 @@ class Printer {
   PrinterImpl* impl_;
 };
 
-class PrintDialog {
+// Owned by its form, which deletes it.
+class PrintDialog : public Component {
  public:
   PrintDialog(Form* owner, const std::string& name);
+  ~PrintDialog() override;
   // Shows the dialog (or, with VORN_PRINT_TO_PDF, confirms at once); false when cancelled.
   bool Execute();
   const std::string& Name() const { return name_; }

@@ -2,6 +2,8 @@
 // factor choices with the animated coefficient panel, OK and Cancel.
 #include "mainwin/dialogs/param_dlg.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -114,13 +116,15 @@ void FillItems(ui::ComboBox& box, const Names& names) {
 }
 
 // Steps HaPanel's height towards the target, repainting the pages after each step when the
-// factor page is in view; then sets it exactly.
+// factor page is in view; then sets it exactly. The steps are counted from the start height,
+// so a height the panel does not take (or one that steps past) cannot keep it going.
 void AnimateHaPanel(TParamDlg& d, int target) {
   if (d.ParamPageControl->Page(d.ParamPageControl->ActivePageIndex()) == d.FactorSheet) {
-    while (d.HaPanel->Height() != target) {
-      const int h = d.HaPanel->Height();
-      d.HaPanel->SetHeight(h > target ? std::max(target, h - TParamDlg::HaPanelStep)
-                                      : std::min(target, h + TParamDlg::HaPanelStep));
+    const int start = d.HaPanel->Height();
+    const int dir = target > start ? 1 : -1, distance = std::abs(target - start);
+    const int steps = (distance + TParamDlg::HaPanelStep - 1) / TParamDlg::HaPanelStep;
+    for (int i = 1; i <= steps; ++i) {
+      d.HaPanel->SetHeight(start + dir * std::min(distance, i * TParamDlg::HaPanelStep));
       d.ParamPageControl->Repaint();
     }
   }

@@ -1,14 +1,14 @@
 // The sixteen calculations of the chilled-water and hot-water screens in button order: each
-// row names the calculation's Init routine, its change handler and its read-out. A row left
-// empty is a calculation that is not built yet: its button shows only the background.
+// row names the calculation's Init routine, its change handler and its read-out, none empty.
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_family.h"
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_tsuf.h"
 
-const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries() {
-  static const std::array<TWaterCalcEntry, WaterCalcCount> entries = {{
+namespace {
+
+constexpr std::array<TWaterCalcEntry, WaterCalcCount> kEntries = {{
       {InitChillkConstPanel, &TVORNForm::ChillkConstWhenDataChange, ReadOutChillkConst},
       {InitChillRHConstPanel, &TVORNForm::ChillRHConstWhenDataChange, ReadOutChillRHConst},
       {InitChillTsufPanel, &TVORNForm::ChillTsufWhenDataChange, ReadOutChillTsuf},
@@ -25,6 +25,15 @@ const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries() {
       {InitHotElosPanel, &TVORNForm::HotElosWhenDataChange, ReadOutHotElos},
       {InitHotElosCstPanel, &TVORNForm::HotElosCstWhenDataChange, ReadOutHotElosCst},
       {InitHotOvallCstPanel, &TVORNForm::HotOvallCstWhenDataChange, ReadOutHotOvallCst},
-  }};
-  return entries;
+}};
+
+constexpr bool EveryRowFilled() {
+  for (const TWaterCalcEntry& e : kEntries)
+    if (!e.Init || !e.Change || !e.ReadOut) return false;
+  return true;
 }
+static_assert(EveryRowFilled(), "every calculation names its three routines");
+
+}  // namespace
+
+const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries() { return kEntries; }

@@ -180,7 +180,7 @@ namespace {
 
 void InitPanels(TWaterSide S) {
   for (int i = 0; i < CalcsPerScreen; ++i)
-    if (const auto init = WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init) init();
+    WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init();
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ void RefreshWaterScreen(TWaterSide S) {
     const TWaterCalc c = CalcOf(S, i);
     SubPanel(S, i)->SetVisible(true);
     ReadyFlag(c) = true;
-    if (const auto change = WaterCalcEntries()[std::size_t(c)].Change) (VORNForm->*change)(f.Dlg->CalcSpdBtns[i]);
+    (VORNForm->*WaterCalcEntries()[std::size_t(c)].Change)(f.Dlg->CalcSpdBtns[i]);
   }
 }
 
@@ -241,7 +241,7 @@ void WaterImageMouseMove(TWaterSide S, int X, int Y) {
   ro.Y = Y;
   for (int i = 0; i < CalcsPerScreen; ++i)
     if (f.Dlg->CalcSpdBtns[i]->Down())
-      if (const auto readOut = WaterCalcEntries()[std::size_t(CalcOf(S, i))].ReadOut) readOut(ro);
+      WaterCalcEntries()[std::size_t(CalcOf(S, i))].ReadOut(ro);
   if (!ro.Found || shape->Width() / 2 < ro.Best) {
     shape->SetVisible(false);
     label->SetVisible(false);

@@ -1,7 +1,6 @@
 #include "mainwin/water/water_graph.h"
 
 #include <cmath>
-#include <map>
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
@@ -51,12 +50,6 @@ TWaterScreenForms ScreenForms(TWaterSide S) {
 
 namespace {
 
-// The table rows of the items of every list filled here.
-std::map<const ui::ComboBox*, std::vector<int>>& ListRows() {
-  static std::map<const ui::ComboBox*, std::vector<int>> rows;
-  return rows;
-}
-
 template <class Table>
 TCellList CellsOf(const Table& T) {
   TCellList cells;
@@ -80,33 +73,23 @@ TCellList TsufCells() { return CellsOf(TsufTable[UnitSystemForTables()]); }
 void FillTableList(ui::ComboBox& Box, const TCellList& Cells) {
   const int index = Box.ItemIndex();
   Box.ClearItems();
-  std::vector<int> rows;
-  for (std::size_t i = 0; i < Cells.size(); ++i) {
-    if (Cells[i].empty()) continue;
-    Box.AddItem(Cells[i]);
-    rows.push_back(int(i) + 1);
-  }
-  ListRows()[&Box] = std::move(rows);
+  // Each item keeps its table row, as empty cells are left out.
+  for (std::size_t i = 0; i < Cells.size(); ++i)
+    if (!Cells[i].empty()) Box.AddItem(Cells[i], int(i) + 1);
   Box.SetItemIndex(index);
 }
 
 void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) {
   const int index = To.ItemIndex();
   To.ClearItems();
-  To.SetItems(From.Items());
-  const auto it = ListRows().find(&From);
-  if (it != ListRows().end())
-    ListRows()[&To] = it->second;
-  else
-    ListRows().erase(&To);
+  for (int i = 0; i < From.ItemCount(); ++i) To.AddItem(From.Item(i), From.ItemData(i));
   To.SetItemIndex(index);
 }
 
 int ListRow(const ui::ComboBox& Box, int ItemIndex) {
   if (ItemIndex < 0 || ItemIndex >= Box.ItemCount()) return 0;
-  const auto it = ListRows().find(&Box);
-  if (it == ListRows().end() || ItemIndex >= int(it->second.size())) return ItemIndex + 1;
-  return it->second[std::size_t(ItemIndex)];
+  const int row = Box.ItemData(ItemIndex);
+  return row > 0 ? row : ItemIndex + 1;
 }
 
 int ChosenRow(const ui::ComboBox& Box) { return ListRow(Box, Box.ItemIndex()); }
@@ -160,10 +143,10 @@ TLocalInputs ReadLocalInputs(TWaterSide S) {
 // ---------------------------------------------------------------------------------------------
 // The graph page.
 
-TWaterCalc& PictureCalc(TWaterSide S) {
-  static TWaterCalc shown[2] = {TWaterCalc::None, TWaterCalc::None};
-  return shown[S == TWaterSide::Chill ? 0 : 1];
-}
+TWaterCalc ChillPictureCalc = TWaterCalc::None;
+TWaterCalc HotPictureCalc = TWaterCalc::None;
+
+TWaterCalc& PictureCalc(TWaterSide S) { return S == TWaterSide::Chill ? ChillPictureCalc : HotPictureCalc; }
 
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
   TGraphPage P{};

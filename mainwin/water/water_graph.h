@@ -124,7 +124,8 @@ struct TGraphPage {
 // clear, the title in FontNames[1] at FontSize + 2; leaves FontNames[2] at FontSize, blue.
 // Records that the screen image now shows calculation C.
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title);
-// The calculation whose graph the screen's image shows; None for the bare background.
+// The calculation whose graph each screen's image shows; None for the bare background.
+extern TWaterCalc ChillPictureCalc, HotPictureCalc;
 TWaterCalc& PictureCalc(TWaterSide S);
 // Header line k (1 the title's line) in the left or the right column.
 void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text);
@@ -192,9 +193,10 @@ void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YP
 // ---------------------------------------------------------------------------------------------
 // The calculations' rows, in button order (water_calcs.cpp).
 
+// Every calculation has all three (checked when the table is compiled).
 struct TWaterCalcEntry {
-  void (*Init)() = nullptr;
-  void (TVORNForm::*Change)(ui::Control*) = nullptr;
-  void (*ReadOut)(TReadOut&) = nullptr;
+  void (*Init)();
+  void (TVORNForm::*Change)(ui::Control*);
+  void (*ReadOut)(TReadOut&);
 };
 const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries();

@@ -28,6 +28,8 @@ std::unique_ptr<Canvas> MakeCanvasOnPainter(QPainter* painter, int dpi, int widt
 void DrawPicture(QPainter& painter, const QRect& target, const Picture& picture);
 // A picture as a raster image at its own size (a metafile rendered at 96 dpi); for display.
 QImage PictureToImage(const Picture& picture);
+// A metafile played at `size` (a bitmap or JPEG comes back as it is).
+QImage PictureToImage(const Picture& picture, const QSize& size);
 // A raster picture made from an image (what an image control's bitmap canvas holds).
 Picture PictureFromImage(const QImage& image);
 

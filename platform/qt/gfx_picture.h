@@ -33,6 +33,15 @@ class PictureData {
   std::shared_ptr<const Metafile> metafile;
 };
 
+// The largest picture a screen or a page can show; a file whose header asks for more is
+// refused before anything is allocated for it.
+constexpr int kMaxPictureSide = 8192;
+constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+inline bool PictureSizeAllowed(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
 // Each raises EPictureError with the file name when the bytes are not a picture of its kind.
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName);
 QImage DecodeJpeg(const std::string& bytes, const std::string& fileName);

@@ -56,8 +56,9 @@ std::u32string ToUtf32(const std::string& utf8) {
 class ShippedEdition : public ::testing::TestWithParam<Edition> {
  protected:
   void SetUp() override {
-    if (ProgramFolder().empty() || !fs::exists(ShippedFile(GetParam(), "msg.qul")))
-      GTEST_SKIP() << "no " << GetParam().code << " message file in the program folder yet";
+    ASSERT_FALSE(ProgramFolder().empty()) << "VORN_APP_DIR is not set";
+    ASSERT_TRUE(fs::exists(ShippedFile(GetParam(), "msg.qul")))
+        << "no " << GetParam().code << " message file in the program folder";
     ResetLanguageState();
     AppDir = ProgramFolder();
     LanguageNo = static_cast<std::uint16_t>(GetParam().languageNo);
@@ -175,7 +176,7 @@ TEST_P(ShippedEdition, ProductFontsHaveTheGlyphsOfTheProductPages) {
 }
 
 TEST_P(ShippedEdition, MenuFileHasTheNoticeAndEveryDescription) {
-  if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
+  ASSERT_TRUE(fs::exists(ShippedFile(GetParam(), "mnu.qul"))) << "no menu file";
   for (const char* key : {"@IMPORTANT", "@PROD", "@CHILLED", "@HOT", "@DUCT", "@STORAGE",
                           "@OPERATING", "@RVALUE", "@APPENDIX", "@CONVERSION", "@QUIT"}) {
     auto lines = ReadPageSection("mnu.qul", key);
@@ -219,7 +220,7 @@ class OpeningNotice : public ShippedEdition {
 };
 
 TEST_P(OpeningNotice, ImportantNoticeDrawsInRealGlyphs) {
-  if (!fs::exists(ShippedFile(GetParam(), "mnu.qul"))) GTEST_SKIP() << "no menu file yet";
+  ASSERT_TRUE(fs::exists(ShippedFile(GetParam(), "mnu.qul"))) << "no menu file";
   LoadMessageFile();
   MenuFontSize = 11;   // the layout pass on a 1024-pixel-wide screen
   const int s = 10;    // Round(1024 / 100)

@@ -16,6 +16,7 @@
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/textfile.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -34,11 +35,8 @@ class LoaderOnProgramForms : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (VORNForm) return;
-    // Missing pictures only show the error box; the forms are built all the same.
-    ui::Application::SetErrorSink([](const std::string&) {});
     OverrideProgramFolder(ProgramFolder());
     CreateProgramForms();
-    ui::Application::SetErrorSink(nullptr);
   }
 };
 
@@ -65,9 +63,10 @@ TEST_F(LoaderOnProgramForms, ReportsControlsNoFormHasYet) {
 // Every caption line reached the control it names, in the caption font (or the title font),
 // unless a later step gives that control another font.
 TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
-  if (ProgramFolder().empty() || LanguageNo != 1) GTEST_SKIP() << "not the English edition";
+  ASSERT_FALSE(ProgramFolder().empty());
+  ASSERT_EQ(LanguageNo, 1) << "the forms were built in another edition";
   auto lines = ui::ReadTextLines(ProgramFolder() + "EN/EN-msg.qul", ui::CodePage::CP1252);
-  if (!lines || lines->size() < 467) GTEST_SKIP() << "no complete English message file";
+  ASSERT_TRUE(lines && lines->size() >= 467) << "no complete English message file";
   const std::size_t firstCaption = 467 - CaptionLineCount;
   std::set<std::pair<std::string, std::string>> refontedLater;
   for (const TFontRow& r : PanelFontRows()) refontedLater.insert({r.Form, r.Control});
@@ -86,7 +85,7 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
     }
     ++checked;
   }
-  std::cout << "  " << checked << " captioned controls checked\n";
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

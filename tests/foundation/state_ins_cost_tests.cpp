@@ -193,8 +193,8 @@ TEST_F(InsCostFile, FailedSaveLeavesTheOldFileIntact) {
 TEST_F(InsCostFile, ShippedFileLoadsAllItsLines) {
   const char* appDir = std::getenv("VORN_APP_DIR");
   AppDir = appDir ? appDir : "";
-  if (AppDir.empty() || !std::filesystem::exists(InsCostFileName()))
-    GTEST_SKIP() << "no VORNcost.qul in the program folder";
+  ASSERT_FALSE(AppDir.empty()) << "VORN_APP_DIR is not set";
+  ASSERT_TRUE(std::filesystem::exists(InsCostFileName())) << "no VORNcost.qul in the program folder";
   const auto lines = FileLines(InsCostFileName());
   ASSERT_EQ(lines.size(), 1203u);
   ASSERT_TRUE(LoadInsCostFile(*dialog_->RemEdit));

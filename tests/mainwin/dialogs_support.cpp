@@ -14,6 +14,7 @@
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/qt/control_impl.h"
+#include "tests/support/gui_support.h"
 
 namespace dialogs_test {
 
@@ -82,7 +83,7 @@ std::vector<std::string> ReadLinesCrLf(const fs::path& p) {
 MessageLog::MessageLog() {
   ui::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
 }
-MessageLog::~MessageLog() { ui::SetMessageSink(nullptr); }
+MessageLog::~MessageLog() { testsupport::UseDefaultMessageSink(); }
 
 namespace {
 

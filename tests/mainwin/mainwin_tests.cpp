@@ -22,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/qt/control_impl.h"
+#include "tests/support/gui_support.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,7 @@ struct ErrorBox {
   ErrorBox() {
     ui::Application::SetErrorSink([this](const std::string& m) { messages.push_back(m); });
   }
-  ~ErrorBox() { ui::Application::SetErrorSink(nullptr); }
+  ~ErrorBox() { testsupport::UseDefaultBoxSinks(); }
   std::vector<std::string> messages;
 };
 

@@ -13,6 +13,7 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/qt/control_impl.h"
+#include "tests/support/gui_support.h"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +77,7 @@ Boxes::Boxes() {
 }
 
 Boxes::~Boxes() {
-  ui::Application::SetErrorSink(nullptr);
-  ui::SetMessageSink(nullptr);
+  testsupport::UseDefaultBoxSinks();
 }
 
 QImage Grab(ui::Control& c) {

@@ -29,6 +29,7 @@
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "platform/qt/control_impl.h"
+#include "tests/support/gui_support.h"
 
 namespace water_test {
 
@@ -96,8 +97,6 @@ class WaterScreens : public ::testing::Test {
     if (VORNForm) return;
     const char* app = std::getenv("VORN_APP_DIR");
     OverrideProgramFolder(app ? app : "app/");
-    // A missing picture only shows the error box; the screens are built all the same.
-    ui::Application::SetErrorSink([](const std::string&) {});
     CreateProgramForms();
     VORNForm->Show();
     ui::Application::ProcessMessages();
@@ -117,7 +116,7 @@ class WaterScreens : public ::testing::Test {
   void TearDown() override {
     if (!snapshot_.empty()) std::filesystem::remove(snapshot_);
     EXPECT_TRUE(errors_.empty()) << errors_.front();
-    ui::Application::SetErrorSink([](const std::string&) {});
+    testsupport::UseDefaultBoxSinks();
   }
 
   // Whether the screen image is the same as when Snapshot was last called.

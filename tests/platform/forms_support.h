@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/qt/control_impl.h"
+#include "tests/support/gui_support.h"
 
 inline QWidget* W(ui::Control* c) { return c->Impl().widget; }
 inline void Pump() {
@@ -33,7 +34,7 @@ class FormTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     Pump();
-    ui::Application::SetErrorSink(nullptr);
+    testsupport::UseDefaultBoxSinks();
   }
   void ShowForm() {
     form->Show();

@@ -6,6 +6,21 @@
 #include <string>
 
 #include "platform/application.h"
+#include "tests/support/gui_support.h"
+
+namespace testsupport {
+
+// A modal box would wait for a click that never comes.
+void UseDefaultMessageSink() {
+  ui::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
+}
+
+void UseDefaultBoxSinks() {
+  ui::Application::SetErrorSink([](const std::string& m) { ADD_FAILURE() << "unexpected error box: " << m; });
+  UseDefaultMessageSink();
+}
+
+}  // namespace testsupport
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -14,10 +29,7 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
   if (!listing) {
     ui::Application::Initialize(argc, argv);
-    // A modal box would wait for a click that never comes: tests that do not watch the error
-    // box or message boxes themselves get them on standard error instead.
-    ui::Application::SetErrorSink([](const std::string& m) { std::fprintf(stderr, "error box: %s\n", m.c_str()); });
-    ui::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
+    testsupport::UseDefaultBoxSinks();
   }
   return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "forms_support.h"
+#include "platform/printer.h"
 
 namespace {
 
@@ -127,6 +128,29 @@ TEST(FormsApplication, CreateFormRunsTheCreationHandlerInside) {
   EXPECT_TRUE(dlg->createdWithPanel);
   EXPECT_EQ(ui::Application::FindForm("VORNWaitDlg"), dlg);
   EXPECT_EQ(ui::Application::MainForm(), ui::Application::Forms().front());
+}
+
+// A destroyed form leaves the application's list, clears its program-wide pointer and
+// takes the print dialog it owns with it.
+class GoingDlg : public Form {
+ public:
+  GoingDlg() : Form("GoingDlg") {}
+};
+
+TEST(FormsApplication, DestroyedFormLeavesTheListAndClearsItsPointer) {
+  static WaitDlg* main = nullptr;  // lives for the whole run
+  if (!ui::Application::MainForm()) ui::Application::CreateForm(main);
+  ui::Form* kept = ui::Application::MainForm();
+  GoingDlg* gone = nullptr;
+  ui::Application::CreateForm(gone);
+  new ui::PrintDialog(gone, "PrintDialog");  // owned by the form
+  ASSERT_EQ(ui::Application::FindForm("GoingDlg"), gone);
+  const std::size_t before = ui::Application::Forms().size();
+  delete gone;
+  EXPECT_EQ(gone, nullptr);
+  EXPECT_EQ(ui::Application::FindForm("GoingDlg"), nullptr);
+  EXPECT_EQ(ui::Application::Forms().size(), before - 1);
+  EXPECT_EQ(ui::Application::MainForm(), kept);
 }
 
 TEST(FormsWindow, MaximisedFormIsSizedToTheScreenAndResizesOnFirstShow) {

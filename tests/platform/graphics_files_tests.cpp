@@ -222,3 +222,23 @@ TEST(IniFile, ChineseValuesStayBytesOfTheirCodePage) {
   EXPECT_EQ(gfxtest::ReadAll(path), "[\xB1\xA3\xCE\xC2]\r\nName=\xB1\xA3\xCE\xC2\x81\x41\r\nOther=\xB9\xDC\xB5\xC0\r\n");
   EXPECT_EQ(ini.ReadString("保温", "Other", ""), "管道");
 }
+
+// A double-byte character whose trail byte is ']' belongs to the section name.
+TEST(IniFile, SectionNamesEndAtTheCharacterNotTheByte) {
+  const std::string dir = gfxtest::ScratchDir("ini_trail");
+  struct Case {
+    CodePage cp;
+    const char* name;
+    std::string section;  // UTF-8; its encoding holds a 0x5D trail byte
+  } cases[] = {{CodePage::CP936, "CP936", "管乚"}, {CodePage::CP932, "CP932", "保‐温"}};
+  for (const Case& k : cases) {
+    const std::string path = dir + "/" + k.name + ".ini";
+    ASSERT_NE(EncodeText(k.section, k.cp).find(']'), std::string::npos) << k.name;
+    IniFile ini(path, k.cp);
+    ASSERT_TRUE(ini.WriteString(k.section, "Key", "1")) << k.name;
+    ASSERT_TRUE(ini.WriteString(k.section, "Other", "2")) << k.name;
+    EXPECT_EQ(ini.ReadString(k.section, "Key", "missing"), "1") << k.name;
+    EXPECT_EQ(ini.ReadString(k.section, "Other", "missing"), "2") << k.name;
+    EXPECT_EQ(gfxtest::ReadAll(path), "[" + EncodeText(k.section, k.cp) + "]\r\nKey=1\r\nOther=2\r\n") << k.name;
+  }
+}

@@ -2,6 +2,7 @@
 // broken file raises the picture error.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
@@ -208,4 +209,82 @@ TEST(Picture, TruncatedJpegStillLoads) {
   Picture p;
   EXPECT_NO_THROW(p.LoadFromFile(dir + "/cut.jpg"));
   EXPECT_EQ(p.Width(), 512);
+}
+
+namespace {
+
+void PutBigEndian16(std::string& b, std::size_t at, int v) {
+  b[at] = char((v >> 8) & 0xFF);
+  b[at + 1] = char(v & 0xFF);
+}
+void PutLittleEndian32(std::string& b, std::size_t at, int v) {
+  for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+}
+
+// A small JPEG whose frame header claims w x h.
+std::string JpegClaiming(int w, int h) {
+  std::string b = MakeJpeg(16, 16);
+  const std::size_t sof = b.find("\xFF\xC0");
+  PutBigEndian16(b, sof + 5, h);
+  PutBigEndian16(b, sof + 7, w);
+  return b;
+}
+
+// A small bitmap whose header claims w x h.
+std::string BmpClaiming(int w, int h) {
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  QByteArray raw;
+  QBuffer buf(&raw);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "BMP");
+  std::string b(raw.constData(), std::size_t(raw.size()));
+  PutLittleEndian32(b, 18, w);
+  PutLittleEndian32(b, 22, h);
+  return b;
+}
+
+}  // namespace
+
+// A header decides how much memory a picture takes: beyond what a screen or page can show, the
+// file is refused with the picture error before anything of that size is allocated.
+TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
+  const std::string dir = gfxtest::ScratchDir("picture_huge");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"frame.wmf", WmfWriter(15448, 29954).Bytes()},
+      {"wide.wmf", WmfWriter(9000, 10).Bytes()},
+      {"square.jpg", JpegClaiming(20000, 20000)},
+      {"largest.jpg", JpegClaiming(65500, 65500)},
+      {"tall.jpg", JpegClaiming(10, 9000)},
+      {"over.jpg", JpegClaiming(8192, 8193)},
+      {"square.bmp", BmpClaiming(20000, 20000)},
+  };
+  for (const Case& k : cases) {
+    gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
+    Picture p;
+    EXPECT_THROW(p.LoadFromFile(dir + "/" + k.name), EPictureError) << k.name;
+    EXPECT_TRUE(p.Empty()) << k.name;
+  }
+  // The largest size allowed still loads (a metafile costs nothing until it is drawn).
+  gfxtest::WriteAll(dir + "/edge.wmf", WmfWriter(8192, 8192).Bytes());
+  Picture edge;
+  EXPECT_NO_THROW(edge.LoadFromFile(dir + "/edge.wmf"));
+  EXPECT_EQ(edge.Width(), 8192);
+}
+
+// The bottom-left colour of a metafile is that of the frame's corner when it is played, found
+// without rasterising the whole frame.
+TEST(Picture, MetafileBottomLeftColourIsTheCornerPlayed) {
+  const std::string dir = gfxtest::ScratchDir("picture_corner");
+  WmfWriter w(8000, 8000);
+  w.SetPen(clGreen, 0, TPenStyle::Clear);
+  w.SetBrush(clGreen);
+  w.Rectangle(0, 7990, 10, 8000);
+  ASSERT_TRUE(w.SaveToFile(dir + "/corner.wmf"));
+  Picture p;
+  p.LoadFromFile(dir + "/corner.wmf");
+  EXPECT_EQ(p.BottomLeftColor(), clGreen);
 }

@@ -16,8 +16,8 @@ constexpr int CaptionFontSlot = 22;
 constexpr int MenuTextFontSlot = 10;  // also the unit font of the Latin editions
 constexpr char32_t EndOfFileMark = 0x1A;
 
-// The message file's lines in order; past the end every read gives an empty text, as the
-// file is specified to do. A Ctrl-Z ends the file where it stands.
+// The message file's lines in order; past the end every read gives an empty text, never an
+// error. A Ctrl-Z ends the file where it stands.
 class TMessageReader {
  public:
   explicit TMessageReader(std::vector<std::string> lines) : lines_(std::move(lines)) {
@@ -193,10 +193,10 @@ std::string MessageFileName() {
   return AppDir + code + "\\" + code + "-msg.qul";
 }
 
-std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path) {
+std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path, ui::TLineEnds ends) {
   const std::string resolved = ui::ResolvePath(path);
   std::optional<std::vector<std::string>> lines =
-      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo));
+      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends);
   if (!lines && std::ifstream(resolved, std::ios::binary).is_open())
     throw ui::EFileError("Read error in " + path);
   return lines;
@@ -205,7 +205,9 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
 void LoadMessageFile() {
   const std::string path = MessageFileName();
   if (path.empty()) return;
-  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path);
+  // Only a carriage return ends a line here: a lone line feed is part of its text, so that it
+  // cannot shift every later slot, font and caption.
+  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path, ui::TLineEnds::CarriageReturn);
   if (!file) return;
   TMessageReader in(std::move(*file));
 

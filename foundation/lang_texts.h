@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/textfile.h"
+
 // Called once, when the last form has been created. A missing file (or a LanguageNo outside
 // 1..6) changes nothing. A read error after the file was opened raises ui::EFileError.
 void LoadMessageFile();
@@ -17,4 +19,5 @@ std::string MessageFileName();
 // The decoded lines of a text file of the current edition (its code page), path as the
 // program writes it. nullopt when the file cannot be opened; a read error after it was
 // opened raises ui::EFileError.
-std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path);
+std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path,
+                                                             ui::TLineEnds ends = ui::TLineEnds::Any);

@@ -123,7 +123,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp) {
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends) {
   auto file = ReadFileBytes(ResolvePath(path));
   if (!file) return std::nullopt;
   std::string& bytes = *file;
@@ -133,7 +133,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    if (bytes[i] != '\r' && (bytes[i] != '\n' || ends == TLineEnds::CarriageReturn)) continue;
     lines.push_back(decode(bytes.substr(start, i - start)));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;

@@ -16,8 +16,12 @@ std::string DecodeText(const std::string& bytes, CodePage cp);
 // Characters the code page cannot hold become '?'; *lossless (if given) says whether any did.
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless = nullptr);
 
-// Lines of a text file split at CR LF, LF or CR, decoded; nullopt when it cannot be opened.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp);
+// Which bytes end a line: CR LF, LF or CR; or CR alone (one LF right after it is skipped, a
+// lone LF is part of the text).
+enum class TLineEnds { Any, CarriageReturn };
+// Lines of a text file, decoded; nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
+                                                      TLineEnds ends = TLineEnds::Any);
 // Writes lines with CR LF ends through a temporary file renamed over the old one; false on failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 

@@ -203,6 +203,28 @@ TEST_F(MessageLoader, CtrlZEndsTheFile) {
   EXPECT_EQ(FontNames[0], "");
 }
 
+// Only a carriage return ends a line: a lone line feed stays in its text and every later slot,
+// font and caption stays where it belongs; a lone carriage return ends a line as well.
+TEST_F(MessageLoader, LoneLineFeedIsPartOfTheText) {
+  TMessageFile f = CompleteMessageFile();
+  std::string bytes;
+  const std::vector<std::string> lines = f.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bytes += lines[i];
+    if (i == 1) bytes += "\nsame line";
+    bytes += i == 2 ? "\r" : "\r\n";
+  }
+  LanguageNo = 1;
+  WriteEditionBytes(1, "msg.qul", bytes);
+  LoadMessageFile();
+  EXPECT_EQ(MessageTexts[1], lines[1] + "\nsame line");
+  EXPECT_EQ(MessageTexts[2], lines[2]);
+  EXPECT_EQ(MessageTexts[3], lines[3]);
+  EXPECT_EQ(FontNames[22], "F22");
+  EXPECT_EQ(MainMenuNames[1], "L1");
+  EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
+}
+
 TEST_F(MessageLoader, LastLineWithoutLineEndIsRead) {
   TMessageFile f = CompleteMessageFile();
   std::string bytes;

@@ -153,11 +153,7 @@ void TVORNForm::ConnectMainMenu() {
   UnitSpdBtn->OnClick = [this](ui::Control* s) { UnitSpdBtnClick(s); };
 }
 
-void TVORNForm::DrawMenuCaption(std::uint16_t Item, ui::TColor Colour) {
-  SetImageFont(*BtnImage, FontNames[0], MenuButtonFontSize(), Colour, 0);
-  SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
-  DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, ButtonTop(Item) + MenuItemHeight / 2, MainMenuNames[Item + 1]);
-}
+void TVORNForm::DrawMenuCaption(std::uint16_t Item, ui::TColor Colour) { PaintMenuButton(Item, Colour); }
 
 void TVORNForm::BtnImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
   (void)Sender;

@@ -322,16 +322,23 @@ void TVORNForm::FormResize(ui::Control* Sender) {
 }
 
 void TVORNForm::PaintMenuButtons() {
-  const std::uint16_t f = MenuButtonFontSize();
   ClearImage(*BtnImage, ui::clBlack);
-  SetImageFont(*BtnImage, FontNames[0], f, ui::clWhite, 0);
-  SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
-  for (int i = 0; i <= 9; ++i) {
-    const int top = i * MenuItemPitch + MenuTop;
-    if (!MenuButtonBitmap.Empty())
-      DrawImagePicture(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, MenuButtonBitmap);
-    DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[i + 1]);
+  for (std::uint16_t i = 0; i <= 9; ++i) PaintMenuButton(i, ui::clWhite);
+}
+
+// The face first, so that a caption drawn again never lands on the antialiased edges of the
+// one before it.
+void TVORNForm::PaintMenuButton(std::uint16_t Item, ui::TColor Colour) {
+  const int top = Item * MenuItemPitch + MenuTop;
+  if (!MenuButtonBitmap.Empty())
+    DrawImagePicture(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, MenuButtonBitmap);
+  else {
+    SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Solid);
+    DrawImageRect(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, ui::clBlack);
   }
+  SetImageFont(*BtnImage, FontNames[0], MenuButtonFontSize(), Colour, 0);
+  SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
+  DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[Item + 1]);
 }
 
 void TVORNForm::StartImageClick(ui::Control* Sender) {

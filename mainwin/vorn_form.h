@@ -245,6 +245,7 @@ class TVORNForm : public ui::Form,
   void LoadFormPictures();
   void LayoutScreenPanels(int W, int H);
   void PaintMenuButtons();
+  void PaintMenuButton(std::uint16_t Item, ui::TColor Colour);  // face, then caption
 
   ui::Panel* chillSubPanels_[SubPanelCount] = {};
   ui::Panel* hotSubPanels_[SubPanelCount] = {};

@@ -719,4 +719,14 @@ int Timer::Interval() const { return impl_->interval; }
 
 namespace ui::test {
 QWidget* WidgetOf(const Control& C) { return C.Impl().widget; }
+
+int RemainingMs(Timer& T) { return T.Impl().timer.isActive() ? T.Impl().timer.remainingTime() : -1; }
+
+bool Tick(Timer& T) {
+  QTimer& q = T.Impl().timer;
+  if (!q.isActive()) return false;
+  q.start(q.interval());
+  if (T.OnTimer) Application::Guard([&T] { T.OnTimer(&T); });
+  return true;
+}
 }  // namespace ui::test

@@ -5,8 +5,13 @@ class QWidget;
 
 namespace ui {
 class Control;
+class Timer;
 namespace test {
 // The widget that shows the control (the one a user types into or clicks).
 QWidget* WidgetOf(const Control& C);
+// A timer without waiting: the milliseconds until its next tick (-1 when it is stopped), and
+// its tick now, as the clock would give it (nothing when stopped; the interval starts again).
+int RemainingMs(Timer& T);
+bool Tick(Timer& T);
 }  // namespace test
 }  // namespace ui

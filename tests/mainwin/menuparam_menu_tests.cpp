@@ -20,6 +20,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 #include "tests/mainwin/menuparam_support.h"
 
 using namespace menuparam;
@@ -123,9 +124,9 @@ class Menu : public ::testing::Test {
     HoverMenuItem = NoMenuItem;
   }
   TVORNForm& F() { return *VORNForm; }
-  // The timer's one tick 10 ms on, allowing for a busy machine.
-  void WaitForTheTick() {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !F().MenuTimer->Enabled(); }, 5000));
+  // The timer's one tick, given at once instead of waited for.
+  void GiveTheTick() {
+    EXPECT_TRUE(ui::test::Tick(*F().MenuTimer)) << "the timer was running";
     ui::Application::ProcessMessages();
   }
   int BandMiddle(int i) const { return i * MenuItemPitch + MenuTop + MenuItemHeight / 2; }
@@ -157,7 +158,7 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
   EXPECT_EQ(RedInBand(2), 0);
   EXPECT_TRUE(F().MenuTimer->Enabled());
   EXPECT_TRUE(F().DescImage->Transparent());
-  WaitForTheTick();
+  GiveTheTick();
   EXPECT_FALSE(F().MenuTimer->Enabled()) << "one tick, then the timer stops";
   const int white = WhiteInDescription();
   EXPECT_LT(white, area) << "the duct description has text";
@@ -170,7 +171,8 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
   Hover(3 * MenuItemPitch + MenuTop + MenuItemHeight + 2);  // the gap below
   EXPECT_EQ(HoverMenuItem, NoMenuItem);
   EXPECT_EQ(RedInBand(3), 0) << "the caption is white again";
-  QTest::qWait(40);
+  EXPECT_EQ(ui::test::RemainingMs(*F().MenuTimer), -1) << "no description is coming";
+  ui::Application::ProcessMessages();
   EXPECT_TRUE(MarkStillThere()) << "the gap leaves the description as it was";
   F().BtnImageClick(F().BtnImage);
   EXPECT_TRUE(F().BtnImage->Visible()) << "a click in the gap opens nothing";
@@ -180,15 +182,32 @@ TEST_F(Menu, HoverHighlightsAndTheTimerDrawsTheDescriptionOnce) {
   Hover(BandMiddle(5));
   EXPECT_EQ(RedInBand(4), 0);
   EXPECT_GT(RedInBand(5), 10);
-  WaitForTheTick();
+  GiveTheTick();
   EXPECT_FALSE(MarkStillThere());
   SavePng(Grab(F()), "menu-hover-operating.png");
+}
+
+// A caption turned red and back is the same picture as before: the face is drawn again under
+// the white caption, so no pink fringe builds up with each hover.
+TEST_F(Menu, CaptionAfterAHoverIsTheCaptionBefore) {
+  const int top = 2 * MenuItemPitch + MenuTop;
+  const QImage before = Shown(*F().BtnImage).copy(0, top, MenuItemWidth, MenuItemHeight);
+  for (int i = 0; i < 3; ++i) {
+    Hover(BandMiddle(2));
+    ASSERT_GT(RedInBand(2), 10);
+    Hover(BandMiddle(2) + MenuItemPitch);
+  }
+  const QImage after = Shown(*F().BtnImage).copy(0, top, MenuItemWidth, MenuItemHeight);
+  int differing = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) differing += before.pixel(x, y) != after.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Menu, QuitItemShowsItsPictureAlongTheBottom) {
   Boxes boxes;
   Hover(BandMiddle(9));
-  WaitForTheTick();
+  GiveTheTick();
   EXPECT_TRUE(boxes.errors.empty()) << boxes.errors.front();
   ui::Image& d = *F().DescImage;
   const int w = int(std::lround(d.Width() / 1.2)), h = w / 10, Hd = d.Height();

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 
 #include "forms_support.h"
+#include "platform/test_hooks.h"
 
 namespace {
 
@@ -112,24 +113,28 @@ TEST_F(FormTest, TimerReenabledRestartsItsInterval) {
   ui::Timer* timer = new ui::Timer(form.get(), "MenuTimer");
   timer->SetEnabled(false);
   timer->SetInterval(300);
-  QElapsedTimer clock;
-  qint64 firstTick = -1;
   int ticks = 0;
-  timer->OnTimer = [&](ui::Timer*) {
-    if (firstTick < 0) firstTick = clock.elapsed();
-    ++ticks;
-  };
-  clock.start();
+  timer->OnTimer = [&](ui::Timer*) { ++ticks; };
+  EXPECT_EQ(ui::test::RemainingMs(*timer), -1);
+  EXPECT_FALSE(ui::test::Tick(*timer)) << "a stopped timer does not tick";
   timer->SetEnabled(true);
-  QTest::qWait(200);
-  const qint64 restart = clock.elapsed();
-  EXPECT_EQ(ticks, 0);
+  EXPECT_GT(ui::test::RemainingMs(*timer), 200);
+  // Re-enabling starts the interval again, whatever was left of it.
   timer->SetEnabled(false);
+  EXPECT_EQ(ui::test::RemainingMs(*timer), -1);
   timer->SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
-  ASSERT_GT(ticks, 0);
-  EXPECT_GE(firstTick, restart + 290) << "the interval counts from the new start";
+  const int left = ui::test::RemainingMs(*timer);
+  EXPECT_GT(left, 200);
+  EXPECT_LE(left, 300);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(ui::test::Tick(*timer));
+  EXPECT_EQ(ticks, 1);
   EXPECT_EQ(form->FindTimer("menutimer"), timer);
+  timer->SetEnabled(false);
+  // The real clock ticks it too.
+  timer->SetInterval(1);
+  timer->SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 1; }, 5000));
   timer->SetEnabled(false);
 }
 

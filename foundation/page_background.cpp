@@ -117,7 +117,7 @@ std::uint16_t ScreenFontSizeForWidth(int ScreenWidth) {
   return 10;
 }
 
-std::uint16_t ScreenFontSize() { return ScreenFontSizeForWidth(ui::Screen::Width()); }
+std::uint16_t ScreenFontSize() { return ScreenFontSizeForWidth(ui::Screen::LayoutWidth()); }
 
 void FillHaHelp(ui::Memo& Memo) {
   const TUnitSystem U = UnitSystemForTables();

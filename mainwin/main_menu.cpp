@@ -181,7 +181,7 @@ void TVORNForm::MenuTimerTimer(ui::Timer* Sender) {
   MenuTimer->SetEnabled(false);
   ClearImage(*DescImage, ui::clWhite);
   SetImageBrush(*DescImage, ui::clWhite, ui::TBrushStyle::Clear);
-  const TMenuDescription d = MenuDescription(HoverMenuItem, ui::Screen::Width());
+  const TMenuDescription d = MenuDescription(HoverMenuItem, ui::Screen::LayoutWidth());
   if (!d.Section) return;
   DrawMnuSection(d.Section, *DescImage, 5, d.FirstLineY, d.LineStep);
   if (HoverMenuItem == 9) {

@@ -248,7 +248,7 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
 
   StartLabel->SetLeft(W - Round(1.5L * StartLabel->Width()));
   StartLabel->SetTop(5);
-  StartImage->SetWidth(Round(0.0625L * W));
+  StartImage->SetWidth(Round(0.0625L * ui::Screen::LayoutWidth()));
   StartImage->SetHeight(StartImage->Width());
   StartImage->SetLeft(StartLabel->Left() - StartImage->Width());
   StartImage->SetTop(5);
@@ -289,19 +289,20 @@ void TVORNForm::LayoutScreenPanels(int W, int H) {
 
 void TVORNForm::FormResize(ui::Control* Sender) {
   (void)Sender;
-  const int W = ui::Screen::Width(), H = ui::Screen::Height();
+  // On a display wider than 4:3 the menu lies in the 4:3 area of its height, centred.
+  const int W = ui::Screen::LayoutWidth(), H = ui::Screen::Height(), X0 = ui::Screen::LayoutLeft();
 
   BgdImage->SetAlign(ui::TAlign::Client);
   PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
   BgdImage->SetVisible(false);
 
-  DescImage->SetBounds(Round(0.22L * W), Round(0.22L * H), Round(0.7L * W), Round(0.7L * H));
+  DescImage->SetBounds(X0 + Round(0.22L * W), Round(0.22L * H), Round(0.7L * W), Round(0.7L * H));
   DescImage->SetVisible(false);
   ClearImage(*DescImage, ui::clWhite);
 
   PictureStep([&] { LoadPictureFile(MenuButtonBitmap, PictureFolder() + "Btn.bmp"); });
 
-  BtnImage->SetBounds(Round(0.02L * W), Round(0.2L * H), Round(0.16L * W), Round(0.75L * H));
+  BtnImage->SetBounds(X0 + Round(0.02L * W), Round(0.2L * H), Round(0.16L * W), Round(0.75L * H));
   BtnImage->SetVisible(false);
 
   MenuFontSize = std::uint16_t(Round(W / 100.0L + 1));
@@ -343,7 +344,7 @@ void TVORNForm::PaintMenuButton(std::uint16_t Item, ui::TColor Colour) {
 
 void TVORNForm::StartImageClick(ui::Control* Sender) {
   (void)Sender;
-  const int s = Round(ui::Screen::Width() / 100.0L);
+  const int s = Round(ui::Screen::LayoutWidth() / 100.0L);
   TitleLabel->SetVisible(false);
   LoadSettings();
   ReturnToMainMenu();

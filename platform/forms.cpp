@@ -23,6 +23,8 @@ namespace {
 
 class FormImpl;
 
+void WindowSystemClose(Form* f);
+
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form** owner) : QWidget(nullptr), owner_(owner) {}
@@ -31,7 +33,7 @@ class FormWindow : public QWidget {
   // A close from the window system runs the form's own closing.
   void closeEvent(QCloseEvent* e) override {
     e->ignore();
-    if (Form* f = *owner_) f->Close();
+    if (Form* f = *owner_) WindowSystemClose(f);
   }
 
  private:
@@ -47,6 +49,7 @@ class FormImpl : public ControlImpl {
   }
   Form* self = nullptr;
   TBorderStyle borderStyle = TBorderStyle::Sizeable;
+  bool borderIcons = true;
   TFormStyle formStyle = TFormStyle::Normal;
   TWindowState state = TWindowState::Normal;
   TPosition position = TPosition::Designed;
@@ -64,6 +67,8 @@ class FormImpl : public ControlImpl {
       case TBorderStyle::Dialog: flags = Qt::Dialog; break;
       default: flags = Qt::Window; break;
     }
+    // A title bar and nothing on it: no close, minimise or maximise button.
+    if (!borderIcons) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (formStyle == TFormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
     const bool shown = widget->isVisible();
     widget->setWindowFlags(flags);
@@ -107,6 +112,13 @@ class FormImpl : public ControlImpl {
 };
 
 FormImpl& FI(const Form* f) { return static_cast<FormImpl&>(f->Impl()); }
+
+// A form without border icons offers no way to close it but its own buttons: a close that the
+// window system still sends (a key of the window manager) works as its Cancel button.
+void WindowSystemClose(Form* f) {
+  if (!FI(f).borderIcons && ClickCancelButton(f)) return;
+  f->Close();
+}
 
 // The offscreen platform has no stacking of windows and says so at every raise.
 void RaiseWindow(QWidget* w) {
@@ -238,6 +250,11 @@ Form::~Form() {
   components_.clear();
   controls_.clear();
   fi.self = nullptr;
+}
+
+void Form::SetBorderIcons(bool shown) {
+  FI(this).borderIcons = shown;
+  FI(this).ApplyFlags();
 }
 
 void Form::SetBorderStyle(TBorderStyle s) {

@@ -29,6 +29,9 @@ class Form : public Control {
   virtual void FormCreate(Control* Sender) { (void)Sender; }
 
   void SetBorderStyle(TBorderStyle s);
+  // false: a title bar without close (or any other) button; a close request of the window
+  // system then clicks the form's Cancel button, where it has one.
+  void SetBorderIcons(bool shown);
   void SetFormStyle(TFormStyle s);
   // The layer sizes maximised and minimised windows itself (there may be no window manager).
   void SetWindowState(TWindowState s);

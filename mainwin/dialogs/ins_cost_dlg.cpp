@@ -5,6 +5,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
+#include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 
 namespace {
@@ -52,6 +53,7 @@ void FillFixedCells(ui::StringGrid& g, int pipeType, TUnitSystem u) {
 
 TInsCostDlg::TInsCostDlg() : ui::Form("InsCostDlg") {
   SetBorderStyle(ui::TBorderStyle::Dialog);
+  SetBorderIcons(false);
   SetPosition(ui::TPosition::ScreenCenter);
   SetFormStyle(ui::TFormStyle::StayOnTop);
   SetClientSize(576, 544);
@@ -120,6 +122,8 @@ void TInsCostDlg::FormActivate(ui::Control* Sender) {
 void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   GridsToInsCost(*IPSStringGrid, *CpStringGrid);
+  // The open water screen recomputes with the prices now in force, saved or not.
+  RefreshVisibleWaterScreen();
   if (SaveInsCostFile(*RemEdit)) return;
   // The typed prices stay in use for this run, but the user must know the file is old.
   SetModalResult(ui::TModalResult::None);

@@ -52,6 +52,7 @@ void SetupListGrid(ui::StringGrid& g, int rows, TUnitSystem u) {
 
 TInsuSzDlg::TInsuSzDlg() : ui::Form("InsuSzDlg") {
   SetBorderStyle(ui::TBorderStyle::Dialog);
+  SetBorderIcons(false);
   SetPosition(ui::TPosition::ScreenCenter);
   SetClientSize(692, 477);
   SetCaption("-Insulation Size");

@@ -135,6 +135,7 @@ void AnimateHaPanel(TParamDlg& d, int target) {
 
 TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
   SetBorderStyle(ui::TBorderStyle::Dialog);
+  SetBorderIcons(false);
   SetPosition(ui::TPosition::ScreenCenter);
   SetClientSize(640, 480);
   SetCaption("-Parameters Setup");
@@ -414,6 +415,8 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   const bool paraSaved = SaveParaFile();
   const bool settingsSaved = SaveSettings();
   ApplyUnitSystem(UnitSystem);
+  // The open water screen recomputes with the values now in force, saved or not.
+  RefreshVisibleWaterScreen();
   if (paraSaved && settingsSaved) {
     SetModalResult(ui::TModalResult::OK);
     return;

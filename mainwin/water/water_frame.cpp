@@ -149,18 +149,18 @@ void TVORNForm::HotImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, in
 void OpenChillScreen() { OpenWaterScreen(TWaterSide::Chill); }
 void OpenHotScreen() { OpenWaterScreen(TWaterSide::Hot); }
 
-void SetupGraphAreaForWidth(int W) {
+void SetupGraphAreaForWidth(int W, int Left) {
   FontSize = W < 811 ? 8 : 10;
   GraphWidth = Round(0.8L * W);
   GraphHeight = Round(GraphWidth / 1.4L);
-  GraphLeft = Round(0.1L * W);
+  GraphLeft = Left + Round(0.1L * W);
   GraphTop = 5;
   GraphRight = GraphLeft + GraphWidth;
   GraphBottom = GraphTop + GraphHeight;
   if (VORNForm && VORNForm->ChillPtLabel) VORNForm->ChillPtLabel->SetFontSize(FontSize);
 }
 
-void SetupGraphArea() { SetupGraphAreaForWidth(ui::Screen::Width()); }
+void SetupGraphArea() { SetupGraphAreaForWidth(ui::Screen::LayoutWidth(), ui::Screen::LayoutLeft()); }
 
 void GetPlotFrame(std::int16_t Mode, std::int32_t& L, std::int32_t& T, std::int32_t& R, std::int32_t& B) {
   if (Mode != 1 && Mode != 2) return;
@@ -216,18 +216,6 @@ void RefreshHotScreen() { RefreshWaterScreen(TWaterSide::Hot); }
 void RefreshVisibleWaterScreen() {
   RefreshChillScreen();
   RefreshHotScreen();
-}
-
-void ChainDialogRefreshes() {
-  for (const char* name : {"ParamDlg", "InsCostDlg"}) {
-    ui::Form* form = ui::Application::FindForm(name);
-    auto* ok = form ? dynamic_cast<ui::BitBtn*>(form->FindControl("OKBitBtn")) : nullptr;
-    if (!ok) continue;
-    ok->OnClick = [own = ok->OnClick](ui::Control* Sender) {
-      if (own) own(Sender);
-      RefreshVisibleWaterScreen();
-    };
-  }
 }
 
 void WaterImageMouseMove(TWaterSide S, int X, int Y) {

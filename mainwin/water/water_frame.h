@@ -12,7 +12,7 @@ void OpenHotScreen();
 
 // The graph area from the display width (FontSize 8 below 811 pixels, else 10).
 void SetupGraphArea();
-void SetupGraphAreaForWidth(int W);
+void SetupGraphAreaForWidth(int W, int Left = 0);
 // Plot frame of a screen graph: mode 1 curve families (and the R-value graphs), mode 2 the
 // 41-point curves and overall cost; another mode leaves the four values unchanged.
 void GetPlotFrame(std::int16_t Mode, std::int32_t& L, std::int32_t& T, std::int32_t& R, std::int32_t& B);
@@ -25,11 +25,6 @@ void RefreshWaterScreen(TWaterSide S);
 // The visible water screen, if any: for dialogs whose values every calculation reads (the
 // parameters, the insulation costs).
 void RefreshVisibleWaterScreen();
-
-// The parameters (wind, emittances, prices, days, hours) and the insulation costs enter the
-// water calculations: the OK buttons of their dialogs recompute the visible screen after their
-// own handlers. Called once those dialogs exist.
-void ChainDialogRefreshes();
 
 // The eight Init routines of a screen in button order.
 void InitChillPanels();

@@ -208,6 +208,24 @@ TEST(FormsWindow, ClosingADialogHidesIt) {
   EXPECT_EQ(closes, 2);
 }
 
+// A dialog without border icons has no close button; a close the window system still sends
+// is its Cancel button, handler and all; a modal one ends with Cancel.
+TEST(FormsWindow, DialogWithoutBorderIconsClosesThroughItsCancelButton) {
+  Form dlg("ParamDlg");
+  dlg.SetBorderStyle(ui::TBorderStyle::Dialog);
+  dlg.SetBorderIcons(false);
+  auto* cancel = new ui::BitBtn(&dlg, "CancelBitBtn");
+  cancel->SetKind(ui::BitBtn::TKind::Cancel);
+  int cancels = 0;
+  cancel->OnClick = [&](ui::Control*) { ++cancels; };
+  EXPECT_FALSE(W(&dlg)->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(W(&dlg)->windowFlags() & Qt::WindowSystemMenuHint);
+  QTimer::singleShot(0, [&] { W(&dlg)->close(); });
+  EXPECT_EQ(dlg.ShowModal(), ui::TModalResult::Cancel);
+  EXPECT_EQ(cancels, 1) << "the Cancel handler ran";
+  EXPECT_FALSE(dlg.Visible());
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct ActivationLog {

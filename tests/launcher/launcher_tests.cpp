@@ -226,6 +226,21 @@ TEST_F(Launcher, AFolderOfOver300CharactersStillStarts) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// A launcher path without a separator gives an empty folder: the programs are then found
+// from the current folder, and still run in their own.
+TEST_F(Launcher, AnEmptyFolderStartsFromTheCurrentFolder) {
+  TempDisc disc;
+  disc.Program("Chinese/VORN2001", "Chinese");
+  const fs::path before = fs::current_path();
+  fs::current_path(disc.Launcher());
+  LauncherDir = "";
+  Click(CDForm->Chinese);
+  fs::current_path(before);
+  ASSERT_TRUE(disc.WaitFor("Chinese"));
+  EXPECT_EQ(Lines(ReadFile(disc.Markers("Chinese").front()))[0], fs::canonical(disc.Launcher() / "Chinese").string());
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(Launcher, TwoClicksStartTwoInstances) {
   TempDisc disc;
   disc.Program("Thai/VORN2001", "Thai");

@@ -479,6 +479,7 @@ void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
   ShowCoefMethodInputs();
   RefreshChillScreen();
   RefreshHotScreen();
+  CalcStorage();
 }
 
 void TParamDlg::HaLabelClick(ui::Control* Sender) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int ListLineCount = 132;
 constexpr int IgnoredListLines = 12;
 constexpr int CaptionFontSlot = 22;
 constexpr int MenuTextFontSlot = 10;  // also the unit font of the Latin editions

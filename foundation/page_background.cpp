@@ -8,16 +8,21 @@
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
-#include "platform/forms.h"
+#include "platform/controls.h"
+
+namespace {
+
+TLogoImages& LogoImages() {
+  static TLogoImages images{};
+  return images;
+}
+
+}  // namespace
+
+void SetMainWindowLogos(const TLogoImages& Images) { LogoImages() = Images; }
 
 const ui::Picture* MainWindowLogo(TLogo Which) {
-  static const char* const Names[2][3] = {{"LogoBgdImage", "LogoImage", "LogopImage"},
-                                          {"Logo2BgdImage", "Logo2Image", "Logop2Image"}};
-  if (!ui::Application::Initialized()) return nullptr;
-  ui::Form* Main = ui::Application::FindForm("VORNForm");
-  if (Main == nullptr) return nullptr;
-  const int Brand = LanguageNo == 6 ? 1 : 0;
-  auto* Image = dynamic_cast<ui::Image*>(Main->FindControl(Names[Brand][static_cast<int>(Which)]));
+  ui::Image* Image = LogoImages()[LanguageNo == 6 ? 1 : 0][static_cast<std::size_t>(Which)];
   if (Image == nullptr || Image->Picture().Empty()) return nullptr;
   return &Image->Picture();
 }
@@ -29,7 +34,8 @@ struct TScreenPage {
   long double TileFraction;  // of the page width
 };
 
-// Steps 1 to 4 of both screen pages; the caller places its large logo.
+// The frame, its shadow and the tiled small logos of both screen pages; the caller places
+// its large logo.
 void DrawScreenPage(ui::Image& Image, const TScreenPage& P) {
   ClearImage(Image, ui::clWhite);
   SetImagePen(Image, ui::clBlack, ui::TPenStyle::Solid, 2);

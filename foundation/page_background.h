@@ -2,6 +2,7 @@
 // the brand's small logo in a brick pattern, its large logo in a corner) on the screen graph,
 // the preview page and the printed landscape graph page; the graph-layout helpers.
 #pragma once
+#include <array>
 
 #include <cstdint>
 
@@ -28,8 +29,12 @@ std::uint16_t ScreenFontSizeForWidth(int ScreenWidth);
 // The surface-coefficient help: title, unit, and the three guide ranges of HaRanges.
 void FillHaHelp(ui::Memo& Memo);
 
-// The logos held by hidden image controls of the main window ("VORNForm"); the second-brand
-// ones for LanguageNo 6. Null when the window, the control or its picture is missing: then no
-// logo is drawn.
+// The logos held by hidden image controls of the main window, which hands them over when it
+// is created (and takes them back when it goes): per brand (0 the first, 1 the second brand's
+// for LanguageNo 6) the tile, large and preview logo.
 enum class TLogo { Tile, Large, Preview };
+using TLogoImages = std::array<std::array<ui::Image*, 3>, 2>;
+void SetMainWindowLogos(const TLogoImages& Images);
+// The logo of the current brand; null when none was handed over or its picture is empty: then
+// no logo is drawn.
 const ui::Picture* MainWindowLogo(TLogo Which);

@@ -4,6 +4,7 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/start_routines.h"
@@ -74,6 +75,7 @@ void TVORNForm::CreateSplashControls() {
     (*logos[i])->SetBounds(0, 0, 100, 20);
     (*logos[i])->SetVisible(false);
   }
+  SetMainWindowLogos({{{LogoBgdImage, LogoImage, LogopImage}, {Logo2BgdImage, Logo2Image, Logop2Image}}});
 
   StartImage = new ui::Image(this, "StartImage");
   StartImage->SetBounds(900, 5, 64, 64);
@@ -222,6 +224,8 @@ void TVORNForm::LoadFormPictures() {
   if (!ConnerImage->Picture().Empty())
     ConnerImage->SetBounds(ConnerImage->Left(), 5, ConnerImage->Picture().Width(), ConnerImage->Picture().Height());
 }
+
+TVORNForm::~TVORNForm() { SetMainWindowLogos({}); }
 
 void TVORNForm::FormCreate(ui::Control* Sender) {
   (void)Sender;

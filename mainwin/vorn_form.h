@@ -21,6 +21,7 @@ class TVORNForm : public ui::Form,
                   public TConversionScreen {
  public:
   TVORNForm();
+  ~TVORNForm() override;
 
   void FormCreate(ui::Control* Sender) override;
   void FormResize(ui::Control* Sender);

@@ -1,5 +1,7 @@
 #include "tests/foundation/state_support.h"
 
+#include "foundation/page_background.h"
+
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -88,6 +90,7 @@ constexpr TLogoSpec Logos[] = {{"LogoBgdImage", TileColour},        {"LogoImage"
                                {"LogopImage", PreviewLogoColour},   {"Logo2BgdImage", Tile2Colour},
                                {"Logo2Image", Logo2Colour},         {"Logop2Image", PreviewLogo2Colour}};
 
+// Holds the logos as the main window does, and hands them over the same way.
 class TStandInMainForm : public ui::Form {
  public:
   TStandInMainForm() : ui::Form("VORNForm") {
@@ -96,6 +99,9 @@ class TStandInMainForm : public ui::Form {
       image->SetBounds(0, 0, 20, 20);
       image->SetVisible(false);
     }
+    auto image = [this](const char* name) { return dynamic_cast<ui::Image*>(FindControl(name)); };
+    SetMainWindowLogos({{{image("LogoBgdImage"), image("LogoImage"), image("LogopImage")},
+                         {image("Logo2BgdImage"), image("Logo2Image"), image("Logop2Image")}}});
   }
 };
 

@@ -1,1 +1,5 @@
-# Preview window, result-table pages, printed portrait background (tests come with the pages).
+# Preview window and the result-table pages, driven from the screens.
+vorn_add_test(NAME reports_preview_tests
+  SOURCES preview_tests.cpp ${CMAKE_SOURCE_DIR}/tests/foundation/state_support.cpp
+  LIBS vorn_mainwin vorn_reports Qt6::Test
+  GUI)

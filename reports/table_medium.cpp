@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
@@ -30,6 +31,11 @@ int Px(long double V) { return static_cast<int>(std::lround(V)); }
 int PreviewPageBottomFor(long double Bottom) {
   if (!std::isfinite(Bottom)) return PreviewPageBottom;
   return std::max<int>(PreviewPageBottom, Px(std::min(Bottom, 100000.0L)) + GrownPageMargin);
+}
+
+std::string CellText(long double V, int Decimals) {
+  if (!std::isfinite(V) || V == InvalidResult) return "N/A";
+  return FmtNum(0, static_cast<std::uint16_t>(Decimals), V);
 }
 
 int PreviewImageHeightFor(long double Bottom) { return PreviewPageBottomFor(Bottom) + ShadowDepth; }

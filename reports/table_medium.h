@@ -96,3 +96,6 @@ class TPaperMedium : public TTableMedium {
 // height that holds it with its shadow.
 int PreviewPageBottomFor(long double Bottom);
 int PreviewImageHeightFor(long double Bottom);
+
+// A computed value as a table cell: FmtNum at width 0, "N/A" where it could not be computed.
+std::string CellText(long double V, int Decimals);

@@ -163,12 +163,6 @@ std::string Paren(const std::string& S) { return " (" + S + ")"; }
 std::string ComboText(ComboOf C) { return C && VORNForm && VORNForm->*C ? (VORNForm->*C)->Text() : std::string(); }
 std::string EditText(EditOf E) { return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string(); }
 
-// An engine result as a table cell: "N/A" where it could not be computed.
-std::string CellText(long double V, int Decimals) {
-  if (!IsPlottable(V)) return "N/A";
-  return FmtNum(0, static_cast<std::uint16_t>(Decimals), V);
-}
-
 std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
   const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
   switch (H) {

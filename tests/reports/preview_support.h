@@ -33,6 +33,8 @@ inline void WithPreview(ui::BitBtn& Button, const std::function<void()>& Inside)
   ASSERT_TRUE(ran) << "the preview did not open";
 }
 
+inline std::string FirstWord(const std::string& S) { return S.substr(0, S.find(' ')); }
+
 // Presses Print in the open preview; the PDF written, or empty.
 inline std::string PressPrint() {
   PreviewDlg->PrintBitBtn->Click();

@@ -33,9 +33,6 @@ class Preview : public WaterScreens {
   static ui::Image& Page() { return *PreviewDlg->PvwImage; }
 };
 
-// The first word of a message text: pdftotext splits a text at its blanks.
-std::string FirstWord(const std::string& S) { return S.substr(0, S.find(' ')); }
-
 // The printable origin on paper, mm, from a left-aligned text known to start at LeftMm.
 double OriginX(const TWordBox& W, double LeftMm) { return W.xMin - LeftMm; }
 

@@ -3,7 +3,11 @@
 // by pixels and the printed PDF by its words and their places.
 #include <cmath>
 
+#include <QPixmap>
+#include <QWidget>
+
 #include "foundation/engine/numtext.h"
+#include "platform/test_hooks.h"
 #include "tests/reports/preview_support.h"
 
 namespace {
@@ -61,6 +65,12 @@ TEST_F(Preview, WindowFollowsTheScreenAndDragScrollsThePage) {
     EXPECT_EQ(ui::Screen::Cursor(), ui::TCursor::Default);
     img.OnMouseMove(&img, 0, 100, 100);
     EXPECT_EQ(box.VertPosition(), 0) << "no drag after the release";
+    // Esc is nobody's key here: the window stays open.
+    QTest::keyClick(ui::test::WidgetOf(*PreviewDlg->CloseBitBtn), Qt::Key_Escape);
+    ui::Application::ProcessMessages();
+    EXPECT_TRUE(PreviewDlg->Visible());
+    EXPECT_TRUE(PreviewChillHotTable);
+    ui::test::WidgetOf(*PreviewDlg)->grab().save(QString::fromStdString((OutputDir() / "preview-window.png").string()));
   });
   EXPECT_FALSE(PreviewChillHotTable);
   EXPECT_FALSE(PreviewDlg->Visible());
@@ -332,6 +342,34 @@ TEST_F(Preview, HotCurveTablesCarryHotTitles) {
     const auto words = WordsOf(PrintPage(calc));
     EXPECT_NE(FindWord(words, FirstWord(MessageTexts[slot])), nullptr) << slot;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A table that fails on its second printed page: the job is aborted, the error shown, no
+// file left, and the next print works.
+TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
+  DriveChillFamily(4, 9, 2, 2);
+  std::vector<std::string> shown;
+  ui::Application::SetErrorSink([&](const std::string& m) { shown.push_back(m); });
+  const std::filesystem::path folder = OutputDir() / "print";
+  const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
+  const bool ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [] {
+    TPaperMedium M;
+    DrawWaterTablePage(M, TWaterCalc::ChillkConst);
+    M.BeginPage(false, 0);
+    throw std::runtime_error("paper jam");
+  });
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "paper jam");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before) << "no half-printed file";
+  ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+  const std::string pdf = PrintPage(TWaterCalc::ChillkConst);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
 }
 
 }  // namespace

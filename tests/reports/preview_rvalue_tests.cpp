@@ -50,6 +50,7 @@ class RValuePreview : public WaterScreens {
     });
     return pdf;
   }
+  OwnPrintFolder print_;
 };
 
 std::string Joined(const std::vector<TWordBox>& W) {
@@ -82,15 +83,15 @@ TEST_F(RValuePreview, ConductivityLineAndValuesOfBothModes) {
     const std::string all = Joined(words);
     const std::string k = FmtNum(0, 4, GetRValueK());
     EXPECT_NE(FindWord(words, k), nullptr) << "the k with 4 decimals: " << k << " in " << all;
-    const std::string tmeanPart = FirstWord(MessageTexts[64]);
-    EXPECT_EQ(all.find(" " + std::string("20") + UnitLabels[2][1]) != std::string::npos, c.tmean) << all;
+    // With the mean temperature the line ends with its text, a blank, the typed 20 and the unit.
+    EXPECT_EQ(all.find(" 20" + UnitLabels[2][1]) != std::string::npos, c.tmean) << all;
+    EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[64])) != nullptr, c.tmean) << all;
     const int dec = c.kMode ? 4 : 1;  // SI
     const std::vector<int> cols = RValueCurveRows(), tubes = RValueTubeRows();
     ASSERT_EQ(cols.size(), 3u);
     EXPECT_NE(FindWord(words, FmtNum(0, dec, SheetRValues[cols[1]])), nullptr);
     EXPECT_NE(FindWord(words, FmtNum(0, dec, TubeRValues[cols[2]][tubes[2]])), nullptr);
     EXPECT_NE(FindWord(words, FirstWord(MessageTexts[c.kMode ? 63 : 66])), nullptr) << "the title";
-    (void)tmeanPart;
   }
 }
 
@@ -104,6 +105,21 @@ TEST_F(RValuePreview, LongTubeRangeContinuesOnAFurtherPage) {
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_EQ(TubeLabelRows(PageWords(pdf, 1)), 25);
   EXPECT_EQ(TubeLabelRows(PageWords(pdf, 2)), int(tubes.size()) - 25);
+}
+
+// No mode down: the background alone, on screen and on paper.
+TEST_F(RValuePreview, NoModeDownGivesTheBackgroundAlone) {
+  OpenRValueScreen();
+  std::string pdf;
+  WithPreview(*VORNForm->RValueTblBitBtn, [&] {
+    Snapshot(*PreviewDlg->PvwImage);
+    DrawPreviewBackground(*PreviewDlg->PvwImage);
+    EXPECT_TRUE(Unchanged(*PreviewDlg->PvwImage));
+    pdf = PressPrint();
+  });
+  EXPECT_FALSE(PreviewRValueTable);
+  EXPECT_TRUE(WordsOf(pdf).empty());
+  EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
 }
 
 // With the input refused the page keeps its frame and labels and shows no values.

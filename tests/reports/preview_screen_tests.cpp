@@ -14,6 +14,7 @@ class TallScreenPreview : public WaterScreens {
     LoadMessageFile();
     WaterScreens::TearDown();
   }
+  OwnPrintFolder print_;
 };
 
 TEST_F(TallScreenPreview, WindowHeightStopsAt900) {

@@ -20,6 +20,28 @@ namespace preview_test {
 using namespace watercalc_test;
 using statetest::TWordBox;
 
+// Print jobs of this test process go to a folder of its own: tests printing at the same time
+// in other processes would otherwise pick the same next file name.
+class OwnPrintFolder {
+ public:
+  OwnPrintFolder() {
+    const char* p = std::getenv("VORN_PRINT_TO_PDF");
+    previous_ = p ? p : "";
+    folder_ = water_test::OutputDir() / ("print-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder_);
+    setenv("VORN_PRINT_TO_PDF", folder_.c_str(), 1);
+  }
+  ~OwnPrintFolder() {
+    setenv("VORN_PRINT_TO_PDF", previous_.c_str(), 1);
+    std::filesystem::remove_all(folder_);
+  }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::string previous_;
+  std::filesystem::path folder_;
+};
+
 // Presses Button (a TABLE button) and runs Inside while the preview is open; the window is
 // closed by its Close button whatever Inside does, so no test waits on the modal loop.
 inline void WithPreview(ui::BitBtn& Button, const std::function<void()>& Inside) {

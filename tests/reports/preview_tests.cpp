@@ -35,6 +35,7 @@ class Preview : public WaterScreens {
     ASSERT_EQ(CurveFamilyCalc, TWaterCalc::ChillkConst);
   }
   static ui::Image& Page() { return *PreviewDlg->PvwImage; }
+  OwnPrintFolder print_;
 };
 
 // The printable origin on paper, mm, from a left-aligned text known to start at LeftMm.
@@ -354,8 +355,7 @@ TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
   DriveChillFamily(4, 9, 2, 2);
   std::vector<std::string> shown;
   ui::Application::SetErrorSink([&](const std::string& m) { shown.push_back(m); });
-  const std::filesystem::path folder = OutputDir() / "print";
-  const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
+  const std::filesystem::path& folder = print_.Folder();
   const bool ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [] {
     TPaperMedium M;
     DrawWaterTablePage(M, TWaterCalc::ChillkConst);
@@ -365,7 +365,7 @@ TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
   EXPECT_FALSE(ok);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "paper jam");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before) << "no half-printed file";
+  EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder)) << "no half-printed file";
   ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
   const std::string pdf = PrintPage(TWaterCalc::ChillkConst);
   ASSERT_FALSE(pdf.empty());

@@ -373,3 +373,42 @@ TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ranges as the lists may hold them when the page is drawn: reversed, unchosen or of one item
+// draw what they can, never a read outside the lists or arrays.
+TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
+  DriveChillFamily(4, 9, 2, 4);
+  struct Case {
+    const char* name;
+    int pFrom, pTo, cFrom, cTo;
+    int rows;              // data rows drawn
+    bool headings, values;  // in the data columns
+  } cases[] = {
+      {"pipes reversed", 9, 4, 2, 4, 0, true, false},
+      {"no pipe chosen", -1, 4, 2, 4, 0, true, false},
+      {"no curve chosen", 4, 9, -1, 4, 6, false, false},
+      {"curves reversed", 4, 9, 4, 2, 6, false, false},
+      {"one of each", 5, 5, 3, 3, 1, true, true},
+  };
+  F& f = *VORNForm;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.ChillkConstPpSzFrComboBox->SetItemIndex(c.pFrom);
+    f.ChillkConstPpSzToComboBox->SetItemIndex(c.pTo);
+    f.ChillkConstRHFrComboBox->SetItemIndex(c.cFrom);
+    f.ChillkConstRHToComboBox->SetItemIndex(c.cTo);
+    ui::Image& img = Page();
+    TScreenMedium M(img);
+    DrawWaterTablePage(M, TWaterCalc::ChillkConst);
+    const int bottom = 254 + 21 * c.rows;
+    EXPECT_EQ(img.PixelAt(200, bottom), ui::clBlack) << "the frame closes under the last row";
+    EXPECT_NE(img.PixelAt(200, bottom + 21), ui::clBlack);
+    EXPECT_EQ(AnyPixel(img, 50, 256, 105, bottom, ui::clBlue), c.rows > 0) << "row labels";
+    EXPECT_EQ(AnyPixel(img, 111, 236, 527, 252, ui::clBlue), c.headings) << "column headings";
+    EXPECT_EQ(AnyPixel(img, 111, 256, 527, std::max(bottom, 257), ui::clBlue), c.values) << "values";
+  }
+}
+
+}  // namespace

@@ -122,6 +122,30 @@ TEST_F(RValuePreview, NoModeDownGivesTheBackgroundAlone) {
   EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
 }
 
+// More R values than the page width holds: the columns past the seventh continue in a second
+// section, under the first on screen and on a second printed page.
+TEST_F(RValuePreview, ColumnsPastThePageWidthContinue) {
+  OpenRValueScreen();
+  const int names = VORNForm->RValueRValueFrCbBox->ItemCount();
+  if (names <= 7) GTEST_SKIP() << "the R list holds only " << names << " values";
+  Drive(false, false, 2, names - 1);
+  const std::vector<int> cols = RValueCurveRows();
+  std::string pdf;
+  WithPreview(*VORNForm->RValueTblBitBtn, [&] {
+    ui::Image& img = *PreviewDlg->PvwImage;
+    SaveScreen(img, "preview-rvalue-wide");
+    // Nothing drawn right of the page; the second section's sheet table lies under the first.
+    EXPECT_FALSE(AnyPixel(img, 606, 100, img.Width(), 400, ui::clBlue));
+    EXPECT_TRUE(AnyPixel(img, 45, 420, 400, 600, ui::clBlue));
+    pdf = PressPrint();
+  });
+  EXPECT_NE(InfoOf(pdf).find("Pages:           2"), std::string::npos) << InfoOf(pdf);
+  const auto p1 = PageWords(pdf, 1), p2 = PageWords(pdf, 2);
+  const std::string eighth = FmtNum(0, 1, SheetRValues[cols[7]]), first = FmtNum(0, 1, SheetRValues[cols[0]]);
+  EXPECT_NE(FindWord(p1, first), nullptr);
+  EXPECT_NE(FindWord(p2, eighth), nullptr) << eighth;
+}
+
 // With the input refused the page keeps its frame and labels and shows no values.
 TEST_F(RValuePreview, RefusedInputShowsNoValues) {
   Drive(true, false, 2, 2);

@@ -275,13 +275,13 @@ void TVORNForm::LayoutScreenPanels(int W, int H) {
   auto centre = [&](ui::Panel* p, int width, int height) {
     p->SetBounds((W - width) / 2, (H - height - MainBarPanel->Height()) / 2, width, height);
   };
-  centre(DuctPanel, 650, 410);
-  centre(StoragePanel, 650, 540);
+  centre(DuctPanel, 650, 400);
+  centre(StoragePanel, 600, 550);
   for (ui::Panel* p : {StorSqPanel, StorCylPanel, StorSphPanel}) {
-    p->SetLeft(0);
-    p->SetTop(72);
+    p->SetLeft(286);
+    p->SetTop(36);
   }
-  centre(OprtPanel, 650, 444);
+  centre(OprtPanel, 650, 500);
 
   screen(RValueImage, RValueCtrlPanel, nullptr, 0);
   for (ui::Panel* p : {RValuekConstPanel, RValueRConstPanel}) p->SetBounds(192, 26, 350, 28);

@@ -111,37 +111,40 @@ C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-constexpr int kRowTop = 46, kRowStep = 34;
+constexpr int kRowTop = 40;
+// The tank's taller panel spreads its rows wider.
+int RowStep(const TDuctDesc& D) { return IsOprt(D) ? 40 : 32; }
 
 void CreateDuctScreen(TVORNForm& Form, const TDuctDesc& D) {
   ui::Panel* P = Form.*D.Panel;
   const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
   Form.*D.Text = NewTitleStrip(P, std::string(D.Prefix) + "Text", ui::clTeal);
+  const int step = RowStep(D);
   for (int r = 0; r < 5; ++r) {
-    const int y = kRowTop + r * kRowStep;
+    const int y = kRowTop + r * step;
     Form.*D.Labels[r] = NewCaption(P, D.LabelNames[r], kCaptionLeft, y + 3);
     Form.*D.Units[r] = NewUnit(P, D.UnitNames[r], kUnitLeft, y + 3);
   }
   Form.*D.Tdb = NewNumber(P, D.EditNames[0], kRowTop, handler);
-  Form.*D.Top = NewNumber(P, D.EditNames[1], kRowTop + kRowStep, handler);
-  Form.*D.RH = NewPickList(P, D.EditNames[2], kRowTop + 2 * kRowStep, handler);
-  Form.*D.Ha = NewNumber(P, D.EditNames[3], kRowTop + 3 * kRowStep, handler);
-  Form.*D.K = NewPickList(P, D.EditNames[4], kRowTop + 4 * kRowStep, handler);
+  Form.*D.Top = NewNumber(P, D.EditNames[1], kRowTop + step, handler);
+  Form.*D.RH = NewPickList(P, D.EditNames[2], kRowTop + 2 * step, handler);
+  Form.*D.Ha = NewNumber(P, D.EditNames[3], kRowTop + 3 * step, handler);
+  Form.*D.K = NewPickList(P, D.EditNames[4], kRowTop + 4 * step, handler);
   (Form.*D.Units[2])->SetCaption("%");
-  Form.*D.C680 = NewC680Notice(P, std::string(D.Prefix) + "C680Label", kRowTop + 3 * kRowStep);
+  Form.*D.C680 = NewC680Notice(P, std::string(D.Prefix) + "C680Label", kRowTop + 3 * step);
 
   // The answer's caption on its own line, the answers below it.
-  const int ansY = kRowTop + 5 * kRowStep + 6;
+  const int ansY = kRowTop + 5 * step + 6;
   Form.*D.AnsCaption = NewCaption(P, D.AnsNames[0], kCaptionLeft, ansY);
   (Form.*D.AnsCaption)->SetFontStyle(ui::fsBold);
-  Form.*D.Ans = NewAnswer(P, D.AnsNames[1], ansY + 26, handler);
-  Form.*D.AnsUnit = NewUnit(P, D.AnsNames[2], kUnitLeft, ansY + 30);
-  int helpTop = ansY + 26 + kRowStep;
+  Form.*D.Ans = NewAnswer(P, D.AnsNames[1], ansY + 24, handler);
+  Form.*D.AnsUnit = NewUnit(P, D.AnsNames[2], kUnitLeft, ansY + 28);
+  int helpTop = ansY + 24 + step;
   if (IsOprt(D)) {
     Form.OprtAnsHLabel = NewCaption(P, "OprtAnsHLabel", kCaptionLeft, helpTop + 4);
     Form.OprtAnsEnLabel = NewAnswer(P, "OprtAnsEnLabel", helpTop, handler);
     Form.OprtAnsEnUntLabel = NewUnit(P, "OprtAnsEnUntLabel", kUnitLeft, helpTop + 4);
-    helpTop += kRowStep;
+    helpTop += step;
   }
   Form.*D.Help = NewHelpMemo(P, std::string(D.Prefix) + (IsOprt(D) ? "HaHelp" : "haHelp"), helpTop);
   const int bottom = helpTop + kHelpHeight;
@@ -244,7 +247,7 @@ void PrintClick(const TDuctDesc& D) {
 void TDuctScreens::CreateDuctScreens(TVORNForm& Form) {
   CreateDuctScreen(Form, Duct);
   DuctImage = new ui::Image(Form.DuctPanel, "DuctImage");
-  DuctImage->SetBounds(kPictureLeft, kRowTop, 208, 156);
+  DuctImage->SetBounds(kPictureLeft, kRowTop, kButtonWidth, 134);
   DuctImage->SetStretch(true);
   CreateDuctScreen(Form, Oprt);
 }

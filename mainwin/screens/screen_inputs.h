@@ -7,9 +7,9 @@
 
 namespace screen_inputs {
 
-inline constexpr int kCaptionLeft = 12, kEditLeft = 210, kEditWidth = 80, kUnitLeft = 296;
-inline constexpr int kPictureLeft = 430;  // the right column: picture, answers, buttons
-inline constexpr int kHelpWidth = 370, kHelpHeight = 110, kButtonWidth = 210, kButtonHeight = 34;
+inline constexpr int kCaptionLeft = 12, kEditLeft = 222, kEditWidth = 80, kUnitLeft = 308;
+inline constexpr int kPictureLeft = 462;  // the right column: picture, answers, buttons
+inline constexpr int kHelpWidth = 370, kHelpHeight = 110, kButtonWidth = 178, kButtonHeight = 34;
 // The return button above the print button, their bottom at Bottom.
 inline constexpr int kButtonStep = kButtonHeight + 4;
 inline constexpr long double kSheetX = 25;  // mm, every line of the printed sheets

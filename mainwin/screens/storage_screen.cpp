@@ -19,8 +19,11 @@ using namespace screen_inputs;
 
 namespace {
 
-constexpr int kShapeTop = 72, kShapeHeight = 108, kShapeRowStep = 34;
-constexpr int kInputTop = 186, kInputStep = 32;
+// The shape panels stand at the right of the shape list (286, 36, 300 x 200, as the main
+// window lays them out); the seven inputs run below them.
+constexpr int kShapeRowStep = 34, kShapeEditLeft = 150, kShapeUnitLeft = 236;
+constexpr int kInputTop = 240, kInputStep = 28;
+constexpr int kLeftWidth = 262;  // the column left of the shape panels
 
 long double Num(const ui::Edit* E) { return StrToNum(E->Text()); }
 int ShapeIndex() { return VORNForm ? VORNForm->StorageComboBox->ItemIndex() : -1; }
@@ -33,8 +36,9 @@ struct TDimRow {
 };
 TDimRow NewDimRow(ui::Panel* P, const std::string& Caption, const std::string& Edit, const std::string& Unit, int Row,
                   const ui::TNotifyEvent& OnChange) {
-  const int y = 4 + Row * kShapeRowStep;
-  return {NewCaption(P, Caption, kCaptionLeft, y + 3), NewNumber(P, Edit, y, OnChange), NewUnit(P, Unit, kUnitLeft, y + 3)};
+  const int y = 8 + Row * kShapeRowStep;
+  return {NewCaption(P, Caption, 8, y + 3), NewNumber(P, Edit, y, OnChange, kShapeEditLeft),
+          NewUnit(P, Unit, kShapeUnitLeft, y + 3)};
 }
 
 }  // namespace
@@ -43,24 +47,21 @@ void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
   ui::Panel* P = Form.StoragePanel;
   const ui::TNotifyEvent handler = [this](ui::Control* s) { StorageWhenDataChange(s); };
   StorageText = NewTitleStrip(P, "StorageText", ui::clTeal);
-  StorageComboBox = NewPickList(P, "StorageComboBox", 40, handler, kCaptionLeft);
-  StorageComboBox->SetWidth(200);
+  StorageComboBox = NewPickList(P, "StorageComboBox", 44, handler, kCaptionLeft);
+  StorageComboBox->SetWidth(kLeftWidth);
   ChillRadio = new ui::RadioButton(P, "ChillRadio");
-  ChillRadio->SetBounds(kEditLeft + 24, 42, 170, 22);
+  ChillRadio->SetBounds(kCaptionLeft, 78, kLeftWidth, 22);
   ChillRadio->SetCaption("-Chilled Water");
   ChillRadio->SetChecked(true);
   HotRadio = new ui::RadioButton(P, "HotRadio");
-  HotRadio->SetBounds(kPictureLeft, 42, 170, 22);
+  HotRadio->SetBounds(kCaptionLeft, 104, kLeftWidth, 22);
   HotRadio->SetCaption("-Hot Water");
   for (ui::RadioButton* r : {ChillRadio, HotRadio}) {
     r->SetFont(ui::TFontSpec{"MS Sans Serif", 8, 15, ui::clBlack, ui::fsBold});
     r->OnClick = handler;
   }
 
-  for (ui::Panel* s : {Form.StorSqPanel, Form.StorCylPanel, Form.StorSphPanel}) {
-    s->SetBounds(0, kShapeTop, 650, kShapeHeight);
-    s->SetBevelOuter(false);
-  }
+  for (ui::Panel* s : {Form.StorSqPanel, Form.StorCylPanel, Form.StorSphPanel}) s->SetBevelOuter(false);
   TDimRow r = NewDimRow(Form.StorSqPanel, "StorSqLabel01", "StorSqWidEdit", "StorSqUntLabel01", 0, handler);
   StorSqLabel01 = r.Caption, StorSqWidEdit = r.Edit, StorSqUntLabel01 = r.Unit;
   r = NewDimRow(Form.StorSqPanel, "StorSqLabel02", "StorSqHghEdit", "StorSqUntLabel02", 1, handler);
@@ -95,20 +96,23 @@ void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
   StorUntLabel06->SetCaption("hr");
   StorUntLabel07->SetCaption("%");
 
-  // The answer in the right column beside the inputs, its caption above it.
-  StorAnsLabel01 = NewCaption(P, "StorAnsLabel01", kPictureLeft, kInputTop + 3);
+  // The answer in the left column under the tank's kind, its caption above it.
+  StorAnsLabel01 = NewCaption(P, "StorAnsLabel01", kCaptionLeft, 136);
   StorAnsLabel01->SetAutoSize(false);
   StorAnsLabel01->SetWordWrap(true);
-  StorAnsLabel01->SetBounds(kPictureLeft, kInputTop + 3, kButtonWidth, 40);
+  StorAnsLabel01->SetBounds(kCaptionLeft, 136, kLeftWidth, 40);
   StorAnsLabel01->SetFontStyle(ui::fsBold);
-  StorAnsLabel02 = NewAnswer(P, "StorAnsLabel02", kInputTop + 48, handler, kPictureLeft);
+  StorAnsLabel02 = NewAnswer(P, "StorAnsLabel02", 180, handler, kCaptionLeft);
   StorAnsLabel02->SetCaption(NotAvailable);
-  StorAnsUntLabel = NewUnit(P, "StorAnsUntLabel", kPictureLeft + kEditWidth + 6, kInputTop + 52);
-  const int helpTop = kInputTop + 7 * kInputStep + 6;
+  StorAnsUntLabel = NewUnit(P, "StorAnsUntLabel", kCaptionLeft + kEditWidth + 6, 184);
+  const int helpTop = kInputTop + 7 * kInputStep + 2, helpHeight = 106;
   StorhaHelp = NewHelpMemo(P, "StorhaHelp", helpTop);
-  const int bottom = helpTop + kHelpHeight;
-  StorRetBitBtn = NewScreenButton(P, "StorRetBitBtn", kPictureLeft, bottom - 2 * kButtonStep + 4);
-  StoragePrintBitBtn = NewScreenButton(P, "StoragePrintBitBtn", kPictureLeft, bottom - kButtonHeight);
+  StorhaHelp->SetHeight(helpHeight);
+  // The buttons in the right column, their bottom with the memo's.
+  const int bottom = helpTop + helpHeight, left = kCaptionLeft + kHelpWidth + 12, width = 600 - 10 - left;
+  StorRetBitBtn = NewScreenButton(P, "StorRetBitBtn", left, bottom - 2 * kButtonStep + 4);
+  StoragePrintBitBtn = NewScreenButton(P, "StoragePrintBitBtn", left, bottom - kButtonHeight);
+  for (ui::BitBtn* b : {StorRetBitBtn, StoragePrintBitBtn}) b->SetWidth(width);
   StorRetBitBtn->OnClick = [&Form](ui::Control* s) { Form.RetBitBtnClick(s); };
   StoragePrintBitBtn->OnClick = [this](ui::Control* s) { StoragePrintBitBtnClick(s); };
 }

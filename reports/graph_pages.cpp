@@ -4,9 +4,11 @@
 
 #include "foundation/page_background.h"
 #include "mainwin/forms.h"
+#include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "reports/graph_page_list.h"
+#include "reports/graph_rvalue.h"
 
 namespace {
 
@@ -30,4 +32,9 @@ void PrintWaterGraph(TWaterSide Side, const TWaterLocalDlg* Dlg) {
 
 void PrintChillGraph() { PrintWaterGraph(TWaterSide::Chill, ChillLocalDlg); }
 void PrintHotGraph() { PrintWaterGraph(TWaterSide::Hot, HotLocalDlg); }
-void PrintRValueGraph() { PrintGraphPageBackground(); }
+void PrintRValueGraph() {
+  PrintGraphPageBackground();
+  if (!RValueDlg) return;
+  if (RValueDlg->kConstSpdBtn->Down()) PrintRValuePage();
+  if (RValueDlg->RConstSpdBtn->Down()) PrintThicknessPage();
+}

@@ -4,4 +4,5 @@ target_sources(vorn_reports PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/graph_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_family.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_curve.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/graph_cost.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/graph_cost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graph_rvalue.cpp)

@@ -2,6 +2,8 @@
 // The printed graph pages as a user gets them: the screens driven with key events and list
 // choices, PRINT pressed, the PDF of the job read back with pdfinfo, pdftotext -bbox and
 // pdftoppm at 254 dpi (10 pixels per millimetre), positions in millimetres of the logical page.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -40,6 +42,9 @@ struct TPagePdf {
     return r;
   }
   bool Has(const std::string& Text) const { return !Find(Text).empty(); }
+  // Words on one line less than a blank and a bit (1.6 mm at 14 pt) apart, joined by one
+  // blank: the texts as printed.
+  std::vector<TWordBox> Phrases() const;
   // Colour C within 0.5 mm of a point (a marker's fill around its centre).
   bool NearPoint(double Xmm, double Ymm, ui::TColor C, int Tol = 30) const;
 };
@@ -54,6 +59,24 @@ inline bool TPagePdf::NearPoint(double Xmm, double Ymm, ui::TColor C, int Tol) c
     for (double dx = -0.5; dx <= 0.5; dx += 0.1)
       if (NearColour(At(Xmm + dx, Ymm + dy), C, Tol)) return true;
   return false;
+}
+
+inline std::vector<TWordBox> TPagePdf::Phrases() const {
+  std::vector<TWordBox> words = Words, out;
+  std::sort(words.begin(), words.end(), [](const TWordBox& a, const TWordBox& b) {
+    return std::abs(a.yMin - b.yMin) > 0.3 ? a.yMin < b.yMin : a.xMin < b.xMin;
+  });
+  for (const TWordBox& w : words) {
+    if (!out.empty() && std::abs(out.back().yMin - w.yMin) <= 0.3 && w.xMin - out.back().xMax < 1.6 &&
+        w.xMin > out.back().xMin) {
+      out.back().text += " " + w.text;
+      out.back().xMax = w.xMax;
+      out.back().yMax = std::max(out.back().yMax, w.yMax);
+    } else {
+      out.push_back(w);
+    }
+  }
+  return out;
 }
 
 inline std::string InfoField(const std::string& Info, const std::string& Name) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "graph_support.h"
+#include "foundation/lang_texts.h"
 #include "reports/graph_frame.h"
 
 using namespace graph_test;
@@ -119,6 +120,33 @@ TEST(PrintedTicks, AdmitATopReachedByRoundingAndAlwaysEnd) {
       EXPECT_NEAR(double(last), double(c.last), 1e-9 * std::max(1.0, double(c.last))) << c.name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The page in the English, Chinese and Thai editions: the title comes out as its own text
+// (the fonts of the edition hold its glyphs), the frame where it stands in every edition.
+TEST_F(EveryPage, PrintsInTheEditionsLanguage) {
+  const struct {
+    std::uint16_t language;
+    const char* code;
+  } editions[] = {{1, "EN"}, {3, "CN"}, {5, "THAI"}};
+  for (const auto& e : editions) {
+    LanguageNo = e.language;
+    LoadMessageFile();
+    Drive(TWaterCalc::HotTsuf);
+    const TPagePdf page = PrintPage(TWaterSide::Hot, std::string("edition-") + e.code);
+    std::string all, title;
+    for (const TWordBox& w : page.Words) all += w.text;
+    for (char ch : MessageTexts[27])
+      if (ch != ' ') title += ch;
+    EXPECT_NE(all.find(title), std::string::npos) << e.code << ": " << MessageTexts[27];
+    EXPECT_EQ(page.At(42, 120), ui::clBlack) << e.code;
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ void PrintFamilyAxes(const TFamilyPage& D, const TFamilyState& St, const TPrnFra
     PrnText(1, 0, names[std::size_t(c - 1)], x, Fr.B + (twoRows && c % 2 == 1 ? 9 : 3));
     PrnLine(x, Fr.T, x, Fr.B);
   }
-  long double lastY = 0;
+  // Without ticks the unit stands where the top tick's would.
+  long double lastY = Fr.Height();
   const bool anyPoint = std::any_of(St.Slots.begin(), St.Slots.end(), [&](int s) {
     return std::any_of(St.Pipes.begin(), St.Pipes.end(), [&](int c) { return Plotted(St, s, c); });
   });

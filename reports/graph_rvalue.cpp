@@ -76,7 +76,8 @@ void PrintRValueAxes(const TRValuePage& D, const TRValueState& St, const TPrnFra
     PrnText(1, 0, names[1][j], x, Fr.B + (twoRows && j % 2 == 1 ? 9 : 3));
     PrnLine(x, Fr.T, x, Fr.B);
   }
-  long double lastY = 0;
+  // Without ticks the unit stands where the top tick's would.
+  long double lastY = Fr.Height();
   if (St.Y.Valid && !St.Rows.empty() && !St.Tubes.empty())
     ForEachTick(0, St.Y.Max, St.Y.Step, [&](long double v) {
       lastY = v * St.Y.Scale;

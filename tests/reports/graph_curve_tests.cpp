@@ -158,3 +158,23 @@ TEST_F(CurvePages, AnotherCalculationsCurveIsNotDrawnUnderThisHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point the engine could not compute stays out of the scale and out of its curve: the
+// other points keep their heights and it never prints as 99999.
+TEST_F(CurvePages, AnUncomputedPointNeitherFlattensTheCurveNorPrints) {
+  Drive(TWaterCalc::HotElos);
+  const TCurve41 computed = CurveEnergy;
+  CurveEnergy[20] = InvalidResult;
+  const TPagePdf page = PrintPage(TWaterSide::Hot);
+  EXPECT_EQ(PrintCurveEnergyY[20], 0);
+  long double lo = 0, hi = 1.1L * computed[0];  // the bare pipe loses the most
+  CalcAxisScale(lo, hi);
+  EXPECT_NEAR(double(PrintCurveEnergyY[0]), double(computed[0] * 100 / hi), 1e-9);
+  EXPECT_GT(double(PrintCurveEnergyY[0]), 50);
+  EXPECT_FALSE(page.Has("99999.0"));
+  CurveEnergy = computed;
+}
+
+}  // namespace

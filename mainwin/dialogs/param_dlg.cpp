@@ -471,6 +471,7 @@ void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
   ShowCoefMethodInputs();
   RefreshChillScreen();
   RefreshHotScreen();
+  CalcStorage();
 }
 
 void TParamDlg::HaLabelClick(ui::Control* Sender) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "foundation/engine/unit_convert.h"
@@ -13,7 +14,10 @@
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/water/water_frame.h"
@@ -128,9 +132,13 @@ void LoadSettings() {
   LoadSettingSection(ini, "CHILLED-WATER");
   InitHotPanels();
   LoadSettingSection(ini, "HOT-WATER");
+  PrepareDuctInputs();
   LoadSettingSection(ini, "DUCT");
+  PrepareStorageInputs();
   LoadSettingSection(ini, "STORAGE");
+  PrepareOprtInputs();
   LoadSettingSection(ini, "OPERATING");
+  FillRValueLists();
   LoadSettingSection(ini, "Rvalue");
 }
 
@@ -139,8 +147,14 @@ namespace {
 // Every section into the file, with the list-filling calls of the other screens before their
 // sections, so that each list's item index is that of its current items.
 bool WriteSettings(ui::IniFile& ini) {
-  for (const char* section : SettingSections())
+  const std::map<std::string, void (*)()> before = {{"DUCT", PrepareDuctInputs},
+                                                    {"STORAGE", PrepareStorageInputs},
+                                                    {"OPERATING", PrepareOprtInputs},
+                                                    {"Rvalue", FillRValueLists}};
+  for (const char* section : SettingSections()) {
+    if (const auto fill = before.find(section); fill != before.end()) fill->second();
     if (!SaveSettingSection(ini, section)) return false;
+  }
   return true;
 }
 
@@ -200,11 +214,33 @@ void ApplyUnitSystem(std::uint8_t U) {
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Chill); });
   SwitchStep([&] { ApplyToWaterDialog(HotLocalDlg, old, u); });
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Hot); });
-  SwitchStep([&] { ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), 3, old, u); });
-  SwitchStep([&] { ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), 3, old, u); });
-  SwitchStep([&] { ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), 3, old, u); });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->DuctPanel->Visible()) {
+      PrepareDuctInputs();
+      CalcDuct();
+    }
+  });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->StoragePanel->Visible()) {
+      PrepareStorageInputs();
+      CalcStorage();
+    }
+  });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->OprtPanel->Visible()) {
+      PrepareOprtInputs();
+      CalcOprt();
+    }
+  });
   SwitchStep([&] {
     SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][1]);
     SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][2]);
+    if (VORNForm && VORNForm->RValuePanel->Visible()) {
+      ShowKAtTmean();
+      RefreshRValueScreen();
+    }
   });
 }

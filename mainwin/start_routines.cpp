@@ -40,8 +40,9 @@ constexpr const char* kMainSection = "VORN2000";
 // and the unit tables needs one in range.
 std::uint16_t LanguageOrDefault(int value) { return IsValidLanguageNo(value) ? std::uint16_t(value) : 1; }
 
-ui::IniFile OpenSettings() {
-  return ui::IniFile(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo));
+// The file as it is now, for reading all its keys at once.
+ui::IniFile SettingsAsTheyAre() {
+  return ui::IniFile::Snapshot(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo));
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void SwitchStep(Step step) {
 }  // namespace
 
 void LoadSettings() {
-  const ui::IniFile ini = OpenSettings();
+  const ui::IniFile ini = SettingsAsTheyAre();
   LoadSettingSection(ini, "VORN2000");
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[UnitSystem]);
   LoadSettingSection(ini, "PARAMETERS");

@@ -196,7 +196,8 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
       "[parameters]\r\nshape=99\r\nPipeSizes=300\r\nEmission=-1\r\nSource=x\r\nFactorBy=2\r\n"
       "currency=  \"EUR \"  \r\n"
       "[CHILLED-WATER]\r\ntdb=\" 31 \"\r\nTOP=7\r\nTtimeHr=100\r\nk_Const_PpSzTo=999\r\n"
-      "k_Const_k=-7\r\nRH_Const_RH=1.5\r\nTsurface_Thc=\"2.5\"\r\n");
+      "k_Const_k=-7\r\nRH_Const_RH=1.5\r\nTsurface_Thc=\"2.5\"\r\n"
+      "[Chilled-Water]\r\nTdb=40\r\nHair=3\r\n");
   Start();
   EXPECT_EQ(UnitSystem, 1);
   EXPECT_EQ(LanguageNo, 1);
@@ -208,6 +209,7 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
   EXPECT_TRUE(ChillLocalDlg->ASTMC680StaticText->Visible());
   EXPECT_EQ(ParamDlg->EconUnComboBox->Text(), "EUR ");
   EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), " 31 ");
+  EXPECT_EQ(ChillLocalDlg->haEdit->Text(), "9.0") << "a second section of the same name is not read";
   EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "7");
   EXPECT_EQ(VORNForm->ChillTsufThEdit->Text(), "2.5");
   EXPECT_EQ(VORNForm->ChillTtimehrTrackBar->Position(), 48);
@@ -228,6 +230,32 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
   for (const char* line : {"Units=1\r\n", "TtimeHr=48\r\n", "shape=0\r\n", "FactorBy=2\r\n", "currency=\"EUR \"\r\n"})
     EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
   EXPECT_NE(file.find("tdb=\" 31 \"\r\n"), std::string::npos) << "the key keeps its spelling and place";
+}
+
+// One key for two radio buttons: the first checked for its value, the second for any other;
+// written back as the two values.
+TEST_F(SettingsRun, RadioPairsReadAndWritten) {
+  struct Pair {
+    const char *section, *key, *form, *first, *second;
+    int firstValue, secondValue;
+  } const pairs[] = {{"STORAGE", "k_CHILL", "VORNForm", "ChillRadio", "HotRadio", 1, 0},
+                     {"Rvalue", "Select", "RValueDlg", "TmeanRdoBtn", "kRdoBtn", 0, 1}};
+  for (const Pair& p : pairs) {
+    auto* first = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.first));
+    auto* second = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.second));
+    if (!first || !second) continue;  // the screen is still to come
+    for (int stored : {p.firstValue, p.secondValue, 2, 7, -1}) {
+      SCOPED_TRACE(std::string(p.key) + "=" + std::to_string(stored));
+      Folder().Write("[" + std::string(p.section) + "]\r\n" + p.key + "=" + std::to_string(stored) + "\r\n");
+      LoadSettings();
+      const bool firstChecked = stored == p.firstValue;
+      EXPECT_EQ(first->Checked(), firstChecked);
+      EXPECT_EQ(second->Checked(), !firstChecked);
+      ASSERT_TRUE(SaveSettings());
+      const std::string line = std::string(p.key) + "=" + std::to_string(firstChecked ? p.firstValue : p.secondValue);
+      EXPECT_NE(Folder().Read().find(line + "\r\n"), std::string::npos) << line;
+    }
+  }
 }
 
 // A first save writes the keys in table order, and a later save replaces only the values: a

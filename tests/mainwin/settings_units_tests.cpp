@@ -4,8 +4,12 @@
 #include <QImage>
 
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/tanks_economics.h"
 #include "foundation/engine/unit_convert.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "foundation/img_draw.h"
+#include "mainwin/main_menu.h"
 #include "foundation/page_background.h"
 #include "settings_support.h"
 
@@ -140,6 +144,24 @@ TEST_F(SettingsRun, ScreenOpenedAfterASwitchElsewhere) {
   EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
   EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
   EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+}
+
+// A press while the R-value screen is hidden: opened afterwards, it takes the conductivity of
+// the mean temperature in the new unit system.
+TEST_F(SettingsRun, RValueScreenOpenedAfterASwitch) {
+  Folder().Write("[Rvalue]\r\nSelect=0\r\nTmean=75\r\n");
+  Start();
+  ASSERT_TRUE(RValueDlg->TmeanRdoBtn->Checked());
+  const long double kEng = CalcKAtMeanTemp(75);
+  OpenChillScreen();
+  PressUnitButton();
+  ReturnToMainMenu();
+  const long double kSI = CalcKAtMeanTemp(75);
+  ASSERT_NE(FmtNum(0, 4, kSI), FmtNum(0, 4, kEng)) << "75 is read as another temperature in SI";
+  OpenRValueScreen();
+  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, kSI));
+  EXPECT_EQ(GetRValueK(), StrToNum(FmtNum(0, 4, kSI)));
+  EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][2]);
 }
 
 // A conductivity typed into the list instead of chosen does not survive the refill of a

@@ -188,6 +188,17 @@ TEST_F(SettingsRun, EveryInputSurvivesARestart) {
   EXPECT_GE(compared, 95) << "the main window's water screens, the dialogs and the variables";
 }
 
+// The Thai edition's code page has the baht sign at the byte the currency defaults to.
+TEST_F(SettingsRun, ThaiCurrencyDefaultIsTheBahtSign) {
+  Folder().Write("[VORN2000]\r\nLanguage=5\r\n");
+  LoadSettings();
+  ASSERT_EQ(LanguageNo, 5);
+  EXPECT_EQ(ParamDlg->EconUnComboBox->Text(), "\u0E3F");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(Folder().Read().find("currency=\xDF\r\n"), std::string::npos);
+  LanguageNo = 1;
+}
+
 // A file written by hand: values out of range, keys in lower case, a text with blanks and
 // quotes, a missing section.
 TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
@@ -219,11 +230,17 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
   EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "75.0") << "a missing section gives the defaults";
   EXPECT_EQ(VORNForm->HotTtimehrTrackBar->Position(), 12);
 
-  // The refused inputs leave each calculation without a graph, and nothing fails.
+  // Inputs no calculation accepts (a typed coefficient below 0): every calculation of the
+  // screen refuses, nothing fails.
+  CoefMethod = 1;
+  ChillLocalDlg->haEdit->SetText("-1");
   OpenChillScreen();
-  ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None);
+  for (ui::SpeedButton* b : ChillLocalDlg->CalcSpdBtns) {
+    ClickOn(*b);
+    EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None) << b->Name();
+  }
   ReturnToMainMenu();
+  CoefMethod = 2;
 
   ASSERT_TRUE(SaveSettings());
   const std::string file = Folder().Read();

@@ -68,6 +68,13 @@ TEST_F(SettingsRun, StartAndEveryPressRelabelTheDialogs) {
   PressUnitButton();
   EXPECT_EQ(UnitSystem, 3);
   ExpectDialogUnits(3);
+  // The longest labels, for a look.
+  for (ui::Form* form : {static_cast<ui::Form*>(ChillLocalDlg), static_cast<ui::Form*>(kCalcDlg)}) {
+    form->SetVisible(true);
+    ui::Application::ProcessMessages();
+    ui::test::WidgetOf(*form)->grab().save(
+        QString::fromStdString((water_test::OutputDir() / (form->Name() + "-kcal.png")).string()));
+  }
   EXPECT_NE(kCalcDlg->Head3StaticText->Caption().find(UnitLabels[3][2]), std::string::npos)
       << kCalcDlg->Head3StaticText->Caption();
 }

@@ -14,6 +14,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
@@ -242,6 +243,12 @@ void ApplyUnitSystem(std::uint8_t U) {
     if (VORNForm && VORNForm->RValuePanel->Visible()) {
       ShowKAtTmean();
       RefreshRValueScreen();
+    }
+  });
+  SwitchStep([] {
+    if (VORNForm && VORNForm->APDXPanel->Visible()) {
+      SetAppendixUnitLabels();
+      CalcAppendixDewPoint();
     }
   });
 }

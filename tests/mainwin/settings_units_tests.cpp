@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/psychrometrics.h"
 #include "foundation/engine/tanks_economics.h"
 #include "foundation/engine/unit_convert.h"
 #include "mainwin/screens/rvalue_dlg.h"
@@ -169,6 +170,22 @@ TEST_F(SettingsRun, RValueScreenOpenedAfterASwitch) {
   EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, kSI));
   EXPECT_EQ(GetRValueK(), StrToNum(FmtNum(0, 4, kSI)));
   EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][2]);
+}
+
+// The appendix's dew-point calculator relabelled and recomputed by a press: the typed
+// temperatures are then read in SI.
+TEST_F(SettingsRun, AppendixCalculatorFollowsAPress) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenAppendixScreen();
+  Type(*f.APDXApTdbEdit, "80");
+  Type(*f.APDXApTdpEdit, "60");
+  const std::string eng = f.APDXApRHAnsLabel->Caption();
+  PressUnitButton();
+  EXPECT_EQ(f.APDXApTdbUntLabel->Caption(), UnitLabels[2][1]);
+  EXPECT_EQ(f.APDXApTdpUntLabel->Caption(), UnitLabels[2][1]);
+  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), FmtNum(0, 0, CalcRelHumidity(80, 60)) + UnitLabels[2][5]);
+  EXPECT_NE(f.APDXApRHAnsLabel->Caption(), eng);
 }
 
 // A conductivity typed into the list instead of chosen does not survive the refill of a

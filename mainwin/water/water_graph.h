@@ -127,6 +127,8 @@ TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const
 // The calculation whose graph each screen's image shows; None for the bare background.
 extern TWaterCalc ChillPictureCalc, HotPictureCalc;
 TWaterCalc& PictureCalc(TWaterSide S);
+// The unit system that picture was drawn in.
+std::uint8_t& PictureUnitSystem(TWaterSide S);
 // Header line k (1 the title's line) in the left or the right column.
 void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text);
 void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);

@@ -83,8 +83,8 @@ assert BTU_IT == Fr(105505585262, 10 ** 8)
 # lacks a sign (the forms the edition's message file uses).
 LATIN = {"{2}": "\u00b2", "{3}": "\u00b3", "{m2}": "m\u00b2", "{.}": "\u00b7", "{C}": "\u00b0C",
          "{F}": "\u00b0F", "{degC}": "\u00b0C", "{degF}": "\u00b0F", "{R}": "\u00b0R", "{x}": "\u00d7"}
-CN = dict(LATIN, **{"{2}": "2", "{3}": "3", "{m2}": "\u33a1", "{C}": "\u2103", "{F}": "\u2109",
-                    "{degC}": "\u2103", "{degF}": "\u2109"})
+# The Chinese face draws the one-character degree signs blank: degrees are written with °.
+CN = dict(LATIN, **{"{2}": "2", "{3}": "3", "{m2}": "\u33a1"})
 JP = dict(LATIN, **{"{2}": "2", "{3}": "3", "{m2}": "\u33a1", "{.}": "\u30fb", "{C}": "\u2103",
                     "{degC}": "\u2103"})
 THAI = dict(LATIN, **{"{2}": "2", "{3}": "3", "{m2}": "m2", "{.}": ".", "{C}": "C", "{F}": "F",

@@ -99,7 +99,11 @@ std::int32_t DrawCnvTableSection(const std::string& Key, ui::Image& Image, int X
     } else {
       int right = X0 + SubW;
       for (const std::string& field : SplitFields(line)) {
-        if (!field.empty()) DrawRichText(Image, right - inset - Image.Canvas().TextWidth(field), y, field);
+        // A cell without inline codes is one run of text in one size: drawn at once, it puts
+        // each character where the rich-text walk would, in a fraction of the time.
+        const int x = right - inset - Image.Canvas().TextWidth(field);
+        if (field.find('\\') != std::string::npos) DrawRichText(Image, x, y, field);
+        else if (!field.empty()) DrawImageText(Image, 0, 0, x, y, field);
         right += SubW;
       }
     }

@@ -124,16 +124,18 @@ void DrawConversionPage(int Tab) {
   const std::string tag = "@CONV" + std::to_string(Tab + 1);
   std::int32_t y = DrawCnvSection(tag, image, 20, 20, 30);
   DrawImageLine(image, 20, 60, image.Width() - 50, 60, ui::clBlue);
-  if (Tab == LengthTablePage) {
-    DrawImageGrid(image, TableGrid(y + 20, 72 * w, 8 * w, 1, 9, 21));
-    DrawImageGrid(image, TableGrid(y + 500, 72 * w, 8 * w, 1, 9, 21));
+  // The page reaches at least the foot of its second table, so that the tables can be scrolled
+  // to even when their texts are missing.
+  auto tables = [&](const TImageGrid& First, const TImageGrid& Second, const char* Texts) {
+    DrawImageGrid(image, First);
+    DrawImageGrid(image, Second);
     SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
-    y = DrawCnvTableSection("@CONV12-1", image, 20, TableX0, 8 * w, y, 20);
-  } else if (Tab == TemperatureTablePage) {
-    DrawImageGrid(image, TableGrid(y, 24 * w, 8 * w, 3, 3, 30));
-    DrawImageGrid(image, TableGrid(y + 660, 24 * w, 8 * w, 3, 3, 40));
-    SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
-    y = DrawCnvTableSection("@CONV15-1", image, 20, TableX0, 8 * w, y, 20);
-  }
+    const std::int32_t foot = Second.Y0 + (Second.Rh + Second.Rd) * Second.RowH;
+    y = std::max(DrawCnvTableSection(Texts, image, 20, TableX0, 8 * w, y, 20), foot);
+  };
+  if (Tab == LengthTablePage)
+    tables(TableGrid(y + 20, 72 * w, 8 * w, 1, 9, 21), TableGrid(y + 500, 72 * w, 8 * w, 1, 9, 21), "@CONV12-1");
+  else if (Tab == TemperatureTablePage)
+    tables(TableGrid(y, 24 * w, 8 * w, 3, 3, 30), TableGrid(y + 660, 24 * w, 8 * w, 3, 3, 40), "@CONV15-1");
   VORNForm->CONVScrollBox->SetVertRange(y + 20);
 }

@@ -43,6 +43,8 @@ TEST_F(ReadingScreens, CalculatorAnswersAsTheUserTypes) {
   // Letters never reach the edits: the number-key filter swallows them.
   Type(*F().APDXApTdbEdit, "2x5");
   EXPECT_EQ(F().APDXApTdbEdit->Caption(), "25");
+  ui::Application::ProcessMessages();
+  ui::test::WidgetOf(F())->grab().save(QString::fromStdString((OutputDir() / "appendix-screen.png").string()));
 }
 
 TEST_F(ReadingScreens, UnitLabelsAndAnswersFollowTheUnitSystem) {
@@ -63,8 +65,10 @@ TEST_F(ReadingScreens, UnitLabelsAndAnswersFollowTheUnitSystem) {
 
 TEST_F(ReadingScreens, AppendixPagesEndWithTheirTextAndPageSixWithTheChart) {
   OpenAppendixScreen();
+  // In tab order, as a user steps through them: the chart's page follows a shorter page.
   for (int tab = 0; tab < 10; ++tab) {
-    DrawAppendixPage(tab);
+    F().APDXTabControl->SetTabIndex(tab);
+    ShowAppendixPanel();
     const int lines = SectionLines("apd.qul", "@APDX" + std::to_string(tab + 1));
     ASSERT_GT(lines, 2) << tab;
     const int text = 20 + 25 * lines;
@@ -72,19 +76,20 @@ TEST_F(ReadingScreens, AppendixPagesEndWithTheirTextAndPageSixWithTheChart) {
     EXPECT_EQ(ScrolledHeight(*F().APDXScrollBox), std::max(expected, F().APDXScrollBox->ClientHeight()))
         << "page " << tab + 1;
     if (tab == 5) {
-      // The chart stands just below the text: its frame is drawn in black a little inside.
-      bool inked = false;
-      for (int y = text + 20; y < text + 120 && !inked; ++y)
-        for (int x = 60; x < 200 && !inked; ++x) inked = F().APDXImage->PixelAt(x, y) != ui::clWhite;
-      EXPECT_TRUE(inked);
+      // The chart stands just below the text, whole: the bottom of its frame runs 450 pixels
+      // below its top, past where the page before ended.
+      const ui::TColor frame = F().APDXImage->PixelAt(300, text + 450);
+      EXPECT_LT(frame & 0xFF, 0x60u) << std::hex << frame;
     }
   }
+  F().APDXTabControl->SetTabIndex(0);
   EXPECT_FALSE(VORNWaitDlg->Visible());
 }
 
 // A page drawn without its chart: the one error of the missing file, the text and the page's
-// length all the same, and the wait box closed.
-TEST_F(ReadingScreens, MissingChartShowsOneErrorAndTheRestOfThePage) {
+// length all the same, and the wait box closed; a page without its text file: no error, the
+// rule and the tables.
+TEST_F(ReadingScreens, MissingChartOrTextsShowTheRestOfThePage) {
   const std::string savedDir = AppDir;
   const std::filesystem::path dir = OutputDir() / ("no-chart-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
@@ -104,6 +109,20 @@ TEST_F(ReadingScreens, MissingChartShowsOneErrorAndTheRestOfThePage) {
   for (int x = 20; x < 200 && !title; ++x) title = F().APDXImage->PixelAt(x, 30) != ui::clWhite;
   EXPECT_TRUE(title);
   F().APDXTabControl->SetTabIndex(0);
+
+  // Without the conversion page texts the rule and the tables are drawn all the same.
+  AppDir = dir.string() + "/";
+  F().CONVTabControl->SetTabIndex(TemperatureTablePage);
+  OpenConversionScreen();
+  AppDir = savedDir;
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(F().CONVImage->PixelAt(15, 20 + 30), ui::clBlack);
+  EXPECT_EQ(F().CONVImage->PixelAt(F().CONVImage->Width() - 80, 60), ui::clBlue);
+  // The page still reaches the foot of the second table, 660 + 41 rows below the first.
+  EXPECT_EQ(ScrolledHeight(*F().CONVScrollBox), 20 + 660 + 41 * 20 + 20);
+  EXPECT_EQ(F().CONVImage->PixelAt(16, 20 + 660 + 41 * 20 - 1), ui::clBlack);
+  EXPECT_FALSE(VORNWaitDlg->Visible());
+  F().CONVTabControl->SetTabIndex(0);
   std::filesystem::remove_all(dir);
 }
 

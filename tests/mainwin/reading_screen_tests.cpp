@@ -45,6 +45,15 @@ TEST_F(ReadingScreens, CalculatorAnswersAsTheUserTypes) {
   EXPECT_EQ(F().APDXApTdbEdit->Caption(), "25");
   ui::Application::ProcessMessages();
   ui::test::WidgetOf(F())->grab().save(QString::fromStdString((OutputDir() / "appendix-screen.png").string()));
+  for (std::uint16_t L : {3, 5}) {
+    const EditionScope edition(L);
+    SetAppendixUnitLabels();
+    CalcAppendixDewPoint();
+    ShowAppendixPanel();
+    ui::Application::ProcessMessages();
+    ui::test::WidgetOf(F())->grab().save(
+        QString::fromStdString((OutputDir() / ("appendix-screen-" + LanguageCodes[L] + ".png")).string()));
+  }
 }
 
 TEST_F(ReadingScreens, UnitLabelsAndAnswersFollowTheUnitSystem) {

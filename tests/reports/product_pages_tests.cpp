@@ -28,4 +28,22 @@ TEST_F(ShippedProductPages, EveryTabDrawsAndPrintsItsPage) {
   }
 }
 
+// The ten screen pages of other editions, in their own fonts, for a look; every page draws
+// without an error.
+TEST_F(ShippedProductPages, OtherEditionsDrawEveryPage) {
+  for (const auto& [no, code] : {std::pair{3, "CN"}, std::pair{5, "THAI"}, std::pair{6, "SIMBREX"}}) {
+    LanguageNo = static_cast<std::uint16_t>(no);
+    LoadMessageFile();
+    for (int tab = 0; tab < 10; ++tab) {
+      SCOPED_TRACE(std::string(code) + " tab " + std::to_string(tab));
+      Open(tab);
+      ASSERT_TRUE(errors_.empty()) << errors_.front();
+      Page().copy(0, 0, F().PRODImage->Width(), 1750)
+          .save(QString::fromStdString((OutputDir() / (std::string(code) + "-screen-" + std::to_string(tab + 1) + ".png")).string()));
+    }
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
+}
+
 }  // namespace

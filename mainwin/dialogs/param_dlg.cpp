@@ -472,6 +472,7 @@ void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
   ShowCoefMethodInputs();
   RefreshChillScreen();
   RefreshHotScreen();
+  CalcStorage();
 }
 
 void TParamDlg::HaLabelClick(ui::Control* Sender) {

@@ -1,13 +1,135 @@
 #include "mainwin/screens/conversion_screen.h"
 
+#include <algorithm>
+#include <string>
+
+#include "foundation/img_draw.h"
+#include "foundation/page_background.h"
+#include "foundation/page_texts.h"
+#include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/vorn_form.h"
 
-void TConversionScreen::CreateConversionScreen(TVORNForm& Form) { (void)Form; }
+namespace {
+
+constexpr int TableX0 = 15, TableRowH = 20;
+
+TImageGrid TableGrid(int Y0, int GroupW, int SubW, std::uint16_t NGroups, std::uint16_t NSub, std::uint16_t Rd) {
+  return TImageGrid{.X0 = TableX0, .Y0 = Y0, .GroupW = GroupW, .SubW = SubW, .NGroups = NGroups, .NSub = NSub,
+                    .Rh = 1, .Rd = Rd, .RowH = TableRowH, .LineColour = ui::clBlack, .BgColour = ui::clSilver,
+                    .NColours = 4, .FramePenWidth = 3, .InnerPenWidth = 1};
+}
+
+std::vector<std::string> SplitFields(const std::string& Line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = Line.find('\t', start);
+    fields.push_back(Line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+}  // namespace
+
+void TConversionScreen::CreateConversionScreen(TVORNForm& Form) {
+  auto* self = this;
+  const TReadingPage page = CreateReadingPage(*Form.CONVPanel, *Form.CONVTabControl, "CONV", ConversionDesignRange);
+  CONVScrollBox = page.ScrollBox;
+  CONVImage = page.Image;
+  Form.CONVTabControl->OnChange = [self](ui::Control* s) { self->CONVTabControlChange(s); };
+  CONVImage->OnMouseDown = [self](ui::Control* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+    self->CONVImageMouseDown(s, b, sh, x, y);
+  };
+  CONVImage->OnMouseMove = [self](ui::Control* s, ui::TShiftState sh, int x, int y) {
+    self->CONVImageMouseMove(s, sh, x, y);
+  };
+  CONVImage->OnMouseUp = [self](ui::Control* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+    self->CONVImageMouseUp(s, b, sh, x, y);
+  };
+}
+
+void TConversionScreen::CONVTabControlChange(ui::Control* Sender) {
+  (void)Sender;
+  ShowConversionPanel();
+}
+
+void TConversionScreen::CONVImageMouseDown(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                                           int X, int Y) {
+  (void)Sender, (void)Button, (void)Shift;
+  ImageDragDown(X, Y);
+}
+
+void TConversionScreen::CONVImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
+  (void)Sender, (void)Shift;
+  ImageDragMove(*CONVScrollBox, X, Y);
+}
+
+void TConversionScreen::CONVImageMouseUp(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                                         int X, int Y) {
+  (void)Sender, (void)Button, (void)Shift, (void)X, (void)Y;
+  ImageDragUp();
+}
 
 void OpenConversionScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  VORNForm->CONVPanel->SetVisible(true);
+  ShowConversionPanel();
+}
+
+void ShowConversionPanel() {
+  if (!VORNForm) return;
+  TVORNForm& F = *VORNForm;
+  F.CONVPanel->SetVisible(true);
+  ResetReadingPage({F.CONVScrollBox, F.CONVImage}, ConversionDesignRange);
+  DrawConversionPage(std::max(0, F.CONVTabControl->TabIndex()));
+}
+
+std::int32_t DrawCnvTableSection(const std::string& Key, ui::Image& Image, int X, int X0, int SubW,
+                                 std::int32_t Y0, int Step) {
+  const auto lines = ReadPageSection("cnv.qul", Key);
+  if (!lines) return Y0;
+  const int inset = Image.Canvas().TextWidth("O") / 2;
+  std::int32_t y = Y0;
+  for (const std::string& line : *lines) {
+    if (line.find('\t') == std::string::npos) {
+      DrawRichText(Image, X, y, line);
+    } else {
+      int right = X0 + SubW;
+      for (const std::string& field : SplitFields(line)) {
+        if (!field.empty()) DrawRichText(Image, right - inset - Image.Canvas().TextWidth(field), y, field);
+        right += SubW;
+      }
+    }
+    y += Step;
+  }
+  return y;
+}
+
+void DrawConversionPage(int Tab) {
+  if (!VORNForm) return;
+  const TWaitBoxScope wait;
+  ui::Image& image = *VORNForm->CONVImage;
+  const std::uint16_t f = ScreenFontSize();
+  SetImagePen(image, ui::clBlue, ui::TPenStyle::Solid, 4);
+  SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImageFontDefCharset(image, FontNames[5], f, ui::clBlack, 0);
+  const int w = image.Canvas().TextWidth("O");
+  const std::string tag = "@CONV" + std::to_string(Tab + 1);
+  std::int32_t y = DrawCnvSection(tag, image, 20, 20, 30);
+  DrawImageLine(image, 20, 60, image.Width() - 50, 60, ui::clBlue);
+  if (Tab == LengthTablePage) {
+    DrawImageGrid(image, TableGrid(y + 20, 72 * w, 8 * w, 1, 9, 21));
+    DrawImageGrid(image, TableGrid(y + 500, 72 * w, 8 * w, 1, 9, 21));
+    SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
+    y = DrawCnvTableSection("@CONV12-1", image, 20, TableX0, 8 * w, y, 20);
+  } else if (Tab == TemperatureTablePage) {
+    DrawImageGrid(image, TableGrid(y, 24 * w, 8 * w, 3, 3, 30));
+    DrawImageGrid(image, TableGrid(y + 660, 24 * w, 8 * w, 3, 3, 40));
+    SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
+    y = DrawCnvTableSection("@CONV15-1", image, 20, TableX0, 8 * w, y, 20);
+  }
+  VORNForm->CONVScrollBox->SetVertRange(y + 20);
 }

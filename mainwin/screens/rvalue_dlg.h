@@ -7,5 +7,29 @@ class TRValueDlg : public ui::Form {
  public:
   TRValueDlg();
 
+  // The two modes; both may be up. The one down is the only record of the mode.
+  ui::SpeedButton* kConstSpdBtn;  // R value by nominal thickness
+  ui::SpeedButton* RConstSpdBtn;  // thickness by R value
+  ui::Label* RValueMenuLabel;
+  // k from a mean temperature.
+  ui::RadioButton* TmeanRdoBtn;
+  ui::Label* TmeanLbl;
+  ui::Edit* TmeanEdit;
+  ui::Label* TmeanUnitLbl;
+  ui::Label* kValueTmeanLbl;  // that k, 4 decimals
+  // k typed; kEdit lies over kValueTmeanLbl.
+  ui::RadioButton* kRdoBtn;
+  ui::Label* kLbl;
+  ui::Edit* kEdit;
+  ui::Label* kUnitLbl;
   ui::BitBtn* CloseBitBtn;
+
+  void RValueSpdBtnClick(ui::Control* Sender);
+  void TmeanEditChange(ui::Control* Sender);
+  void kEditChange(ui::Control* Sender);
+  void SelRdoBtnClick(ui::Control* Sender);
+  void TmeanLblClick(ui::Control* Sender);
+  void kLblClick(ui::Control* Sender);
+  void NumKeyPress(ui::Control* Sender, char32_t& Key);
+  void CloseBitBtnClick(ui::Control* Sender);
 };

@@ -1,13 +1,489 @@
+// The R-value screen: the R value of every nominal wall of the insulation tubes (and sheets),
+// or the wall that each R value of the list needs, for the k of the R-value dialog. The graph
+// follows the pipe-size family graphs of the water screens: one curve per table row over a
+// range of tube sizes.
 #include "mainwin/screens/rvalue_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
+#include "foundation/img_draw.h"
+#include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph.h"
 
-void TRValueScreen::CreateRValueScreen(TVORNForm& Form) { (void)Form; }
+namespace {
+
+ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
+  ui::TFontSpec f;
+  f.name = Name;
+  f.height = Pixels;
+  f.color = Colour;
+  f.style = Style;
+  return f;
+}
+
+// Thicknesses and diameters of the insulation-size tables are in inches or millimetres; the
+// R unit is per metre in SI and kCal, so the millimetres are taken as metres.
+long double MmFactor() { return UnitSystem == 1 ? 1.0L : 1000.0L; }
+
+TCellList TubeNameCells() {
+  TCellList c;
+  for (int j = 1; j <= 40; ++j) c.push_back(InsTubeIDTable[UnitSystemForTables()][1][j]);
+  return c;
+}
+TCellList SheetNameCells() {
+  TCellList c;
+  for (int i = 1; i <= 12; ++i) c.push_back(InsSheetTable[UnitSystemForTables()][1][i]);
+  return c;
+}
+TCellList RValueNameCells() {
+  TCellList c;
+  for (int i = 1; i <= 10; ++i) c.push_back(RValueTable[UnitSystemForTables()][1][i]);
+  return c;
+}
+long double TubeInsideDiameter(int j) { return StrToNum(InsTubeIDTable[UnitSystemForTables()][2][j]); }
+
+bool KModeDown() { return RValueDlg && RValueDlg->kConstSpdBtn->Down(); }
+bool RModeDown() { return RValueDlg && RValueDlg->RConstSpdBtn->Down(); }
+
+// What the two graph pages differ in.
+struct TRGraphDesc {
+  bool RMode;  // true: R value by nominal thickness
+  int Title;   // MessageTexts slots
+  int EngDecimals, OtherDecimals;
+  int LegendDivisor;
+};
+constexpr TRGraphDesc RByThickness{true, 63, 1, 2, 29};
+constexpr TRGraphDesc ThicknessByR{false, 66, 2, 1, 26};
+
+struct TRGraphRun {
+  std::vector<int> Tubes, Rows;
+  TArray1<std::int32_t, 1, 40> X{};
+  TArray2<std::int32_t, 1, 12, 1, 40> Y{};
+  long double Top = 0, Step = 0, YFactor = 0;
+};
+
+// The first tube on the plot's left edge, the last on its right edge; a range of one tube is
+// drawn as one column in the middle. Values up from 0 to the axis top (points truncated).
+// The graph the image shows, for the read-out: its mode, rows and tubes as drawn.
+struct TShownRGraph {
+  bool Shown = false;
+  bool RMode = false;
+  std::vector<int> Tubes, Rows;
+};
+TShownRGraph& ShownRGraph() {
+  static TShownRGraph g;
+  return g;
+}
+
+bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
+  if (W <= 0 || H <= 0 || Run.Tubes.empty()) return false;
+  const std::size_t n = Run.Tubes.size();
+  for (std::size_t i = 0; i < n; ++i)
+    Run.X[Run.Tubes[i]] = n == 1 ? W / 2 : Round(static_cast<long double>(i) * W / static_cast<long double>(n - 1));
+  long double m = 0;
+  for (int r : Run.Rows)
+    for (int c : Run.Tubes)
+      if (std::isfinite(TubeRValues[r][c])) m = std::max(m, TubeRValues[r][c]);
+  long double bottom = 0;
+  Run.Top = 1.1L * m;
+  Run.Step = CalcAxisScale(bottom, Run.Top);
+  if (!(Run.Top > 0) || !(Run.Step > 0)) return false;
+  Run.YFactor = H / Run.Top;
+  for (int r : Run.Rows)
+    for (int c : Run.Tubes)
+      Run.Y[r][c] = std::isfinite(TubeRValues[r][c]) ? Trunc(TubeRValues[r][c] * Run.YFactor) : 0;
+  return true;
+}
+
+TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
+  TGraphPage P{};
+  DrawScreenBackground(Img);
+  GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
+  GetPlotFrame(1, P.L, P.T, P.R, P.B);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImageFont(Img, FontNames[1], std::uint16_t(FontSize + 2), ui::clBlue, 0);
+  DrawImageText(Img, 0, 2, P.X1, P.Y, MessageTexts[D.Title]);
+  P.Y += P.S;  // the k line stands two line steps below the title
+  SetImageFont(Img, FontNames[2], FontSize, ui::clBlue, 0);
+  std::string line = QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(2);
+  if (RValueDlg->TmeanRdoBtn->Checked())
+    line += " " + MessageTexts[64] + " " + RValueDlg->TmeanEdit->Text() + Unit(1);
+  HeaderText(Img, P, 2, false, line);
+  XAxisTitle(Img, P, MessageTexts[65]);
+  return P;
+}
+
+void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, const TRGraphRun& Run) {
+  SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
+  const TCellList names = TubeNameCells();
+  const bool twoLines = Run.Tubes.size() >= 7;  // 6 or more size steps
+  for (int c : Run.Tubes) {
+    const int x = P.L + Run.X[c];
+    DrawImageText(Img, 1, 0, x, P.B + (twoLines && c % 2 == 1 ? 3 : 1) * FontSize, names[std::size_t(c - 1)]);
+    DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
+  }
+  int lastY = 0, ticks = 0;
+  for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
+    lastY = Round(v * Run.YFactor);
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, UnitDecimals(v, D.EngDecimals, D.OtherDecimals).substr(0, 10));
+    DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
+  }
+  const int titleY = P.B - lastY - 2 * FontSize;
+  if (D.RMode)
+    DrawImageText(Img, 0, 1, P.L - 3 * FontSize, titleY, "(" + Unit(12) + ")");
+  else
+    DrawImageText(Img, 2, 1, P.L - FontSize, titleY, "(" + Unit(4) + ")");
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 3);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageRect(Img, P.L, P.T, P.R, P.B, ui::clBlack);
+  const std::string legend = D.RMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
+  DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, legend);
+}
+
+void DrawRGraphCurves(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, const TRGraphRun& Run) {
+  const TCellList names = D.RMode ? SheetNameCells() : RValueNameCells();
+  const int slot = Round(static_cast<long double>(GraphWidth) / D.LegendDivisor);
+  const int Lx = P.R + Round(GraphWidth / 30.0L), stroke = Round(GraphWidth / 40.0L);
+  const int radius = FontSize / 2;
+  for (int r : Run.Rows) {
+    const auto px = [&](int c) { return P.L + Run.X[c]; };
+    const auto py = [&](int c) { return P.B - Run.Y[r][c]; };
+    SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+    SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+    for (std::size_t i = 1; i < Run.Tubes.size(); ++i)
+      DrawImageLine(Img, px(Run.Tubes[i - 1]), py(Run.Tubes[i - 1]), px(Run.Tubes[i]), py(Run.Tubes[i]), ui::clBlack);
+    // The legend slot belongs to the row number, wherever the range starts.
+    const int Ly = P.B - r * slot, last = Run.Tubes.back();
+    DrawImageLine(Img, px(last), py(last), Lx, Ly, ui::clBlack);
+    DrawImageLine(Img, Lx, Ly, Lx + stroke, Ly, ui::clBlack);
+    DrawImageText(Img, 0, 1, Lx + stroke + FontSize, Ly, names[std::size_t(r - 1)]);
+    SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
+    SetImageBrush(Img, ColorOfIndex(r), ui::TBrushStyle::Solid);
+    for (int c : Run.Tubes) DrawImageDot(Img, px(c), py(c), radius);
+  }
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+}
+
+void DrawRGraph(const TRGraphDesc& D) {
+  if (!VORNForm || !RValueDlg) return;
+  if (D.RMode)
+    CalcRValuesByThickness();
+  else
+    CalcThicknessesByRValue();
+  TRGraphRun run;
+  run.Tubes = RValueTubeRows();
+  run.Rows = D.RMode ? ListRowRange(*VORNForm->RValueNomThFrCbBox, *VORNForm->RValueNomThToCbBox)
+                     : ListRowRange(*VORNForm->RValueRValueFrCbBox, *VORNForm->RValueRValueToCbBox);
+  ui::Image& img = *VORNForm->RValueImage;
+  const TGraphPage P = BeginRGraphPage(img, D);
+  TubeRValueX = {};
+  TubeRValueY = {};
+  ShownRGraph() = {};
+  if (run.Rows.empty() || !ScaleRGraph(run, P.R - P.L, P.B - P.T)) {
+    // A tube range that runs backwards: the frame alone, with the axis CalcAxisScale gives 0 .. 0.
+    long double bottom = 0;
+    run.Top = 0;
+    run.Step = CalcAxisScale(bottom, run.Top);
+    run.YFactor = run.Top > 0 ? (P.B - P.T) / run.Top : 0;
+    run.Tubes.clear();
+    if (run.Step > 0 && run.YFactor > 0) DrawRGraphAxes(img, P, D, run);
+    return;
+  }
+  TubeRValueX = run.X;
+  TubeRValueY = run.Y;
+  ShownRGraph() = {true, D.RMode, run.Tubes, run.Rows};
+  DrawRGraphAxes(img, P, D, run);
+  DrawRGraphCurves(img, P, D, run);
+}
+
+bool RangeInOrder(const ui::ComboBox& From, const ui::ComboBox& To) {
+  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0 && From.ItemIndex() <= To.ItemIndex();
+}
+bool BothChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
+  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0;
+}
+
+ui::Label* NewLabel(ui::Panel* P, const char* Name, int X, int Y) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(true);
+  l->SetBounds(X, Y, 120, 17);
+  return l;
+}
+
+ui::ComboBox* NewRangeList(TVORNForm& Form, ui::Panel* P, const char* Name, int X, int Y) {
+  ui::ComboBox* c = new ui::ComboBox(P, Name);
+  c->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  c->SetBounds(X, Y, 72, 22);
+  c->SetDropDownCount(12);
+  c->SetFont(PixelFont("MS Sans Serif", 14, ui::clBlue));
+  c->OnChange = [&Form](ui::Control* s) { Form.RValueWhenDataChange(s); };
+  return c;
+}
+
+}  // namespace
+
+void TRValueScreen::CreateRValueScreen(TVORNForm& Form) {
+  RValueLabel = new ui::Label(Form.RValuePanel, "RValueLabel");
+  RValueLabel->SetAutoSize(false);
+  RValueLabel->SetHeight(24);
+  RValueLabel->SetAlign(ui::TAlign::Top);
+  RValueLabel->SetAlignment(ui::TAlignment::Center);
+  RValueLabel->SetColor(ui::clNavy);
+  RValueLabel->SetFont(PixelFont("MS Sans Serif", 17, ui::clWhite, ui::fsBold));
+  RValueLabel->SetCaption("-R VALUE");
+
+  RValuePtShape = new ui::Shape(Form.RValuePanel, "RValuePtShape");
+  RValuePtShape->SetShapeType(ui::Shape::TShapeType::Circle);
+  RValuePtShape->SetPenColor(ui::clRed);
+  RValuePtShape->SetBrushColor(ui::clWhite);
+  RValuePtShape->SetBounds(0, 0, 12, 12);
+  RValuePtShape->SetCursor(ui::TCursor::HandPoint);
+  RValuePtShape->SetVisible(false);
+  RValuePtLabel = new ui::StaticText(Form.RValuePanel, "RValuePtLabel");
+  RValuePtLabel->SetAutoSize(true);
+  RValuePtLabel->SetColor(ui::clRed);
+  RValuePtLabel->SetFont(PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
+  RValuePtLabel->SetVisible(false);
+
+  ui::Panel* ctrl = Form.RValueCtrlPanel;
+  ctrl->SetColor(ui::clSilver);
+  Panel1 = new ui::Panel(ctrl, "Panel1");
+  Panel1->SetAlign(ui::TAlign::Left);
+  Panel1->SetWidth(190);
+  Panel1->SetColor(ui::clSilver);
+  RValueMenuBitBtn = new ui::BitBtn(Panel1, "RValueMenuBitBtn");
+  RValueMenuBitBtn->SetBounds(1, 2, 66, 22);
+  RValueMenuBitBtn->SetCaption("-Menu");
+  RValuePrtGrhBitBtn = new ui::BitBtn(Panel1, "RValuePrtGrhBitBtn");
+  RValuePrtGrhBitBtn->SetBounds(68, 2, 120, 22);
+  RValuePrtGrhBitBtn->SetCaption("-Print");
+  RValueTblBitBtn = new ui::BitBtn(Panel1, "RValueTblBitBtn");
+  RValueTblBitBtn->SetBounds(68, 26, 120, 22);
+  RValueTblBitBtn->SetCaption("-Table");
+  RValueMenuBitBtn->OnClick = [this](ui::Control* s) { RValueMenuBitBtnClick(s); };
+  RValuePrtGrhBitBtn->OnClick = [&Form](ui::Control* s) { Form.RValuePrtGrhBitBtnClick(s); };
+  RValueTblBitBtn->OnClick = [&Form](ui::Control* s) { Form.RValueTblBitBtnClick(s); };
+
+  RValueNomIDLbl = NewLabel(ctrl, "RValueNomIDLbl", 196, 5);
+  RValueNomIDFrCbBox = NewRangeList(Form, ctrl, "RValueNomIDFrCbBox", 352, 2);
+  RValueNomIDtoLbl = NewLabel(ctrl, "RValueNomIDtoLbl", 428, 5);
+  RValueNomIDToCbBox = NewRangeList(Form, ctrl, "RValueNomIDToCbBox", 460, 2);
+  RValueNomThkLbl = NewLabel(Form.RValuekConstPanel, "RValueNomThkLbl", 4, 3);
+  RValueNomThFrCbBox = NewRangeList(Form, Form.RValuekConstPanel, "RValueNomThFrCbBox", 160, 1);
+  RValueNomThktoLbl = NewLabel(Form.RValuekConstPanel, "RValueNomThktoLbl", 236, 3);
+  RValueNomThToCbBox = NewRangeList(Form, Form.RValuekConstPanel, "RValueNomThToCbBox", 268, 1);
+  RValueRValueLbl = NewLabel(Form.RValueRConstPanel, "RValueRValueLbl", 4, 3);
+  RValueRValueFrCbBox = NewRangeList(Form, Form.RValueRConstPanel, "RValueRValueFrCbBox", 160, 1);
+  RValueRValuetoLbl = NewLabel(Form.RValueRConstPanel, "RValueRValuetoLbl", 236, 3);
+  RValueRValueToCbBox = NewRangeList(Form, Form.RValueRConstPanel, "RValueRValueToCbBox", 268, 1);
+  for (ui::Panel* p : {Form.RValuekConstPanel, Form.RValueRConstPanel}) {
+    p->SetBevelOuter(false);
+    p->SetColor(ui::clSilver);
+    p->SetVisible(false);
+  }
+
+  Form.RValueImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState sh, int x, int y) {
+    RValueImageMouseMove(s, sh, x, y);
+  };
+}
+
+void TRValueScreen::RValueMenuBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (RValueDlg) RValueDlg->SetVisible(true);
+}
+
+void TRValueScreen::RValueWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  if (!VORNForm || !RValueDlg) return;
+  const TVORNForm& f = *VORNForm;
+  const bool tubes = BothChosen(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
+  // A tube range that runs backwards still draws its empty frame.
+  if (KModeDown() && RValueInputValid() && tubes && RangeInOrder(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox) &&
+      RValuekConstReady)
+    DrawRValueGraph();
+  if (RModeDown() && RValueInputValid() && tubes &&
+      RangeInOrder(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox) && RValueRConstReady)
+    DrawThicknessGraph();
+}
+
+void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
+  (void)Sender;
+  (void)Shift;
+  if (!VORNForm) return;
+  TReadOut ro;
+  ro.X = X;
+  ro.Y = Y;
+  const TShownRGraph& g = ShownRGraph();
+  const bool kMode = g.RMode;
+  if (g.Shown && (kMode ? KModeDown() : RModeDown())) {
+    std::int32_t L = 0, T = 0, R = 0, B = 0;
+    GetPlotFrame(1, L, T, R, B);
+    for (int r : g.Rows)
+      for (int c : g.Tubes)
+        ro.Measure(L + TubeRValueX[c], B - TubeRValueY[r][c], [&] {
+          const long double v = TubeRValues[r][c];
+          return " " + (kMode ? UnitDecimals(v, 2, 4) + " " + Unit(12) : UnitDecimals(v, 2, 1) + " " + Unit(4));
+        });
+  }
+  ui::Shape* shape = RValuePtShape;
+  ui::Label* label = RValuePtLabel;
+  if (!ro.Found || shape->Width() / 2 < ro.Best) {
+    shape->SetVisible(false);
+    label->SetVisible(false);
+    return;
+  }
+  label->SetCaption(ro.Text);
+  // Image pixels to the pixels of the screen panel the marker and the label lie on.
+  const int x = ro.PX + VORNForm->RValueImage->Left(), y = ro.PY + VORNForm->RValueImage->Top();
+  shape->SetLeft(x - shape->Width() / 2);
+  shape->SetTop(y - shape->Height() / 2);
+  shape->SetVisible(true);
+  shape->BringToFront();
+  label->SetLeft(x - label->Width() / 2);
+  label->SetTop(y - Round(1.5L * label->Height()));
+  label->SetVisible(true);
+  label->BringToFront();
+}
+
+void ShowKAtTmean() {
+  if (!RValueDlg) return;
+  const long double k = CalcKAtMeanTemp(StrToNum(RValueDlg->TmeanEdit->Text()));
+  RValueDlg->kValueTmeanLbl->SetCaption(std::isfinite(k) && k != InvalidResult ? FmtNum(0, 4, k) : "");
+}
+
+long double GetRValueK() {
+  if (!RValueDlg) return 0;
+  const TRValueDlg& d = *RValueDlg;
+  long double k = 0;
+  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) k = StrToNum(d.kValueTmeanLbl->Caption());
+  if (d.kRdoBtn->Checked() && StrToNum(d.kEdit->Text()) > 0) k = StrToNum(d.kEdit->Text());
+  return k;
+}
+
+bool RValueInputValid() {
+  if (!RValueDlg) return false;
+  const TRValueDlg& d = *RValueDlg;
+  // Every R of the R mode is divided by this k: a mean temperature whose k shows as 0.0000
+  // or below is refused like a typed k of 0.
+  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) return GetRValueK() > 0;
+  if (!d.kRdoBtn->Checked()) return false;
+  const long double k = StrToNum(d.kEdit->Text());
+  return k > 0 && k <= (UnitSystem == 1 ? 40 : 250);
+}
+
+void FillRValueLists() {
+  if (!VORNForm) return;
+  const bool kReady = RValuekConstReady, rReady = RValueRConstReady;
+  RValuekConstReady = false;
+  RValueRConstReady = false;
+  TVORNForm& f = *VORNForm;
+  const TCellList tubes = TubeNameCells(), sheets = SheetNameCells(), rvalues = RValueNameCells();
+  FillTableList(*f.RValueNomIDFrCbBox, tubes);
+  FillTableList(*f.RValueNomIDToCbBox, tubes);
+  FillTableList(*f.RValueNomThFrCbBox, sheets);
+  FillTableList(*f.RValueNomThToCbBox, sheets);
+  FillTableList(*f.RValueRValueFrCbBox, rvalues);
+  FillTableList(*f.RValueRValueToCbBox, rvalues);
+  RValuekConstReady = kReady;
+  RValueRConstReady = rReady;
+}
+
+void CalcRValuesByThickness() {
+  const TUnitSystem u = UnitSystemForTables();
+  RValueK = GetRValueK();
+  SheetRValues = {};
+  TubeRValues = {};
+  const long double k = RValueK;
+  if (!(k > 0)) return;
+  for (int i = 1; i <= 12; ++i) SheetRValues[i] = StrToNum(InsSheetTable[u][2][i]) / k / MmFactor();
+  for (int i = 1; i <= 12; ++i) {
+    if (InsSheetTable[u][1][i].empty()) continue;
+    for (int j = 1; j <= 40; ++j) {
+      if (InsTubeIDTable[u][1][j].empty()) continue;
+      const long double r1 = TubeInsideDiameter(j) / 2;
+      const long double r2 = r1 + StrToNum(InsTubeThickTable[u][i][j]);
+      const long double R = r1 > 0 && r2 > 0 ? r2 * std::log(r2 / r1) / k / MmFactor() : 0;
+      TubeRValues[i][j] = std::isfinite(R) ? R : 0;
+    }
+  }
+}
+
+void CalcThicknessesByRValue() {
+  const TUnitSystem u = UnitSystemForTables();
+  RValueK = GetRValueK();
+  SheetRValues = {};
+  TubeRValues = {};
+  const long double k = RValueK;
+  for (int i = 1; i <= 10; ++i) SheetRValues[i] = StrToNum(RValueTable[u][2][i]) * k * MmFactor();
+  for (int i = 1; i <= 10; ++i) {
+    if (RValueTable[u][1][i].empty()) continue;
+    const long double X = StrToNum(RValueTable[u][2][i]) * k * MmFactor();
+    for (int j = 1; j <= 40; ++j) {
+      if (InsTubeIDTable[u][1][j].empty()) continue;
+      const long double r1 = TubeInsideDiameter(j) / 2;
+      // A tube without an inside diameter has no wall to solve for.
+      const long double r2 = r1 > 0 && X > 0 ? SolveOuterRadius(X, r1) : 0;
+      TubeRValues[i][j] = r2 > r1 ? r2 - r1 : 0;
+    }
+  }
+}
+
+void DrawRValueGraph() { DrawRGraph(RByThickness); }
+void DrawThicknessGraph() { DrawRGraph(ThicknessByR); }
+
+void RefreshRValueScreen() {
+  if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return;
+  TVORNForm& f = *VORNForm;
+  ShowKAtTmean();
+  DrawScreenBackground(*f.RValueImage);
+  ShownRGraph() = {};
+  f.RValuePtShape->SetVisible(false);
+  f.RValuePtLabel->SetVisible(false);
+  // The lists first, so that the mode computes with the tables of the current unit system.
+  FillRValueLists();
+  if (KModeDown()) {
+    f.RValuekConstPanel->SetVisible(true);
+    RValuekConstReady = true;
+    f.RValueWhenDataChange(RValueDlg->kConstSpdBtn);
+  }
+  if (RModeDown()) {
+    f.RValueRConstPanel->SetVisible(true);
+    RValueRConstReady = true;
+    f.RValueWhenDataChange(RValueDlg->RConstSpdBtn);
+  }
+}
+
+int RValuePointDistance(int X1, int Y1, int X2, int Y2) { return PointDistance(X1, Y1, X2, Y2); }
+
+std::vector<int> RValueTubeRows() {
+  if (!VORNForm) return {};
+  return ListRowRange(*VORNForm->RValueNomIDFrCbBox, *VORNForm->RValueNomIDToCbBox);
+}
+
+std::vector<int> RValueCurveRows() {
+  if (!VORNForm) return {};
+  if (KModeDown()) return ListRowRange(*VORNForm->RValueNomThFrCbBox, *VORNForm->RValueNomThToCbBox);
+  if (RModeDown()) return ListRowRange(*VORNForm->RValueRValueFrCbBox, *VORNForm->RValueRValueToCbBox);
+  return {};
+}
 
 void OpenRValueScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
+  if (RValueDlg) RValueDlg->SetVisible(true);
+  VORNForm->RValuePanel->SetAlign(ui::TAlign::Client);
   VORNForm->RValuePanel->SetVisible(true);
+  SetupGraphArea();
+  RefreshRValueScreen();
 }

@@ -6,6 +6,7 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
@@ -158,6 +159,7 @@ void SetupGraphAreaForWidth(int W) {
   GraphRight = GraphLeft + GraphWidth;
   GraphBottom = GraphTop + GraphHeight;
   if (VORNForm && VORNForm->ChillPtLabel) VORNForm->ChillPtLabel->SetFontSize(FontSize);
+  FillRValueLists();
 }
 
 void SetupGraphArea() { SetupGraphAreaForWidth(ui::Screen::Width()); }

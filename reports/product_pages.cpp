@@ -3,13 +3,17 @@
 // the scroll range and the dispatch on the tab.
 #include "reports/product_pages.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/dialogs/vorn_wait_dlg.h"
+#include "mainwin/screens/reading_screen.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
@@ -20,22 +24,6 @@ namespace {
 constexpr int MeasureSlot = 11, TitleSlot = 12, BodySlot = 13;
 constexpr int PaperMeasureSlot = 14, PaperTitleSlot = 15, PaperBodySlot = 16;
 constexpr TTextAlign AlignRight = 2, AlignBottom = 2;
-
-// The wait box is shown for the whole run and closed however the run ends.
-class TWaitBoxShown {
- public:
-  TWaitBoxShown() {
-    if (!VORNWaitDlg) return;
-    VORNWaitDlg->Show();
-    VORNWaitDlg->BringToFront();
-    VORNWaitDlg->Repaint();
-  }
-  ~TWaitBoxShown() {
-    if (VORNWaitDlg) VORNWaitDlg->Close();
-  }
-  TWaitBoxShown(const TWaitBoxShown&) = delete;
-  TWaitBoxShown& operator=(const TWaitBoxShown&) = delete;
-};
 
 bool IsProductTab(int Tab) { return Tab >= 0 && Tab <= 9; }
 
@@ -109,7 +97,7 @@ int TScreenPage::CellRight(double B) const { return 20 + static_cast<int>(B * w)
 void DrawProductPage(int TabIndex) {
   if (!VORNForm) return;
   ui::Image& Img = *VORNForm->PRODImage;
-  TWaitBoxShown wait;
+  const TWaitBoxScope wait;
   ui::Picture Pic;
   TScreenPage P{Img, Pic, Img.Width(), ScreenFontSize(), 0};
   SetImageFontDefCharset(Img, FontNames[MeasureSlot], static_cast<std::uint16_t>(P.B), ui::clBlack, 0);
@@ -117,15 +105,17 @@ void DrawProductPage(int TabIndex) {
   P.Picture("QULB.WMF", P.W - 200, 5, P.W - 50, 55);
   if (!IsProductTab(TabIndex)) return;
   const std::int32_t y = RunScreenScript(P, TabIndex);
-  VORNForm->PRODScrollBox->SetVertRange(y + 20);
+  // Nothing is drawn below the image's design height, however long the texts run.
+  VORNForm->PRODScrollBox->SetVertRange(std::min(y + 20, ProductPageHeight));
 }
 
 void ShowProductPage() {
   if (!VORNForm) return;
   TVORNForm& F = *VORNForm;
   F.PRODPanel->SetVisible(true);
-  F.PRODScrollBox->SetVertPosition(0);
-  ClearImage(*F.PRODImage, ui::clWhite);
+  // Back to the top, the full design height and white: a page longer than the last one is
+  // not cut where that one ended.
+  ResetReadingPage({F.PRODScrollBox, F.PRODImage}, ProductPageHeight);
   F.PRODPrintBitBtn->SetVisible(false);
   // A picture that cannot be loaded stops the page where it is; the button comes back and
   // the error is reported once, here.
@@ -152,8 +142,17 @@ void TPaperPage::Again(long double X1, long double Y1, long double X2, long doub
   PrnPicture(Pic, X1, Y1, X2, Y2);
 }
 
+// As PrintPdpSection, but a line whose bottom falls below the logical page is left out: the
+// canvas would otherwise put it into the margin, or a long section over the footer's sheet.
 long double TPaperPage::Section(const std::string& Tag, long double X, long double Y0, long double Step) {
-  return PrintPdpSection(Tag, X, Y0, Step);
+  const std::optional<std::vector<std::string>> lines = ReadPageSection("pdp.qul", Tag);
+  if (!lines) return Y0;
+  long double y = Y0;
+  for (const std::string& line : *lines) {
+    if (y <= PrintPageHeight) PrnText(0, AlignBottom, line, X, y);
+    y += Step;
+  }
+  return y;
 }
 
 void TPaperPage::Font(int Slot, int Size, ui::TColor Colour, ui::TFontStyles Style) {
@@ -179,7 +178,7 @@ long double TPaperPage::CellLeft(long double A) const { return A == 0 ? 24.0L : 
 long double TPaperPage::CellRight(long double B) const { return 25.0L + B * w; }
 
 void PrintProductPage(int Tab) {
-  TWaitBoxShown wait;
+  const TWaitBoxScope wait;
   ui::Picture Pic;
   TPaperPage P{Pic, 0.0L};
   SetPrnFontDefCharset(FontNames[PaperMeasureSlot], 10, ui::clBlack, 0);

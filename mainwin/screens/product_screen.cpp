@@ -7,25 +7,10 @@
 #include "mainwin/vorn_form.h"
 #include "reports/product_pages.h"
 
-namespace {
-
-constexpr int ProductPageHeight = 3500;  // the scroll box's design range: the tallest page
-
-// The page image fills the scroll box's client width; its drawing surface takes that size
-// at the first draw and keeps it.
-void FitProductImage(TVORNForm& F) {
-  if (F.PRODImage->Height() == ProductPageHeight) return;
-  F.PRODImage->SetBounds(0, 0, F.PRODScrollBox->ClientWidth(), ProductPageHeight);
-}
-
-}  // namespace
-
 void TProductScreen::CreateProductScreen(TVORNForm& Form) {
-  PRODScrollBox = new ui::ScrollBox(Form.PRODTabControl, "PRODScrollBox");
-  PRODScrollBox->SetAlign(ui::TAlign::Client);
-  PRODScrollBox->SetColor(ui::clWhite);
-  PRODScrollBox->SetVertRange(ProductPageHeight);
-  PRODImage = new ui::Image(PRODScrollBox, "PRODImage");
+  const TReadingPage page = CreateReadingPage(*Form.PRODPanel, *Form.PRODTabControl, "PROD", ProductPageHeight);
+  PRODScrollBox = page.ScrollBox;
+  PRODImage = page.Image;
   PRODPrintBitBtn = new ui::BitBtn(PRODScrollBox, "PRODPrintBitBtn");
   PRODPrintBitBtn->SetBounds(9, 14, 30, 30);
   PRODPrintBitBtn->SetCaption("P");
@@ -75,7 +60,5 @@ void TProductScreen::PRODImageMouseUp(ui::Control* Sender, ui::TMouseButton Butt
 void OpenProductScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  VORNForm->PRODPanel->SetVisible(true);
-  FitProductImage(*VORNForm);
   ShowProductPage();
 }

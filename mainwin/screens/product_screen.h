@@ -4,6 +4,9 @@
 
 class TVORNForm;
 
+// The scroll box's design range: the page image is this tall before each page is drawn.
+inline constexpr int ProductPageHeight = 3500;
+
 class TProductScreen {
  public:
   // Creates the screen's controls on the main window's panels and binds their handlers.

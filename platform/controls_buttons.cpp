@@ -1,4 +1,5 @@
 // Buttons and the track bar: speed button, bit button, radio button, track bar.
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,9 +159,25 @@ void SpeedButton::Click() {
 
 namespace {
 
+// Enter presses the focused button, as Space does, in every window (Qt does so only for the
+// default buttons of its own dialogs).
+class BitBtnWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
 class BitBtnImpl : public ControlImpl {
  public:
-  explicit BitBtnImpl(QWidget* parent) : ControlImpl(new QPushButton(parent), StackLayer::Windowed) {
+  explicit BitBtnImpl(QWidget* parent) : ControlImpl(new BitBtnWidget(parent), StackLayer::Windowed) {
     consumeMouse = false;
     clickFromWidget = true;
     button = static_cast<QPushButton*>(widget);

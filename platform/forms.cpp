@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -13,6 +15,7 @@
 #include <cctype>
 
 #include "platform/application.h"
+#include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_buttons.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
@@ -278,6 +281,10 @@ void Form::SetPosition(TPosition p) { FI(this).position = p; }
 void Form::SetClientSize(int width, int height) {
   FI(this).widget->resize(std::max(0, width), std::max(0, height));
   FI(this).SizeChanged();
+}
+
+void Form::SetIcon(const Picture& icon) {
+  FI(this).widget->setWindowIcon(icon.Empty() ? QIcon() : QIcon(QPixmap::fromImage(PictureToImage(icon))));
 }
 
 void Form::SetVisible(bool v) {

@@ -29,6 +29,8 @@ class Form : public Control {
   TWindowState WindowState() const;
   void SetPosition(TPosition p);
   void SetClientSize(int width, int height);
+  // The window's own icon (title bar, task bar); an empty picture gives the default.
+  void SetIcon(const Picture& icon);
 
   void SetVisible(bool v) override;
   // Disables only the windows visible now; returns when a modal result is set or it is closed.

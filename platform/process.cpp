@@ -1,4 +1,5 @@
-// Starting other programs: no shell, arguments split as a command line is.
+// Starting other programs, never through a shell: by a command line split into arguments as
+// the program writes it, or by one program file path taken as it stands.
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -59,6 +60,15 @@ bool StartProgram(const std::string& commandLine) {
     }
   }
   return QProcess::startDetached(program, args);
+}
+
+bool StartProgramFile(const std::string& path) {
+  if (path.empty()) return false;
+  const QFileInfo file(QString::fromStdString(path));
+  // A relative program would be looked up again from the new working folder, or on the PATH.
+  const QString program = file.absoluteFilePath();
+  if (!file.isFile() || !file.isExecutable()) return false;
+  return QProcess::startDetached(program, {}, file.absolutePath());
 }
 
 }  // namespace ui

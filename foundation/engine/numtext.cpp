@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -217,25 +216,10 @@ long double RoundToDecimals(std::uint16_t Decimals, long double Value) {
   return ReadNumText(FmtNum(0, Decimals, Value));
 }
 
-std::string ExtractDir(std::string_view Path) {
-  const std::size_t Last = Path.find_last_of("\\/");
-  if (Last == std::string_view::npos) return std::string();
-  return std::string(Path.substr(0, Last + 1));
-}
-
 void ZeroDigitsFrom(std::uint8_t Pos, std::string& Text) {
   if (Pos == 0 || Text.size() < Pos) return;
   for (std::size_t I = Pos - 1u; I < Text.size(); ++I)
     if (Text[I] != '.') Text[I] = '0';
-}
-
-void StrToCharBuf(std::string_view Text, char (&Buffer)[128]) {
-  std::size_t Len = std::min<std::size_t>(Text.size(), 127);
-  // Back off to the start of a character rather than split one.
-  if (Len < Text.size())
-    while (Len > 0 && (static_cast<unsigned char>(Text[Len]) & 0xC0) == 0x80) --Len;
-  std::memcpy(Buffer, Text.data(), Len);
-  Buffer[Len] = '\0';
 }
 
 namespace {

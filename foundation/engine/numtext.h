@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/engine/shared_text.h"
+
 // Removes every occurrence of Ch from Text.
 void DeleteChars(std::string& Text, char Ch);
 
@@ -38,17 +40,9 @@ std::string FmtNum(std::uint16_t Width, std::uint16_t Decimals, long double Valu
 // Value rounded to Decimals decimals as FmtNum writes it.
 long double RoundToDecimals(std::uint16_t Decimals, long double Value);
 
-// The part of Path up to and including its last separator ("\" as the data
-// files and settings write it, or "/"); empty without one.
-std::string ExtractDir(std::string_view Path);
-
 // From the 1-based position Pos to the end, every character but "."
 // becomes "0"; a text shorter than Pos is left as it is.
 void ZeroDigitsFrom(std::uint8_t Pos, std::string& Text);
-
-// Copies Text into Buffer followed by a zero character. A text longer than
-// 127 bytes is cut to 127 bytes (never inside a UTF-8 character).
-void StrToCharBuf(std::string_view Text, char (&Buffer)[128]);
 
 // Tick step of a graph axis from the 1-2-5 series; Min and Max are moved out
 // to whole steps around the rounded midpoint. Ends in bounded time for any

@@ -1,0 +1,45 @@
+# Fills the disc's language folders from the program folder: cmake -DAPP_DIR=.. -DDISC_DIR=.. -P
+# Each is a real copy (the calculator finds its own folder and settings file through its own
+# path), with the settings file of its language. A settings file a run of the calculator
+# wrote keeps its other choices while it still names the right language.
+cmake_minimum_required(VERSION 3.25)
+if(NOT IS_DIRECTORY "${APP_DIR}" OR NOT EXISTS "${APP_DIR}/VORN2001")
+  message(FATAL_ERROR "The program folder ${APP_DIR} is not built")
+endif()
+
+set(languages English German Chinese Japanese Thai)
+# What a run of the calculator leaves in its folder is no part of the program.
+file(GLOB_RECURSE app_files LIST_DIRECTORIES false RELATIVE "${APP_DIR}" "${APP_DIR}/*")
+list(FILTER app_files EXCLUDE REGEX "^(VORN2000\\.ini|fonts/cache/.*)$")
+
+set(number 0)
+foreach(language ${languages})
+  math(EXPR number "${number} + 1")
+  set(dest "${DISC_DIR}/${language}")
+  file(MAKE_DIRECTORY "${dest}")
+  foreach(f ${app_files})
+    get_filename_component(sub "${f}" DIRECTORY)
+    file(COPY "${APP_DIR}/${f}" DESTINATION "${dest}/${sub}")
+  endforeach()
+
+  # Files the program folder no longer has.
+  file(GLOB_RECURSE disc_files LIST_DIRECTORIES false RELATIVE "${dest}" "${dest}/*")
+  list(FILTER disc_files EXCLUDE REGEX "^(VORN2000\\.ini|fonts/cache/.*)$")
+  list(REMOVE_ITEM disc_files ${app_files})
+  foreach(f ${disc_files})
+    file(REMOVE "${dest}/${f}")
+  endforeach()
+
+  set(ini "${dest}/VORN2000.ini")
+  set(keep FALSE)
+  if(EXISTS "${ini}")
+    file(STRINGS "${ini}" language_lines REGEX "^Language=")
+    if(language_lines MATCHES "^Language=${number}\r?$")
+      set(keep TRUE)
+    endif()
+  endif()
+  if(NOT keep)
+    string(ASCII 13 cr)
+    file(WRITE "${ini}" "[VORN2000]${cr}\nLanguage=${number}${cr}\n")
+  endif()
+endforeach()

@@ -1,5 +1,6 @@
 #include "foundation/page_background.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/draw_common.h"
@@ -63,8 +64,8 @@ void DrawScreenBackground(ui::Image& Image) {
            GraphRight - Round(0.5L * K), GraphBottom - Round(0.5L * K));
 }
 
-void DrawPreviewBackground(ui::Image& Image) {
-  DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, PreviewPageBottom,
+void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom) {
+  DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, std::max(PageBottom, PreviewPageBottom),
                          PreviewPageWidth, 0.25L});
   const int K = PreviewPageWidth / 20;
   DrawLogo(Image, TLogo::Preview, PreviewPageRight - Round(8.5L * K),

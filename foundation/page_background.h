@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "foundation/vorn_var.h"
 #include "platform/controls.h"
 
 // The screen graph page over GraphLeft..GraphBottom. Leaves the pen silver, 4 px, and the
 // brush clear for the graph drawn next.
 void DrawScreenBackground(ui::Image& Image);
-// The preview page of the result tables over the fixed preview area.
-void DrawPreviewBackground(ui::Image& Image);
+// The preview page of the result tables over the fixed preview area; a table longer than the
+// page grows the page down to PageBottom.
+void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom = PreviewPageBottom);
 // The printed graph page over the logical page (PrintPageWidth x PrintPageHeight, mm), inside
 // a running print job. Leaves the pen black, solid, 0.4 mm and the brush clear.
 void PrintGraphPageBackground();

@@ -17,6 +17,7 @@
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
@@ -259,6 +260,7 @@ void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
   ApplyUnitSystem(old);
   RefreshChillScreen();
   RefreshHotScreen();
+  RefreshRValueScreen();
 }
 
 void TVORNForm::NumKeyPress(ui::Control* Sender, char32_t& Key) {

@@ -1,6 +1,6 @@
 #pragma once
-// The PARAMETERS section of the settings file: the parameters dialog's single values and the
-// four factor choices with the pipe type.
+// The PARAMETERS section of the settings file on its own: the parameters dialog's single
+// values and the four factor choices with the pipe type (rows of the settings-file table).
 #include "platform/inifile.h"
 
 // Reads the 19 keys into the variables and, when the dialog exists, its edits. An

@@ -3,6 +3,7 @@
 // Lines are kept as the bytes they are; only the line of a written key changes.
 #include "platform/inifile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -132,7 +133,35 @@ std::optional<int> ParseInteger(const std::string& s) {
 
 IniFile::IniFile(const std::string& path, CodePage cp) : path_(ResolvePath(path)), cp_(cp) {}
 
+IniFile IniFile::Snapshot(const std::string& path, CodePage cp) {
+  IniFile ini(path, cp);
+  auto parsed = std::make_shared<Parsed>();
+  const auto bytes = ReadFileBytes(ini.path_);
+  if (bytes) {
+    // As Find does: the first section of a name is the one used, its first key of a name.
+    std::vector<std::string> seen;
+    bool inside = false;
+    std::string section;
+    for (const std::string& raw : SplitLines(*bytes)) {
+      const Line l = Classify(raw, cp);
+      if (l.kind == Line::Section) {
+        inside = std::find(seen.begin(), seen.end(), l.name) == seen.end();
+        if (inside) seen.push_back(l.name);
+        section = l.name;
+      } else if (l.kind == Line::Key && inside) {
+        parsed->emplace(std::make_pair(section, l.name), l.value);
+      }
+    }
+  }
+  ini.snapshot_ = std::move(parsed);
+  return ini;
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+  if (snapshot_) {
+    const auto it = snapshot_->find({LowerAscii(Trim(section)), LowerAscii(Trim(key))});
+    return it == snapshot_->end() ? def : DecodeText(it->second, cp_);
+  }
   const auto bytes = ReadFileBytes(path_);
   if (!bytes) return def;
   const auto lines = SplitLines(*bytes);
@@ -151,6 +180,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  snapshot_.reset();
   const std::string s = EncodeText(Trim(section), cp_), k = EncodeText(Trim(key), cp_);
   if (s.empty() || k.empty()) return false;
   const std::string v = EncodeText(value, cp_);

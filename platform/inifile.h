@@ -4,7 +4,10 @@
 // key replaced in place or appended at the end of its section, a new section appended at the
 // end, CR LF line ends, a missing file or key giving the default. Values are held as bytes of
 // the file's code page and converted to and from UTF-8 at this boundary.
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/textfile.h"
@@ -23,9 +26,17 @@ class IniFile {
   bool WriteBool(const std::string& section, const std::string& key, bool value);
   const std::string& Path() const { return path_; }
 
+  // An object that reads from the file's content as it is now, parsed once, for reading many
+  // keys in a row (the same answers as reading afresh while nobody writes the file). A write
+  // through it goes to the file and ends the snapshot.
+  static IniFile Snapshot(const std::string& path, CodePage cp = CodePage::CP1252);
+
  private:
+  // Folded section and key names to the raw value, first occurrences only.
+  using Parsed = std::map<std::pair<std::string, std::string>, std::string>;
   std::string path_;
   CodePage cp_;
+  std::shared_ptr<const Parsed> snapshot_;
 };
 
 }  // namespace ui

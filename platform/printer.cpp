@@ -160,6 +160,11 @@ void Printer::EndDoc() {
   impl_->lastOutput = impl_->currentOutput;
 }
 
+bool Printer::NewPage() {
+  if (!impl_->printing || !impl_->printer) return false;
+  return impl_->printer->newPage();
+}
+
 void Printer::Abort() {
   if (!impl_->printing) return;
   impl_->canvas->Impl().Unbind();

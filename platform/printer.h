@@ -25,6 +25,7 @@ class Printer {
   void SetLogicalPageMM(double widthMM, double heightMM);
   bool BeginDoc();  // false when the job cannot start (reported to the caller)
   void EndDoc();
+  bool NewPage();   // ends the page and starts the next of the same job; false outside a job
   void Abort();     // ends a failed job so the next can start
   bool Printing() const;
   // Draws between BeginDoc and EndDoc. Outside a job it keeps font, pen and brush (set before

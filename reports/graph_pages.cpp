@@ -1,7 +1,40 @@
 #include "reports/graph_pages.h"
 
-#include "foundation/page_background.h"
+#include <array>
 
-void PrintChillGraph() { PrintGraphPageBackground(); }
-void PrintHotGraph() { PrintGraphPageBackground(); }
-void PrintRValueGraph() { PrintGraphPageBackground(); }
+#include "foundation/page_background.h"
+#include "mainwin/forms.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "reports/graph_page_list.h"
+#include "reports/graph_rvalue.h"
+
+namespace {
+
+// The page of each calculation, in the order of the companion dialogs' buttons.
+using TPageRoutine = void (*)();
+const std::array<TPageRoutine, WaterCalcCount> WaterPages = {
+    PrintChillkConstPage, PrintChillRHConstPage, PrintChillTsufPage,   PrintChillTlnPage,
+    PrintChillTtimePage,  PrintChillEInsThPage,  PrintChillECsInsThPage, PrintChillOvallCstPage,
+    PrintHotkConstPage,   PrintHotTConstPage,    PrintHotTsufPage,     PrintHotTlnPage,
+    PrintHotTtimePage,    PrintHotElosPage,      PrintHotElosCstPage,  PrintHotOvallCstPage};
+
+// Each button is tested on its own, in button order; at most one is down.
+void PrintWaterGraph(TWaterSide Side, const TWaterLocalDlg* Dlg) {
+  PrintGraphPageBackground();
+  if (!Dlg) return;
+  for (int b = 0; b < CalcsPerScreen; ++b)
+    if (Dlg->CalcSpdBtns[b] && Dlg->CalcSpdBtns[b]->Down()) WaterPages[std::size_t(CalcOf(Side, b))]();
+}
+
+}  // namespace
+
+void PrintChillGraph() { PrintWaterGraph(TWaterSide::Chill, ChillLocalDlg); }
+void PrintHotGraph() { PrintWaterGraph(TWaterSide::Hot, HotLocalDlg); }
+void PrintRValueGraph() {
+  PrintGraphPageBackground();
+  if (!RValueDlg) return;
+  if (RValueDlg->kConstSpdBtn->Down()) PrintRValuePage();
+  if (RValueDlg->RConstSpdBtn->Down()) PrintThicknessPage();
+}

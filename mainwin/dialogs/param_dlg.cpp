@@ -11,7 +11,6 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
-#include "mainwin/settings_params.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
@@ -423,7 +422,7 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
 void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   LoadParaFile();
-  LoadParamSettings(ui::IniFile(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo)));
+  LoadSettings();
   ShowCoefMethodInputs();
 }
 

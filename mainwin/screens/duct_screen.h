@@ -2,8 +2,6 @@
 // The duct and operating-tank screens: controls and handlers, a part of the main window. Each
 // gives the flat-wall thickness that keeps the outer surface above the dew point of the room
 // air; the operating tank also the heat gain through that wall.
-#include <string>
-
 #include "platform/controls.h"
 
 class TVORNForm;
@@ -56,6 +54,3 @@ void CalcOprt();
 // The portrait sheets, inside an open print job.
 void PrintDuctData();
 void PrintOprtData();
-// The thickness answer text for a thickness t in the current unit system: "0.00" / "0" at or
-// below 0, "N/A" at or above 100 in. / 1000 mm or when it cannot be computed.
-std::string DuctThicknessText(long double t);

@@ -445,9 +445,16 @@ void DrawThicknessGraph() { DrawRGraph(ThicknessByR); }
 void RefreshRValueScreen() {
   if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return;
   TVORNForm& f = *VORNForm;
+  RValueDlg->TmeanUnitLbl->SetCaption(Unit(1));
+  RValueDlg->kUnitLbl->SetCaption(Unit(2));
   ShowKAtTmean();
-  DrawScreenBackground(*f.RValueImage);
-  ShownRGraph() = {};
+  // The mode's own graph stays when its inputs are now refused; another mode's graph (or none)
+  // gives way to the bare background.
+  const TShownRGraph& g = ShownRGraph();
+  if (!(g.Shown && (g.RMode ? KModeDown() : RModeDown()))) {
+    DrawScreenBackground(*f.RValueImage);
+    ShownRGraph() = {};
+  }
   f.RValuePtShape->SetVisible(false);
   f.RValuePtLabel->SetVisible(false);
   // The lists first, so that the mode computes with the tables of the current unit system.
@@ -481,7 +488,11 @@ std::vector<int> RValueCurveRows() {
 void OpenRValueScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  if (RValueDlg) RValueDlg->SetVisible(true);
+  if (RValueDlg) {
+    // The dialog's title strip repeats the title the language file gives the dialog.
+    if (!RValueDlg->Caption().empty()) RValueDlg->RValueMenuLabel->SetCaption(RValueDlg->Caption());
+    RValueDlg->SetVisible(true);
+  }
   VORNForm->RValuePanel->SetAlign(ui::TAlign::Client);
   VORNForm->RValuePanel->SetVisible(true);
   SetupGraphArea();

@@ -1,23 +1,283 @@
+// The storage-tank screen: the insulation that keeps the water of a box, cylinder or sphere
+// within its band (chilled: it may warm from Tst to Tend; hot: cool from Tst to Tend) for the
+// storage time.
 #include "mainwin/screens/storage_screen.h"
 
+#include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
+#include "foundation/page_background.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_graph.h"
+#include "reports/portrait_background.h"
 
-void TStorageScreen::CreateStorageScreen(TVORNForm& Form) { (void)Form; }
-void TStorageScreen::StorageWhenDataChange(ui::Control* Sender) { (void)Sender; }
-void TStorageScreen::StoragePrintBitBtnClick(ui::Control* Sender) { (void)Sender; }
-void ShowStoragePanel() {}
-void PrepareStorageInputs() {}
-bool SquareTankInputValid() { return false; }
-bool CylinderTankInputValid() { return false; }
-bool SphereTankInputValid() { return false; }
-bool StorageInputValid() { return false; }
-void CalcStorage() {}
-void PrintStorageData() {}
+using namespace screen_inputs;
+
+namespace {
+
+// The shape panels stand at the right of the shape list (286, 36, 300 x 200, as the main
+// window lays them out); the seven inputs run below them.
+constexpr int kShapeRowStep = 34, kShapeEditLeft = 150, kShapeUnitLeft = 236;
+constexpr int kInputTop = 240, kInputStep = 28;
+constexpr int kLeftWidth = 262;  // the column left of the shape panels
+
+long double Num(const ui::Edit* E) { return StrToNum(E->Text()); }
+int ShapeIndex() { return VORNForm ? VORNForm->StorageComboBox->ItemIndex() : -1; }
+
+// One dimension row of a shape panel.
+struct TDimRow {
+  ui::Label* Caption;
+  ui::Edit* Edit;
+  ui::Label* Unit;
+};
+TDimRow NewDimRow(ui::Panel* P, const std::string& Caption, const std::string& Edit, const std::string& Unit, int Row,
+                  const ui::TNotifyEvent& OnChange) {
+  const int y = 8 + Row * kShapeRowStep;
+  return {NewCaption(P, Caption, 8, y + 3), NewNumber(P, Edit, y, OnChange, kShapeEditLeft),
+          NewUnit(P, Unit, kShapeUnitLeft, y + 3)};
+}
+
+}  // namespace
+
+void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
+  ui::Panel* P = Form.StoragePanel;
+  const ui::TNotifyEvent handler = [this](ui::Control* s) { StorageWhenDataChange(s); };
+  StorageText = NewTitleStrip(P, "StorageText", ui::clTeal);
+  StorageComboBox = NewPickList(P, "StorageComboBox", 44, handler, kCaptionLeft);
+  StorageComboBox->SetWidth(kLeftWidth);
+  ChillRadio = new ui::RadioButton(P, "ChillRadio");
+  ChillRadio->SetBounds(kCaptionLeft, 78, kLeftWidth, 22);
+  ChillRadio->SetCaption("-Chilled Water");
+  ChillRadio->SetChecked(true);
+  HotRadio = new ui::RadioButton(P, "HotRadio");
+  HotRadio->SetBounds(kCaptionLeft, 104, kLeftWidth, 22);
+  HotRadio->SetCaption("-Hot Water");
+  for (ui::RadioButton* r : {ChillRadio, HotRadio}) {
+    r->SetFont(ui::TFontSpec{"MS Sans Serif", 8, 15, ui::clBlack, ui::fsBold});
+    r->OnClick = handler;
+  }
+
+  for (ui::Panel* s : {Form.StorSqPanel, Form.StorCylPanel, Form.StorSphPanel}) s->SetBevelOuter(false);
+  TDimRow r = NewDimRow(Form.StorSqPanel, "StorSqLabel01", "StorSqWidEdit", "StorSqUntLabel01", 0, handler);
+  StorSqLabel01 = r.Caption, StorSqWidEdit = r.Edit, StorSqUntLabel01 = r.Unit;
+  r = NewDimRow(Form.StorSqPanel, "StorSqLabel02", "StorSqHghEdit", "StorSqUntLabel02", 1, handler);
+  StorSqLabel02 = r.Caption, StorSqHghEdit = r.Edit, StorSqUntLabel02 = r.Unit;
+  r = NewDimRow(Form.StorSqPanel, "StorSqLabel03", "StorSqLenEdit", "StorSqUntLabel03", 2, handler);
+  StorSqLabel03 = r.Caption, StorSqLenEdit = r.Edit, StorSqUntLabel03 = r.Unit;
+  r = NewDimRow(Form.StorCylPanel, "StorCylLabel01", "StorCylDiaEdit", "StorCylUntLabel01", 0, handler);
+  StorCylLabel01 = r.Caption, StorCylDiaEdit = r.Edit, StorCylUntLabel01 = r.Unit;
+  r = NewDimRow(Form.StorCylPanel, "StorCylLabel02", "StorCylLenEdit", "StorCylUntLabel02", 1, handler);
+  StorCylLabel02 = r.Caption, StorCylLenEdit = r.Edit, StorCylUntLabel02 = r.Unit;
+  r = NewDimRow(Form.StorSphPanel, "StorSphLabel", "StorSphDiaEdit", "StorSphUntLabel", 0, handler);
+  StorSphLabel = r.Caption, StorSphDiaEdit = r.Edit, StorSphUntLabel = r.Unit;
+
+  ui::Label** labels[7] = {&StorLabel01, &StorLabel02, &StorLabel03, &StorLabel04,
+                           &StorLabel05, &StorLabel06, &StorLabel07};
+  ui::Label** units[7] = {&StorUntLabel01, &StorUntLabel02, &StorUntLabel03, &StorUntLabel04,
+                          &StorUntLabel05, &StorUntLabel06, &StorUntLabel07};
+  for (int i = 0; i < 7; ++i) {
+    const int y = kInputTop + i * kInputStep;
+    const std::string n = "0" + std::to_string(i + 1);
+    *labels[i] = NewCaption(P, "StorLabel" + n, kCaptionLeft, y + 3);
+    *units[i] = NewUnit(P, "StorUntLabel" + n, kUnitLeft, y + 3);
+  }
+  StorTdbEdit = NewNumber(P, "StorTdbEdit", kInputTop, handler);
+  StorTstEdit = NewNumber(P, "StorTstEdit", kInputTop + kInputStep, handler);
+  StorhaEdit = NewNumber(P, "StorhaEdit", kInputTop + 2 * kInputStep, handler);
+  StorC680Label = NewC680Notice(P, "StorC680Label", kInputTop + 2 * kInputStep);
+  StorTendEdit = NewNumber(P, "StorTendEdit", kInputTop + 3 * kInputStep, handler);
+  StorKComboBox = NewPickList(P, "StorKComboBox", kInputTop + 4 * kInputStep, handler);
+  StorTimeEdit = NewNumber(P, "StorTimeEdit", kInputTop + 5 * kInputStep, handler);
+  StorPercEdit = NewNumber(P, "StorPercEdit", kInputTop + 6 * kInputStep, handler);
+  StorUntLabel06->SetCaption("hr");
+  StorUntLabel07->SetCaption("%");
+
+  // The answer in the left column under the tank's kind, its caption above it.
+  StorAnsLabel01 = NewCaption(P, "StorAnsLabel01", kCaptionLeft, 136);
+  StorAnsLabel01->SetAutoSize(false);
+  StorAnsLabel01->SetWordWrap(true);
+  StorAnsLabel01->SetBounds(kCaptionLeft, 136, kLeftWidth, 40);
+  StorAnsLabel01->SetFontStyle(ui::fsBold);
+  StorAnsLabel02 = NewAnswer(P, "StorAnsLabel02", 180, handler, kCaptionLeft);
+  StorAnsLabel02->SetCaption(NotAvailable);
+  StorAnsUntLabel = NewUnit(P, "StorAnsUntLabel", kCaptionLeft + kEditWidth + 6, 184);
+  const int helpTop = kInputTop + 7 * kInputStep + 2, helpHeight = 106;
+  StorhaHelp = NewHelpMemo(P, "StorhaHelp", helpTop);
+  StorhaHelp->SetHeight(helpHeight);
+  // The buttons in the right column, their bottom with the memo's.
+  const int bottom = helpTop + helpHeight, left = kCaptionLeft + kHelpWidth + 12, width = 600 - 10 - left;
+  StorRetBitBtn = NewScreenButton(P, "StorRetBitBtn", left, bottom - 2 * kButtonStep + 4);
+  StoragePrintBitBtn = NewScreenButton(P, "StoragePrintBitBtn", left, bottom - kButtonHeight);
+  for (ui::BitBtn* b : {StorRetBitBtn, StoragePrintBitBtn}) b->SetWidth(width);
+  StorRetBitBtn->OnClick = [&Form](ui::Control* s) { Form.RetBitBtnClick(s); };
+  StoragePrintBitBtn->OnClick = [this](ui::Control* s) { StoragePrintBitBtnClick(s); };
+}
+
+void TStorageScreen::StorageWhenDataChange(ui::Control* Sender) {
+  (void)Sender;
+  PrepareStorageInputs();
+  CalcStorage();
+}
+
+void TStorageScreen::StoragePrintBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (!VORNForm) return;
+  RunPrintJob(*VORNForm->PrintDialog, "VORN2000-Storage", TPageOrientation::Portrait, PrintStorageData);
+}
+
+void ShowStoragePanel() {
+  if (!VORNForm) return;
+  TVORNForm& f = *VORNForm;
+  if (f.StorageComboBox->ItemIndex() < 0) f.StorageComboBox->SetItemIndex(0);
+  f.StoragePanel->SetVisible(true);
+  f.BgdImage->SetVisible(true);
+  f.StoragePanel->BringToFront();
+  FillHaHelp(*f.StorhaHelp);
+  LabelScreenButtons(*f.StorRetBitBtn, *f.StoragePrintBitBtn);
+  PrepareStorageInputs();
+  CalcStorage();
+}
+
+void PrepareStorageInputs() {
+  if (!VORNForm) return;
+  TVORNForm& f = *VORNForm;
+  for (ui::Label* l : {f.StorSqUntLabel01, f.StorSqUntLabel02, f.StorSqUntLabel03, f.StorCylUntLabel01,
+                       f.StorCylUntLabel02, f.StorSphUntLabel})
+    l->SetCaption(Unit(7));
+  for (ui::Label* l : {f.StorUntLabel01, f.StorUntLabel02, f.StorUntLabel04}) l->SetCaption(Unit(1));
+  f.StorUntLabel03->SetCaption(Unit(3));
+  f.StorUntLabel05->SetCaption(Unit(2));
+  f.StorAnsUntLabel->SetCaption(Unit(4));
+  const int shape = ShapeIndex();
+  f.StorSqPanel->SetVisible(shape == 0);
+  f.StorCylPanel->SetVisible(shape == 1);
+  f.StorSphPanel->SetVisible(shape == 2);
+  // The hot table shows on red; the slot chosen stays chosen.
+  const bool hot = f.HotRadio->Checked();
+  FillTableList(*f.StorKComboBox, hot ? KHotCells() : KChillCells());
+  f.StorKComboBox->SetColor(hot ? ui::clRed : ui::clWhite);
+}
+
+bool SquareTankInputValid() {
+  if (!VORNForm) return false;
+  const TVORNForm& f = *VORNForm;
+  return f.StorSqPanel->Visible() && Num(f.StorSqWidEdit) > 0 && Num(f.StorSqHghEdit) > 0 && Num(f.StorSqLenEdit) > 0;
+}
+
+bool CylinderTankInputValid() {
+  if (!VORNForm) return false;
+  const TVORNForm& f = *VORNForm;
+  return f.StorCylPanel->Visible() && Num(f.StorCylDiaEdit) > 0 && Num(f.StorCylLenEdit) > 0;
+}
+
+bool SphereTankInputValid() {
+  if (!VORNForm) return false;
+  const TVORNForm& f = *VORNForm;
+  return f.StorSphPanel->Visible() && Num(f.StorSphDiaEdit) > 0;
+}
+
+bool StorageInputValid() {
+  if (!VORNForm) return false;
+  const TVORNForm& f = *VORNForm;
+  for (const ui::Edit* e : {f.StorTdbEdit, f.StorTstEdit, f.StorTendEdit, f.StorTimeEdit, f.StorPercEdit})
+    if (e->Text().empty()) return false;
+  if (CoefMethod == 1 && f.StorhaEdit->Text().empty()) return false;
+  const long double Tdb = Num(f.StorTdbEdit), Tst = Num(f.StorTstEdit), Tend = Num(f.StorTendEdit);
+  if (f.ChillRadio->Checked()) return Tst < Tdb && Tst < Tend && Tend < Tdb;
+  if (f.HotRadio->Checked()) return Tdb < Tst && Tend < Tst && Tdb < Tend;
+  return false;
+}
+
+namespace {
+
+// The thickness, or InvalidResult where the inputs give none.
+long double StorageThickness() {
+  const TVORNForm& f = *VORNForm;
+  if (!(SquareTankInputValid() || CylinderTankInputValid() || SphereTankInputValid())) return InvalidResult;
+  if (!StorageInputValid()) return InvalidResult;
+  const long double Tdb = Num(f.StorTdbEdit), Tst = Num(f.StorTstEdit), Tend = Num(f.StorTendEdit);
+  const long double h = CalcSurfaceCoef(Num(f.StorhaEdit), 99999, Tst, Tdb);
+  long double area = 0, volume = 0;
+  switch (ShapeIndex()) {
+    case 0: {
+      const long double W = Num(f.StorSqWidEdit), H = Num(f.StorSqHghEdit), L = Num(f.StorSqLenEdit);
+      area = BoxArea(L, W, H);
+      volume = BoxVolume(L, W, H);
+      break;
+    }
+    case 1:
+      area = CylinderArea(Num(f.StorCylDiaEdit), Num(f.StorCylLenEdit));
+      volume = CylinderVolume(Num(f.StorCylDiaEdit), Num(f.StorCylLenEdit));
+      break;
+    case 2:
+      area = SphereArea(Num(f.StorSphDiaEdit));
+      volume = SphereVolume(Num(f.StorSphDiaEdit));
+      break;
+    default: break;
+  }
+  const long double water = volume * Num(f.StorPercEdit) / 100;
+  // No surface, no water or no film coefficient: the tank routine would divide by zero.
+  if (!(area > 0) || !(water > 0) || !IsPlottable(h) || !(h > 0)) return InvalidResult;
+  return CalcTankThickness(area, water, Tdb, Tst, Tend, StrToNum(f.StorKComboBox->Text()), h, Num(f.StorTimeEdit));
+}
+
+}  // namespace
+
+void CalcStorage() {
+  if (!VORNForm) return;
+  VORNForm->StorAnsLabel02->SetCaption(ThicknessAnswer(StorageThickness(), "> 100", "> 1000"));
+}
+
+void PrintStorageData() {
+  if (!VORNForm) return;
+  const TVORNForm& f = *VORNForm;
+  const TUnitSystem u = UnitSystemForTables();
+  PrintPortraitBackground();
+  SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  SetPrnFont(FontNames[18], 16, ui::clBlue, 0);
+  PrnText(0, 2, f.StorageText->Caption(), kSheetX, 40);
+  SetPrnFont(FontNames[20], 14, ui::clBlue, 0);
+  long double y = 60;
+  const auto line = [&y](const std::string& Text) {
+    PrnText(0, 2, Text, kSheetX, y);
+    y += 10;
+  };
+  line(f.StorageComboBox->Text() + " - " + (f.HotRadio->Checked() ? f.HotRadio : f.ChillRadio)->Caption());
+  const auto dim = [&](const ui::Label* L, const ui::Edit* E) {
+    line(L->Caption() + " " + E->Text() + " " + UnitLabels[u][7]);
+  };
+  switch (ShapeIndex()) {
+    case 0:
+      dim(f.StorSqLabel01, f.StorSqWidEdit);
+      dim(f.StorSqLabel02, f.StorSqHghEdit);
+      dim(f.StorSqLabel03, f.StorSqLenEdit);
+      break;
+    case 1:
+      dim(f.StorCylLabel01, f.StorCylDiaEdit);
+      dim(f.StorCylLabel02, f.StorCylLenEdit);
+      break;
+    case 2: dim(f.StorSphLabel, f.StorSphDiaEdit); break;
+    default: break;
+  }
+  line(f.StorLabel01->Caption() + " " + f.StorTdbEdit->Text() + UnitLabels[u][1]);
+  line(f.StorLabel02->Caption() + " " + f.StorTstEdit->Text() + UnitLabels[u][1]);
+  line(f.StorLabel03->Caption() + " " + f.StorhaEdit->Text() + " " + UnitLabels[u][3]);
+  line(f.StorLabel04->Caption() + " " + f.StorTendEdit->Text() + UnitLabels[u][1]);
+  line(f.StorLabel05->Caption() + " " + f.StorKComboBox->Text() + " " + UnitLabels[u][2]);
+  line(f.StorLabel06->Caption() + " " + f.StorTimeEdit->Text() + " " + f.StorUntLabel06->Caption());
+  line(f.StorLabel07->Caption() + " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
+  SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
+  y += 10;
+  line(f.StorAnsLabel01->Caption() + " " + f.StorAnsLabel02->Caption() + " " + UnitLabels[u][4]);
+}
 
 void OpenStorageScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  VORNForm->StoragePanel->SetVisible(true);
+  ShowStoragePanel();
 }

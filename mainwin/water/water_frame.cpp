@@ -91,6 +91,17 @@ ui::Panel* SubPanel(TWaterSide S, int Button) {
   return (S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[Button];
 }
 
+// The texts of the lists on the input panel of calculation C (empty for none).
+std::vector<std::string> PanelListTexts(TWaterSide S, TWaterCalc C) {
+  std::vector<std::string> texts;
+  if (C == TWaterCalc::None) return texts;
+  const ui::Panel* panel = SubPanel(S, ButtonIndexOf(C));
+  for (ui::Control* c : VORNForm->Controls())
+    if (c->Parent() == panel)
+      if (auto* box = dynamic_cast<ui::ComboBox*>(c)) texts.push_back(box->Text());
+  return texts;
+}
+
 }  // namespace
 
 void TVORNForm::CreateWaterScreenControls() {
@@ -193,16 +204,19 @@ void InitHotPanels() { InitPanels(TWaterSide::Hot); }
 void RefreshWaterScreen(TWaterSide S) {
   const TWaterScreenForms f = ScreenForms(S);
   if (!VORNForm || !f.Panel || !f.Panel->Visible() || !f.Dlg) return;
-  // A calculation's own picture stays when its inputs are refused; a picture of another
-  // calculation (or of none) gives way to the bare background.
   const TWaterCalc down = f.Dlg->DownCalc();
-  if (down == TWaterCalc::None || PictureCalc(S) != down) {
-    DrawScreenBackground(*f.Image);
-    PictureCalc(S) = TWaterCalc::None;
-  }
+  const std::vector<std::string> typed = PanelListTexts(S, down);
   // The lists are refilled before the shown calculation runs, so that it reads them in the
   // current unit system (a switch made on another screen would otherwise show stale values).
   InitPanels(S);
+  // A calculation's own picture stays when its inputs are refused, as long as it still shows
+  // what the panel holds: one of another calculation, of another unit system or of a typed
+  // list value that the refill has wiped gives way to the bare background.
+  if (down == TWaterCalc::None || PictureCalc(S) != down || PictureUnitSystem(S) != UnitSystem ||
+      PanelListTexts(S, down) != typed) {
+    DrawScreenBackground(*f.Image);
+    PictureCalc(S) = TWaterCalc::None;
+  }
   for (int i = 0; i < CalcsPerScreen; ++i) {
     if (!f.Dlg->CalcSpdBtns[i]->Down()) continue;
     const TWaterCalc c = CalcOf(S, i);

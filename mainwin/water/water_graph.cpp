@@ -165,10 +165,16 @@ TWaterCalc& PictureCalc(TWaterSide S) {
   return shown[S == TWaterSide::Chill ? 0 : 1];
 }
 
+std::uint8_t& PictureUnitSystem(TWaterSide S) {
+  static std::uint8_t drawnIn[2] = {0, 0};
+  return drawnIn[S == TWaterSide::Chill ? 0 : 1];
+}
+
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
   TGraphPage P{};
   DrawScreenBackground(Img);
   PictureCalc(SideOf(C)) = C;
+  PictureUnitSystem(SideOf(C)) = UnitSystem;
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
   GetPlotFrame(Mode, P.L, P.T, P.R, P.B);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);

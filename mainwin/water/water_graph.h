@@ -126,6 +126,8 @@ struct TGraphPage {
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title);
 // The calculation whose graph the screen's image shows; None for the bare background.
 TWaterCalc& PictureCalc(TWaterSide S);
+// The unit system that picture was drawn in.
+std::uint8_t& PictureUnitSystem(TWaterSide S);
 // Header line k (1 the title's line) in the left or the right column.
 void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text);
 void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);

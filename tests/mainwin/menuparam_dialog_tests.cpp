@@ -253,7 +253,7 @@ TEST_F(ParamDialog, OkSavesTheParameterFileAndTheChosenFactors) {
   EXPECT_EQ(ini.ReadInteger("PARAMETERS", "Shape", -1), 4);
   EXPECT_EQ(ini.ReadInteger("PARAMETERS", "Emission", -1), 2);
   EXPECT_EQ(ini.ReadInteger("PARAMETERS", "Source", -1), 4);
-  EXPECT_EQ(ini.ReadInteger("PARAMETERS", "FactorBy", -1), 1) << "the method is stored as typed input";
+  EXPECT_EQ(ini.ReadInteger("PARAMETERS", "FactorBy", -1), 2) << "the chosen method is kept for the next start";
   EXPECT_EQ(CoefMethod, 2);
   EXPECT_EQ(ini.ReadString("PARAMETERS", "currency", ""), "EUR");
   EXPECT_EQ(ini.ReadString("PARAMETERS", "kWTR", ""), "1.2");
@@ -327,7 +327,7 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   EXPECT_EQ(D().EmCusEdit->Text(), "0.85");
   EXPECT_EQ(D().EconDpYEdit->Text(), "200");
   EXPECT_EQ(D().kWTREdit->Text(), "1.50");
-  EXPECT_EQ(D().EconUnComboBox->Text(), "\u00DF") << "the byte 0xDF as the Western code page reads it";
+  EXPECT_EQ(D().EconUnComboBox->Text(), "THB") << "the Western code page has no baht sign";
 
   D().EconHpDEdit->SetText("7.5 h");
   D().SrcGasEdit->SetText("");
@@ -337,7 +337,7 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   }
   const std::string saved = ReadBytes(folder_->Settings());
   EXPECT_NE(saved.find("HourofDay=7.5 h\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("currency=\xDF\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("currency=THB\r\n"), std::string::npos);
   D().EconHpDEdit->SetText("8");
   LoadParamSettings(ui::IniFile(folder_->Settings().string()));
   EXPECT_EQ(D().EconHpDEdit->Text(), "7.5 h");

@@ -213,7 +213,8 @@ TEST_F(Menu, ClickOpensTheScreenWithTheMainBarAndReturnBringsTheMenuBack) {
     EXPECT_TRUE((F().*c.panel)->Visible()) << c.item;
     EXPECT_TRUE(F().MainBarPanel->Visible()) << c.item;
     EXPECT_FALSE(F().BtnImage->Visible()) << c.item;
-    EXPECT_FALSE(F().BgdImage->Visible()) << c.item;
+    // The duct and tank screens stand over the menu's background picture.
+    EXPECT_EQ(F().BgdImage->Visible(), c.item >= 3 && c.item <= 5) << c.item;
     EXPECT_EQ(ui::Screen::Cursor(), ui::TCursor::Default) << c.item;
     if (c.item == 3) SavePng(Grab(F()), "duct-screen-main-bar.png");
     F().RetMainBitBtn->Click();

@@ -1,0 +1,134 @@
+// One printed graph page of each kind, PRINT's whole job without the dialog: the page set-up,
+// the background with its logo tiles, the page drawn from the screen's last calculation and
+// the PDF written. Runs headless: offscreen Qt, the project's fonts, print jobs to PDF files.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/screen_bench_start.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_frame.h"
+#include "reports/graph_pages.h"
+
+namespace {
+
+using F = TVORNForm;
+
+struct BenchPage {
+  const char* name;
+  TWaterCalc calc;
+  const char *tdb, *top;
+  std::vector<std::pair<ui::ComboBox* F::*, int>> lists;  // item indexes
+  std::vector<std::pair<ui::Edit* F::*, const char*>> edits;
+};
+
+std::vector<BenchPage> Pages() {
+  return {
+      // The largest family: every pipe size, ten curves.
+      {"Family/ChillkConst", TWaterCalc::ChillkConst, "30", "7",
+       {{&F::ChillkConstPpSzFrComboBox, 0}, {&F::ChillkConstPpSzToComboBox, 25}, {&F::ChillkConstRHFrComboBox, 0},
+        {&F::ChillkConstRHToComboBox, 9}, {&F::ChillkConstkComboBox, 3}},
+       {}},
+      {"Temperature/ChillTsuf", TWaterCalc::ChillTsuf, "30", "5",
+       {{&F::ChillTsufPpSzComboBox, 8}, {&F::ChillTsufRHComboBox, 4}, {&F::ChillTsufkComboBox, 3}},
+       {{&F::ChillTsufThEdit, "50"}}},
+      {"Temperature/HotTln", TWaterCalc::HotTln, "20", "80",
+       {{&F::HotTlnPpSzComboBox, 8}, {&F::HotTlnkComboBox, 3}},
+       {{&F::HotTlnThEdit, "25"}, {&F::HotTlnFlowEdit, "0.5"}, {&F::HotTlnLenEdit, "2000"}}},
+      {"HeatFlowCost/ChillECsInsTh", TWaterCalc::ChillECsInsTh, "30", "7",
+       {{&F::ChillECsInsThPpSzComboBox, 8}, {&F::ChillECsInsThkComboBox, 3}},
+       {{&F::ChillECsInsThThEdit, "50"}}},
+      {"OverallCost/HotOvallCst", TWaterCalc::HotOvallCst, "20", "80",
+       {{&F::HotOvallCstPpSzComboBox, 8}, {&F::HotOvallCstkComboBox, 3}},
+       {{&F::HotOvallCstIntrEdit, "8"}, {&F::HotOvallCstYrEdit, "3"}, {&F::HotOvallCstThEdit, "100"}}},
+  };
+}
+
+TWaterLocalDlg& DialogOf(TWaterCalc C) {
+  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
+  return *HotLocalDlg;
+}
+
+// The screen of the calculation with its button down, every input set and the calculation run.
+bool PrepareWater(const BenchPage& B) {
+  CurveFamilyCalc = Curve41Calc = CostArraysCalc = TWaterCalc::None;
+  ReturnToMainMenu();
+  TWaterLocalDlg& dlg = DialogOf(B.calc);
+  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
+  dlg.TdbEdit->SetText(B.tdb);
+  dlg.TopEdit->SetText(B.top);
+  dlg.haEdit->SetText("8");
+  if (SideOf(B.calc) == TWaterSide::Chill)
+    OpenChillScreen();
+  else
+    OpenHotScreen();
+  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
+  for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
+  (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);
+  ui::Application::ProcessMessages();
+  return Curve41Calc == B.calc || CurveFamilyCalc == B.calc;
+}
+
+void PrintWaterPage(benchmark::State& State, BenchPage B) {
+  if (!PrepareWater(B)) {
+    State.SkipWithError("the calculation did not run");
+    return;
+  }
+  void (*entry)() = SideOf(B.calc) == TWaterSide::Chill ? PrintChillGraph : PrintHotGraph;
+  for (auto _ : State)
+    if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, entry)) State.SkipWithError("the job failed");
+}
+
+// The R-value screen in one mode: a typed k, every tube, every entry of the curve list.
+void PrintRValuePage(benchmark::State& State, bool RMode) {
+  ReturnToMainMenu();
+  RValueDlg->kConstSpdBtn->SetDown(false);
+  RValueDlg->RConstSpdBtn->SetDown(false);
+  OpenRValueScreen();
+  RValueDlg->kLblClick(nullptr);
+  RValueDlg->kEdit->SetText("0.035");
+  (RMode ? RValueDlg->kConstSpdBtn : RValueDlg->RConstSpdBtn)->Click();
+  TVORNForm& f = *VORNForm;
+  f.RValueNomIDFrCbBox->SetItemIndex(0);
+  f.RValueNomIDToCbBox->SetItemIndex(f.RValueNomIDToCbBox->ItemCount() - 1);
+  ui::ComboBox& rowFr = RMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox;
+  ui::ComboBox& rowTo = RMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox;
+  rowFr.SetItemIndex(0);
+  rowTo.SetItemIndex(rowTo.ItemCount() - 1);
+  f.RValueWhenDataChange(nullptr);
+  ui::Application::ProcessMessages();
+  for (auto _ : State)
+    if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, PrintRValueGraph))
+      State.SkipWithError("the job failed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::create_directories(VORN_BENCH_OUTPUT);
+  // Every job writes a new file; start from an empty folder so they do not pile up.
+  const std::string pdfFolder = std::string(VORN_BENCH_OUTPUT) + "/graph-pages";
+  std::filesystem::remove_all(pdfFolder);
+  setenv("VORN_PRINT_TO_PDF", pdfFolder.c_str(), 1);
+  StartProgramOffscreen1920(argc, argv, "graph-pages-bench");
+  UnitSystem = 2;
+  for (const BenchPage& b : Pages())
+    benchmark::RegisterBenchmark((std::string("PrintPage/") + b.name).c_str(), PrintWaterPage, b)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PrintPage/RValue/ByThickness", PrintRValuePage, true)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PrintPage/RValue/ThicknessByR", PrintRValuePage, false)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

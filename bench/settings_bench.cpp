@@ -1,0 +1,82 @@
+// The unit button pressed on the chilled-water screen showing the pipe-size family (every
+// pipe, every RH value): the converted edits, the refill of every panel's lists, the family
+// recomputed and redrawn in the next system, the window repainted. And LoadSettings of a file
+// holding every key, into the controls of every form.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/screen_bench_start.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/water_frame.h"
+
+namespace {
+
+// A settings file of the benchmark's own, in a folder of its own.
+std::string SettingsFolder() {
+  static const std::string dir = [] {
+    char pattern[] = "/tmp/vorn-settings-bench-XXXXXX";
+    const std::string folder = std::string(mkdtemp(pattern)) + "/";
+    // The switch inside the load redraws the k-value dialog from its picture.
+    std::filesystem::create_directory_symlink(VORN_BENCH_APP_DIR "QULgraph", folder + "QULgraph");
+    return folder;
+  }();
+  return dir;
+}
+
+void ShowChilledFamily() {
+  ReturnToMainMenu();
+  ChillLocalDlg->TdbEdit->SetText("30");
+  ChillLocalDlg->TopEdit->SetText("7");
+  ChillLocalDlg->haEdit->SetText("8");
+  OpenChillScreen();
+  ChillLocalDlg->CH_kConstSpdBtn->SetDown(false);
+  ChillLocalDlg->CH_kConstSpdBtn->Click();
+  TVORNForm& f = *VORNForm;
+  f.ChillkConstPpSzFrComboBox->SetItemIndex(0);
+  f.ChillkConstPpSzToComboBox->SetItemIndex(f.ChillkConstPpSzToComboBox->ItemCount() - 1);
+  f.ChillkConstRHFrComboBox->SetItemIndex(0);
+  f.ChillkConstRHToComboBox->SetItemIndex(f.ChillkConstRHToComboBox->ItemCount() - 1);
+  f.ChillkConstkComboBox->SetItemIndex(3);
+  RefreshChillScreen();
+  ui::Application::ProcessMessages();
+}
+
+void UnitPressOnChilledFamily(benchmark::State& State) {
+  ShowChilledFamily();
+  for (auto _ : State) {
+    VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
+    ui::Application::ProcessMessages();
+  }
+  if (CurveFamilyCalc != TWaterCalc::ChillkConst) State.SkipWithError("the family did not run");
+}
+
+void LoadFullSettingsFile(benchmark::State& State) {
+  ReturnToMainMenu();
+  AppDir = SettingsFolder();
+  if (!SaveSettings()) State.SkipWithError("the settings file could not be written");
+  std::string error;
+  ui::Application::SetErrorSink([&](const std::string& m) { error = m; });
+  for (auto _ : State) LoadSettings();
+  ui::Application::SetErrorSink([](const std::string&) {});
+  if (!error.empty()) State.SkipWithError(error.c_str());
+  AppDir = VORN_BENCH_APP_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartProgramOffscreen1920(argc, argv, "settings-bench");
+  UnitSystem = 2;
+  LoadSettings();
+  benchmark::RegisterBenchmark("UnitPress/ChilledFamily", UnitPressOnChilledFamily)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LoadSettings/FullFile", LoadFullSettingsFile)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(SettingsFolder());
+  return 0;
+}

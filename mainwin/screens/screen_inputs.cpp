@@ -1,0 +1,132 @@
+#include "mainwin/screens/screen_inputs.h"
+
+#include "foundation/engine/numtext.h"
+#include "foundation/img_draw.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/water/water_graph.h"
+
+namespace screen_inputs {
+
+namespace {
+
+ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
+  ui::TFontSpec f;
+  f.name = Name;
+  f.height = Pixels;
+  f.color = Colour;
+  f.style = Style;
+  return f;
+}
+
+}  // namespace
+
+ui::Panel* NewTitleStrip(ui::Panel* P, const std::string& Name, ui::TColor Back) {
+  ui::Panel* t = new ui::Panel(P, Name);
+  t->SetAlign(ui::TAlign::Top);
+  t->SetHeight(30);
+  t->SetBevelOuter(false);
+  t->SetColor(Back);
+  t->SetFont(PixelFont("MS Sans Serif", 19, ui::clWhite, ui::fsBold));
+  t->SetAlignment(ui::TAlignment::Center);
+  return t;
+}
+
+ui::Label* NewCaption(ui::Control* P, const std::string& Name, int X, int Y) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(true);
+  l->SetBounds(X, Y, 200, 18);
+  l->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlack));
+  return l;
+}
+
+ui::Label* NewUnit(ui::Control* P, const std::string& Name, int X, int Y) {
+  ui::Label* l = NewCaption(P, Name, X, Y);
+  l->SetFont(PixelFont("MS Sans Serif", 14, ui::clNavy));
+  return l;
+}
+
+ui::Edit* NewNumber(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange, int X) {
+  ui::Edit* e = new ui::Edit(P, Name);
+  e->SetBounds(X, Y, kEditWidth, 24);
+  e->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlue));
+  e->OnChange = OnChange;
+  e->OnKeyPress = [](ui::Control*, char32_t& Key) { FilterNumKey(Key); };
+  return e;
+}
+
+ui::ComboBox* NewPickList(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange, int X) {
+  ui::ComboBox* c = new ui::ComboBox(P, Name);
+  c->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  c->SetBounds(X, Y, kEditWidth, 24);
+  c->SetDropDownCount(10);
+  c->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlue));
+  c->OnChange = OnChange;
+  return c;
+}
+
+ui::Label* NewC680Notice(ui::Control* P, const std::string& Name, int Y, int X) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(false);
+  l->SetBounds(X, Y, 150, 24);
+  l->SetColor(ui::clNavy);
+  l->SetAlignment(ui::TAlignment::Center);
+  l->SetFont(PixelFont("MS Sans Serif", 14, ui::clWhite, ui::fsBold));
+  l->SetCaption("BY ASTM C680");
+  l->SetVisible(false);
+  return l;
+}
+
+ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnClick, int X) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(false);
+  l->SetBounds(X, Y, kEditWidth, 26);
+  l->SetColor(ui::clYellow);
+  l->SetAlignment(ui::TAlignment::Center);
+  l->SetFont(PixelFont("MS Sans Serif", 19, ui::clRed, ui::fsBold));
+  l->OnClick = OnClick;
+  return l;
+}
+
+ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left) {
+  ui::Memo* m = new ui::Memo(P, Name);
+  m->SetBounds(Left, Top, kHelpWidth, kHelpHeight);
+  m->SetReadOnly(true);
+  m->SetColor(ui::clBlack);
+  m->SetFont(PixelFont("Courier New", 15, ui::clLime));
+  return m;
+}
+
+ui::BitBtn* NewScreenButton(ui::Control* P, const std::string& Name, int X, int Y) {
+  ui::BitBtn* b = new ui::BitBtn(P, Name);
+  b->SetBounds(X, Y, kButtonWidth, kButtonHeight);
+  b->SetShowHint(true);
+  return b;
+}
+
+void LabelScreenButtons(ui::BitBtn& Ret, ui::BitBtn& Print) {
+  for (ui::BitBtn* b : {&Ret, &Print})
+    if (!b->Hint().empty()) b->SetCaption(b->Hint());
+}
+
+std::string ThicknessAnswer(long double T, const std::string& EngOver, const std::string& MetricOver) {
+  if (!IsPlottable(T)) return NotAvailable;
+  switch (UnitSystem) {
+    case 1: return T <= 0 ? "0.00" : T >= 100 ? EngOver : FmtNum(0, 2, T);
+    case 2:
+    case 3: return T <= 0 ? "0" : T >= 1000 ? MetricOver : FmtNum(0, 0, T);
+    default: return NotAvailable;
+  }
+}
+
+void LoadScreenPicture(ui::Image& Image, const std::string& FileName) {
+  ui::Picture picture;
+  try {
+    LoadPictureFile(picture, FileName);
+  } catch (const ui::EPictureError&) {
+    picture = ui::Picture();
+  }
+  Image.SetPicture(picture);
+}
+
+}  // namespace screen_inputs

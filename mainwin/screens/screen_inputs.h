@@ -1,0 +1,46 @@
+#pragma once
+// The controls and answer texts that the duct, operating-tank and storage screens share: one
+// column of captions, inputs and units, a framed answer, the coefficient help and two buttons.
+#include <string>
+
+#include "platform/controls.h"
+
+namespace screen_inputs {
+
+inline constexpr int kCaptionLeft = 12, kEditLeft = 222, kEditWidth = 80, kUnitLeft = 308;
+inline constexpr int kPictureLeft = 462;  // the right column: picture, answers, buttons
+inline constexpr int kHelpWidth = 370, kHelpHeight = 110, kButtonWidth = 178, kButtonHeight = 34;
+// The return button above the print button, their bottom at Bottom.
+inline constexpr int kButtonStep = kButtonHeight + 4;
+inline constexpr long double kSheetX = 25;  // mm, every line of the printed sheets
+inline constexpr const char* NotAvailable = "N/A";
+
+// The screen's title strip across the top of its panel.
+ui::Panel* NewTitleStrip(ui::Panel* P, const std::string& Name, ui::TColor Back);
+ui::Label* NewCaption(ui::Control* P, const std::string& Name, int X, int Y);
+ui::Label* NewUnit(ui::Control* P, const std::string& Name, int X, int Y);
+// A number edit in the input column, with the numeric key filter.
+ui::Edit* NewNumber(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange,
+                    int X = kEditLeft);
+// A pick-only list in the input column.
+ui::ComboBox* NewPickList(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange,
+                          int X = kEditLeft);
+// The note shown in place of the typed surface coefficient under the ASTM C680 method.
+ui::Label* NewC680Notice(ui::Control* P, const std::string& Name, int Y, int X = kEditLeft);
+// A framed answer in the input column; a click recomputes.
+ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnClick,
+                     int X = kEditLeft);
+ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left = kCaptionLeft);
+ui::BitBtn* NewScreenButton(ui::Control* P, const std::string& Name, int X, int Y);
+// The return and print buttons show their hints (the language file gives no captions).
+void LabelScreenButtons(ui::BitBtn& Ret, ui::BitBtn& Print);
+
+// A thickness for an answer label: 2 decimals in inch-pound, none in SI and kCal; "0.00" or
+// "0" at or below 0; Over at or above 100 in. or 1000 mm; "N/A" when it cannot be computed or
+// for another unit system.
+std::string ThicknessAnswer(long double T, const std::string& EngOver, const std::string& MetricOver);
+
+// The picture file into the image; a missing or unreadable file leaves the image empty.
+void LoadScreenPicture(ui::Image& Image, const std::string& FileName);
+
+}  // namespace screen_inputs

@@ -1,0 +1,300 @@
+// The settings file's keys, one row each, and the reading and writing of one section.
+#include "mainwin/settings_keys.h"
+
+#include "foundation/vorn_var.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/textfile.h"
+
+namespace {
+
+using K = TSettingKind;
+
+TSettingKey Byte(const char* sec, const char* key, int def, int lo, int hi, std::uint8_t* v) {
+  TSettingKey k{sec, key, K::Variable};
+  k.Default = def, k.Min = lo, k.Max = hi, k.Byte = v;
+  return k;
+}
+TSettingKey Word(const char* sec, const char* key, int def, int lo, int hi, std::uint16_t* v) {
+  TSettingKey k{sec, key, K::Variable};
+  k.Default = def, k.Min = lo, k.Max = hi, k.Word = v;
+  return k;
+}
+TSettingKey Text(const char* sec, const char* key, const char* form, const char* control, const char* def) {
+  TSettingKey k{sec, key, K::Text, form, control};
+  k.DefaultText = def;
+  return k;
+}
+TSettingKey Index(const char* sec, const char* key, const char* form, const char* control, int def) {
+  TSettingKey k{sec, key, K::ItemIndex, form, control};
+  k.Default = def;
+  return k;
+}
+TSettingKey Position(const char* sec, const char* key, const char* form, const char* control, int def) {
+  TSettingKey k{sec, key, K::Position, form, control};
+  k.Default = def;
+  return k;
+}
+TSettingKey Radio(const char* sec, const char* key, const char* form, const char* first, int firstValue,
+                  const char* second, int secondValue) {
+  TSettingKey k{sec, key, K::RadioPair, form, first, second};
+  k.Default = firstValue, k.SecondValue = secondValue;
+  return k;
+}
+
+constexpr const char* Main = "VORNForm";
+constexpr const char* Param = "ParamDlg";
+constexpr const char* ChillDlg = "ChillLocalDlg";
+constexpr const char* HotDlg = "HotLocalDlg";
+constexpr const char* RDlg = "RValueDlg";
+
+// The currency's default is the byte 0xDF, the baht sign of the Thai code page.
+const char* const CurrencyDefault = "\xDF";
+
+// The chilled-water and hot-water sections: the companion dialog's three inputs, then the
+// eight panels' inputs ('I' an item index, 'T' a text, 'P' the hours), keys and controls of
+// both screens side by side.
+struct TWaterRow {
+  char Kind;
+  const char *ChillKey, *HotKey, *ChillControl, *HotControl;
+  const char* DefaultText;  // texts
+  int Default;              // item indexes: the upper list of a range starts on its fifth item
+};
+
+constexpr TWaterRow WaterRows[] = {
+    {'I', "k_Const_PpSzFrom", "k_Const_PpSzFrom", "ChillkConstPpSzFrComboBox", "HotkConstPpSzFrComboBox", nullptr, 0},
+    {'I', "k_Const_PpSzTo", "k_Const_PpSzTo", "ChillkConstPpSzToComboBox", "HotkConstPpSzToComboBox", nullptr, 4},
+    {'I', "k_Const_RHFrom", "k_Const_TsufFrom", "ChillkConstRHFrComboBox", "HotkConstTsufFrComboBox", nullptr, 0},
+    {'I', "k_Const_RHTo", "k_Const_TsufTo", "ChillkConstRHToComboBox", "HotkConstTsufToComboBox", nullptr, 4},
+    {'I', "k_Const_k", "k_Const_k", "ChillkConstkComboBox", "HotkConstkComboBox", nullptr, 0},
+    {'I', "RH_Const_PpSzFrom", "T_Const_PpSzFrom", "ChillRHConstPpSzFrComboBox", "HotTConstPpSzFrComboBox", nullptr, 0},
+    {'I', "RH_Const_PpSzTo", "T_Const_PpSzTo", "ChillRHConstPpSzToComboBox", "HotTConstPpSzToComboBox", nullptr, 4},
+    {'I', "RH_Const_kFrom", "T_Const_kFrom", "ChillRHConstkFrComboBox", "HotTConstkFrComboBox", nullptr, 0},
+    {'I', "RH_Const_kTo", "T_Const_kTo", "ChillRHConstkToComboBox", "HotTConstkToComboBox", nullptr, 4},
+    {'I', "RH_Const_RH", "T_Const_Tsuf", "ChillRHConstRHComboBox", "HotTConstTsufComboBox", nullptr, 0},
+    {'I', "Tsurface_PpSz", "Tsurface_PpSz", "ChillTsufPpSzComboBox", "HotTsufPpSzComboBox", nullptr, 0},
+    {'I', "Tsurface_RH", "Tsurface_Tsuf", "ChillTsufRHComboBox", "HotTsufTsufComboBox", nullptr, 0},
+    {'I', "Tsurface_k", "Tsurface_k", "ChillTsufkComboBox", "HotTsufkComboBox", nullptr, 0},
+    {'T', "Tsurface_Thc", "Tsurface_Thc", "ChillTsufThEdit", "HotTsufThEdit", "2.0", 0},
+    {'I', "Tlen_PpSz", "Tlen_PpSz", "ChillTlnPpSzComboBox", "HotTlnPpSzComboBox", nullptr, 0},
+    {'T', "Tlen_Length", "Tlen_Length", "ChillTlnLenEdit", "HotTlnLenEdit", "500.0", 0},
+    {'I', "Tlen_k", "Tlen_k", "ChillTlnkComboBox", "HotTlnkComboBox", nullptr, 0},
+    {'T', "Tlen_Thc", "Tlen_Thc", "ChillTlnThEdit", "HotTlnThEdit", "2.0", 0},
+    {'T', "Tlen_Flow", "Tlen_Flow", "ChillTlnFlowEdit", "HotTlnFlowEdit", "0.5", 0},
+    {'I', "Ttime_PpSz", "Ttime_PpSz", "ChillTtimePpSzComboBox", "HotTtimePpSzComboBox", nullptr, 0},
+    {'P', "TtimeHr", "TtimeHr", "ChillTtimehrTrackBar", "HotTtimehrTrackBar", nullptr, 12},
+    {'I', "Ttime_k", "Ttime_k", "ChillTtimekComboBox", "HotTtimekComboBox", nullptr, 0},
+    {'T', "Ttime_Thc", "Ttime_Thc", "ChillTtimeThEdit", "HotTtimeThEdit", "2.0", 0},
+    {'I', "EInsTh_PpSz", "Elos_PpSz", "ChillEInsThPpSzComboBox", "HotElosPpSzComboBox", nullptr, 0},
+    {'I', "EInsTh_k", "Elos_k", "ChillEInsThkComboBox", "HotEloskComboBox", nullptr, 0},
+    {'T', "EInsTh_Thc", "Elos_Thc", "ChillEInsThThEdit", "HotElosThEdit", "2.0", 0},
+    {'I', "ECsInsTh_PpSz", "ElosCst_PpSz", "ChillECsInsThPpSzComboBox", "HotElosCstPpSzComboBox", nullptr, 0},
+    {'I', "ECsInsTh_k", "ElosCst_k", "ChillECsInsThkComboBox", "HotElosCstkComboBox", nullptr, 0},
+    {'T', "ECsInsTh_Thc", "ElosCst_Thc", "ChillECsInsThThEdit", "HotElosCstThEdit", "2.0", 0},
+    {'I', "OvallCst_PpSz", "OvallCst_PpSz", "ChillOvallCstPpSzComboBox", "HotOvallCstPpSzComboBox", nullptr, 0},
+    {'I', "OvallCst_k", "OvallCst_k", "ChillOvallCstkComboBox", "HotOvallCstkComboBox", nullptr, 0},
+    {'T', "OvallCst_Thc", "OvallCst_Thc", "ChillOvallCstThEdit", "HotOvallCstThEdit", "2.0", 0},
+    {'T', "OvallCst_Interest", "OvallCst_Interest", "ChillOvallCstIntrEdit", "HotOvallCstIntrEdit", "8.0", 0},
+    {'T', "OvallCst_Depre_Yr", "OvallCst_Depre_Yr", "ChillOvallCstYrEdit", "HotOvallCstYrEdit", "3", 0},
+};
+
+void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
+  const char* s = chill ? "CHILLED-WATER" : "HOT-WATER";
+  const char* dlg = chill ? ChillDlg : HotDlg;
+  t.push_back(Text(s, "Tdb", dlg, "TdbEdit", "25.0"));
+  t.push_back(Text(s, "Top", dlg, "TopEdit", chill ? "10.0" : "75.0"));
+  t.push_back(Text(s, "Hair", dlg, "haEdit", "9.0"));
+  for (const TWaterRow& r : WaterRows) {
+    const char* key = chill ? r.ChillKey : r.HotKey;
+    const char* control = chill ? r.ChillControl : r.HotControl;
+    if (r.Kind == 'I') t.push_back(Index(s, key, Main, control, r.Default));
+    else if (r.Kind == 'P') t.push_back(Position(s, key, Main, control, r.Default));
+    else t.push_back(Text(s, key, Main, control, r.DefaultText));
+  }
+}
+
+std::vector<TSettingKey> BuildTable() {
+  std::vector<TSettingKey> t;
+  t.push_back(Byte("VORN2000", "Units", 1, 1, 3, &UnitSystem));
+  t.push_back(Word("VORN2000", "Language", 1, 1, 6, &LanguageNo));
+
+  const char* p = "PARAMETERS";
+  t.push_back(Byte(p, "PipeSizes", 2, 1, 2, &PipeType));
+  t.push_back(Word(p, "FactorBy", 1, 1, 2, &CoefMethod));
+  t.push_back(Word(p, "Shape", 0, 0, 6, &SurfaceShape));
+  t.push_back(Text(p, "WINDspd", Param, "WindEdit", "0.0"));
+  // 0 names no emittance: a missing key means no jacket.
+  t.push_back(Word(p, "Emission", 1, 1, 3, &EmittanceChoice));
+  t.push_back(Text(p, "Em-NoJacket", Param, "EmNoJacketEdit", "0.95"));
+  t.push_back(Text(p, "Em-Jacket", Param, "EmJacketEdit", "0.05"));
+  t.push_back(Text(p, "Em-Customize", Param, "EmCusEdit", "0.85"));
+  t.push_back(Text(p, "currency", Param, "EconUnComboBox", CurrencyDefault));
+  t.push_back(Text(p, "DayofYear", Param, "EconDpYEdit", "200"));
+  t.push_back(Text(p, "HourofDay", Param, "EconHpDEdit", "8"));
+  t.push_back(Word(p, "Source", 1, 1, 4, &EnergySource));
+  t.push_back(Text(p, "Elec-Cost", Param, "SrcElecCostEdit", "3.0"));
+  t.push_back(Text(p, "Gas-Cost", Param, "SrcGasCostEdit", "11.0"));
+  t.push_back(Text(p, "Gas-Energy", Param, "SrcGasEdit", "6.0"));
+  t.push_back(Text(p, "Oil-Cost", Param, "SrcOilCostEdit", "10.0"));
+  t.push_back(Text(p, "Oil-Energy", Param, "SrcOilEdit", "7.0"));
+  t.push_back(Text(p, "Other-Cost", Param, "SrcOthCostEdit", "2.0"));
+  t.push_back(Text(p, "kWTR", Param, "kWTREdit", "1.50"));
+
+  AddWaterSection(t, true);
+  AddWaterSection(t, false);
+
+  const char* d = "DUCT";
+  t.push_back(Text(d, "Tdb", Main, "DuctTdbEdit", "25.0"));
+  t.push_back(Text(d, "Top", Main, "DuctTopEdit", "10.0"));
+  t.push_back(Index(d, "%RH", Main, "DuctRHComboBox", 0));
+  t.push_back(Text(d, "Hair", Main, "DucthaEdit", "9.0"));
+  t.push_back(Index(d, "k", Main, "DuctkComboBox", 0));
+
+  const char* s = "STORAGE";
+  t.push_back(Radio(s, "k_CHILL", Main, "ChillRadio", 1, "HotRadio", 0));
+  t.push_back(Text(s, "Tdb", Main, "StorTdbEdit", "25.0"));
+  t.push_back(Text(s, "Tst", Main, "StorTstEdit", "10.0"));
+  t.push_back(Text(s, "Hair", Main, "StorhaEdit", "9.0"));
+  t.push_back(Text(s, "Tend", Main, "StorTendEdit", "15.0"));
+  t.push_back(Index(s, "k", Main, "StorKComboBox", 0));
+  t.push_back(Text(s, "Time-hr", Main, "StorTimeEdit", "12.0"));
+  t.push_back(Text(s, "Percent", Main, "StorPercEdit", "80"));
+
+  const char* o = "OPERATING";
+  t.push_back(Text(o, "Tdb", Main, "OprtTdbEdit", "25.0"));
+  t.push_back(Text(o, "Top", Main, "OprtTopEdit", "10.0"));
+  t.push_back(Index(o, "%RH", Main, "OprtRHComboBox", 0));
+  t.push_back(Text(o, "Hair", Main, "OprtHaEdit", "9.0"));
+  t.push_back(Index(o, "k", Main, "OprtKComboBox", 0));
+
+  const char* r = "Rvalue";
+  t.push_back(Radio(r, "Select", RDlg, "TmeanRdoBtn", 0, "kRdoBtn", 1));
+  t.push_back(Text(r, "Tmean", RDlg, "TmeanEdit", "75.0"));
+  t.push_back(Text(r, "k", RDlg, "kEdit", "0.2500"));
+  t.push_back(Index(r, "IDFrom", Main, "RValueNomIDFrCbBox", 0));
+  t.push_back(Index(r, "IDTo", Main, "RValueNomIDToCbBox", 4));
+  t.push_back(Index(r, "ThFrom", Main, "RValueNomThFrCbBox", 0));
+  t.push_back(Index(r, "ThTo", Main, "RValueNomThToCbBox", 4));
+  t.push_back(Index(r, "RvalueFrom", Main, "RValueRValueFrCbBox", 0));
+  t.push_back(Index(r, "RvalueTo", Main, "RValueRValueToCbBox", 4));
+  return t;
+}
+
+ui::Control* FindSettingControl(const char* form, const char* name) {
+  if (!form || !name) return nullptr;
+  ui::Form* f = ui::Application::FindForm(form);
+  return f ? f->FindControl(name) : nullptr;
+}
+
+template <class C>
+C* ControlOf(const TSettingKey& k) {
+  return dynamic_cast<C*>(FindSettingControl(k.Form, k.Control));
+}
+
+// Where the edition's code page has no baht sign, the byte reads as another letter or as no
+// character at all: the same currency is then written out.
+std::string DefaultText(const TSettingKey& k) {
+  if (k.DefaultText != CurrencyDefault) return k.DefaultText;
+  const std::string sign = ui::DecodeText(CurrencyDefault, ui::CodePageOfLanguage(LanguageNo));
+  return sign == "\u0E3F" ? sign : "THB";
+}
+
+void SetVariable(const TSettingKey& k, int v) {
+  // An enumeration's neighbour means no more than its default does.
+  if (v < k.Min || v > k.Max) v = k.Default;
+  if (k.Word) *k.Word = std::uint16_t(v);
+  else *k.Byte = std::uint8_t(v);
+}
+
+void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
+  switch (k.Kind) {
+    case K::Variable:
+      SetVariable(k, ini.ReadInteger(k.Section, k.Key, k.Default));
+      break;
+    case K::Text:
+      if (auto* c = FindSettingControl(k.Form, k.Control))
+        c->SetCaption(UnquotedSettingText(ini.ReadString(k.Section, k.Key, QuotedSettingText(DefaultText(k)))));
+      break;
+    case K::ItemIndex:
+      if (auto* box = ControlOf<ui::ComboBox>(k)) {
+        const int v = ini.ReadInteger(k.Section, k.Key, k.Default);
+        box->SetItemIndex(v >= 0 && v < box->ItemCount() ? v : -1);
+      }
+      break;
+    case K::Position:
+      if (auto* bar = ControlOf<ui::TrackBar>(k)) {
+        const int v = ini.ReadInteger(k.Section, k.Key, k.Default);
+        bar->SetPosition(v < bar->Min() ? bar->Min() : v > bar->Max() ? bar->Max() : v);
+      }
+      break;
+    case K::RadioPair: {
+      auto* first = ControlOf<ui::RadioButton>(k);
+      auto* second = dynamic_cast<ui::RadioButton*>(FindSettingControl(k.Form, k.Second));
+      if (!first || !second) break;
+      if (ini.ReadInteger(k.Section, k.Key, k.Default) == k.Default) first->SetChecked(true);
+      else second->SetChecked(true);
+      break;
+    }
+  }
+}
+
+// False when the key could not be written; a key whose control does not exist is left alone.
+bool SaveKey(ui::IniFile& ini, const TSettingKey& k) {
+  switch (k.Kind) {
+    case K::Variable:
+      return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
+    case K::Text:
+      if (auto* c = FindSettingControl(k.Form, k.Control)) return ini.WriteString(k.Section, k.Key, QuotedSettingText(c->Caption()));
+      return true;
+    case K::ItemIndex:
+      if (auto* box = ControlOf<ui::ComboBox>(k)) return ini.WriteInteger(k.Section, k.Key, box->ItemIndex());
+      return true;
+    case K::Position:
+      if (auto* bar = ControlOf<ui::TrackBar>(k)) return ini.WriteInteger(k.Section, k.Key, bar->Position());
+      return true;
+    case K::RadioPair:
+      if (auto* first = ControlOf<ui::RadioButton>(k))
+        return ini.WriteInteger(k.Section, k.Key, first->Checked() ? k.Default : k.SecondValue);
+      return true;
+  }
+  return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool Enclosed(const std::string& s) { return s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front(); }
+
+}  // namespace
+
+const std::vector<const char*>& SettingSections() {
+  static const std::vector<const char*> sections = {"VORN2000", "PARAMETERS", "CHILLED-WATER", "HOT-WATER",
+                                                    "DUCT",     "STORAGE",    "OPERATING",     "Rvalue"};
+  return sections;
+}
+
+const std::vector<TSettingKey>& SettingKeys() {
+  static const std::vector<TSettingKey> keys = BuildTable();
+  return keys;
+}
+
+void LoadSettingSection(const ui::IniFile& Ini, const std::string& Section) {
+  for (const TSettingKey& k : SettingKeys())
+    if (Section == k.Section) LoadKey(Ini, k);
+}
+
+bool SaveSettingSection(ui::IniFile& Ini, const std::string& Section) {
+  for (const TSettingKey& k : SettingKeys())
+    if (Section == k.Section && !SaveKey(Ini, k)) return false;
+  return true;
+}
+
+std::string QuotedSettingText(const std::string& Text) {
+  if (Text.empty()) return Text;
+  if (IsBlank(Text.front()) || IsBlank(Text.back()) || Enclosed(Text)) return "\"" + Text + "\"";
+  return Text;
+}
+
+std::string UnquotedSettingText(const std::string& Stored) {
+  return Enclosed(Stored) ? Stored.substr(1, Stored.size() - 2) : Stored;
+}

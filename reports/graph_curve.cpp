@@ -1,0 +1,249 @@
+// The printed 41-point pages of both screens: the surface temperature against the thickness,
+// the line temperature along the length and over the standing time, the heat flow and its
+// yearly cost against the thickness. One design, ten descriptions.
+#include "reports/graph_curve.h"
+
+#include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
+#include "reports/graph_page_list.h"
+
+// ---------------------------------------------------------------------------------------------
+// Shared with the overall-cost page.
+
+void ScaleCurve41Page(const TCurvePageState& St, const TCurve41& Y, TCurve41& PrintY) {
+  PrintCurveX = TCurve41{};
+  PrintY = TCurve41{};
+  if (!St.HasData) return;
+  for (int i = 0; i <= 40; ++i) {
+    if (St.X.Valid && IsPlottable(CurveX[i])) PrintCurveX[i] = St.X.Offset(CurveX[i]);
+    if (St.Y.Valid && IsPlottable(Y[i])) PrintY[i] = St.Y.Offset(Y[i]);
+  }
+}
+
+long double LargestOf(const TCurve41& Y) {
+  long double m = 0;
+  for (long double v : Y)
+    if (IsPlottable(v) && v > m) m = v;
+  return m;
+}
+
+void PrintCurvePageAxes(const TCurvePageState& St, const TPrnFrame& Fr, int XDecimals, bool YTicks,
+                        const std::string& YUnit) {
+  BeginPrnAxes();
+  if (St.X.Valid)
+    ForEachTick(0, St.X.Max, St.X.Step, [&](long double v) {
+      const long double x = Fr.L + St.X.Offset(v);
+      PrnText(1, 0, TickLabel(v, XDecimals), x, Fr.B + 3);
+      PrnLine(x, Fr.T, x, Fr.B);
+    });
+  if (St.Y.Valid && YTicks)
+    ForEachTick(St.Y.Min, St.Y.Max, St.Y.Step, [&](long double v) {
+      const long double y = Fr.B - St.Y.Offset(v);
+      PrnText(2, 1, TickLabel(v, 1), Fr.L - 3, y);
+      PrnLine(Fr.L, y, Fr.R, y);
+    });
+  SetPrnLabelFont();
+  PrnText(2, 2, "(" + YUnit + ")", Fr.L - 3, Fr.T - 5);
+  PrintPlotFrame(Fr);
+}
+
+std::vector<TPrnPoint> Curve41PagePoints(const TCurvePageState& St, const TCurve41& Y, const TCurve41& PrintY,
+                                         const TPrnFrame& Fr) {
+  std::vector<TPrnPoint> points;
+  const bool axes = St.HasData && St.X.Valid && St.Y.Valid;
+  for (int i = 0; i <= 40; ++i)
+    points.push_back({Fr.L + PrintCurveX[i], Fr.B - PrintY[i], axes && IsPlottable(CurveX[i]) && IsPlottable(Y[i])});
+  return points;
+}
+
+void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::ComboBox& K) {
+  const TLocalInputs in = ReadLocalInputs(Side);
+  PrintHeaderLine(1, false, MessageTexts[4] + PpSz.Text() + "(" + Unit(4) + ")");
+  PrintHeaderLine(2, false, MessageTexts[2] + in.TdbText + Unit(1));
+  PrintHeaderLine(2, true, MessageTexts[3] + in.TopText + Unit(1));
+  PrintHeaderLine(3, true, QuantityNames[2] + " " + K.Text() + " " + Unit(2));
+  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(3));
+}
+
+namespace {
+
+using F = TVORNForm;
+
+enum class TCurveKind { Tsuf, Tln, Ttime, HeatFlow, Cost };
+
+struct TCurvePage {
+  TWaterCalc Id;
+  int Title;  // MessageTexts slot
+  TCurveKind Kind;
+  ui::ComboBox* F::*PpSz;
+  ui::ComboBox* F::*K;
+  ui::Edit* F::*Th;
+  ui::ComboBox* F::*Second;  // RH (chilled) or the target surface temperature (hot)
+  ui::Edit* F::*Len;
+  ui::Edit* F::*Flow;
+  ui::TrackBar* F::*Hours;
+};
+
+const TCurvePage ChillTsuf{TWaterCalc::ChillTsuf, 7, TCurveKind::Tsuf, &F::ChillTsufPpSzComboBox,
+                           &F::ChillTsufkComboBox, &F::ChillTsufThEdit, &F::ChillTsufRHComboBox, nullptr, nullptr,
+                           nullptr};
+const TCurvePage HotTsuf{TWaterCalc::HotTsuf, 27, TCurveKind::Tsuf, &F::HotTsufPpSzComboBox, &F::HotTsufkComboBox,
+                         &F::HotTsufThEdit, &F::HotTsufTsufComboBox, nullptr, nullptr, nullptr};
+const TCurvePage ChillTln{TWaterCalc::ChillTln, 11, TCurveKind::Tln, &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
+                          &F::ChillTlnThEdit, nullptr, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr};
+const TCurvePage HotTln{TWaterCalc::HotTln, 28, TCurveKind::Tln, &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox,
+                        &F::HotTlnThEdit, nullptr, &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr};
+const TCurvePage ChillTtime{TWaterCalc::ChillTtime, 16, TCurveKind::Ttime, &F::ChillTtimePpSzComboBox,
+                            &F::ChillTtimekComboBox, &F::ChillTtimeThEdit, nullptr, nullptr, nullptr,
+                            &F::ChillTtimehrTrackBar};
+const TCurvePage HotTtime{TWaterCalc::HotTtime, 29, TCurveKind::Ttime, &F::HotTtimePpSzComboBox,
+                          &F::HotTtimekComboBox, &F::HotTtimeThEdit, nullptr, nullptr, nullptr,
+                          &F::HotTtimehrTrackBar};
+const TCurvePage ChillEInsTh{TWaterCalc::ChillEInsTh, 19, TCurveKind::HeatFlow, &F::ChillEInsThPpSzComboBox,
+                             &F::ChillEInsThkComboBox, &F::ChillEInsThThEdit, nullptr, nullptr, nullptr, nullptr};
+const TCurvePage ChillECsInsTh{TWaterCalc::ChillECsInsTh, 20, TCurveKind::Cost, &F::ChillECsInsThPpSzComboBox,
+                               &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit, nullptr, nullptr, nullptr,
+                               nullptr};
+const TCurvePage HotElos{TWaterCalc::HotElos, 30, TCurveKind::HeatFlow, &F::HotElosPpSzComboBox,
+                         &F::HotEloskComboBox, &F::HotElosThEdit, nullptr, nullptr, nullptr, nullptr};
+const TCurvePage HotElosCst{TWaterCalc::HotElosCst, 31, TCurveKind::Cost, &F::HotElosCstPpSzComboBox,
+                            &F::HotElosCstkComboBox, &F::HotElosCstThEdit, nullptr, nullptr, nullptr, nullptr};
+
+template <class C>
+C& Ctl(C* F::*M) {
+  return *(VORNForm->*M);
+}
+
+bool IsChill(const TCurvePage& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsTemperature(const TCurvePage& D) { return D.Kind == TCurveKind::Tsuf || D.Kind == TCurveKind::Tln || D.Kind == TCurveKind::Ttime; }
+
+// Table 2 of the temperature pages: what each row holds beside the shared lines.
+void PrintTemperatureHeader(const TCurvePage& D) {
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  PrintHeaderLine(1, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
+  if (D.Kind == TCurveKind::Tln) PrintHeaderLine(1, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
+  PrintHeaderLine(2, false, MessageTexts[2] + in.TdbText + Unit(1));
+  PrintHeaderLine(2, true, MessageTexts[3] + in.TopText + Unit(1));
+  if (D.Kind == TCurveKind::Tsuf && IsChill(D))
+    PrintHeaderLine(3, false, QuantityNames[5] + " " + Ctl(D.Second).Text() + Unit(5));
+  if (D.Kind != TCurveKind::Tsuf) PrintHeaderLine(3, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
+  PrintHeaderLine(3, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
+  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(3));
+}
+
+std::string XAxisTitleOf(const TCurvePage& D) {
+  switch (D.Kind) {
+    case TCurveKind::Tln: return MessageTexts[14] + "(" + Unit(7) + ")";
+    case TCurveKind::Ttime: return MessageTexts[18] + "(" + Unit(10) + ")";
+    default: return MessageTexts[6] + "(" + Unit(4) + ")";
+  }
+}
+
+// The x maximum as the panel holds it now: 40 steps of a fortieth, as the screen sums them.
+long double XMaxOf(const TCurvePage& D) {
+  long double typed = 0;
+  switch (D.Kind) {
+    case TCurveKind::Tln: typed = StrToNum(Ctl(D.Len).Text()); break;
+    case TCurveKind::Ttime: typed = static_cast<long double>(Ctl(D.Hours).Position()); break;
+    default: typed = StrToNum(Ctl(D.Th).Text()); break;
+  }
+  return 40 * (typed / 40);
+}
+
+int XDecimalsOf(const TCurvePage& D) { return D.Kind == TCurveKind::Ttime ? 1 : water_panel::ThicknessDecimals(); }
+
+struct TReferenceLine {
+  long double T;
+  std::string Prefix;
+  bool Above;
+};
+
+// Table 4: on the chilled side the room air lies above the water, on the hot side below it;
+// the dew point below the surface, the hot side's target above it.
+std::vector<TReferenceLine> ReferenceLines(const TCurvePage& D, const TLocalInputs& In) {
+  const bool chill = IsChill(D);
+  std::vector<TReferenceLine> lines{{In.Tdb, MessageTexts[2], chill}};
+  if (D.Kind == TCurveKind::Tsuf) {
+    const long double second = StrToNum(Ctl(D.Second).Text());
+    if (chill)
+      lines.push_back({CalcDewPoint(In.Tdb, second), MessageTexts[15], false});
+    else
+      lines.push_back({second, MessageTexts[27], true});
+  }
+  lines.push_back({In.Top, MessageTexts[3], !chill});
+  return lines;
+}
+
+void PrintReferenceLines(const TCurvePage& D, const TCurvePageState& St, const TPrnFrame& Fr) {
+  if (!St.Y.Valid) return;
+  SetPrnPen(ui::clRed, ui::TPenStyle::Solid, 0.4L);
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  for (const TReferenceLine& l : ReferenceLines(D, in)) {
+    // A dew point the engine could not give has no line.
+    if (!IsPlottable(l.T)) continue;
+    const long double y = Fr.B - St.Y.Offset(l.T);
+    PrnLine(Fr.L, y, Fr.R, y);
+    const std::string label = l.Prefix + TemperatureText(l.T);
+    if (l.Above)
+      PrnText(0, 2, label, 0.5L * PrintPageWidth, y - 1);
+    else
+      PrnText(0, 0, label, 0.5L * PrintPageWidth, y + 1);
+  }
+}
+
+void PrintCurvePage(const TCurvePage& D) {
+  if (!VORNForm) return;
+  const bool temperature = IsTemperature(D);
+  PrintPageTitle(MessageTexts[D.Title]);
+  if (temperature)
+    PrintTemperatureHeader(D);
+  else
+    PrintCurvePageHeader(SideOf(D.Id), Ctl(D.PpSz), Ctl(D.K));
+  PrintXAxisTitle(XAxisTitleOf(D));
+
+  const TPrnFrame fr = PrnPlotFrame(2);
+  TCurvePageState st;
+  st.HasData = Curve41Calc == D.Id;
+  st.X = ExactAxis(XMaxOf(D), fr.Width());
+  if (temperature) {
+    // The cold and the warm temperature by the side of the screen, as the page reads them now.
+    const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+    const long double cold = IsChill(D) ? in.Top : in.Tdb, hot = IsChill(D) ? in.Tdb : in.Top;
+    st.Y = WidenedAxis(cold - 0.05L * hot, 1.1L * hot, fr.Height());
+  } else {
+    st.Y = WidenedAxis(0, 1.1L * (st.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());
+  }
+  const TCurve41& y = temperature ? CurveTemp : CurveEnergy;
+  TCurve41& printY = temperature ? PrintCurveTempY : PrintCurveEnergyY;
+  ScaleCurve41Page(st, y, printY);
+
+  const std::string yUnit = temperature ? Unit(1) : D.Kind == TCurveKind::Cost ? water_panel::CostUnitText() : Unit(9);
+  // The energy axis follows the curve: without this page's curve it has no ticks.
+  PrintCurvePageAxes(st, fr, XDecimalsOf(D), temperature || st.HasData, yUnit);
+
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  SetPrnLabelFont();
+  if (temperature) PrintReferenceLines(D, st, fr);
+  const std::vector<TPrnPoint> points = Curve41PagePoints(st, y, printY, fr);
+  SetPrnCurvePen();
+  PrintChain(points);
+  PrintMarkers(points, ui::clAqua);
+}
+
+}  // namespace
+
+void PrintChillTsufPage() { PrintCurvePage(ChillTsuf); }
+void PrintChillTlnPage() { PrintCurvePage(ChillTln); }
+void PrintChillTtimePage() { PrintCurvePage(ChillTtime); }
+void PrintHotTsufPage() { PrintCurvePage(HotTsuf); }
+void PrintHotTlnPage() { PrintCurvePage(HotTln); }
+void PrintHotTtimePage() { PrintCurvePage(HotTtime); }
+void PrintChillEInsThPage() { PrintCurvePage(ChillEInsTh); }
+void PrintChillECsInsThPage() { PrintCurvePage(ChillECsInsTh); }
+void PrintHotElosPage() { PrintCurvePage(HotElos); }
+void PrintHotElosCstPage() { PrintCurvePage(HotElosCst); }

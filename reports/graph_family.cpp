@@ -1,0 +1,194 @@
+// The printed pipe-size family pages of both screens: one design, four descriptions. For each
+// pipe size of the range (x) the thickness the screen computed (y), one curve per entry of a
+// range of a parameter list, with a legend right of the frame.
+#include <algorithm>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/img_draw.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_graph.h"
+#include "reports/graph_frame.h"
+#include "reports/graph_page_list.h"
+
+namespace {
+
+using F = TVORNForm;
+
+// What a curve of the family or the whole family holds fixed.
+enum class TFamilyVar { RH, K, Tsuf };
+
+struct TFamilyPage {
+  TWaterCalc Id;
+  int Title;            // MessageTexts slot
+  TFamilyVar SlotVar;   // one curve per list entry of this
+  TFamilyVar FixedVar;  // one value for the whole family
+  bool LegendDown;      // legend stacked downwards from the frame top, as on the screen
+  ui::ComboBox* F::*PpSzFr;
+  ui::ComboBox* F::*PpSzTo;
+  ui::ComboBox* F::*SlotFr;
+  ui::ComboBox* F::*SlotTo;
+  ui::ComboBox* F::*Fixed;
+};
+
+const TFamilyPage ChillkConst{TWaterCalc::ChillkConst, 1, TFamilyVar::RH, TFamilyVar::K, false,
+                              &F::ChillkConstPpSzFrComboBox, &F::ChillkConstPpSzToComboBox,
+                              &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkComboBox};
+const TFamilyPage ChillRHConst{TWaterCalc::ChillRHConst, 1, TFamilyVar::K, TFamilyVar::RH, false,
+                               &F::ChillRHConstPpSzFrComboBox, &F::ChillRHConstPpSzToComboBox,
+                               &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHComboBox};
+const TFamilyPage HotkConst{TWaterCalc::HotkConst, 26, TFamilyVar::Tsuf, TFamilyVar::K, true,
+                            &F::HotkConstPpSzFrComboBox, &F::HotkConstPpSzToComboBox,
+                            &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkComboBox};
+const TFamilyPage HotTConst{TWaterCalc::HotTConst, 26, TFamilyVar::K, TFamilyVar::Tsuf, false,
+                            &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox,
+                            &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufComboBox};
+
+ui::ComboBox& Box(ui::ComboBox* F::*M) { return *(VORNForm->*M); }
+
+TCellList CellsOf(TFamilyVar V, TWaterSide S) {
+  switch (V) {
+    case TFamilyVar::RH: return RHCells();
+    case TFamilyVar::K: return S == TWaterSide::Chill ? KChillCells() : KHotCells();
+    default: return TsufCells();
+  }
+}
+
+std::string LegendUnit(TFamilyVar V) {
+  switch (V) {
+    case TFamilyVar::RH: return Unit(5);
+    case TFamilyVar::Tsuf: return Unit(1);
+    default: return "";
+  }
+}
+
+std::string LegendTitle(TFamilyVar V) {
+  if (!ParamDlg) return "";
+  switch (V) {
+    case TFamilyVar::RH: return ParamDlg->RHSheet->Caption();
+    case TFamilyVar::K: return ParamDlg->kSheet->Caption();
+    default: return ParamDlg->TsufSheet->Caption();
+  }
+}
+
+// The page state its three steps share.
+struct TFamilyState {
+  std::vector<int> Slots, Pipes;  // table rows, in list order
+  bool HasData = false;           // the work arrays hold this page's calculation
+  TPrnAxis Y;
+};
+
+bool Plotted(const TFamilyState& St, int S, int C) { return St.HasData && IsPlottable(CurveFamily[S][C]); }
+
+void PrintFamilyHeader(const TFamilyPage& D) {
+  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
+  const std::string fixed = Box(D.Fixed).Text();
+  PrintHeaderLine(1, false, MessageTexts[2] + in.TdbText + Unit(1));
+  PrintHeaderLine(1, true, MessageTexts[3] + in.TopText + Unit(1));
+  switch (D.FixedVar) {
+    case TFamilyVar::K: PrintHeaderLine(2, true, QuantityNames[2] + " " + fixed + " " + Unit(2)); break;
+    case TFamilyVar::RH: PrintHeaderLine(2, false, QuantityNames[5] + " " + fixed + Unit(5)); break;
+    case TFamilyVar::Tsuf: PrintHeaderLine(2, false, MessageTexts[27] + fixed + Unit(1)); break;
+  }
+  if (D.FixedVar != TFamilyVar::K) PrintHeaderLine(2, true, QuantityNames[2] + " " + Unit(2));
+  PrintHeaderLine(3, true, in.haCaption + " " + in.haText + " " + Unit(3));
+  PrintXAxisTitle(MessageTexts[4] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
+}
+
+// The first size on the frame's left edge, the last on its right edge; a single size stands in
+// the middle. Heights are whole millimetres up from the bottom.
+void ScaleFamilyPage(const TFamilyPage& D, TFamilyState& St, long double W, long double H) {
+  (void)D;
+  PrintCurveFamilyY = TCurveFamily{};
+  PrintCurveFamilyX = {};
+  const std::size_t n = St.Pipes.size();
+  for (std::size_t i = 0; i < n; ++i)
+    PrintCurveFamilyX[St.Pipes[i]] = n == 1 ? W / 2 : static_cast<long double>(i) * W / static_cast<long double>(n - 1);
+  long double largest = 0;
+  for (int s : St.Slots)
+    for (int c : St.Pipes)
+      if (Plotted(St, s, c) && CurveFamily[s][c] > largest) largest = CurveFamily[s][c];
+  // From 0, which CalcAxisScale keeps; only the top moves up to the tick grid.
+  St.Y = WidenedAxis(0, 1.1L * largest, H);
+  if (!St.Y.Valid) return;
+  for (int s : St.Slots)
+    for (int c : St.Pipes)
+      if (Plotted(St, s, c)) PrintCurveFamilyY[s][c] = Trunc(CurveFamily[s][c] * St.Y.Scale);
+}
+
+void PrintFamilyAxes(const TFamilyPage& D, const TFamilyState& St, const TPrnFrame& Fr) {
+  BeginPrnAxes();
+  const TCellList names = PipeNameCells();
+  // From 11 intervals on, the labels alternate between two rows by the size's row number.
+  const bool twoRows = St.Pipes.size() >= 12;
+  for (int c : St.Pipes) {
+    const long double x = Fr.L + PrintCurveFamilyX[c];
+    PrnText(1, 0, names[std::size_t(c - 1)], x, Fr.B + (twoRows && c % 2 == 1 ? 9 : 3));
+    PrnLine(x, Fr.T, x, Fr.B);
+  }
+  // Without ticks the unit stands where the top tick's would.
+  long double lastY = Fr.Height();
+  const bool anyPoint = std::any_of(St.Slots.begin(), St.Slots.end(), [&](int s) {
+    return std::any_of(St.Pipes.begin(), St.Pipes.end(), [&](int c) { return Plotted(St, s, c); });
+  });
+  if (St.Y.Valid && anyPoint)
+    ForEachTick(0, St.Y.Max, St.Y.Step, [&](long double v) {
+      lastY = v * St.Y.Scale;
+      PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? 2 : 1), Fr.L - 3, Fr.B - lastY);
+      PrnLine(Fr.L, Fr.B - lastY, Fr.R, Fr.B - lastY);
+    });
+  PrnText(2, 2, "(" + Unit(4) + ")", Fr.L - 3, Fr.B - lastY - 3);
+  PrintPlotFrame(Fr);
+  SetPrnLabelFont();
+  PrnText(0, 0, LegendTitle(D.SlotVar), Fr.R + 0.03L * PrintPageWidth, Fr.T);
+}
+
+void PrintFamilyCurves(const TFamilyPage& D, const TFamilyState& St, const TPrnFrame& Fr) {
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  SetPrnLabelFont();
+  const TCellList cells = CellsOf(D.SlotVar, SideOf(D.Id));
+  const long double W = PrintPageWidth, lx = Fr.R + 0.03L * W;
+  // The first slot's curve is drawn last, on top.
+  for (auto it = St.Slots.rbegin(); it != St.Slots.rend(); ++it) {
+    const int s = *it;
+    std::vector<TPrnPoint> points;
+    for (int c : St.Pipes)
+      points.push_back({Fr.L + PrintCurveFamilyX[c], Fr.B - PrintCurveFamilyY[s][c], Plotted(St, s, c)});
+    SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+    SetPrnCurvePen();
+    PrintChain(points);
+    // The slot's place in its list decides the legend height, not its place in the range.
+    const long double ly = D.LegendDown ? Fr.T + s * 0.034L * W : Fr.B - s * 0.034L * W;
+    const auto end = std::find_if(points.rbegin(), points.rend(), [](const TPrnPoint& p) { return p.Drawn; });
+    if (end != points.rend()) PrnLine(end->X, end->Y, lx, ly);
+    PrnLine(lx, ly, Fr.R + 0.055L * W, ly);
+    PrnText(0, 1, cells[std::size_t(s - 1)] + LegendUnit(D.SlotVar), Fr.R + 0.055L * W + 3, ly);
+    PrintMarkers(points, ColorOfIndex(s));
+  }
+}
+
+void PrintFamilyPage(const TFamilyPage& D) {
+  if (!VORNForm) return;
+  PrintPageTitle(MessageTexts[D.Title]);
+  PrintFamilyHeader(D);
+  TFamilyState st;
+  st.Slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));
+  st.Pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
+  std::erase_if(st.Slots, [](int s) { return s < 1 || s > 10; });
+  std::erase_if(st.Pipes, [](int c) { return c < 1 || c > 40; });
+  st.HasData = CurveFamilyCalc == D.Id;
+  const TPrnFrame fr = PrnPlotFrame(1);
+  ScaleFamilyPage(D, st, fr.Width(), fr.Height());
+  PrintFamilyAxes(D, st, fr);
+  PrintFamilyCurves(D, st, fr);
+}
+
+}  // namespace
+
+void PrintChillkConstPage() { PrintFamilyPage(ChillkConst); }
+void PrintChillRHConstPage() { PrintFamilyPage(ChillRHConst); }
+void PrintHotkConstPage() { PrintFamilyPage(HotkConst); }
+void PrintHotTConstPage() { PrintFamilyPage(HotTConst); }

@@ -1,0 +1,125 @@
+#include "reports/table_medium.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/page_background.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "platform/printer.h"
+#include "reports/portrait_background.h"
+
+const TFrameGeometry ScreenFrame{.LeftX = 45, .RightX = 340, .TitleY = 105, .Step = 21,
+                                 .TitleFont = 18, .TitleSize = TableFontSize + 1,
+                                 .BodyFont = 19, .BodySize = TableFontSize,
+                                 .TextPen = 2, .FramePen = 3, .InnerPen = 1, .RowEdge = 2};
+const TFrameGeometry PaperFrame{.LeftX = 25, .RightX = 110, .TitleY = 40, .Step = 7,
+                                .TitleFont = 18, .TitleSize = 12, .BodyFont = 20, .BodySize = 10,
+                                .TextPen = 0.25L, .FramePen = 0.25L, .InnerPen = 0.1L, .RowEdge = 2};
+
+namespace {
+// White space kept inside the frame under the lowest drawing of a grown preview page.
+constexpr int GrownPageMargin = 15;
+// The frame's drop shadow reaches this far below the page edge.
+constexpr int ShadowDepth = 5;
+
+int Px(long double V) { return static_cast<int>(std::lround(V)); }
+}  // namespace
+
+int PreviewPageBottomFor(long double Bottom) {
+  if (!std::isfinite(Bottom)) return PreviewPageBottom;
+  return std::max<int>(PreviewPageBottom, Px(std::min(Bottom, 100000.0L)) + GrownPageMargin);
+}
+
+std::string CellText(long double V, int Decimals) {
+  if (!std::isfinite(V) || V == InvalidResult) return "N/A";
+  return FmtNum(0, static_cast<std::uint16_t>(Decimals), V);
+}
+
+int PreviewImageHeightFor(long double Bottom) { return PreviewPageBottomFor(Bottom) + ShadowDepth; }
+
+// ---------------------------------------------------------------------------------------------
+
+TScreenMedium::TScreenMedium(ui::Image& Image, std::function<void(int)> Grow)
+    : TTableMedium(ScreenFrame), img_(Image), grow_(std::move(Grow)) {}
+
+void TScreenMedium::BeginPage(bool First, long double Bottom) {
+  (void)First;
+  const int H = PreviewImageHeightFor(Bottom);
+  if (grow_)
+    grow_(H);
+  else if (img_.Height() != H)
+    img_.SetHeight(H);
+  DrawPreviewBackground(img_, PreviewPageBottomFor(Bottom));
+  Pen(Geo.TextPen);
+  ClearBrush();
+  TitleFont();
+}
+
+void TScreenMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
+  SetImageFont(img_, FontNames[Slot], Size, ui::clBlue, 0);
+}
+void TScreenMedium::Pen(long double Width) {
+  SetImagePen(img_, ui::clBlack, ui::TPenStyle::Solid, static_cast<std::uint16_t>(Px(Width)));
+}
+void TScreenMedium::ClearBrush() { SetImageBrush(img_, ui::clWhite, ui::TBrushStyle::Clear); }
+void TScreenMedium::Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
+  DrawImageText(img_, H, V, Px(X), Px(Y), S);
+}
+
+void TScreenMedium::Table(const TTableShape& T) {
+  DrawImageTable(img_, {.X0 = Px(T.X0), .Y0 = Px(T.Y0), .W1 = Px(T.W1), .W2 = Px(T.W2), .Wd = Px(T.Wd),
+                        .Nd = T.Nd, .Rt = T.Rt, .Rh = T.Rh, .Rd = T.Rd, .RowH = Px(Geo.Step),
+                        .LineColour = ui::clBlack, .BgColour = ui::clSilver, .NColours = 1,
+                        .FramePenWidth = static_cast<std::uint16_t>(Px(Geo.FramePen)),
+                        .InnerPenWidth = static_cast<std::uint16_t>(Px(Geo.InnerPen))});
+}
+
+void TScreenMedium::Grid(const TGridShape& G) {
+  DrawImageGrid(img_, {.X0 = Px(G.X0), .Y0 = Px(G.Y0), .GroupW = Px(G.GroupW), .SubW = Px(G.SubW),
+                       .NGroups = G.NGroups, .NSub = G.NSub, .Rh = G.Rh, .Rd = G.Rd, .RowH = Px(Geo.Step),
+                       .LineColour = ui::clBlack, .BgColour = ui::clSilver, .NColours = 1,
+                       .FramePenWidth = static_cast<std::uint16_t>(Px(Geo.FramePen)),
+                       .InnerPenWidth = static_cast<std::uint16_t>(Px(Geo.InnerPen))});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPaperMedium::TPaperMedium() : TTableMedium(PaperFrame) {}
+
+long double TPaperMedium::PageBottom() const { return PrintPageHeight; }
+
+void TPaperMedium::BeginPage(bool First, long double Bottom) {
+  (void)Bottom;
+  if (!First && !ui::Printer::Instance().NewPage())
+    throw std::runtime_error("The next page of the table could not be started.");
+  PrintPortraitBackground();
+  Pen(Geo.TextPen);
+  ClearBrush();
+  TitleFont();
+}
+
+void TPaperMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
+  SetPrnFont(FontNames[Slot], Size, ui::clBlue, 0);
+}
+void TPaperMedium::Pen(long double Width) { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, Width); }
+void TPaperMedium::ClearBrush() { SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear); }
+void TPaperMedium::Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
+  PrnText(H, V, S, X, Y);
+}
+
+void TPaperMedium::Table(const TTableShape& T) {
+  PrnTable({.X0 = T.X0, .Y0 = T.Y0, .W1 = T.W1, .W2 = T.W2, .Wd = T.Wd, .Nd = T.Nd, .Rt = T.Rt,
+            .Rh = T.Rh, .Rd = T.Rd, .RowH = Geo.Step, .LineColour = ui::clBlack,
+            .BgColour = ui::clSilver, .NColours = 1, .FramePenWidth = Geo.FramePen,
+            .InnerPenWidth = Geo.InnerPen});
+}
+
+void TPaperMedium::Grid(const TGridShape& G) {
+  PrnGrid({.X0 = G.X0, .Y0 = G.Y0, .GroupW = G.GroupW, .SubW = G.SubW, .NGroups = G.NGroups,
+           .NSub = G.NSub, .Rh = G.Rh, .Rd = G.Rd, .RowH = Geo.Step, .LineColour = ui::clBlack,
+           .BgColour = ui::clSilver, .NColours = 1, .FramePenWidth = Geo.FramePen,
+           .InnerPenWidth = Geo.InnerPen});
+}

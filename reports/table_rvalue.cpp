@@ -1,0 +1,225 @@
+// The R-value screen's result tables: the R value of every sheet and tube wall by nominal
+// thickness (constant k), or the wall every R value of the list needs (constant R). One
+// description of the page on the preview image and on paper. Columns beyond what the page
+// width holds, and tube rows beyond a printed page, continue in further sections: on screen
+// the page grows downwards, on paper each section is a page of its own.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/water_graph.h"
+#include "reports/preview_dlg.h"
+#include "reports/table_medium.h"
+#include "reports/table_pages.h"
+#include "reports/table_rvalue.h"
+
+namespace {
+
+struct TFont {
+  std::uint16_t Slot, Size;
+};
+struct TRGeometry {
+  long double X0, W, C;
+  long double PageRight;  // the right edge the data columns must stay inside
+  TFont Title, Conductivity, Headings, Texts;
+};
+const TRGeometry RScreen{45, 140, 55, PreviewPageRight, {18, TableFontSize + 1}, {19, TableFontSize},
+                         {18, TableFontSize + 1}, {19, TableFontSize}};
+const TRGeometry RPaper{25, 40, 18, 200, {18, 12}, {20, 10}, {18, 10}, {19, 10}};
+
+struct TRPage {
+  bool KMode;
+  int Title;
+};
+
+const std::string& U(int Q) { return Unit(Q); }
+std::string Paren(const std::string& S) { return " (" + S + ")"; }
+
+std::string ConductivityLine() {
+  std::string m;
+  if (RValueDlg && RValueDlg->TmeanRdoBtn->Checked())
+    m = MessageTexts[64] + " " + RValueDlg->TmeanEdit->Text() + U(1);
+  return QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + U(2) + " " + m;
+}
+
+// The arrays hold this mode's results for the shown inputs only when the screen's last change
+// computed them: its mode down, the input accepted, both ranges chosen in order, and the k they
+// were computed with the one shown.
+bool ArraysAreCurrent(bool KMode) {
+  if (!VORNForm || !RValueDlg) return false;
+  const TVORNForm& f = *VORNForm;
+  const bool down = KMode ? RValueDlg->kConstSpdBtn->Down() : RValueDlg->RConstSpdBtn->Down();
+  const bool ready = KMode ? RValuekConstReady : RValueRConstReady;
+  const ui::ComboBox& from = KMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox;
+  const ui::ComboBox& to = KMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox;
+  return down && ready && RValueInputValid() && RangeChosen(from, to) &&
+         RangeChosen(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox) && RValueK == GetRValueK();
+}
+
+struct TRSection {
+  std::vector<int> Cols, Tubes;
+};
+
+// One sheet table and one tube table over the given columns and tubes, from text line Y on;
+// returns the lowest edge drawn.
+long double DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TRSection& S,
+                        long double Y, bool Values) {
+  const long double H = M.Geo.Step, d = M.Paged() ? 3 : FontSize;
+  const TUnitSystem u = UnitSystemForTables();
+  const int n = int(S.Cols.size()), m = int(S.Tubes.size());
+  const int dec = P.KMode ? (u == 1 ? 2 : 4) : (u == 1 ? 2 : 1);
+  auto colEnd = [&](int k) { return G.X0 + G.W + k * G.C - d; };
+  auto header = [&](int c) { return P.KMode ? InsSheetTable[u][1][c] : RValueTable[u][1][c]; };
+  const std::string colTitle = P.KMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
+
+  Y += 2 * H;
+  M.Font(G.Headings.Slot, G.Headings.Size);
+  M.Text(0, 2, G.X0, Y, P.KMode ? MessageTexts[67] + Paren(U(12)) : MessageTexts[71] + Paren(U(4)));
+  Y += H;
+  M.Table({.X0 = G.X0, .Y0 = Y - H + 2, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 0, .Rh = 1, .Rd = 1});
+  M.Font(G.Texts.Slot, G.Texts.Size);
+  M.Pen(M.Geo.TextPen);
+  M.ClearBrush();
+  M.Text(0, 2, G.X0 + d, Y, colTitle);
+  for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, header(S.Cols[k - 1]));
+  Y += H;
+  M.Text(0, 2, G.X0 + d, Y, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
+  if (Values)
+    for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, CellText(SheetRValues[S.Cols[k - 1]], dec));
+
+  Y += 2 * H;
+  M.Font(G.Headings.Slot, G.Headings.Size);
+  M.Text(0, 2, G.X0, Y, P.KMode ? MessageTexts[68] + Paren(U(12)) : MessageTexts[72] + Paren(U(4)));
+  Y += H;
+  const long double top = Y - H + 2;
+  M.Table({.X0 = G.X0, .Y0 = top, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 1, .Rh = 1,
+           .Rd = std::uint16_t(m)});
+  M.Font(G.Texts.Slot, G.Texts.Size);
+  M.Pen(M.Geo.TextPen);
+  M.ClearBrush();
+  M.Text(0, 2, G.X0 + d, Y, MessageTexts[69]);
+  const long double centre = M.Paged() ? G.X0 + G.W + n * G.C / 2 : G.X0 + G.W + std::round(n * G.C / 2);
+  if (n > 0) M.Text(1, 2, centre, Y, colTitle);
+  Y += H;
+  M.Text(0, 2, G.X0 + d, Y, MessageTexts[70]);
+  for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, header(S.Cols[k - 1]));
+  for (int t = 0; t < m; ++t) {
+    const int j = S.Tubes[t];
+    const long double y = Y + (t + 1) * H;
+    M.Text(2, 2, G.X0 + G.W - d, y, InsTubeIDTable[u][1][j]);
+    if (!Values) continue;
+    for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), y, CellText(TubeRValues[S.Cols[k - 1]][j], dec));
+  }
+  return top + (2 + m) * H;
+}
+
+std::vector<int> RangeRows(ui::ComboBox* From, ui::ComboBox* To, int Last) {
+  std::vector<int> rows;
+  if (!From || !To) return rows;
+  for (int r : ListRowRange(*From, *To))
+    if (r >= 1 && r <= Last) rows.push_back(r);
+  return rows;
+}
+
+// How many data columns end inside the page.
+std::size_t ColumnsPerWidth(const TRGeometry& G) {
+  return static_cast<std::size_t>(std::max<long double>(1, std::floor((G.PageRight - G.X0 - G.W) / G.C)));
+}
+
+template <class T>
+std::vector<std::vector<T>> Chunks(const std::vector<T>& V, std::size_t N) {
+  std::vector<std::vector<T>> out;
+  for (std::size_t i = 0; i < V.size(); i += N) out.emplace_back(V.begin() + i, V.begin() + std::min(V.size(), i + N));
+  if (out.empty()) out.emplace_back();
+  return out;
+}
+
+long double DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, long double Y) {
+  M.Font(G.Title.Slot, G.Title.Size);
+  M.Text(0, 2, G.X0, Y, MessageTexts[P.Title]);
+  M.Font(G.Conductivity.Slot, G.Conductivity.Size);
+  Y += M.Geo.Step;
+  M.Text(0, 2, G.X0, Y, ConductivityLine());
+  return Y;
+}
+
+// The page of one mode from line Y on; returns where a following page would start.
+long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& First) {
+  const TRGeometry& G = M.Paged() ? RPaper : RScreen;
+  const TVORNForm& f = *VORNForm;
+  const std::vector<int> cols = P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12)
+                                        : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10);
+  const std::vector<int> tubes = RangeRows(f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox, 40);
+  const bool values = ArraysAreCurrent(P.KMode);
+  const std::size_t perWidth = ColumnsPerWidth(G);
+  const auto colGroups = Chunks(cols, perWidth);
+  const long double H = M.Geo.Step;
+  if (!M.Paged()) {
+    // One grown page: the column groups one under another.
+    long double y = Y;
+    y = DrawRHead(M, G, P, y);
+    for (const auto& c : colGroups) y = DrawRTables(M, G, P, {c, tubes}, y, values) + H;
+    return y + 2 * H;
+  }
+  const long double firstRow = M.Geo.TitleY + 10 * H;  // the text line of the first tube row
+  const std::size_t perPage = std::max<long double>(1, std::floor((M.PageBottom() - (firstRow + 2 - H)) / H + 1e-9L));
+  for (const auto& c : colGroups)
+    for (const auto& t : Chunks(tubes, perPage)) {
+      if (!First) M.BeginPage(false, 0);
+      First = false;
+      DrawRTables(M, G, P, {c, t}, DrawRHead(M, G, P, M.Geo.TitleY), values);
+    }
+  return M.Geo.TitleY;
+}
+
+// The lowest edge a screen page of the shown modes reaches.
+long double ScreenBottom(const std::vector<TRPage>& Pages) {
+  const TVORNForm& f = *VORNForm;
+  const long double H = ScreenFrame.Step;
+  long double y = ScreenFrame.TitleY;
+  for (const TRPage& P : Pages) {
+    const std::size_t cols = P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12).size()
+                                     : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10).size();
+    const std::size_t tubes = RangeRows(f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox, 40).size();
+    const std::size_t per = ColumnsPerWidth(RScreen);
+    const std::size_t groups = std::max<std::size_t>(1, (cols + per - 1) / per);
+    y += H + groups * ((8 + tubes) * H + 2 + H) + 2 * H;
+  }
+  return y;
+}
+
+std::vector<TRPage> ShownRPages() {
+  std::vector<TRPage> pages;
+  if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return pages;
+  if (RValueDlg->kConstSpdBtn->Down()) pages.push_back({true, 63});
+  if (RValueDlg->RConstSpdBtn->Down()) pages.push_back({false, 66});
+  return pages;
+}
+
+}  // namespace
+
+void DrawRValueTablePage(TTableMedium& M) {
+  const std::vector<TRPage> pages = ShownRPages();
+  M.BeginPage(true, pages.empty() || M.Paged() ? 0 : ScreenBottom(pages));
+  long double Y = M.Geo.TitleY;
+  bool first = true;
+  for (const TRPage& P : pages) Y = DrawRPage(M, P, Y, first);
+}
+
+void DrawRValueTablePreview() {
+  if (!PreviewDlg) return;
+  TScreenMedium M(*PreviewDlg->PvwImage, [](int H) { PreviewDlg->SizePage(H); });
+  DrawRValueTablePage(M);
+}
+
+void PrintRValueTable() {
+  TPaperMedium M;
+  DrawRValueTablePage(M);
+}

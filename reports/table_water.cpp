@@ -1,0 +1,433 @@
+// The sixteen chilled-water and hot-water result-table pages: the page choice, the title and
+// header lines, and the three table bodies (minimum thickness per pipe size, the 40 points of a
+// curve, the overall cost per standard thickness). One description of each page is drawn on
+// the preview image and on paper; only the geometry of the medium differs.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_graph.h"
+#include "reports/preview_dlg.h"
+#include "reports/table_medium.h"
+#include "reports/table_pages.h"
+#include "reports/table_water.h"
+
+namespace {
+
+using ComboOf = ui::ComboBox* TVORNForm::*;
+using EditOf = ui::Edit* TVORNForm::*;
+
+enum class THead {
+  None, RoomTemp, LineTemp, SurfCoef, FixedK, KName, FixedRH, FixedTsuf, PipeSize, SizeAxis,
+  ThickCaption, ThickAxis, TempAxis, LenAxis, TimeAxis, Flow, FixedThick, HeatFlowAxis, CostAxis,
+  DewPoint
+};
+enum class TBody { Family, Curve, Cost };
+enum class TXKind { Thickness, Length, Time };
+enum class TYKind { Temperature, HeatFlow, Cost };
+
+struct TLine {
+  THead Left = THead::None, Right = THead::None;
+};
+
+struct TPageDesc {
+  TWaterCalc Calc;
+  int Title;  // MessageTexts slot
+  TBody Body;
+  std::array<TLine, 5> Lines;
+  int LineCount;
+  // The panel's controls that the header lines and the body read (null where none).
+  ComboOf PpSz = nullptr, K = nullptr, Fixed = nullptr;  // Fixed: the RH or surface-temperature list
+  EditOf Th = nullptr, Flow = nullptr;
+  // Family pages: the curve range, the pipe range, the curve list, the column caption.
+  ComboOf CurveFrom = nullptr, CurveTo = nullptr, PipeFrom = nullptr, PipeTo = nullptr;
+  TCellList (*CurveCells)() = nullptr;
+  bool NarrowLabels = false;  // the constant-RH and constant-T layout
+  // Curve pages: what the two columns of a block show and the x decimals per unit system.
+  TXKind X = TXKind::Thickness;
+  TYKind Y = TYKind::Temperature;
+  std::array<int, 3> XDecimals = {1, 1, 1};
+};
+
+using F = TVORNForm;
+constexpr TLine Temps{THead::RoomTemp, THead::LineTemp};
+constexpr TLine Coef{THead::SurfCoef, THead::None};
+
+TPageDesc FamilyPage(TWaterCalc C, int Title, TLine Line2, TLine Line3, ComboOf K, ComboOf Fixed,
+                     ComboOf CFrom, ComboOf CTo, ComboOf PFrom, ComboOf PTo, TCellList (*Cells)(),
+                     bool Narrow) {
+  TPageDesc D{.Calc = C, .Title = Title, .Body = TBody::Family, .Lines = {Temps, Line2, Line3, Coef, {}},
+              .LineCount = 4};
+  D.K = K;
+  D.Fixed = Fixed;
+  D.CurveFrom = CFrom;
+  D.CurveTo = CTo;
+  D.PipeFrom = PFrom;
+  D.PipeTo = PTo;
+  D.CurveCells = Cells;
+  D.NarrowLabels = Narrow;
+  return D;
+}
+
+TPageDesc CurvePage(TWaterCalc C, int Title, TBody Body, TLine Line1, TLine Line3, TLine Line4,
+                    TLine Line5, ComboOf PpSz, ComboOf K, TXKind X, TYKind Y, std::array<int, 3> XDec) {
+  TPageDesc D{.Calc = C, .Title = Title, .Body = Body, .Lines = {Line1, Temps, Line3, Line4, Line5},
+              .LineCount = 5};
+  D.PpSz = PpSz;
+  D.K = K;
+  D.X = X;
+  D.Y = Y;
+  D.XDecimals = XDec;
+  return D;
+}
+
+// The sixteen pages in button order. The hot-water surface-temperature, length and time pages
+// carry the titles of their own screen (27, 28, 29).
+const std::array<TPageDesc, WaterCalcCount>& Pages() {
+  using H = THead;
+  static const std::array<TPageDesc, WaterCalcCount> pages = [] {
+    const TLine Pipe{H::PipeSize, H::None}, PipeFlow{H::PipeSize, H::Flow};
+    const TLine OnlyK{H::None, H::FixedK}, ThK{H::FixedThick, H::FixedK};
+    const TLine ThTemp{H::ThickAxis, H::TempAxis}, LenTemp{H::LenAxis, H::TempAxis},
+        TimeTemp{H::TimeAxis, H::TempAxis}, ThFlow{H::ThickAxis, H::HeatFlowAxis},
+        ThCost{H::ThickAxis, H::CostAxis}, ThOnly{H::ThickAxis, H::None};
+    const TLine SizeTh{H::SizeAxis, H::ThickCaption};
+    std::array<TPageDesc, WaterCalcCount> p = {
+        FamilyPage(TWaterCalc::ChillkConst, 1, OnlyK, SizeTh, &F::ChillkConstkComboBox, nullptr,
+                   &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstPpSzFrComboBox,
+                   &F::ChillkConstPpSzToComboBox, RHCells, false),
+        FamilyPage(TWaterCalc::ChillRHConst, 1, {H::FixedRH, H::KName}, SizeTh, nullptr, &F::ChillRHConstRHComboBox,
+                   &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstPpSzFrComboBox,
+                   &F::ChillRHConstPpSzToComboBox, KChillCells, true),
+        CurvePage(TWaterCalc::ChillTsuf, 7, TBody::Curve, Pipe, {H::FixedRH, H::FixedK}, ThTemp,
+                  {H::SurfCoef, H::DewPoint}, &F::ChillTsufPpSzComboBox, &F::ChillTsufkComboBox,
+                  TXKind::Thickness, TYKind::Temperature, {2, 1, 1}),
+        CurvePage(TWaterCalc::ChillTln, 11, TBody::Curve, PipeFlow, ThK, LenTemp, Coef, &F::ChillTlnPpSzComboBox,
+                  &F::ChillTlnkComboBox, TXKind::Length, TYKind::Temperature, {1, 1, 1}),
+        CurvePage(TWaterCalc::ChillTtime, 16, TBody::Curve, Pipe, ThK, TimeTemp, Coef, &F::ChillTtimePpSzComboBox,
+                  &F::ChillTtimekComboBox, TXKind::Time, TYKind::Temperature, {2, 2, 2}),
+        CurvePage(TWaterCalc::ChillEInsTh, 19, TBody::Curve, Pipe, OnlyK, ThFlow, Coef, &F::ChillEInsThPpSzComboBox,
+                  &F::ChillEInsThkComboBox, TXKind::Thickness, TYKind::HeatFlow, {1, 0, 0}),
+        CurvePage(TWaterCalc::ChillECsInsTh, 20, TBody::Curve, Pipe, OnlyK, ThCost, Coef,
+                  &F::ChillECsInsThPpSzComboBox, &F::ChillECsInsThkComboBox, TXKind::Thickness, TYKind::Cost,
+                  {1, 0, 0}),
+        CurvePage(TWaterCalc::ChillOvallCst, 22, TBody::Cost, Pipe, OnlyK, ThOnly, Coef,
+                  &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkComboBox, TXKind::Thickness,
+                  TYKind::Cost, {1, 0, 0}),
+        FamilyPage(TWaterCalc::HotkConst, 26, OnlyK, SizeTh, &F::HotkConstkComboBox, nullptr,
+                   &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstPpSzFrComboBox,
+                   &F::HotkConstPpSzToComboBox, TsufCells, false),
+        FamilyPage(TWaterCalc::HotTConst, 26, {H::FixedTsuf, H::KName}, {H::ThickCaption, H::None}, nullptr,
+                   &F::HotTConstTsufComboBox, &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox,
+                   &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox, KHotCells, true),
+        CurvePage(TWaterCalc::HotTsuf, 27, TBody::Curve, Pipe, OnlyK, ThTemp, Coef, &F::HotTsufPpSzComboBox,
+                  &F::HotTsufkComboBox, TXKind::Thickness, TYKind::Temperature, {2, 1, 1}),
+        CurvePage(TWaterCalc::HotTln, 28, TBody::Curve, PipeFlow, ThK, LenTemp, Coef, &F::HotTlnPpSzComboBox,
+                  &F::HotTlnkComboBox, TXKind::Length, TYKind::Temperature, {1, 1, 1}),
+        CurvePage(TWaterCalc::HotTtime, 29, TBody::Curve, Pipe, ThK, TimeTemp, Coef, &F::HotTtimePpSzComboBox,
+                  &F::HotTtimekComboBox, TXKind::Time, TYKind::Temperature, {2, 2, 2}),
+        CurvePage(TWaterCalc::HotElos, 30, TBody::Curve, Pipe, OnlyK, ThFlow, Coef, &F::HotElosPpSzComboBox,
+                  &F::HotEloskComboBox, TXKind::Thickness, TYKind::HeatFlow, {1, 0, 0}),
+        CurvePage(TWaterCalc::HotElosCst, 31, TBody::Curve, Pipe, OnlyK, ThCost, Coef, &F::HotElosCstPpSzComboBox,
+                  &F::HotElosCstkComboBox, TXKind::Thickness, TYKind::Cost, {1, 0, 0}),
+        CurvePage(TWaterCalc::HotOvallCst, 22, TBody::Cost, Pipe, OnlyK, ThOnly, Coef, &F::HotOvallCstPpSzComboBox,
+                  &F::HotOvallCstkComboBox, TXKind::Thickness, TYKind::Cost, {1, 0, 0}),
+    };
+    p[int(TWaterCalc::ChillTsuf)].Fixed = &F::ChillTsufRHComboBox;
+    p[int(TWaterCalc::ChillTln)].Th = &F::ChillTlnThEdit;
+    p[int(TWaterCalc::ChillTln)].Flow = &F::ChillTlnFlowEdit;
+    p[int(TWaterCalc::ChillTtime)].Th = &F::ChillTtimeThEdit;
+    p[int(TWaterCalc::HotTln)].Th = &F::HotTlnThEdit;
+    p[int(TWaterCalc::HotTln)].Flow = &F::HotTlnFlowEdit;
+    p[int(TWaterCalc::HotTtime)].Th = &F::HotTtimeThEdit;
+    return p;
+  }();
+  return pages;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts.
+
+const std::string& U(int Q) { return Unit(Q); }
+std::string Paren(const std::string& S) { return " (" + S + ")"; }
+
+std::string ComboText(ComboOf C) { return C && VORNForm && VORNForm->*C ? (VORNForm->*C)->Text() : std::string(); }
+std::string EditText(EditOf E) { return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string(); }
+
+std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
+  const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
+  switch (H) {
+    case THead::None: return {};
+    case THead::RoomTemp: return MessageTexts[2] + In.TdbText + U(1);
+    case THead::LineTemp: return MessageTexts[3] + In.TopText + U(1);
+    case THead::SurfCoef: return In.haCaption + " " + In.haText + " " + U(3);
+    case THead::FixedK: return QuantityNames[2] + " " + ComboText(D.K) + " " + U(2);
+    case THead::KName: return QuantityNames[2] + " " + U(2);
+    case THead::FixedRH: return QuantityNames[5] + " " + ComboText(D.Fixed) + U(5);
+    case THead::FixedTsuf: return MessageTexts[27] + ComboText(D.Fixed) + U(1);
+    case THead::PipeSize: return MessageTexts[4] + ComboText(D.PpSz) + Paren(U(4));
+    case THead::SizeAxis: return MessageTexts[5] + MessageTexts[4] + Paren(UnitSystemNames[UnitSystemForTables()]);
+    case THead::ThickCaption: return MessageTexts[6] + Paren(U(4));
+    case THead::ThickAxis: return MessageTexts[8] + MessageTexts[6] + Paren(U(4));
+    case THead::TempAxis: return MessageTexts[9] + MessageTexts[10] + Paren(U(1));
+    case THead::LenAxis: return MessageTexts[13] + MessageTexts[14] + Paren(U(7));
+    case THead::TimeAxis: return MessageTexts[17] + MessageTexts[18] + Paren(U(10));
+    case THead::Flow: return MessageTexts[12] + EditText(D.Flow) + " " + U(8);
+    case THead::FixedThick: return MessageTexts[6] + EditText(D.Th) + U(4);
+    case THead::HeatFlowAxis: return MessageTexts[23] + MessageTexts[chill ? 19 : 30] + Paren(U(9));
+    case THead::CostAxis:
+      return MessageTexts[24] + MessageTexts[chill ? 20 : 31] + Paren(water_panel::CostUnitText());
+    case THead::DewPoint:
+      // The dew point belongs to the surface-temperature run whose points the table shows.
+      if (Curve41Calc != D.Calc) return {};
+      return MessageTexts[15] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + U(1);
+  }
+  return {};
+}
+
+// Title and header lines; returns the text line of the table's first row.
+long double DrawPageHead(TTableMedium& M, const TPageDesc& D) {
+  const TFrameGeometry& G = M.Geo;
+  const TLocalInputs In = ReadLocalInputs(SideOf(D.Calc));
+  long double Y = G.TitleY;
+  M.TitleFont();
+  M.Text(0, 2, G.LeftX, Y, MessageTexts[D.Title]);
+  M.BodyFont();
+  for (int i = 0; i < D.LineCount; ++i) {
+    Y += G.Step;
+    const std::string L = HeaderText(D.Lines[i].Left, D, In), R = HeaderText(D.Lines[i].Right, D, In);
+    if (!L.empty()) M.Text(0, 2, G.LeftX, Y, L);
+    if (!R.empty()) M.Text(0, 2, G.RightX, Y, R);
+  }
+  return Y + 2 * G.Step;
+}
+
+long double TableTop(const TTableMedium& M, long double FirstLine) { return FirstLine - M.Geo.Step + M.Geo.RowEdge; }
+
+// ---------------------------------------------------------------------------------------------
+// Family pages: pipe sizes down, the ten list slots across.
+
+struct TFamilyGeometry {
+  long double Left, LabelW, DataW, LabelRight, LabelCentre, CaptionCentre;
+};
+// [screen, paper][wide labels, narrow labels]
+constexpr TFamilyGeometry FamilyGeo[2][2] = {
+    {{45, 64, 42, 105, 75, 285}, {45, 58, 48, 99, 75, 285}},
+    {{25, 22, 14, 45, 35, 105}, {25, 18, 14, 41, 35, 105}}};
+
+std::string FamilyCaption(TWaterCalc C) {
+  switch (C) {
+    case TWaterCalc::ChillkConst: return QuantityNames[5] + Paren(U(5));
+    case TWaterCalc::HotkConst: return MessageTexts[27] + Paren(U(1));
+    default: return QuantityNames[2] + " " + U(2);
+  }
+}
+
+std::vector<int> RangeOf(ComboOf From, ComboOf To, int Last) {
+  std::vector<int> rows;
+  if (!VORNForm || !(VORNForm->*From) || !(VORNForm->*To)) return rows;
+  for (int r : ListRowRange(*(VORNForm->*From), *(VORNForm->*To)))
+    if (r >= 1 && r <= Last) rows.push_back(r);
+  return rows;
+}
+
+// How many table rows fit under the heading band of a table with Bands heading rows on one
+// printed page; the screen page grows instead.
+std::size_t RowsPerPage(const TTableMedium& M, long double Top, int Bands, std::size_t Rows) {
+  if (!M.Paged()) return std::max<std::size_t>(Rows, 1);
+  const long double room = (M.PageBottom() - Top) / M.Geo.Step - Bands;
+  const long double n = std::floor(room + 1e-9L);
+  return n < 1 ? 1 : static_cast<std::size_t>(n);
+}
+
+void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
+  const TFamilyGeometry& G = FamilyGeo[M.Paged() ? 1 : 0][D.NarrowLabels ? 1 : 0];
+  const long double S = M.Geo.Step;
+  const std::vector<int> slots = RangeOf(D.CurveFrom, D.CurveTo, 10);
+  const std::vector<int> pipes = RangeOf(D.PipeFrom, D.PipeTo, 40);
+  const bool trusted = CurveFamilyCalc == D.Calc;
+  const TCellList heads = D.CurveCells(), names = PipeNameCells();
+  const int dec = UnitSystem == 1 ? 2 : 1;
+
+  // The first line and the rows per page are the same on every page of the table.
+  const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
+  const long double top = TableTop(M, firstLine);
+  const std::size_t perPage = RowsPerPage(M, top, 2, pipes.size());
+  std::size_t done = 0;
+  bool first = true;
+  do {
+    const std::size_t n = std::min(perPage, pipes.size() - done);
+    M.BeginPage(first, top + (2 + n) * S);
+    long double Y = DrawPageHead(M, D);
+    M.Table({.X0 = G.Left, .Y0 = top, .W1 = G.LabelW, .W2 = 0, .Wd = G.DataW, .Nd = 10, .Rt = 1, .Rh = 1,
+             .Rd = static_cast<std::uint16_t>(n)});
+    M.Pen(M.Geo.TextPen);
+    M.ClearBrush();
+    M.Text(1, 2, G.LabelCentre, Y, MessageTexts[5]);
+    M.Text(1, 2, G.CaptionCentre, Y, FamilyCaption(D.Calc));
+    Y += S;
+    M.Text(1, 2, G.LabelCentre, Y, Paren(U(4)));
+    for (int c : slots)
+      if (c <= int(heads.size())) M.Text(2, 2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
+    M.ClearBrush();
+    for (std::size_t i = 0; i < n; ++i) {
+      Y += S;
+      const int p = pipes[done + i];
+      M.Text(2, 2, G.LabelRight, Y, names[p - 1]);
+      if (!trusted) continue;
+      for (int c : slots) M.Text(2, 2, G.LabelRight + G.DataW * c, Y, CellText(CurveFamily[c][p], dec));
+    }
+    done += n;
+    first = false;
+  } while (done < pipes.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Curve pages: points 1 to 40 in four blocks of ten, x and y side by side.
+
+struct TBlockGeometry {
+  long double Left, GroupW, SubW, Inset;
+};
+constexpr TBlockGeometry CurveGeo[2] = {{45, 120, 60, 2}, {25, 30, 15, 2}};
+
+std::string XHeading(TXKind X) {
+  switch (X) {
+    case TXKind::Thickness: return MessageTexts[8] + Paren(U(4));
+    case TXKind::Length: return MessageTexts[13] + Paren(U(7));
+    case TXKind::Time: return MessageTexts[17] + Paren(U(10));
+  }
+  return {};
+}
+std::string YHeading(TYKind Y) {
+  switch (Y) {
+    case TYKind::Temperature: return MessageTexts[9] + Paren(U(1));
+    case TYKind::HeatFlow: return MessageTexts[23];
+    case TYKind::Cost: return MessageTexts[24];
+  }
+  return {};
+}
+
+void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
+  const TBlockGeometry& G = CurveGeo[M.Paged() ? 1 : 0];
+  const long double S = M.Geo.Step;
+  const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
+  const long double top = TableTop(M, firstLine);
+  M.BeginPage(true, top + 11 * S);
+  long double Y = DrawPageHead(M, D);
+  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = G.GroupW, .SubW = G.SubW, .NGroups = 4, .NSub = 2, .Rh = 1, .Rd = 10});
+  M.Pen(M.Geo.TextPen);
+  M.ClearBrush();
+  const std::string xh = XHeading(D.X), yh = YHeading(D.Y);
+  for (int b = 0; b < 4; ++b) {
+    const long double x = G.Left + b * G.GroupW;
+    M.Text(1, 2, x + G.SubW / 2, Y, xh);
+    M.Text(1, 2, x + G.SubW * 1.5L, Y, yh);
+  }
+  M.ClearBrush();
+  if (Curve41Calc != D.Calc) return;
+  const TCurve41& YArr = D.Y == TYKind::Temperature ? CurveTemp : CurveEnergy;
+  const int xdec = D.XDecimals[UnitSystemForTables() - 1];
+  for (int p = 1; p <= 40; ++p) {
+    const int b = (p - 1) / 10, r = (p - 1) % 10;
+    const long double x = G.Left + b * G.GroupW, y = Y + (r + 1) * S;
+    M.Text(2, 2, x + G.SubW - G.Inset, y, CellText(CurveX[p], xdec));
+    M.Text(2, 2, x + 2 * G.SubW - G.Inset, y, CellText(YArr[p], 1));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Overall-cost pages: no insulation, then the 15 standard thicknesses.
+
+struct TCostGeometry {
+  long double Left, ColW, Inset;
+};
+constexpr TCostGeometry CostGeo[2] = {{45, 120, 20}, {45, 30, 2}};
+
+void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
+  const TCostGeometry& G = CostGeo[M.Paged() ? 1 : 0];
+  const long double S = M.Geo.Step;
+  const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
+  const long double top = TableTop(M, firstLine);
+  M.BeginPage(true, top + 18 * S);
+  long double Y = DrawPageHead(M, D);
+  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = 4 * G.ColW, .SubW = G.ColW, .NGroups = 1, .NSub = 4, .Rh = 2, .Rd = 16});
+  M.Pen(M.Geo.TextPen);
+  M.ClearBrush();
+  const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
+  const std::array<std::string, 4> heads = {MessageTexts[8] + Paren(U(4)), MessageTexts[38],
+                                            MessageTexts[chill ? 20 : 31], MessageTexts[39]};
+  auto centre = [&](int Col) { return G.Left + G.ColW * Col + G.ColW / 2; };
+  auto right = [&](int Col) { return G.Left + G.ColW * (Col + 1) - G.Inset; };
+  for (int c = 0; c < 4; ++c) M.Text(1, 2, centre(c), Y, heads[c]);
+  Y += S;
+  const std::string money = "(" + water_panel::CostUnitText() + ")";
+  for (int c = 1; c < 4; ++c) M.Text(1, 2, centre(c), Y, money);
+  M.ClearBrush();
+  // Costs only from this page's own run; the energy cost without insulation is point 0 of the
+  // same run's energy curve.
+  const bool costs = CostArraysCalc == D.Calc, bare = costs && Curve41Calc == D.Calc;
+  Y += S;
+  M.Text(2, 2, right(0), Y, "0");
+  if (costs) M.Text(2, 2, right(1), Y, "0.0");
+  if (bare) {
+    M.Text(2, 2, right(2), Y, CellText(CurveEnergy[0], 1));
+    M.Text(2, 2, right(3), Y, CellText(CurveEnergy[0], 1));
+  }
+  for (int i = 1; i <= 15; ++i) {
+    Y += S;
+    M.Text(2, 2, right(0), Y, InsThicknessNames[i]);
+    if (!costs) continue;
+    M.Text(2, 2, right(1), Y, CellText(AnnualInsCost[i], 1));
+    M.Text(2, 2, right(2), Y, CellText(AnnualEnergyCost[i], 1));
+    M.Text(2, 2, right(3), Y, CellText(AnnualTotalCost[i], 1));
+  }
+}
+
+void DrawPage(TTableMedium& M, const TPageDesc& D) {
+  switch (D.Body) {
+    case TBody::Family: DrawFamilyPage(M, D); break;
+    case TBody::Curve: DrawCurvePage(M, D); break;
+    case TBody::Cost: DrawCostPage(M, D); break;
+  }
+}
+
+}  // namespace
+
+TWaterCalc ShownWaterCalc() {
+  if (!VORNForm) return TWaterCalc::None;
+  // Only the dialog of the visible screen is consulted.
+  if (VORNForm->ChillPanel && VORNForm->ChillPanel->Visible() && ChillLocalDlg) {
+    const TWaterCalc c = ChillLocalDlg->DownCalc();
+    if (c != TWaterCalc::None) return c;
+  }
+  if (VORNForm->HotPanel && VORNForm->HotPanel->Visible() && HotLocalDlg) return HotLocalDlg->DownCalc();
+  return TWaterCalc::None;
+}
+
+void DrawWaterTablePage(TTableMedium& M, TWaterCalc C) {
+  if (C == TWaterCalc::None) {
+    M.BeginPage(true, 0);
+    return;
+  }
+  DrawPage(M, Pages()[int(C)]);
+}
+
+void DrawChillHotTablePreview() {
+  if (!PreviewDlg) return;
+  TScreenMedium M(*PreviewDlg->PvwImage, [](int H) { PreviewDlg->SizePage(H); });
+  DrawWaterTablePage(M, ShownWaterCalc());
+}
+
+void PrintChillHotTable() {
+  TPaperMedium M;
+  DrawWaterTablePage(M, ShownWaterCalc());
+}

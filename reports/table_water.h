@@ -1,0 +1,12 @@
+#pragma once
+// The chilled-water and hot-water table pages on a given medium (tests and benchmarks draw a
+// page of their choice; the preview draws the page of the shown calculation).
+#include "mainwin/water/water_graph.h"
+#include "reports/table_medium.h"
+
+// The calculation whose page the preview shows: the down button of the visible screen's
+// dialog; None when no water screen is shown or no button is down.
+TWaterCalc ShownWaterCalc();
+// The page of calculation C on medium M (None: the background alone). Rows that a printed page
+// cannot hold continue on further pages of the job.
+void DrawWaterTablePage(TTableMedium& M, TWaterCalc C);

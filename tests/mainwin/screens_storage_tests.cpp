@@ -1,0 +1,177 @@
+// The storage-tank screen: the band checks of chilled and hot tanks, each shape against the
+// tank routine, the conductivity list of the radio choice, the coefficient method and the
+// inputs that leave no tank to compute.
+#include "mainwin/screens/screen_inputs.h"
+#include "mainwin/screens/storage_screen.h"
+#include "screens_support.h"
+
+using namespace screens_test;
+
+namespace {
+
+class StorageScreen : public Screens {
+ protected:
+  void SetUp() override {
+    Screens::SetUp();
+    OpenStorageScreen();
+    TVORNForm& f = *VORNForm;
+    f.ChillRadio->SetChecked(true);
+    Choose(*f.StorageComboBox, 0);
+    TypeDims("2", "1.5", "3");
+    TypeBand("30", "5", "10");
+    Type(*f.StorhaEdit, "8");
+    ChooseText(*f.StorKComboBox, "0.035");
+    Type(*f.StorTimeEdit, "24");
+    Type(*f.StorPercEdit, "100");
+  }
+  void TypeDims(const std::string& W, const std::string& H, const std::string& L) {
+    Type(*VORNForm->StorSqWidEdit, W);
+    Type(*VORNForm->StorSqHghEdit, H);
+    Type(*VORNForm->StorSqLenEdit, L);
+  }
+  void TypeBand(const std::string& Tdb, const std::string& Tst, const std::string& Tend) {
+    Type(*VORNForm->StorTdbEdit, Tdb);
+    Type(*VORNForm->StorTstEdit, Tst);
+    Type(*VORNForm->StorTendEdit, Tend);
+  }
+  static std::string Answer() { return VORNForm->StorAnsLabel02->Caption(); }
+  // The answer the tank routine gives for these numbers (SI, typed ha).
+  static std::string Expected(long double Area, long double Volume, long double Tdb, long double Tst,
+                              long double Tend, long double k, long double ha, long double Hours) {
+    const long double h = CalcSurfaceCoef(ha, 99999, Tst, Tdb);
+    return screen_inputs::ThicknessAnswer(CalcTankThickness(Area, Volume, Tdb, Tst, Tend, k, h, Hours), "> 100",
+                                          "> 1000");
+  }
+};
+
+TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
+  TVORNForm& f = *VORNForm;
+  EXPECT_TRUE(f.StoragePanel->Visible());
+  EXPECT_EQ(f.StorAnsUntLabel->Caption(), UnitLabels[2][4]);
+  EXPECT_EQ(f.StorSqUntLabel01->Caption(), UnitLabels[2][7]);
+  const std::string box = Expected(BoxArea(3, 2, 1.5L), BoxVolume(3, 2, 1.5L), 30, 5, 10, 0.035L, 8, 24);
+  EXPECT_EQ(Answer(), box);
+  EXPECT_GT(StrToNum(box), 0);
+  EXPECT_TRUE(f.StorSqPanel->Visible());
+
+  Choose(*f.StorageComboBox, 1);
+  EXPECT_TRUE(f.StorCylPanel->Visible());
+  EXPECT_FALSE(f.StorSqPanel->Visible());
+  EXPECT_EQ(Answer(), "N/A") << "no cylinder dimensions yet";
+  Type(*f.StorCylDiaEdit, "1.2");
+  Type(*f.StorCylLenEdit, "2.5");
+  EXPECT_EQ(Answer(), Expected(CylinderArea(1.2L, 2.5L), CylinderVolume(1.2L, 2.5L), 30, 5, 10, 0.035L, 8, 24));
+
+  Choose(*f.StorageComboBox, 2);
+  EXPECT_TRUE(f.StorSphPanel->Visible());
+  Type(*f.StorSphDiaEdit, "1.8");
+  EXPECT_EQ(Answer(), Expected(SphereArea(1.8L), SphereVolume(1.8L), 30, 5, 10, 0.035L, 8, 24));
+  SaveControl(f, "storage-screen");
+  Choose(*f.StorageComboBox, 0);
+}
+
+// The band must lie strictly inside: chilled Tst < Tend < Tdb, hot Tdb < Tend < Tst.
+TEST_F(StorageScreen, BandChecksOfChilledAndHotTanks) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    bool hot;
+    const char *tdb, *tst, *tend;
+    bool valid;
+  } cases[] = {
+      {"chilled inside the band", false, "30", "5", "10", true},
+      {"chilled end at start", false, "30", "5", "5", false},
+      {"chilled end at the room", false, "30", "5", "30", false},
+      {"chilled start above the end", false, "30", "12", "10", false},
+      {"hot 25 / 80 / 70", true, "25", "80", "70", true},
+      {"hot numbers as chilled", false, "25", "80", "70", false},
+      {"hot end at the room", true, "25", "80", "25", false},
+      {"hot end above the start", true, "25", "80", "85", false},
+  };
+  for (const auto& c : cases) {
+    (c.hot ? f.HotRadio : f.ChillRadio)->SetChecked(true);
+    TypeBand(c.tdb, c.tst, c.tend);
+    EXPECT_EQ(StorageInputValid(), c.valid) << c.name;
+    if (c.valid)
+      EXPECT_NE(Answer(), "N/A") << c.name;
+    else
+      EXPECT_EQ(Answer(), "N/A") << c.name;
+  }
+}
+
+TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
+  TVORNForm& f = *VORNForm;
+  const int slot = f.StorKComboBox->ItemIndex();
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(f.StorKComboBox->Color(), ui::clWhite);
+  f.HotRadio->SetChecked(true);
+  EXPECT_EQ(f.StorKComboBox->Color(), ui::clRed);
+  EXPECT_EQ(f.StorKComboBox->ItemIndex(), slot);
+  EXPECT_EQ(f.StorKComboBox->Item(0), KHotTable[2][1]);
+  f.ChillRadio->SetChecked(true);
+  EXPECT_EQ(f.StorKComboBox->Color(), ui::clWhite);
+  EXPECT_EQ(f.StorKComboBox->Item(0), KChillTable[2][1]);
+  EXPECT_EQ(f.StorKComboBox->ItemIndex(), slot);
+}
+
+// Nothing to compute gives "N/A": no coefficient, no water, an empty dimension; under the
+// computed coefficient method an empty ha does not block.
+TEST_F(StorageScreen, InputsThatLeaveNoTankGiveNotAvailable) {
+  TVORNForm& f = *VORNForm;
+  const std::string full = Answer();
+  ASSERT_NE(full, "N/A");
+  Type(*f.StorPercEdit, "50");
+  EXPECT_GT(StrToNum(Answer()), StrToNum(full)) << "half the water warms faster: more insulation";
+  for (const char* perc : {"0", "-10", ""}) {
+    Type(*f.StorPercEdit, perc);
+    EXPECT_EQ(Answer(), "N/A") << "percent '" << perc << "'";
+  }
+  Type(*f.StorPercEdit, "100");
+  for (const char* ha : {"0", ""}) {
+    Type(*f.StorhaEdit, ha);
+    EXPECT_EQ(Answer(), "N/A") << "ha '" << ha << "'";
+  }
+  CoefMethod = 2;
+  CalcStorage();
+  EXPECT_NE(Answer(), "N/A") << "the computed coefficient needs no typed ha";
+  CoefMethod = 1;
+  CalcStorage();
+  EXPECT_EQ(Answer(), "N/A");
+  Type(*f.StorhaEdit, "8");
+  Type(*f.StorSqHghEdit, "0");
+  EXPECT_EQ(Answer(), "N/A");
+  Type(*f.StorSqHghEdit, "1.5");
+  EXPECT_EQ(Answer(), full);
+}
+
+// A long storage time or a band close to the start needs a wall beyond the answer's range.
+TEST_F(StorageScreen, OverflowAndInchPoundAnswers) {
+  TVORNForm& f = *VORNForm;
+  Type(*f.StorTimeEdit, "100000");
+  EXPECT_EQ(Answer(), "> 1000");
+  Type(*f.StorTimeEdit, "0.01");
+  EXPECT_EQ(Answer(), "0");
+  UnitSystem = 1;
+  TypeBand("86", "41", "50");
+  Type(*f.StorhaEdit, "1.4");
+  PrepareStorageInputs();
+  ChooseText(*f.StorKComboBox, KChillTable[1][1]);
+  Type(*f.StorTimeEdit, "24");
+  EXPECT_NE(Answer().find('.'), std::string::npos) << Answer();
+  Type(*f.StorTimeEdit, "1000000");
+  EXPECT_EQ(Answer(), "> 100");
+}
+
+TEST_F(StorageScreen, FreshScreenSelectsTheFirstShape) {
+  TVORNForm& f = *VORNForm;
+  ReturnToMainMenu();
+  f.StorageComboBox->SetItemIndex(-1);
+  OpenStorageScreen();
+  EXPECT_EQ(f.StorageComboBox->ItemIndex(), 0);
+  EXPECT_TRUE(f.StorSqPanel->Visible());
+  EXPECT_FALSE(f.StorCylPanel->Visible());
+  f.StorRetBitBtn->Click();
+  EXPECT_FALSE(f.StoragePanel->Visible());
+}
+
+}  // namespace

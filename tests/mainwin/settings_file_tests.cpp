@@ -1,0 +1,345 @@
+// The settings file: the defaults of a first start, a full round trip of every input, a
+// hand-edited file, the order of the keys, saving safely and where nothing can be written.
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "settings_support.h"
+
+namespace settings_test {
+namespace {
+
+using K = TSettingKind;
+
+ui::Control* KeyControl(const TSettingKey& k) { return ControlOf(k.Form, k.Control); }
+
+// The screens whose controls come with their own work; their keys are read and written as
+// soon as the controls exist.
+const std::set<std::string> ScreensToCome = {"DUCT", "STORAGE", "OPERATING", "Rvalue"};
+
+TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
+  const std::map<std::string, int> expected = {{"VORN2000", 2}, {"PARAMETERS", 19}, {"CHILLED-WATER", 37},
+                                               {"HOT-WATER", 37}, {"DUCT", 5},      {"STORAGE", 8},
+                                               {"OPERATING", 5}, {"Rvalue", 9}};
+  std::map<std::string, int> counted;
+  std::vector<std::string> order;
+  std::set<std::string> seen;
+  for (const TSettingKey& k : SettingKeys()) {
+    ++counted[k.Section];
+    if (order.empty() || order.back() != k.Section) order.push_back(k.Section);
+    EXPECT_TRUE(seen.insert(std::string(k.Section) + "/" + k.Key).second) << "twice: " << k.Section << "/" << k.Key;
+  }
+  EXPECT_EQ(SettingKeys().size(), 122u);
+  EXPECT_EQ(counted, expected);
+  EXPECT_EQ(order, std::vector<std::string>(SettingSections().begin(), SettingSections().end()))
+      << "each section's keys together, the sections in file order";
+}
+
+// Every control the table names exists under that name, except those of the screens still to
+// come, which are listed here.
+TEST_F(SettingsRun, EveryNamedControlExists) {
+  std::vector<std::string> later;
+  for (const TSettingKey& k : SettingKeys()) {
+    if (k.Kind == K::Variable) continue;
+    for (const char* name : {k.Control, k.Second}) {
+      if (!name) continue;
+      if (ControlOf(k.Form, name)) continue;
+      if (ScreensToCome.count(k.Section)) later.push_back(std::string(k.Form) + "." + name);
+      else ADD_FAILURE() << k.Section << "/" << k.Key << ": no " << k.Form << "." << name;
+    }
+  }
+  if (!later.empty()) {
+    std::string names;
+    for (const auto& n : later) names += " " + n;
+    std::printf("expected with their screens:%s\n", names.c_str());
+  }
+}
+
+// No settings file: every input gets its default, so the first press of a calculation
+// button draws a graph.
+TEST_F(SettingsRun, FirstStartGivesEveryDefaultAndAGraph) {
+  UnitSystem = 3;
+  PipeType = 1;
+  CoefMethod = 2;
+  Start();
+  EXPECT_EQ(UnitSystem, 1);
+  EXPECT_EQ(LanguageNo, 1);
+  EXPECT_EQ(PipeType, 2);
+  EXPECT_EQ(CoefMethod, 1);
+  EXPECT_EQ(SurfaceShape, 0);
+  EXPECT_EQ(EnergySource, 1);
+  EXPECT_EQ(VORNForm->UnitSpdBtn->Caption(), UnitSystemNames[1]);
+  for (const TSettingKey& k : SettingKeys()) {
+    ui::Control* c = k.Kind == K::Variable ? nullptr : KeyControl(k);
+    if (!c) continue;
+    SCOPED_TRACE(std::string(k.Section) + "/" + k.Key);
+    const bool currency = std::string(k.Key) == "currency";
+    switch (k.Kind) {
+      case K::Text:
+        EXPECT_EQ(c->Caption(), currency ? "THB" : k.DefaultText) << "the English code page has no baht sign";
+        break;
+      case K::ItemIndex: EXPECT_EQ(dynamic_cast<ui::ComboBox*>(c)->ItemIndex(), k.Default); break;
+      case K::Position: EXPECT_EQ(dynamic_cast<ui::TrackBar*>(c)->Position(), 12); break;
+      case K::RadioPair: EXPECT_TRUE(dynamic_cast<ui::RadioButton*>(c)->Checked()); break;
+      case K::Variable: break;
+    }
+  }
+  EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "10.0");
+  EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "75.0");
+
+  struct {
+    TWaterLocalDlg* dlg;
+    void (*open)();
+  } const screens[] = {{ChillLocalDlg, OpenChillScreen}, {HotLocalDlg, OpenHotScreen}};
+  for (const auto& s : screens) {
+    s.open();
+    for (int i = 0; i < CalcsPerScreen; ++i) {
+      ClickOn(*s.dlg->CalcSpdBtns[i]);
+      EXPECT_EQ(PictureCalc(s.dlg->Side()), CalcOf(s.dlg->Side(), i)) << s.dlg->CalcSpdBtns[i]->Name();
+    }
+    ReturnToMainMenu();
+  }
+}
+
+// A value of each kind that differs from its default: texts that the profile reader would
+// trim or unquote among them, a list without a selection, the hours at their top.
+struct Stored {
+  std::string text;
+  int value = 0;
+};
+
+std::map<std::string, Stored> SetEveryInput() {
+  const char* texts[] = {" 7.5 h ", "\"quoted\"", "'q'", "a=b;c", "", "x\"", "\tTab", "12,5", "\xC3\x9F"};
+  std::map<std::string, Stored> set;
+  int n = 0;
+  for (const TSettingKey& k : SettingKeys()) {
+    const std::string id = std::string(k.Section) + "/" + k.Key;
+    Stored s;
+    if (k.Kind == K::Variable) {
+      s.value = k.Max > k.Default ? k.Default + 1 : k.Default - 1;
+      if (k.Word) *k.Word = std::uint16_t(s.value);
+      else *k.Byte = std::uint8_t(s.value);
+      set[id] = s;
+      continue;
+    }
+    ui::Control* c = KeyControl(k);
+    if (!c) continue;
+    if (k.Kind == K::Text) {
+      // The wind speed is rewritten in the unit system's form as the file is read.
+      s.text = std::string(k.Control) == "WindEdit" ? "12.5" : texts[n++ % std::size(texts)];
+      c->SetCaption(s.text);
+    } else if (k.Kind == K::ItemIndex) {
+      auto* box = dynamic_cast<ui::ComboBox*>(c);
+      s.value = id == "CHILLED-WATER/Tsurface_k" ? -1 : k.Default == 4 ? 2 : 1;
+      EXPECT_LT(s.value, box->ItemCount()) << id;
+      box->SetItemIndex(s.value);
+    } else if (k.Kind == K::Position) {
+      s.value = 48;
+      dynamic_cast<ui::TrackBar*>(c)->SetPosition(48);
+    } else {
+      dynamic_cast<ui::RadioButton*>(ControlOf(k.Form, k.Second))->SetChecked(true);
+    }
+    set[id] = s;
+  }
+  return set;
+}
+
+void ClearEveryInput() {
+  for (const TSettingKey& k : SettingKeys()) {
+    if (k.Kind == K::Variable) {
+      if (k.Word) *k.Word = std::uint16_t(k.Default);
+      else *k.Byte = std::uint8_t(k.Default);
+      continue;
+    }
+    ui::Control* c = KeyControl(k);
+    if (!c) continue;
+    if (k.Kind == K::Text) c->SetCaption("cleared");
+    else if (k.Kind == K::ItemIndex) dynamic_cast<ui::ComboBox*>(c)->SetItemIndex(0);
+    else if (k.Kind == K::Position) dynamic_cast<ui::TrackBar*>(c)->SetPosition(1);
+    else dynamic_cast<ui::RadioButton*>(c)->SetChecked(true);
+  }
+}
+
+TEST_F(SettingsRun, EveryInputSurvivesARestart) {
+  const std::map<std::string, Stored> set = SetEveryInput();
+  ASSERT_TRUE(SaveSettings());
+  const std::string file = Folder().Read();
+  for (const char* line : {"Em-NoJacket=\" 7.5 h \"\r\n", "Em-Jacket=\"\"quoted\"\"\r\n", "FactorBy=2\r\n", "Tsurface_k=-1\r\n", "TtimeHr=48\r\n"})
+    EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+  ClearEveryInput();
+  LoadSettings();
+  int compared = 0;
+  for (const TSettingKey& k : SettingKeys()) {
+    const std::string id = std::string(k.Section) + "/" + k.Key;
+    const auto it = set.find(id);
+    if (it == set.end()) continue;
+    SCOPED_TRACE(id);
+    ++compared;
+    if (k.Kind == K::Variable) {
+      EXPECT_EQ(k.Word ? int(*k.Word) : int(*k.Byte), it->second.value);
+      continue;
+    }
+    ui::Control* c = KeyControl(k);
+    if (k.Kind == K::Text) EXPECT_EQ(c->Caption(), it->second.text);
+    else if (k.Kind == K::ItemIndex) EXPECT_EQ(dynamic_cast<ui::ComboBox*>(c)->ItemIndex(), it->second.value);
+    else if (k.Kind == K::Position) EXPECT_EQ(dynamic_cast<ui::TrackBar*>(c)->Position(), 48);
+    else EXPECT_TRUE(dynamic_cast<ui::RadioButton*>(ControlOf(k.Form, k.Second))->Checked());
+  }
+  EXPECT_GE(compared, 95) << "the main window's water screens, the dialogs and the variables";
+}
+
+// The Thai edition's code page has the baht sign at the byte the currency defaults to.
+TEST_F(SettingsRun, ThaiCurrencyDefaultIsTheBahtSign) {
+  Folder().Write("[VORN2000]\r\nLanguage=5\r\n");
+  LoadSettings();
+  ASSERT_EQ(LanguageNo, 5);
+  EXPECT_EQ(ParamDlg->EconUnComboBox->Text(), "\u0E3F");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(Folder().Read().find("currency=\xDF\r\n"), std::string::npos);
+  LanguageNo = 1;
+}
+
+// A file written by hand: values out of range, keys in lower case, a text with blanks and
+// quotes, a missing section.
+TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
+  Folder().Write(
+      "[VORN2000]\r\nUnits=7\r\nlanguage=0\r\n"
+      "[parameters]\r\nshape=99\r\nPipeSizes=300\r\nEmission=-1\r\nSource=x\r\nFactorBy=2\r\n"
+      "currency=  \"EUR \"  \r\n"
+      "[CHILLED-WATER]\r\ntdb=\" 31 \"\r\nTOP=7\r\nTtimeHr=100\r\nk_Const_PpSzTo=999\r\n"
+      "k_Const_k=-7\r\nRH_Const_RH=1.5\r\nTsurface_Thc=\"2.5\"\r\n"
+      "[Chilled-Water]\r\nTdb=40\r\nHair=3\r\n");
+  Start();
+  EXPECT_EQ(UnitSystem, 1);
+  EXPECT_EQ(LanguageNo, 1);
+  EXPECT_EQ(SurfaceShape, 0);
+  EXPECT_EQ(PipeType, 2);
+  EXPECT_EQ(EmittanceChoice, 1);
+  EXPECT_EQ(EnergySource, 1);
+  EXPECT_EQ(CoefMethod, 2) << "the computed method is kept";
+  EXPECT_TRUE(ChillLocalDlg->ASTMC680StaticText->Visible());
+  EXPECT_EQ(ParamDlg->EconUnComboBox->Text(), "EUR ");
+  EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), " 31 ");
+  EXPECT_EQ(ChillLocalDlg->haEdit->Text(), "9.0") << "a second section of the same name is not read";
+  EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "7");
+  EXPECT_EQ(VORNForm->ChillTsufThEdit->Text(), "2.5");
+  EXPECT_EQ(VORNForm->ChillTtimehrTrackBar->Position(), 48);
+  EXPECT_EQ(VORNForm->ChillkConstPpSzToComboBox->ItemIndex(), -1) << "beyond the items: none chosen";
+  EXPECT_EQ(VORNForm->ChillkConstkComboBox->ItemIndex(), -1);
+  EXPECT_EQ(VORNForm->ChillRHConstRHComboBox->ItemIndex(), 0) << "not a whole number: the default";
+  EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "75.0") << "a missing section gives the defaults";
+  EXPECT_EQ(VORNForm->HotTtimehrTrackBar->Position(), 12);
+
+  // Inputs no calculation accepts (a typed coefficient below 0): every calculation of the
+  // screen refuses, nothing fails.
+  CoefMethod = 1;
+  ChillLocalDlg->haEdit->SetText("-1");
+  OpenChillScreen();
+  for (ui::SpeedButton* b : ChillLocalDlg->CalcSpdBtns) {
+    ClickOn(*b);
+    EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None) << b->Name();
+  }
+  ReturnToMainMenu();
+  CoefMethod = 2;
+
+  ASSERT_TRUE(SaveSettings());
+  const std::string file = Folder().Read();
+  for (const char* line : {"Units=1\r\n", "TtimeHr=48\r\n", "shape=0\r\n", "FactorBy=2\r\n", "currency=\"EUR \"\r\n"})
+    EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+  EXPECT_NE(file.find("tdb=\" 31 \"\r\n"), std::string::npos) << "the key keeps its spelling and place";
+}
+
+// One key for two radio buttons: the first checked for its value, the second for any other;
+// written back as the two values.
+TEST_F(SettingsRun, RadioPairsReadAndWritten) {
+  struct Pair {
+    const char *section, *key, *form, *first, *second;
+    int firstValue, secondValue;
+  } const pairs[] = {{"STORAGE", "k_CHILL", "VORNForm", "ChillRadio", "HotRadio", 1, 0},
+                     {"Rvalue", "Select", "RValueDlg", "TmeanRdoBtn", "kRdoBtn", 0, 1}};
+  for (const Pair& p : pairs) {
+    auto* first = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.first));
+    auto* second = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.second));
+    if (!first || !second) continue;  // the screen is still to come
+    for (int stored : {p.firstValue, p.secondValue, 2, 7, -1}) {
+      SCOPED_TRACE(std::string(p.key) + "=" + std::to_string(stored));
+      Folder().Write("[" + std::string(p.section) + "]\r\n" + p.key + "=" + std::to_string(stored) + "\r\n");
+      LoadSettings();
+      const bool firstChecked = stored == p.firstValue;
+      EXPECT_EQ(first->Checked(), firstChecked);
+      EXPECT_EQ(second->Checked(), !firstChecked);
+      ASSERT_TRUE(SaveSettings());
+      const std::string line = std::string(p.key) + "=" + std::to_string(firstChecked ? p.firstValue : p.secondValue);
+      EXPECT_NE(Folder().Read().find(line + "\r\n"), std::string::npos) << line;
+    }
+  }
+}
+
+// A first save writes the keys in table order, and a later save replaces only the values: a
+// comment and a foreign section stay as they were.
+TEST_F(SettingsRun, KeysInTableOrderAndOtherLinesKept) {
+  ASSERT_TRUE(SaveSettings());
+  std::vector<std::string> written;
+  {
+    std::istringstream in(Folder().Read());
+    std::string line, section;
+    while (std::getline(in, line)) {
+      ASSERT_FALSE(line.empty()) << "CR LF line ends";
+      line.pop_back();
+      if (line.front() == '[') section = line.substr(1, line.size() - 2);
+      else written.push_back(section + "/" + line.substr(0, line.find('=')));
+    }
+  }
+  std::vector<std::string> expected;
+  for (const TSettingKey& k : SettingKeys())
+    if (k.Kind == K::Variable || KeyControl(k)) expected.push_back(std::string(k.Section) + "/" + k.Key);
+  EXPECT_EQ(written, expected);
+
+  const std::string kept = "; my notes\r\n[Mine]\r\nA= b \r\n";
+  Folder().Write(kept + Folder().Read());
+  ChillLocalDlg->TdbEdit->SetText("28");
+  ASSERT_TRUE(SaveSettings());
+  const std::string after = Folder().Read();
+  EXPECT_EQ(after.substr(0, kept.size()), kept);
+  EXPECT_NE(after.find("[CHILLED-WATER]\r\nTdb=28\r\n"), std::string::npos);
+  for (const auto& e : fs::directory_iterator(Folder().Path()))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << "no work file left: " << e.path();
+}
+
+// The program run from a folder that cannot be written (a disc): quitting shows nothing and
+// ends the program; the parameters dialog's OK says which file it could not write and stays.
+TEST_F(SettingsRun, AFolderThatCannotBeWritten) {
+  const fs::path blocker = fs::path(Folder().Path()) / "not-a-folder";
+  std::ofstream(blocker) << "x";
+  AppDir = (blocker / "disc").string() + "/";
+  EXPECT_FALSE(SaveSettings());
+  ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_.back().find("VORN2000.ini"), std::string::npos) << messages_.back();
+  EXPECT_NE(ParamDlg->ModalResult(), ui::TModalResult::OK);
+  // The k-value picture is not in that folder either.
+  messages_.clear();
+  errors_.clear();
+
+  // The minimised window's layout pass looks for the menu pictures there too: only those
+  // errors may show.
+  VORNForm->ExitLblClick(VORNForm);
+  for (const std::string& e : errors_) EXPECT_NE(e.find("Cannot open picture file"), std::string::npos) << e;
+  errors_.clear();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(fs::exists(blocker.string() + "/disc"));
+  AppDir = Folder().Path();
+}
+
+// The parameters dialog's Cancel reads the whole file again, the water inputs included.
+TEST_F(SettingsRun, CancelOfTheParametersReadsTheFileAgain) {
+  Folder().Write("[PARAMETERS]\r\nWINDspd=4.0\r\n[HOT-WATER]\r\nTop=90\r\n");
+  ParamDlg->WindEdit->SetText("9");
+  HotLocalDlg->TopEdit->SetText("60");
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), "4.0");
+  EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "90");
+}
+
+}  // namespace
+}  // namespace settings_test

@@ -1,0 +1,222 @@
+// The unit switch: the dialogs' unit labels and help memos after Start and after a press, the
+// two converted kinds of value, the visible screen refilled and redrawn, the screens opened
+// after a switch, and a switch that cannot load the k-value picture.
+#include <QImage>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/engine/psychrometrics.h"
+#include "foundation/engine/tanks_economics.h"
+#include "foundation/engine/unit_convert.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "foundation/img_draw.h"
+#include "mainwin/main_menu.h"
+#include "foundation/page_background.h"
+#include "settings_support.h"
+
+namespace settings_test {
+namespace {
+
+std::string Png(ui::Image& Img, const std::string& Name) {
+  const std::string path = (water_test::OutputDir() / (Name + "-" + std::to_string(getpid()) + ".png")).string();
+  Img.SaveToPng(path);
+  return path;
+}
+
+QImage Shot(ui::Image& Img, const std::string& Name) {
+  const std::string path = Png(Img, Name);
+  QImage img(QString::fromStdString(path));
+  fs::remove(path);
+  return img;
+}
+
+void ExpectDialogUnits(std::uint8_t u, bool kValueDialog = true) {
+  for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)}) {
+    SCOPED_TRACE(d->Name());
+    EXPECT_EQ(d->TdbUnitLabel->Caption(), UnitLabels[u][1]);
+    EXPECT_EQ(d->TopUnitLabel->Caption(), UnitLabels[u][1]);
+    EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[u][3]);
+  }
+  // The five help memos (those of the tank and duct screens once they exist).
+  const std::pair<const char*, const char*> memos[] = {{"ChillLocalDlg", "haHelp"}, {"HotLocalDlg", "haHelp"},
+                                                       {"VORNForm", "StorhaHelp"},  {"VORNForm", "DucthaHelp"},
+                                                       {"VORNForm", "OprtHaHelp"}};
+  for (const auto& [form, name] : memos) {
+    auto* memo = dynamic_cast<ui::Memo*>(ControlOf(form, name));
+    if (!memo) continue;
+    const std::vector<std::string> lines = memo->Lines();
+    ASSERT_EQ(lines.size(), 5u) << form << "." << name;
+    EXPECT_EQ(lines[1], "(" + UnitLabels[u][3] + ")") << form << "." << name;
+  }
+  for (const auto& [name, q] : {std::pair<const char*, int>{"TmeanUnitLbl", 1}, {"kUnitLbl", 2}})
+    if (ui::Control* c = ControlOf("RValueDlg", name)) {
+      EXPECT_EQ(c->Caption(), UnitLabels[u][q]) << name;
+    }
+  if (kValueDialog) {
+    EXPECT_EQ(kCalcDlg->TmeanULabel->Caption(), UnitLabels[u][1]);
+  }
+  EXPECT_EQ(VORNForm->UnitSpdBtn->Caption(), UnitSystemNames[u]);
+}
+
+TEST_F(SettingsRun, StartAndEveryPressRelabelTheDialogs) {
+  Folder().Write("[VORN2000]\r\nUnits=2\r\n");
+  Start();
+  ExpectDialogUnits(2);
+  // The k-value dialog open on a screen follows the press.
+  OpenChillScreen();
+  ClickOn(*VORNForm->kCalcBitBtn);
+  ASSERT_TRUE(kCalcDlg->Visible());
+  PressUnitButton();
+  EXPECT_EQ(UnitSystem, 3);
+  ExpectDialogUnits(3);
+  // The longest labels, for a look.
+  for (ui::Form* form : {static_cast<ui::Form*>(ChillLocalDlg), static_cast<ui::Form*>(kCalcDlg)}) {
+    form->SetVisible(true);
+    ui::Application::ProcessMessages();
+    ui::test::WidgetOf(*form)->grab().save(
+        QString::fromStdString((water_test::OutputDir() / (form->Name() + "-kcal.png")).string()));
+  }
+  EXPECT_NE(kCalcDlg->Head3StaticText->Caption().find(UnitLabels[3][2]), std::string::npos)
+      << kCalcDlg->Head3StaticText->Caption();
+}
+
+// Only the wind speed and the surface coefficients are converted; three presses come back to
+// inch-pound units with the rounding of three conversions.
+TEST_F(SettingsRun, PressConvertsWindAndCoefficientsOnly) {
+  Start();
+  OpenChillScreen();
+  ParamDlg->WindEdit->SetText("10");
+  Type(*ChillLocalDlg->TdbEdit, "80");
+  Type(*ChillLocalDlg->haEdit, "1.5");
+  Type(*HotLocalDlg->haEdit, "1.5");
+  PressUnitButton();
+  EXPECT_EQ(UnitSystem, 2);
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), "16.09");
+  EXPECT_EQ(ChillLocalDlg->haEdit->Text(), "8.511");
+  EXPECT_EQ(HotLocalDlg->haEdit->Text(), "8.511");
+  EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "80") << "kept as typed, read as 80 degrees C";
+  PressUnitButton();
+  PressUnitButton();
+  EXPECT_EQ(UnitSystem, 1);
+  const std::string back = ConvertUnitText(ConvertUnitText("16.09", 6, 2, 3), 6, 3, 1);
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), back);
+  EXPECT_NEAR(StrToNum(back), 10.0L, 0.01L);
+  EXPECT_NEAR(StrToNum(ChillLocalDlg->haEdit->Text()), 1.5L, 0.002L);
+}
+
+// The chilled-water surface temperature drawn in inch-pound units, then a press: the lists
+// hold the SI table entries at the same indexes and the graph is that of the screen opened
+// afresh in SI.
+TEST_F(SettingsRun, VisibleScreenRefilledAndRedrawn) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenChillScreen();
+  Type(*ChillLocalDlg->TdbEdit, "80");
+  Type(*ChillLocalDlg->TopEdit, "50");
+  ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
+  Choose(*f.ChillTsufPpSzComboBox, 8);
+  Choose(*f.ChillTsufRHComboBox, 4);
+  Choose(*f.ChillTsufkComboBox, 3);
+  Type(*f.ChillTsufThEdit, "2");
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  PressUnitButton();
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 8);
+  EXPECT_EQ(f.ChillTsufkComboBox->ItemIndex(), 3);
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
+  EXPECT_EQ(f.ChillTsufkComboBox->Item(3), KChillTable[2][4]);
+  EXPECT_EQ(f.ChillTsufThUnitLabel->Caption(), UnitLabels[2][4]);
+  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+  const QImage switched = Shot(*f.ChillImage, "switched");
+  f.ChillImage->SaveToPng((water_test::OutputDir() / "surface-temperature-after-switch.png").string());
+  ReturnToMainMenu();
+  OpenChillScreen();
+  EXPECT_EQ(Shot(*f.ChillImage, "reopened"), switched);
+}
+
+// A press on one water screen, then the other opened: its lists and graph are in the new
+// system, not in the one they were last filled in.
+TEST_F(SettingsRun, ScreenOpenedAfterASwitchElsewhere) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
+  Choose(*f.ChillTsufPpSzComboBox, 8);
+  ASSERT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][1][9][1]);
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ReturnToMainMenu();
+  OpenHotScreen();
+  PressUnitButton();
+  ReturnToMainMenu();
+  OpenChillScreen();
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
+  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+}
+
+// A press while the R-value screen is hidden: opened afterwards, it takes the conductivity of
+// the mean temperature in the new unit system.
+TEST_F(SettingsRun, RValueScreenOpenedAfterASwitch) {
+  Folder().Write("[Rvalue]\r\nSelect=0\r\nTmean=75\r\n");
+  Start();
+  ASSERT_TRUE(RValueDlg->TmeanRdoBtn->Checked());
+  const long double kEng = CalcKAtMeanTemp(75);
+  OpenChillScreen();
+  PressUnitButton();
+  ReturnToMainMenu();
+  const long double kSI = CalcKAtMeanTemp(75);
+  ASSERT_NE(FmtNum(0, 4, kSI), FmtNum(0, 4, kEng)) << "75 is read as another temperature in SI";
+  OpenRValueScreen();
+  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, kSI));
+  EXPECT_EQ(GetRValueK(), StrToNum(FmtNum(0, 4, kSI)));
+  EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][2]);
+}
+
+// The appendix's dew-point calculator relabelled and recomputed by a press: the typed
+// temperatures are then read in SI.
+TEST_F(SettingsRun, AppendixCalculatorFollowsAPress) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenAppendixScreen();
+  Type(*f.APDXApTdbEdit, "80");
+  Type(*f.APDXApTdpEdit, "60");
+  const std::string eng = f.APDXApRHAnsLabel->Caption();
+  PressUnitButton();
+  EXPECT_EQ(f.APDXApTdbUntLabel->Caption(), UnitLabels[2][1]);
+  EXPECT_EQ(f.APDXApTdpUntLabel->Caption(), UnitLabels[2][1]);
+  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), FmtNum(0, 0, CalcRelHumidity(80, 60)) + UnitLabels[2][5]);
+  EXPECT_NE(f.APDXApRHAnsLabel->Caption(), eng);
+}
+
+// A conductivity typed into the list instead of chosen does not survive the refill of a
+// press: the calculation is refused and the bare background shows, not the old graph.
+TEST_F(SettingsRun, RefusedRefreshShowsTheBareBackground) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
+  Type(*f.ChillkConstkComboBox, "0.25");
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  PressUnitButton();
+  EXPECT_EQ(f.ChillkConstkComboBox->Text(), "");
+  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None);
+  const QImage shown = Shot(*f.ChillImage, "refused");
+  DrawScreenBackground(*f.ChillImage);
+  EXPECT_EQ(shown, Shot(*f.ChillImage, "background"));
+}
+
+// Without the k-value picture the switch at Start shows the picture error once and goes on.
+TEST_F(SettingsRun, MissingKValuePictureDoesNotStopTheSwitch) {
+  ProgramFolder noPicture({"kGrh.bmp"});
+  AppDir = noPicture.Path();
+  noPicture.Write("[VORN2000]\r\nUnits=2\r\n[HOT-WATER]\r\nHair=1.5\r\n");
+  Start();
+  EXPECT_FALSE(errors_.empty()) << "the picture error is shown";
+  errors_.clear();
+  ExpectDialogUnits(2, false);
+  EXPECT_EQ(HotLocalDlg->haEdit->Text(), "1.5");
+  AppDir = Folder().Path();
+}
+
+}  // namespace
+}  // namespace settings_test

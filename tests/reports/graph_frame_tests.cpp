@@ -1,0 +1,152 @@
+// What every printed graph page shares: one landscape sheet titled "VORN2000-GRAPH", the
+// background alone with no button down, the title and the plot frame of each of the sixteen
+// pages where the millimetres put them, and tick loops that admit a top reached by rounding
+// and always end.
+#include <cmath>
+#include <limits>
+
+#include "graph_support.h"
+#include "foundation/lang_texts.h"
+#include "reports/graph_frame.h"
+
+using namespace graph_test;
+
+namespace {
+
+TEST_F(GraphPages, NoButtonDownPrintsOneSheetWithTheBackgroundAlone) {
+  for (TWaterSide side : {TWaterSide::Chill, TWaterSide::Hot}) {
+    OpenScreenOf(side == TWaterSide::Chill ? TWaterCalc::ChillkConst : TWaterCalc::HotkConst);
+    const TPagePdf page = PrintPage(side);
+    ASSERT_FALSE(page.File.empty());
+    const std::string info = statetest::PdfInfo(page.File);
+    EXPECT_EQ(InfoField(info, "Pages"), "1");
+    EXPECT_EQ(InfoField(info, "Title"), "VORN2000-GRAPH");
+    double w = 0, h = 0;
+    std::sscanf(InfoField(info, "Page size").c_str(), "%lf x %lf", &w, &h);
+    EXPECT_GT(w, h) << "landscape";
+    EXPECT_TRUE(page.Words.empty()) << page.Words.front().text;
+    // No frame: the middle of the left frame edge of either layout stays unprinted.
+    EXPECT_NE(page.At(28, 100), ui::clBlack);
+    EXPECT_NE(page.At(42, 120), ui::clBlack);
+  }
+}
+
+struct PageCase {
+  TWaterCalc calc;
+  int title;   // MessageTexts slot
+  int layout;  // of the plot frame
+};
+void PrintTo(const PageCase& C, std::ostream* Os) { *Os << int(C.calc); }
+
+class EveryPage : public GraphPages, public ::testing::WithParamInterface<PageCase> {
+ protected:
+  EconomicInputs economics_;
+};
+
+TEST_P(EveryPage, PrintsItsTitleAndFrameOnOneSheet) {
+  const PageCase& c = GetParam();
+  Drive(c.calc);
+  const TPagePdf page = PrintPage(SideOf(c.calc), "page-" + std::to_string(int(c.calc)));
+  ASSERT_FALSE(page.File.empty());
+  EXPECT_EQ(InfoField(statetest::PdfInfo(page.File), "Pages"), "1");
+  const auto title = page.Find(FirstWord(MessageTexts[c.title]));
+  ASSERT_FALSE(title.empty()) << MessageTexts[c.title];
+  EXPECT_NEAR(title.front().xMin, 20, 0.5);
+  EXPECT_NEAR(title.front().yMax, 23, 0.5);
+  long double L = 0, T = 0, R = 0, B = 0;
+  GetPrnGraphArea(std::uint16_t(c.layout), L, T, R, B);
+  const double mx = double(L + R) / 2, my = double(T + B) / 2;
+  // The 0.8 mm frame on all four sides (a marker may cover a point of it).
+  const auto blackAlong = [&](double x0, double y0, double dx, double dy) {
+    int n = 0;
+    for (int i = -3; i <= 3; ++i) n += page.At(x0 + i * dx, y0 + i * dy) == ui::clBlack;
+    return n;
+  };
+  EXPECT_GE(blackAlong(double(L), my, 0, 7.3), 5) << "left edge";
+  EXPECT_GE(blackAlong(double(R), my, 0, 7.3), 5) << "right edge";
+  EXPECT_GE(blackAlong(mx, double(T), 13.7, 0), 5) << "top edge";
+  EXPECT_GE(blackAlong(mx, double(B), 13.7, 0), 5) << "bottom edge";
+  // Every header line above the frame: the bottom of every text above the frame top lies on
+  // one of the rows 23 (title), 33, 43, 53, 63 mm.
+  for (const TWordBox& w : page.Words)
+    // The y-axis title ends 3 mm left of the frame, just above it.
+    if (w.yMax < double(T) - 2 && w.yMin > 5 && std::abs(w.xMax - double(L - 3)) > 0.5) {
+      const double row = std::round((w.yMax - 23) / 10) * 10 + 23;
+      EXPECT_NEAR(w.yMax, row, 0.5) << w.text;
+      EXPECT_LE(row, c.layout == 1 ? 53 : 63) << w.text;
+    }
+}
+
+const PageCase PageCases[] = {
+    {TWaterCalc::ChillkConst, 1, 1},   {TWaterCalc::ChillRHConst, 1, 1},   {TWaterCalc::ChillTsuf, 7, 2},
+    {TWaterCalc::ChillTln, 11, 2},     {TWaterCalc::ChillTtime, 16, 2},    {TWaterCalc::ChillEInsTh, 19, 2},
+    {TWaterCalc::ChillECsInsTh, 20, 2}, {TWaterCalc::ChillOvallCst, 34, 2}, {TWaterCalc::HotkConst, 26, 1},
+    {TWaterCalc::HotTConst, 26, 1},    {TWaterCalc::HotTsuf, 27, 2},       {TWaterCalc::HotTln, 28, 2},
+    {TWaterCalc::HotTtime, 29, 2},     {TWaterCalc::HotElos, 30, 2},       {TWaterCalc::HotElosCst, 31, 2},
+    {TWaterCalc::HotOvallCst, 42, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(PageCases));
+
+// The tick loops, on their own: the values each calls its tick with.
+TEST(PrintedTicks, AdmitATopReachedByRoundingAndAlwaysEnd) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  struct Case {
+    const char* name;
+    long double from, to, step;
+    int count;
+    long double last;
+  } cases[] = {
+      {"top on a step", 0, 80, 10, 9, 80},
+      {"top between steps", 0, 75, 10, 8, 70},
+      {"top short by rounding", 0, 0.99999999L, 0.1L, 11, 1.0L},
+      {"top short by more than the tolerance", 0, 0.9999L, 0.1L, 10, 0.9L},
+      {"negative start", -5, 35, 5, 9, 35},
+      {"many millions", 0, 5e12L, 1e6L, MaxPrnTicks, (MaxPrnTicks - 1) * 1e6L},
+      {"zero step", 0, 1, 0, 0, 0},
+      {"negative step", 0, 1, -1, 0, 0},
+      {"not a number", 0, nan, 1, 0, 0},
+      {"infinite top", 0, inf, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int n = 0;
+    long double last = 0;
+    ForEachTick(c.from, c.to, c.step, [&](long double v) {
+      ++n;
+      last = v;
+    });
+    EXPECT_EQ(n, c.count) << c.name;
+    if (c.count) {
+      EXPECT_NEAR(double(last), double(c.last), 1e-9 * std::max(1.0, double(c.last))) << c.name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The page in the English, Chinese and Thai editions: the title comes out as its own text
+// (the fonts of the edition hold its glyphs), the frame where it stands in every edition.
+TEST_F(EveryPage, PrintsInTheEditionsLanguage) {
+  const struct {
+    std::uint16_t language;
+    const char* code;
+  } editions[] = {{1, "EN"}, {3, "CN"}, {5, "THAI"}};
+  for (const auto& e : editions) {
+    LanguageNo = e.language;
+    LoadMessageFile();
+    Drive(TWaterCalc::HotTsuf);
+    const TPagePdf page = PrintPage(TWaterSide::Hot, std::string("edition-") + e.code);
+    std::string all, title;
+    for (const TWordBox& w : page.Words) all += w.text;
+    for (char ch : MessageTexts[27])
+      if (ch != ' ') title += ch;
+    EXPECT_NE(all.find(title), std::string::npos) << e.code << ": " << MessageTexts[27];
+    EXPECT_EQ(page.At(42, 120), ui::clBlack) << e.code;
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
+}
+
+}  // namespace

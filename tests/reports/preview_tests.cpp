@@ -1,0 +1,414 @@
+// The preview window and the chilled-water and hot-water result tables, driven from the
+// screens as a user would: inputs typed, buttons pressed, TABLE, then the preview image read
+// by pixels and the printed PDF by its words and their places.
+#include <cmath>
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "foundation/engine/numtext.h"
+#include "platform/test_hooks.h"
+#include "tests/reports/preview_support.h"
+
+namespace {
+
+using namespace preview_test;
+using F = TVORNForm;
+
+class Preview : public WaterScreens {
+ protected:
+  void TearDown() override {
+    UnitSystem = 2;
+    WaterScreens::TearDown();
+  }
+  // The chilled constant-k family over pipe items PFrom..PTo and RH items CFrom..CTo.
+  static void DriveChillFamily(int PFrom, int PTo, int CFrom, int CTo) {
+    OpenChillScreen();
+    TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+    ChillLocalDlg->CH_kConstSpdBtn->Click();
+    F& f = *VORNForm;
+    Choose(*f.ChillkConstPpSzFrComboBox, PFrom);
+    Choose(*f.ChillkConstPpSzToComboBox, PTo);
+    Choose(*f.ChillkConstRHFrComboBox, CFrom);
+    Choose(*f.ChillkConstRHToComboBox, CTo);
+    Choose(*f.ChillkConstkComboBox, 3);
+    ASSERT_EQ(CurveFamilyCalc, TWaterCalc::ChillkConst);
+  }
+  static ui::Image& Page() { return *PreviewDlg->PvwImage; }
+  OwnPrintFolder print_;
+};
+
+// The printable origin on paper, mm, from a left-aligned text known to start at LeftMm.
+double OriginX(const TWordBox& W, double LeftMm) { return W.xMin - LeftMm; }
+
+TEST_F(Preview, WindowFollowsTheScreenAndDragScrollsThePage) {
+  EXPECT_EQ(PreviewDlg->Width(), 640);
+  EXPECT_EQ(PreviewDlg->Height(), ui::Screen::Height() == 768 ? 668 : 900);
+  EXPECT_EQ(PreviewDlg->Caption(), "");
+  EXPECT_EQ(PreviewDlg->CtrlPanel->Height(), 40);
+  OpenChillScreen();
+  WithPreview(*VORNForm->ChillTableBitBtn, [] {
+    EXPECT_TRUE(PreviewChillHotTable);
+    EXPECT_GE(Page().Width(), 600);
+    EXPECT_EQ(Page().Height(), 850);
+    ui::ScrollBox& box = *PreviewDlg->PvwScrollBox;
+    box.SetVertPosition(0);
+    box.SetHorzPosition(0);
+    ui::Image& img = Page();
+    img.OnMouseDown(&img, ui::TMouseButton::Right, 0, 100, 200);
+    EXPECT_EQ(ui::Screen::Cursor(), ui::TCursor::HandPoint) << "any button starts a drag";
+    img.OnMouseMove(&img, 0, 100, 150);
+    EXPECT_EQ(box.VertPosition(), 50);
+    EXPECT_EQ(box.HorzPosition(), 0);
+    img.OnMouseMove(&img, 0, 100, 400);  // 50 + 200 - 400: clamped at the top
+    EXPECT_EQ(box.VertPosition(), 0);
+    img.OnMouseUp(&img, ui::TMouseButton::Right, 0, 100, 400);
+    EXPECT_EQ(ui::Screen::Cursor(), ui::TCursor::Default);
+    img.OnMouseMove(&img, 0, 100, 100);
+    EXPECT_EQ(box.VertPosition(), 0) << "no drag after the release";
+    // Esc is nobody's key here: the window stays open.
+    QTest::keyClick(ui::test::WidgetOf(*PreviewDlg->CloseBitBtn), Qt::Key_Escape);
+    ui::Application::ProcessMessages();
+    EXPECT_TRUE(PreviewDlg->Visible());
+    EXPECT_TRUE(PreviewChillHotTable);
+    ui::test::WidgetOf(*PreviewDlg)->grab().save(QString::fromStdString((OutputDir() / "preview-window.png").string()));
+  });
+  EXPECT_FALSE(PreviewChillHotTable);
+  EXPECT_FALSE(PreviewDlg->Visible());
+}
+
+TEST_F(Preview, NoButtonDownShowsAndPrintsTheBackgroundAlone) {
+  OpenChillScreen();
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    Snapshot(Page());
+    pdf = PressPrint();
+    EXPECT_TRUE(PreviewDlg->Visible()) << "printing leaves the window open";
+    EXPECT_TRUE(Unchanged(Page())) << "printing leaves the page as it was";
+    DrawPreviewBackground(Page());
+    EXPECT_TRUE(Unchanged(Page())) << "the page is the preview background alone";
+  });
+  ASSERT_FALSE(pdf.empty());
+  const std::string info = InfoOf(pdf);
+  EXPECT_NE(info.find("VORN2000-Table"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_TRUE(WordsOf(pdf).empty()) << "the portrait background has no text";
+}
+
+// A hot button down behind the chilled screen does not count; a close request of the window
+// system ends the request as Close does, and the next opening shows its own page.
+TEST_F(Preview, TheVisibleScreenChoosesThePage) {
+  HotLocalDlg->HOT_kConstSpdBtn->SetDown(true);
+  ChillLocalDlg->CH_TsurfSpdBtn->SetDown(true);
+  OpenChillScreen();
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    PreviewDlg->Close();  // as the window system's close command
+  });
+  VORNForm->ChillTableBitBtn->Click();
+  ASSERT_TRUE(ran);
+  EXPECT_FALSE(PreviewChillHotTable);
+  EXPECT_FALSE(PreviewRValueTable);
+
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] { pdf = PressPrint(); });
+  const auto words = WordsOf(pdf);
+  EXPECT_NE(FindWord(words, FirstWord(MessageTexts[7])), nullptr) << "the chilled surface-temperature title";
+  EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[26])), nullptr) << "no hot-water title";
+  EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
+}
+
+// Family range 3..5 on screen and paper: header lines where the page puts them, headings and
+// values in columns 3 to 5 only.
+TEST_F(Preview, FamilyPageFillsOnlyItsColumns) {
+  DriveChillFamily(4, 9, 2, 4);  // six sizes, RH slots 3..5
+  const std::vector<int> chosen = ListRowRange(*VORNForm->ChillkConstRHFrComboBox, *VORNForm->ChillkConstRHToComboBox);
+  ASSERT_EQ(chosen, (std::vector<int>{3, 4, 5}));
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    ui::Image& img = Page();
+    SaveScreen(img, "preview-family");
+    // Line 2 of this page has its right text only.
+    EXPECT_FALSE(AnyPixel(img, 40, 147 - 14, 330, 147, ui::clBlue));
+    EXPECT_TRUE(AnyPixel(img, 340, 147 - 14, 600, 147, ui::clBlue));
+    for (int y : {105, 126, 168, 189}) {
+      const int low = LowestRow(img, 40, y - 14, 330, y + 4, ui::clBlue);
+      EXPECT_GE(low, y - 5) << "line " << y;
+      EXPECT_LT(low, y) << "line " << y;
+      const int left = LeftmostColumn(img, 40, y - 14, 100, y, ui::clBlue);
+      EXPECT_GE(left, 45) << "line " << y;
+      EXPECT_LE(left, 47) << "line " << y;
+    }
+    EXPECT_GE(LeftmostColumn(img, 335, 112, 400, 126, ui::clBlue), 340) << "the right column";
+    EXPECT_LE(LeftmostColumn(img, 335, 112, 400, 126, ui::clBlue), 342);
+    EXPECT_EQ(img.PixelAt(200, 212), ui::clBlack) << "table top";
+    EXPECT_EQ(img.PixelAt(200, 254), ui::clBlack) << "under the band";
+    EXPECT_EQ(img.PixelAt(200, 254 + 6 * 21), ui::clBlack) << "the frame closes under six rows";
+    for (int c = 1; c <= 10; ++c) {
+      const int x1 = 109 + 42 * (c - 1) + 2, x2 = 109 + 42 * c - 2;
+      const bool filled = AnyPixel(img, x1, 256, x2, 254 + 6 * 21, ui::clBlue);
+      EXPECT_EQ(filled, c >= 3 && c <= 5) << "column " << c;
+    }
+    pdf = PressPrint();
+  });
+  const auto words = WordsOf(pdf);
+  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[1]));
+  ASSERT_NE(title, nullptr);
+  const double ox = OriginX(*title, 25);
+  const std::string row1 = PipeNameCells()[ListRow(*VORNForm->ChillkConstPpSzFrComboBox, 4) - 1];
+  const TWordBox* label = FindWord(words, row1);
+  ASSERT_NE(label, nullptr) << row1;
+  EXPECT_NEAR(label->xMax - ox, 45, 0.5) << "row labels end 2 mm inside the label column";
+  const std::string v = FmtNum(0, 1, CurveFamily[3][ListRow(*VORNForm->ChillkConstPpSzFrComboBox, 4)]);
+  const TWordBox* cell = nullptr;
+  for (const TWordBox& w : words)
+    if (w.text == v && std::abs(w.yMax - label->yMax) < 0.5) cell = &w;
+  ASSERT_NE(cell, nullptr) << v;
+  EXPECT_NEAR(cell->xMax - ox, 45 + 14 * 3, 0.5) << "column 3 ends at 87 mm";
+  // Header lines 7 mm apart, the table's first row 4 lines under the last header line.
+  const TWordBox* room = FindWord(words, FirstWord(MessageTexts[2]));
+  ASSERT_NE(room, nullptr);
+  EXPECT_NEAR(room->xMin - ox, 25, 0.5);
+  EXPECT_NEAR(label->yMax - room->yMax, 96 - 47, 0.5);
+  const TWordBox* line = FindWord(words, FirstWord(MessageTexts[3]));
+  ASSERT_NE(line, nullptr);
+  EXPECT_NEAR(line->xMin - ox, 110, 0.5);
+  EXPECT_NEAR(line->yMax, room->yMax, 0.2);
+}
+
+// Forty sizes: the preview page grows to hold them, the print continues on a second page with
+// the same title and header lines, and no row is lost.
+TEST_F(Preview, FortySizesGrowThePreviewAndPrintOnTwoPages) {
+  // The shipped SI table stops short of 40 sizes: the rows after its last are made up here.
+  auto& sizes = PipeSizeTable[1][2];
+  const auto saved = sizes;
+  int last = 40;
+  while (last > 1 && sizes[last][1].empty()) --last;
+  for (int r = last + 1; r <= 40; ++r) {
+    const long double od = StrToNum(sizes[r - 1][2]) + 100;
+    sizes[r] = {"S" + std::to_string(r), FmtNum(0, 1, od), FmtNum(0, 1, od - 12)};
+  }
+  struct Restore {
+    TArray2<TValueText, 1, 40, 1, 3>& t;
+    TArray2<TValueText, 1, 40, 1, 3> v;
+    ~Restore() { t = v; }
+  } restore{sizes, saved};
+  DriveChillFamily(0, 39, 3, 3);
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    ui::Image& img = Page();
+    SaveScreen(img, "preview-family-40");
+    const int last = 273 + 21 * 39;  // the text line of row 40
+    ASSERT_GT(img.Height(), last + 10);
+    EXPECT_TRUE(AnyPixel(img, 50, last - 12, 105, last, ui::clBlue)) << "row 40's label";
+    EXPECT_EQ(img.PixelAt(200, 254 + 40 * 21), ui::clBlack) << "the frame under row 40";
+    pdf = PressPrint();
+  });
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_NE(InfoOf(pdf).find("Pages:           2"), std::string::npos) << InfoOf(pdf);
+  const auto p1 = PageWords(pdf, 1), p2 = PageWords(pdf, 2);
+  const TCellList names = PipeNameCells();
+  int onFirst = 0, onSecond = 0;
+  for (int r = 1; r <= 40; ++r) {
+    const int a = CountWord(p1, names[r - 1]), b = CountWord(p2, names[r - 1]);
+    EXPECT_EQ(a + b, 1) << "row " << r << " " << names[r - 1];
+    onFirst += a, onSecond += b;
+  }
+  EXPECT_EQ(onFirst, 27);
+  EXPECT_EQ(onSecond, 13);
+  for (const auto* w : {&p1, &p2}) {
+    EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[1])), nullptr) << "title on every page";
+    EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[2])), nullptr) << "header lines on every page";
+  }
+}
+
+// The numbers of another calculation never show: the chilled family page after the hot family
+// ran (the chilled inputs then refused) keeps its frame, headers and labels, and no values.
+TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
+  DriveChillFamily(4, 6, 3, 3);
+  Type(*ChillLocalDlg->TdbEdit, "");
+  OpenHotScreen();
+  TypeLocalInputs(*HotLocalDlg, "30", "80", "8");
+  HotLocalDlg->HOT_kConstSpdBtn->Click();
+  F& f = *VORNForm;
+  Choose(*f.HotkConstPpSzFrComboBox, 4);
+  Choose(*f.HotkConstPpSzToComboBox, 6);
+  Choose(*f.HotkConstTsufFrComboBox, 0);
+  Choose(*f.HotkConstTsufToComboBox, 0);
+  Choose(*f.HotkConstkComboBox, 3);
+  ASSERT_EQ(CurveFamilyCalc, TWaterCalc::HotkConst);
+  OpenChillScreen();
+  ASSERT_EQ(CurveFamilyCalc, TWaterCalc::HotkConst) << "the chilled inputs are refused";
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    ui::Image& img = Page();
+    EXPECT_TRUE(AnyPixel(img, 50, 260, 105, 273, ui::clBlue)) << "the first row's label";
+    EXPECT_FALSE(AnyPixel(img, 109, 256, 529, 254 + 3 * 21, ui::clBlue)) << "no values";
+    EXPECT_TRUE(AnyPixel(img, 45, 112, 330, 126, ui::clBlue)) << "header line 1";
+  });
+}
+
+// Cell texts: the family decimals by unit system, and N/A where nothing could be computed.
+TEST_F(Preview, FamilyCellTexts) {
+  DriveChillFamily(4, 4, 2, 2);
+  const int p = ListRow(*VORNForm->ChillkConstPpSzFrComboBox, 4);
+  struct Case {
+    TUnitSystem unit;
+    long double value;
+    const char* text;
+  } cases[] = {{1, 1.5L, "1.50"}, {2, 38.14L, "38.1"}, {3, 38.14L, "38.1"}, {2, InvalidResult, "N/A"}};
+  for (const Case& c : cases) {
+    UnitSystem = c.unit;
+    CurveFamily[3][p] = c.value;
+    const auto words = WordsOf(PrintPage(TWaterCalc::ChillkConst));
+    EXPECT_NE(FindWord(words, c.text), nullptr) << c.text;
+    EXPECT_EQ(FindWord(words, "99999"), nullptr);
+  }
+}
+
+// A standing-time table of 12 hours: 0.30 at the top of the first block, 3.00 at its
+// bottom, 12.00 at the bottom of the fourth; every block repeats the headings.
+TEST_F(Preview, StandingTimeTable) {
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  F& f = *VORNForm;
+  Choose(*f.ChillTtimePpSzComboBox, 8);
+  Choose(*f.ChillTtimekComboBox, 3);
+  Type(*f.ChillTtimeThEdit, "25");
+  f.ChillTtimehrTrackBar->SetPosition(12);
+  ASSERT_EQ(Curve41Calc, TWaterCalc::ChillTtime);
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    SaveScreen(Page(), "preview-curve");
+    EXPECT_EQ(Page().PixelAt(300, 233), ui::clBlack) << "table top";
+    EXPECT_EQ(Page().PixelAt(300, 464), ui::clBlack) << "table bottom";
+    EXPECT_TRUE(AnyPixel(Page(), 60, 262, 104, 273, ui::clBlue)) << "point 1";
+    pdf = PressPrint();
+  });
+  const auto words = WordsOf(pdf);
+  const TWordBox *first = FindWord(words, "0.30"), *tenth = FindWord(words, "3.00"), *last = FindWord(words, "12.00");
+  ASSERT_TRUE(first && tenth && last);
+  EXPECT_NEAR(tenth->yMax - first->yMax, 63, 0.5);
+  EXPECT_NEAR(last->yMax, tenth->yMax, 0.2);
+  EXPECT_NEAR(last->xMax - first->xMax, 90, 0.5) << "block 3 lies 90 mm to the right";
+  EXPECT_GE(CountWord(words, FirstWord(MessageTexts[17])), 4) << "a heading over every block";
+}
+
+// The overall-cost table's first row: "0", "0.0" and the yearly energy cost without
+// insulation twice.
+TEST_F(Preview, OverallCostFirstRow) {
+  EconomicInputs econ;
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  ChillLocalDlg->CH_OvallCstSpdBtn->Click();
+  F& f = *VORNForm;
+  Choose(*f.ChillOvallCstPpSzComboBox, 8);
+  Choose(*f.ChillOvallCstkComboBox, 3);
+  Type(*f.ChillOvallCstIntrEdit, "8");
+  Type(*f.ChillOvallCstYrEdit, "3");
+  Type(*f.ChillOvallCstThEdit, "100");
+  ASSERT_EQ(CostArraysCalc, TWaterCalc::ChillOvallCst);
+  std::string pdf;
+  WithPreview(*VORNForm->ChillTableBitBtn, [&] {
+    SaveScreen(Page(), "preview-cost");
+    EXPECT_EQ(Page().PixelAt(300, 611), ui::clBlack) << "table bottom";
+    pdf = PressPrint();
+  });
+  const auto words = WordsOf(pdf);
+  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[22]));
+  ASSERT_NE(title, nullptr);
+  const double ox = OriginX(*title, 25);
+  const std::string bare = FmtNum(0, 1, CurveEnergy[0]);
+  std::vector<const TWordBox*> row1;
+  for (const TWordBox& w : words)
+    if (w.text == "0" && std::abs(w.xMax - ox - 73) < 0.5) row1.push_back(&w);
+  ASSERT_EQ(row1.size(), 1u);
+  std::vector<double> ends;
+  for (const TWordBox& w : words)
+    if (std::abs(w.yMax - row1[0]->yMax) < 0.3) ends.push_back(w.xMax - ox);
+  ASSERT_EQ(ends.size(), 4u);
+  EXPECT_NEAR(ends[1], 103, 0.5);
+  int bareCount = 0;
+  for (const TWordBox& w : words)
+    if (std::abs(w.yMax - row1[0]->yMax) < 0.3) bareCount += w.text == bare;
+  EXPECT_EQ(bareCount, 2) << bare;
+  EXPECT_NE(FindWord(words, "0.0"), nullptr);
+}
+
+// The hot-water surface-temperature, length and time tables carry their own screen's titles.
+TEST_F(Preview, HotCurveTablesCarryHotTitles) {
+  for (auto [calc, slot] : {std::pair{TWaterCalc::HotTsuf, 27}, {TWaterCalc::HotTln, 28}, {TWaterCalc::HotTtime, 29}}) {
+    const auto words = WordsOf(PrintPage(calc));
+    EXPECT_NE(FindWord(words, FirstWord(MessageTexts[slot])), nullptr) << slot;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A table that fails on its second printed page: the job is aborted, the error shown, no
+// file left, and the next print works.
+TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
+  DriveChillFamily(4, 9, 2, 2);
+  std::vector<std::string> shown;
+  ui::Application::SetErrorSink([&](const std::string& m) { shown.push_back(m); });
+  const std::filesystem::path& folder = print_.Folder();
+  const bool ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [] {
+    TPaperMedium M;
+    DrawWaterTablePage(M, TWaterCalc::ChillkConst);
+    M.BeginPage(false, 0);
+    throw std::runtime_error("paper jam");
+  });
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "paper jam");
+  EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder)) << "no half-printed file";
+  ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+  const std::string pdf = PrintPage(TWaterCalc::ChillkConst);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Ranges as the lists may hold them when the page is drawn: reversed, unchosen or of one item
+// draw what they can, never a read outside the lists or arrays.
+TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
+  DriveChillFamily(4, 9, 2, 4);
+  struct Case {
+    const char* name;
+    int pFrom, pTo, cFrom, cTo;
+    int rows;              // data rows drawn
+    bool headings, values;  // in the data columns
+  } cases[] = {
+      {"pipes reversed", 9, 4, 2, 4, 0, true, false},
+      {"no pipe chosen", -1, 4, 2, 4, 0, true, false},
+      {"no curve chosen", 4, 9, -1, 4, 6, false, false},
+      {"curves reversed", 4, 9, 4, 2, 6, false, false},
+      {"one of each", 5, 5, 3, 3, 1, true, true},
+  };
+  F& f = *VORNForm;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.ChillkConstPpSzFrComboBox->SetItemIndex(c.pFrom);
+    f.ChillkConstPpSzToComboBox->SetItemIndex(c.pTo);
+    f.ChillkConstRHFrComboBox->SetItemIndex(c.cFrom);
+    f.ChillkConstRHToComboBox->SetItemIndex(c.cTo);
+    ui::Image& img = Page();
+    TScreenMedium M(img);
+    DrawWaterTablePage(M, TWaterCalc::ChillkConst);
+    const int bottom = 254 + 21 * c.rows;
+    EXPECT_EQ(img.PixelAt(200, bottom), ui::clBlack) << "the frame closes under the last row";
+    EXPECT_NE(img.PixelAt(200, bottom + 21), ui::clBlack);
+    EXPECT_EQ(AnyPixel(img, 50, 256, 105, bottom, ui::clBlue), c.rows > 0) << "row labels";
+    EXPECT_EQ(AnyPixel(img, 111, 236, 527, 252, ui::clBlue), c.headings) << "column headings";
+    EXPECT_EQ(AnyPixel(img, 111, 256, 527, std::max(bottom, 257), ui::clBlue), c.values) << "values";
+  }
+}
+
+}  // namespace

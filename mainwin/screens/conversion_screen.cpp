@@ -99,7 +99,11 @@ std::int32_t DrawCnvTableSection(const std::string& Key, ui::Image& Image, int X
     } else {
       int right = X0 + SubW;
       for (const std::string& field : SplitFields(line)) {
-        if (!field.empty()) DrawRichText(Image, right - inset - Image.Canvas().TextWidth(field), y, field);
+        // A cell without inline codes is one run of text in one size: drawn at once, it puts
+        // each character where the rich-text walk would, in a fraction of the time.
+        const int x = right - inset - Image.Canvas().TextWidth(field);
+        if (field.find('\\') != std::string::npos) DrawRichText(Image, x, y, field);
+        else if (!field.empty()) DrawImageText(Image, 0, 0, x, y, field);
         right += SubW;
       }
     }
@@ -120,16 +124,18 @@ void DrawConversionPage(int Tab) {
   const std::string tag = "@CONV" + std::to_string(Tab + 1);
   std::int32_t y = DrawCnvSection(tag, image, 20, 20, 30);
   DrawImageLine(image, 20, 60, image.Width() - 50, 60, ui::clBlue);
-  if (Tab == LengthTablePage) {
-    DrawImageGrid(image, TableGrid(y + 20, 72 * w, 8 * w, 1, 9, 21));
-    DrawImageGrid(image, TableGrid(y + 500, 72 * w, 8 * w, 1, 9, 21));
+  // The page reaches at least the foot of its second table, so that the tables can be scrolled
+  // to even when their texts are missing.
+  auto tables = [&](const TImageGrid& First, const TImageGrid& Second, const char* Texts) {
+    DrawImageGrid(image, First);
+    DrawImageGrid(image, Second);
     SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
-    y = DrawCnvTableSection("@CONV12-1", image, 20, TableX0, 8 * w, y, 20);
-  } else if (Tab == TemperatureTablePage) {
-    DrawImageGrid(image, TableGrid(y, 24 * w, 8 * w, 3, 3, 30));
-    DrawImageGrid(image, TableGrid(y + 660, 24 * w, 8 * w, 3, 3, 40));
-    SetImageBrush(image, ui::clWhite, ui::TBrushStyle::Clear);
-    y = DrawCnvTableSection("@CONV15-1", image, 20, TableX0, 8 * w, y, 20);
-  }
+    const std::int32_t foot = Second.Y0 + (Second.Rh + Second.Rd) * Second.RowH;
+    y = std::max(DrawCnvTableSection(Texts, image, 20, TableX0, 8 * w, y, 20), foot);
+  };
+  if (Tab == LengthTablePage)
+    tables(TableGrid(y + 20, 72 * w, 8 * w, 1, 9, 21), TableGrid(y + 500, 72 * w, 8 * w, 1, 9, 21), "@CONV12-1");
+  else if (Tab == TemperatureTablePage)
+    tables(TableGrid(y, 24 * w, 8 * w, 3, 3, 30), TableGrid(y + 660, 24 * w, 8 * w, 3, 3, 40), "@CONV15-1");
   VORNForm->CONVScrollBox->SetVertRange(y + 20);
 }

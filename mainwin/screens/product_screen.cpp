@@ -1,13 +1,64 @@
 #include "mainwin/screens/product_screen.h"
 
+#include "foundation/prn_draw.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/reading_screen.h"
 #include "mainwin/vorn_form.h"
+#include "reports/product_pages.h"
 
-void TProductScreen::CreateProductScreen(TVORNForm& Form) { (void)Form; }
+void TProductScreen::CreateProductScreen(TVORNForm& Form) {
+  const TReadingPage page = CreateReadingPage(*Form.PRODPanel, *Form.PRODTabControl, "PROD", ProductPageHeight);
+  PRODScrollBox = page.ScrollBox;
+  PRODImage = page.Image;
+  PRODPrintBitBtn = new ui::BitBtn(PRODScrollBox, "PRODPrintBitBtn");
+  PRODPrintBitBtn->SetBounds(9, 14, 30, 30);
+  PRODPrintBitBtn->SetCaption("P");
+  PRODPrintBitBtn->SetShowHint(true);
+
+  Form.PRODTabControl->OnChange = [this](ui::Control* s) { PRODTabControlChange(s); };
+  PRODPrintBitBtn->OnClick = [this](ui::Control* s) { PRODPrintBitBtnClick(s); };
+  PRODImage->OnMouseDown = [this](ui::Control* s, ui::TMouseButton b, ui::TShiftState k, int x, int y) {
+    PRODImageMouseDown(s, b, k, x, y);
+  };
+  PRODImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState k, int x, int y) { PRODImageMouseMove(s, k, x, y); };
+  PRODImage->OnMouseUp = [this](ui::Control* s, ui::TMouseButton b, ui::TShiftState k, int x, int y) {
+    PRODImageMouseUp(s, b, k, x, y);
+  };
+}
+
+void TProductScreen::PRODTabControlChange(ui::Control* Sender) {
+  (void)Sender;
+  ShowProductPage();
+}
+
+void TProductScreen::PRODPrintBitBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (!VORNForm) return;
+  const int Tab = VORNForm->PRODTabControl->TabIndex();
+  RunPrintJob(*VORNForm->PrintDialog, "VORN2000-Product", TPageOrientation::Portrait,
+              [Tab] { PrintProductPage(Tab); });
+}
+
+void TProductScreen::PRODImageMouseDown(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                                        int X, int Y) {
+  (void)Sender, (void)Button, (void)Shift;
+  ImageDragDown(X, Y);
+}
+
+void TProductScreen::PRODImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
+  (void)Sender, (void)Shift;
+  ImageDragMove(*PRODScrollBox, X, Y);
+}
+
+void TProductScreen::PRODImageMouseUp(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                                      int X, int Y) {
+  (void)Sender, (void)Button, (void)Shift, (void)X, (void)Y;
+  ImageDragUp();
+}
 
 void OpenProductScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  VORNForm->PRODPanel->SetVisible(true);
+  ShowProductPage();
 }

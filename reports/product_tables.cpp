@@ -1,0 +1,488 @@
+// The ruled product pages: the specification table and the two packing pages. The program
+// draws only the grids, with column boundaries in character cells of the table font ("O"
+// widths); every word in them is a line of a text section drawn whole over the grid.
+#include <initializer_list>
+#include <vector>
+
+#include "foundation/img_draw.h"
+#include "foundation/prn_draw.h"
+#include "foundation/vorn_var.h"
+#include "reports/product_script.h"
+
+namespace {
+
+constexpr ui::TColor NoFill = 0xFF000000u;  // outline only: the clear brush
+
+// ---------------------------------------------------------------------------------------------
+// Specification table: cells as (from boundary, to boundary, first row, row after the last),
+// rows counted below the header.
+
+struct TSpecCell {
+  int A, B, R1, R2;
+};
+
+constexpr int SpecColumns[] = {0, 29, 51, 70};
+
+std::vector<TSpecCell> SpecCells() {
+  std::vector<TSpecCell> cells;
+  auto three = [&](int r1, int r2) {
+    for (int c = 0; c < 3; ++c) cells.push_back({SpecColumns[c], SpecColumns[c + 1], r1, r2});
+  };
+  auto splitRows = [&](int r1, int r2, int topRows) {  // left cell whole, the right two split
+    cells.push_back({0, 29, r1, r2});
+    if (topRows == 1) {
+      for (int r = r1; r < r2; ++r) {
+        cells.push_back({29, 51, r, r + 1});
+        cells.push_back({51, 70, r, r + 1});
+      }
+      return;
+    }
+    cells.push_back({29, 51, r1, r1 + topRows});
+    cells.push_back({51, 70, r1, r1 + topRows});
+    cells.push_back({29, 51, r1 + topRows, r2});
+    cells.push_back({51, 70, r1 + topRows, r2});
+  };
+  three(0, 1);   // A
+  three(1, 3);   // B
+  cells.push_back({0, 22, 3, 9});  // C: the first two columns divided at 22 and 36
+  cells.push_back({22, 36, 3, 4});
+  cells.push_back({36, 51, 3, 4});
+  cells.push_back({22, 36, 4, 9});
+  cells.push_back({36, 51, 4, 9});
+  cells.push_back({51, 70, 3, 9});
+  three(9, 14);            // D
+  splitRows(14, 17, 2);    // E
+  three(17, 19);           // F
+  three(19, 21);           // G
+  three(21, 23);           // H
+  splitRows(23, 27, 1);    // I
+  three(27, 29);           // J
+  for (int r = 29; r < 33; ++r) three(r, r + 1);  // K
+  return cells;
+}
+
+constexpr int SpecBodyRows = 33;
+
+// ---------------------------------------------------------------------------------------------
+// Screen grids: steps in drawing order; boundaries are indexes into the grid's boundary list,
+// y in pixels below the grid top.
+
+enum class TScreenOp {
+  Cell,      // one cell from boundary From to To, black 2 px pen
+  Row,       // the cells From..To one after the other, each with its own fill
+  Stripes3,  // data rows From..To across the grid, white 1 px pen, white/yellow/aqua by r mod 3
+  Stripes2,  // the same, white/aqua by row parity
+  Frames,    // every column framed from Y1 to Y2, no fill
+};
+
+struct TScreenStep {
+  TScreenOp Op;
+  int From, To, Y1, Y2;
+  std::vector<ui::TColor> Fills;
+};
+
+struct TScreenGrid {
+  std::vector<double> Bounds;
+  std::vector<TScreenStep> Steps;
+};
+
+using S = TScreenOp;
+constexpr ui::TColor Sv = ui::clSilver, Ye = ui::clYellow, Aq = ui::clAqua, Li = ui::clLime,
+                     Wh = ui::clWhite;
+
+std::vector<TScreenStep> TubeGridSteps() {
+  return {{S::Cell, 0, 7, 0, 72, {Sv}},       {S::Cell, 0, 2, 0, 36, {Sv}},
+          {S::Cell, 0, 1, 35, 72, {Sv}},      {S::Cell, 1, 2, 35, 72, {Sv}},
+          {S::Cell, 2, 3, 0, 72, {Sv}},       {S::Row, 3, 7, 24, 72, {Ye, Aq, Li, Ye}},
+          {S::Stripes3, 3, 34, 0, 0, {}},     {S::Frames, 0, 7, 72, 840, {}}};
+}
+
+const TScreenGrid& ScreenTubeGrid(int Tab) {
+  static const TScreenGrid first{{0, 6, 11, 19, 32, 45, 57, 69}, TubeGridSteps()};
+  static const TScreenGrid second{{0, 5, 12, 19, 32, 45, 58, 70}, TubeGridSteps()};
+  return Tab == 7 ? first : second;
+}
+
+const TScreenGrid& ScreenSheetGrid() {  // one of the two like blocks of "@PACKIMPT2"
+  static const TScreenGrid g{{0, 17, 29, 42, 57, 70},
+                             {{S::Cell, 0, 5, 0, 72, {Sv}},
+                              {S::Cell, 0, 1, 0, 72, {Sv}},
+                              {S::Cell, 1, 2, 0, 72, {Sv}},
+                              {S::Cell, 2, 5, 0, 24, {Sv}},
+                              {S::Row, 2, 5, 23, 72, {Ye, Aq, Li}},
+                              {S::Stripes2, 3, 7, 0, 0, {}},
+                              {S::Frames, 0, 5, 72, 192, {}}}};
+  return g;
+}
+
+const TScreenGrid& ScreenRollGrid() {  // "@PACKIMPT3"
+  static const TScreenGrid g{{0, 11, 25, 39, 52},
+                             {{S::Cell, 0, 4, 0, 48, {Sv}},
+                              {S::Cell, 0, 1, 0, 48, {Sv}},
+                              {S::Cell, 0, 1, 47, 168, {Wh}},
+                              {S::Row, 1, 4, 23, 48, {Ye, Aq, Li}},
+                              {S::Cell, 1, 4, 47, 72, {Wh}},
+                              {S::Row, 1, 4, 71, 120, {Ye, Aq, Li}},
+                              {S::Cell, 1, 4, 95, 120, {Wh}},
+                              {S::Row, 1, 4, 119, 168, {Ye, Aq, Li}},
+                              {S::Cell, 1, 4, 143, 168, {Wh}}}};
+  return g;
+}
+
+const TScreenGrid& ScreenAccessoryGrid() {  // "@PACKIMPT4", "@PACKMTRT3"
+  static const TScreenGrid g{{0, 9, 23, 34, 44, 59},
+                             {{S::Cell, 0, 5, 0, 72, {Sv}},
+                              {S::Cell, 0, 1, 0, 72, {Sv}},
+                              {S::Row, 1, 5, 23, 72, {Ye, Aq, Li, Li}},
+                              {S::Stripes2, 3, 12, 0, 0, {}},
+                              {S::Frames, 0, 5, 72, 312, {}}}};
+  return g;
+}
+
+const TScreenGrid& ScreenMetricSheetGrid() {  // "@PACKMTRT2"
+  static const TScreenGrid g{{0, 13, 26, 39, 52, 65, 77},
+                             {{S::Cell, 0, 6, 0, 48, {Sv}},
+                              {S::Cell, 0, 1, 0, 48, {Sv}},
+                              {S::Cell, 1, 6, 0, 24, {Sv}},
+                              {S::Row, 1, 6, 23, 48, {Ye, Aq, Li, Ye, Aq}},
+                              {S::Frames, 0, 6, 47, 144, {}},
+                              {S::Cell, 0, 6, 47, 96, {NoFill}},
+                              {S::Cell, 0, 6, 95, 144, {NoFill}},
+                              {S::Row, 1, 6, 143, 168, {Ye, Aq, Li, Ye, Aq}},
+                              {S::Frames, 0, 6, 167, 264, {}},
+                              {S::Cell, 0, 6, 167, 216, {NoFill}},
+                              {S::Cell, 0, 6, 215, 264, {NoFill}}}};
+  return g;
+}
+
+void ScreenCell(TScreenPage& P, int X1, int Y1, int X2, int Y2, ui::TColor Fill) {
+  if (Fill == NoFill)
+    SetImageBrush(P.Img, ui::clWhite, ui::TBrushStyle::Clear);
+  else
+    SetImageBrush(P.Img, Fill, ui::TBrushStyle::Solid);
+  DrawImageRect(P.Img, X1, Y1, X2, Y2, ui::clBlack);
+}
+
+void DrawScreenGrid(TScreenPage& P, const TScreenGrid& G, int T) {
+  auto left = [&](int i) { return P.CellLeft(G.Bounds[static_cast<std::size_t>(i)]); };
+  auto right = [&](int i) { return P.CellRight(G.Bounds[static_cast<std::size_t>(i)]); };
+  const int last = static_cast<int>(G.Bounds.size()) - 1;
+  for (const TScreenStep& s : G.Steps) {
+    switch (s.Op) {
+      case S::Cell:
+        SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+        ScreenCell(P, left(s.From), T + s.Y1, right(s.To), T + s.Y2, s.Fills.front());
+        break;
+      case S::Row:
+        SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+        for (int j = s.From; j < s.To; ++j)
+          ScreenCell(P, left(j), T + s.Y1, right(j + 1), T + s.Y2,
+                     s.Fills[static_cast<std::size_t>(j - s.From) % s.Fills.size()]);
+        break;
+      case S::Stripes3:
+      case S::Stripes2:
+        SetImagePen(P.Img, ui::clWhite, ui::TPenStyle::Solid, 1);
+        for (int r = s.From; r <= s.To; ++r) {
+          static constexpr ui::TColor by3[] = {Wh, Ye, Aq};
+          const ui::TColor c = s.Op == S::Stripes3 ? by3[r % 3] : (r % 2 == 1 ? Wh : Aq);
+          SetImageBrush(P.Img, c, ui::TBrushStyle::Solid);
+          DrawImageRect(P.Img, left(0), T + 24 * r, right(last), T + 24 * (r + 1), ui::clWhite);
+        }
+        break;
+      case S::Frames:
+        SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+        for (int j = s.From; j < s.To; ++j) ScreenCell(P, left(j), T + s.Y1, right(j + 1), T + s.Y2, NoFill);
+        break;
+    }
+  }
+  SetImageBrush(P.Img, ui::clWhite, ui::TBrushStyle::Clear);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paper grids: header cells, then stripes, then rule lines along the boundaries (character
+// positions), y in millimetres below the grid top.
+
+enum class TPaperOp {
+  Cell,     // X[0]..X[1], solid fill, black 0.1 mm pen
+  Headers,  // cells X[i]..X[i+1], each filled ProdTextColors[i mod 3]
+  Stripes,  // Count stripes across X[0]..X[1] from y 9, 3 mm each, ProdTextColors[k mod 3]
+  VLines,   // a vertical line at every X from Y1 to Y2
+  HLine,    // X[0]..X[1] at Y1
+};
+
+struct TPaperStep {
+  TPaperOp Op;
+  std::vector<long double> X;
+  long double Y1, Y2;
+  ui::TColor Fill;
+  int Count;
+};
+
+using TPaperGrid = std::vector<TPaperStep>;
+using PS = TPaperOp;
+
+std::vector<long double> Series(long double First, long double Step, int N) {
+  std::vector<long double> v;
+  for (int i = 0; i < N; ++i) v.push_back(First + Step * i);
+  return v;
+}
+
+TPaperGrid PaperTubeGrid(int Tab) {
+  std::vector<long double> b = Tab == 7 ? std::vector<long double>{0, 6, 11, 19}
+                                        : std::vector<long double>{0, 3.5L, 9.5L, 16};
+  for (long double x : Series(b[3] + 13, 13, 8)) b.push_back(x);
+  const std::vector<long double> cols(b.begin() + 3, b.end());
+  return {{PS::Cell, {b[0], b[11]}, 0, 3, Sv, 0},      {PS::Cell, {b[0], b[2]}, 0, 4.5L, Sv, 0},
+          {PS::Cell, {b[0], b[1]}, 4.5L, 9, Sv, 0},    {PS::Cell, {b[1], b[2]}, 4.5L, 9, Sv, 0},
+          {PS::Cell, {b[2], b[3]}, 0, 9, Sv, 0},       {PS::Headers, cols, 3, 9, 0, 0},
+          {PS::Stripes, {b[0], b[11]}, 0, 0, 0, 32},   {PS::VLines, b, 9, 105, 0, 0},
+          {PS::HLine, {b[0], b[11]}, 105, 0, 0, 0}};
+}
+
+// A silver header band, a group line at 3 mm, verticals through the header where the columns
+// are not grouped and below the group line where they are, a bottom line.
+TPaperGrid PaperGroupedGrid(const std::vector<long double>& Outer, const std::vector<long double>& Inner,
+                            long double GroupFrom, long double Right, long double HeaderH, int Stripes,
+                            long double Bottom, std::initializer_list<long double> ExtraLines = {}) {
+  TPaperGrid g{{PS::Cell, {0, Right}, 0, HeaderH, Sv, 0}};
+  if (Stripes) g.push_back({PS::Stripes, {0, Right}, 0, 0, 0, Stripes});
+  g.push_back({PS::VLines, Outer, 0, Bottom, 0, 0});
+  g.push_back({PS::HLine, {GroupFrom, Right}, 3, 0, 0, 0});
+  g.push_back({PS::VLines, Inner, 3, Bottom, 0, 0});
+  for (long double y : ExtraLines) g.push_back({PS::HLine, {0, Right}, y, 0, 0, 0});
+  g.push_back({PS::HLine, {0, Right}, Bottom, 0, 0, 0});
+  return g;
+}
+
+TPaperGrid PaperSheetGrid() {  // "@P_PACKIMPT2"
+  return PaperGroupedGrid({0, 17, 29, 113}, {43, 57, 71, 85, 99}, 29, 113, 9, 5, 24);
+}
+
+TPaperGrid PaperRollGrid() {  // "@P_PACKIMPT3"
+  return PaperGroupedGrid({0, 9, 128}, Series(21, 12, 9), 9, 128, 6, 0, 9);
+}
+
+TPaperGrid PaperAccessoryGrid(int Tab) {  // "@P_PACKIMPT4", "@P_PACKMTRT3"
+  const std::vector<long double> b = Tab == 7 ? std::vector<long double>{0, 12, 24, 36, 48, 60}
+                                              : std::vector<long double>{0, 10, 23, 36, 49, 62};
+  return PaperGroupedGrid({b[0], b[1], b[5]}, {b[2], b[3], b[4]}, b[1], b[5], 9, 10, 39);
+}
+
+TPaperGrid PaperMetricSheetGrid() {  // "@P_PACKMTRT2"
+  return PaperGroupedGrid({0, 14, 130}, Series(27, 13, 8), 14, 130, 6, 0, 18, {12});
+}
+
+void PrintPaperGrid(TPaperPage& P, const TPaperGrid& G, long double T) {
+  auto x = [&](long double c) { return c == 0 ? 24.0L : 25.0L + c * P.w; };
+  auto blackPen = [] { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.1L); };
+  for (const TPaperStep& s : G) {
+    switch (s.Op) {
+      case PS::Cell:
+        blackPen();
+        SetPrnBrush(s.Fill, ui::TBrushStyle::Solid);
+        PrnRect(x(s.X[0]), T + s.Y1, x(s.X[1]), T + s.Y2);
+        break;
+      case PS::Headers:
+        blackPen();
+        for (std::size_t k = 0; k + 1 < s.X.size(); ++k) {
+          SetPrnBrush(ProdTextColors[static_cast<int>(k % 3)], ui::TBrushStyle::Solid);
+          PrnRect(x(s.X[k]), T + s.Y1, x(s.X[k + 1]), T + s.Y2);
+        }
+        break;
+      case PS::Stripes:
+        for (int k = 0; k < s.Count; ++k) {
+          const ui::TColor c = ProdTextColors[k % 3];
+          SetPrnPen(c, ui::TPenStyle::Solid, 0.01L);
+          SetPrnBrush(c, ui::TBrushStyle::Solid);
+          PrnRect(x(s.X[0]), T + 9.0L + 3.0L * k, x(s.X[1]), T + 12.0L + 3.0L * k);
+        }
+        break;
+      case PS::VLines:
+        blackPen();
+        for (long double c : s.X) PrnLine(x(c), T + s.Y1, x(c), T + s.Y2);
+        break;
+      case PS::HLine:
+        blackPen();
+        PrnLine(x(s.X[0]), T + s.Y1, x(s.X[1]), T + s.Y1);
+        break;
+    }
+  }
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen fonts of the ruled pages.
+
+void HeadingFont(TScreenPage& P, int Slot = 12) { P.Font(Slot, P.B + 2, ui::clBlue); }
+void TableFont(TScreenPage& P) { P.Font(11, P.B, ui::clBlack); }
+void NotesFont(TScreenPage& P) { P.Font(13, P.B - 2, ui::clMaroon); }
+
+void PaperHeadingFont(TPaperPage& P) { P.Font(15, 12, ui::clBlack); }
+void PaperTableFont(TPaperPage& P) { P.Font(14, 6, ui::clBlack); }
+void PaperNotesFont(TPaperPage& P) { P.Font(16, 6, ui::clBlack); }
+
+// The brand logo beside a section heading; it was loaded once for the page.
+std::int32_t ScreenLogo(TScreenPage& P, std::int32_t y) {
+  P.Again(20, y, 200, y + 30);
+  return y + 37;
+}
+
+long double PaperLogo(TPaperPage& P, long double y) {
+  P.Again(25.0L, y, 60.0L, y + 6.0L);
+  return y + 7.0L;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Page 4, the specification.
+
+std::int32_t DrawProductSpecPage(TScreenPage& P) {
+  std::int32_t y = P.TitleBlock("@SPEC-T") - 40;
+  P.Picture(LogoFileName, 20, y, 200, y + 30);
+  y += 33;
+  HeadingFont(P);
+  const std::int32_t Sh = P.Section("@SPEC-H", 210, y, 30);
+  const std::int32_t T = Sh - 20, G = T - 22;
+  TableFont(P);
+  constexpr int h = 3, R = 26;
+  auto top = [&](int r) { return r == 0 ? G : G + R * r - 1; };
+  SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  SetImageBrush(P.Img, ui::clSilver, ui::TBrushStyle::Solid);
+  for (int c = 0; c < 3; ++c)
+    DrawImageRect(P.Img, P.CellLeft(SpecColumns[c]), top(0), P.CellRight(SpecColumns[c + 1]), G + R * h, ui::clBlack);
+  SetImageBrush(P.Img, ui::clWhite, ui::TBrushStyle::Solid);
+  for (const TSpecCell& c : SpecCells())
+    DrawImageRect(P.Img, P.CellLeft(c.A), top(h + c.R1), P.CellRight(c.B), G + R * (h + c.R2), ui::clBlack);
+  SetImageBrush(P.Img, ui::clWhite, ui::TBrushStyle::Clear);
+  y = P.Section("@SPECTBL1", 20, T, R);
+  P.Font(13, P.B - 2, ui::clMaroon);
+  return P.Section("@SPEC-N", 20, y, R);
+}
+
+void PrintProductSpecPage(TPaperPage& P) {
+  long double y = P.TitleBlock("@P_SPEC-T") - 5.0L;
+  P.Picture(LogoFileName, 25.0L, y, 60.0L, y + 6.0L);
+  y += 7.0L;
+  P.Font(16, 12, ui::clBlack);
+  const long double Ph = P.Section("@P_SPEC-H", 61.0L, y, 5.0L);
+  y = Ph - 4.0L;
+  const long double G = y - 5.0L;
+  P.Font(14, 10, ui::clBlack);
+  constexpr int h = 1;
+  constexpr long double R = 5.0L;
+  SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.1L);
+  SetPrnBrush(ui::clSilver, ui::TBrushStyle::Solid);
+  for (int c = 0; c < 3; ++c) PrnRect(P.CellLeft(SpecColumns[c]), G, P.CellRight(SpecColumns[c + 1]), G + R * h);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid);
+  for (const TSpecCell& c : SpecCells())
+    PrnRect(P.CellLeft(c.A), G + R * (h + c.R1), P.CellRight(c.B), G + R * (h + c.R2));
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  y = P.Section("@P_SPECTBL1", 25.0L, G + 5.0L, 5.0L);
+  P.Font(16, 6, ui::clBlue);
+  P.Section("@P_SPEC-N", 25.0L, y, 3.0L);
+  static_assert(SpecBodyRows + 1 == 34, "the printed grid has 34 rows");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages 8 and 9, packing.
+
+std::int32_t DrawProductPackPage(TScreenPage& P, int Tab) {
+  const bool first = Tab == 7;
+  const std::string k = first ? "@PACKIMP" : "@PACKMTR";
+  std::int32_t y = P.TitleBlock(k) - 10;
+  HeadingFont(P, first ? 12 : 11);
+  P.Picture(LogoFileName, 20, y, 200, y + 30);
+  y += 37;
+  y = P.Section(k + "-H1", 210, y, 30) + 5;
+  TableFont(P);
+  DrawScreenGrid(P, ScreenTubeGrid(Tab), y - 22);
+  y = P.Section(k + "T1-1", 20, y, 24);
+  DrawScreenGrid(P, ScreenTubeGrid(Tab), y - 22);
+  y = P.Section(k + "T1-2", 20, y, 24) - 20;
+  NotesFont(P);
+  y = P.Section(k + "T1N", 20, y, 24) - 20;
+  if (first) {
+    HeadingFont(P);
+    y = ScreenLogo(P, y);
+    y = P.Section(k + "-H2", 210, y, 30) - 20;
+    DrawScreenGrid(P, ScreenSheetGrid(), y - 22);
+    DrawScreenGrid(P, ScreenSheetGrid(), y - 22 + 216);
+    TableFont(P);
+    y = P.Section(k + "T2", 20, y, 24) - 20;
+    NotesFont(P);
+    y = P.Section(k + "T2N", 20, y, 24) - 20;
+    HeadingFont(P);
+    y = ScreenLogo(P, y);
+    y = P.Section(k + "-H3", 210, y, 30) - 20;
+    DrawScreenGrid(P, ScreenRollGrid(), y - 22);
+    TableFont(P);
+    y = P.Section(k + "T3", 20, y, 24) - 20;
+    HeadingFont(P);
+    y = ScreenLogo(P, y);
+    y = P.Section(k + "-H4", 210, y, 30) - 5;
+    TableFont(P);
+    DrawScreenGrid(P, ScreenAccessoryGrid(), y - 22);
+    y = P.Section(k + "T4", 20, y, 24) - 20;
+    NotesFont(P);
+    return P.Section(k + "T4N", 20, y, 24);
+  }
+  HeadingFont(P);
+  y = ScreenLogo(P, y);
+  y = P.Section(k + "-H2", 200, y, 30) + 5;
+  TableFont(P);
+  DrawScreenGrid(P, ScreenMetricSheetGrid(), y - 22);
+  y = P.Section(k + "T2", 20, y, 24) - 20;
+  HeadingFont(P);
+  y = ScreenLogo(P, y);
+  y = P.Section(k + "-H3", 210, y, 30) - 5;
+  TableFont(P);
+  DrawScreenGrid(P, ScreenAccessoryGrid(), y - 22);
+  y = P.Section(k + "T3", 20, y, 24) - 20;
+  NotesFont(P);
+  return P.Section(k + "T3N", 20, y, 24);
+}
+
+void PrintProductPackPage(TPaperPage& P, int Tab) {
+  const bool first = Tab == 7;
+  const std::string k = first ? "@P_PACKIMP" : "@P_PACKMTR";
+  long double y = P.TitleBlock(k) - 5.0L;
+  P.Picture(LogoFileName, 25.0L, y, 60.0L, y + 6.0L);
+  y += 7.0L;
+  PaperHeadingFont(P);
+  y = P.Section(k + "-H1", 61.0L, y, 5.0L) - 5.0L;
+  PaperTableFont(P);
+  P.MeasureO();
+  // Each ruled section: grid, its text, its notes, then the next heading beside the logo.
+  struct TBlock {
+    std::string Text;
+    TPaperGrid Grid;
+    bool Notes;
+  };
+  std::vector<TBlock> blocks;
+  blocks.push_back({"T1", PaperTubeGrid(Tab), true});
+  if (first) {
+    blocks.push_back({"T2", PaperSheetGrid(), true});
+    blocks.push_back({"T3", PaperRollGrid(), false});
+    blocks.push_back({"T4", PaperAccessoryGrid(Tab), true});
+  } else {
+    blocks.push_back({"T2", PaperMetricSheetGrid(), true});
+    blocks.push_back({"T3", PaperAccessoryGrid(Tab), true});
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const TBlock& b = blocks[i];
+    if (i > 0) {
+      y = PaperLogo(P, y);
+      PaperHeadingFont(P);
+      y = P.Section(k + "-H" + std::to_string(i + 1), 61.0L, y, 5.0L) - 5.0L;
+      PaperTableFont(P);
+    }
+    PrintPaperGrid(P, b.Grid, y - 3.0L);
+    y = P.Section(k + b.Text, 25.0L, y, 3.0L);
+    if (b.Notes) {
+      PaperNotesFont(P);
+      y = P.Section(k + b.Text + "N", 25.0L, y, 3.0L);
+    }
+    y -= 4.0L;
+  }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The appendix and conversion screens as a user drives them: the ten forms created once per
+// process from the built program folder, numbers typed into the calculator with key events,
+// the page image dragged with real mouse events, pages saved as PNG for a look.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/lang_texts.h"
+#include "foundation/page_texts.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/vorn_wait_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/start_routines.h"
+#include "mainwin/vorn_form.h"
+#include "platform/application.h"
+#include "platform/test_hooks.h"
+
+namespace reading_test {
+
+inline std::filesystem::path OutputDir() {
+  const char* d = std::getenv("VORN_TEST_OUTPUT");
+  std::filesystem::path p = d ? d : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+// Replaces the text of an edit by typing: Backspace over the old text, then the new keys.
+inline void Type(ui::Edit& E, const std::string& Text) {
+  auto* le = qobject_cast<QLineEdit*>(ui::test::WidgetOf(E));
+  ASSERT_NE(le, nullptr) << E.Name();
+  le->setFocus();
+  QTest::keyClick(le, Qt::Key_End);
+  for (int n = int(le->text().size()); n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
+  QTest::keyClicks(le, QString::fromStdString(Text));
+}
+
+// The height of what the scroll box scrolls over: its range, or its view when that is taller.
+inline int ScrolledHeight(ui::ScrollBox& Box) {
+  auto* area = qobject_cast<QScrollArea*>(ui::test::WidgetOf(Box));
+  return area ? area->widget()->height() : -1;
+}
+
+inline QTabBar* TabBarOf(ui::TabControl& Tabs) { return ui::test::WidgetOf(Tabs)->findChild<QTabBar*>(); }
+
+// The number of lines of a section of the current edition's page-text file.
+inline int SectionLines(const std::string& Suffix, const std::string& Key) {
+  const auto lines = ReadPageSection(Suffix, Key);
+  return lines ? int(lines->size()) : -1;
+}
+
+// The edition whose texts the test reads: its language number, with the fonts and captions of
+// its message file loaded; the program folder's own edition is loaded back at the end.
+class EditionScope {
+ public:
+  explicit EditionScope(std::uint16_t L) : saved_(LanguageNo) { Load(L); }
+  ~EditionScope() { Load(saved_); }
+
+ private:
+  static void Load(std::uint16_t L) {
+    LanguageNo = L;
+    LoadMessageFile();
+  }
+  std::uint16_t saved_;
+};
+
+class ReadingScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (VORNForm) return;
+    const char* app = std::getenv("VORN_APP_DIR");
+    OverrideProgramFolder(app ? app : "app/");
+    ui::Application::SetErrorSink([](const std::string&) {});
+    CreateProgramForms();
+    VORNForm->Show();
+    ui::Application::ProcessMessages();
+  }
+
+  void SetUp() override {
+    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    UnitSystem = 2;
+    ImageDragging = false;
+    ReturnToMainMenu();
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ui::Application::SetErrorSink([](const std::string&) {});
+  }
+
+  static TVORNForm& F() { return *VORNForm; }
+
+  std::vector<std::string> errors_;
+};
+
+}  // namespace reading_test

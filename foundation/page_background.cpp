@@ -79,10 +79,11 @@ void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom) {
            PreviewPageTop + Round(2.2L * K));
 }
 
-void PrintGraphPageBackground() {
+void PrintPageWatermark() {
   const long double W = PrintPageWidth, H = PrintPageHeight;
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  // Tiles 0.2 W wide and a fifth of that high, from a 0.03 W margin; only whole tiles.
   if (const ui::Picture* Tile = MainWindowLogo(TLogo::Tile)) {
     const long double S = 0.2L * W;
     draw_detail::BrickTiling<long double>(
@@ -91,6 +92,11 @@ void PrintGraphPageBackground() {
           PrnPicture(*Tile, X1, Y1, X2, Y2);
         });
   }
+}
+
+void PrintGraphPageBackground() {
+  PrintPageWatermark();
+  const long double W = PrintPageWidth, H = PrintPageHeight;
   if (const ui::Picture* Logo = MainWindowLogo(TLogo::Large))
     PrnPicture(*Logo, W - 25.0L, H - 110.0L, W - 10.0L, H - 10.0L);
 }

@@ -18,6 +18,9 @@ void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom = PreviewPa
 // The printed graph page over the logical page (PrintPageWidth x PrintPageHeight, mm), inside
 // a running print job. Leaves the pen black, solid, 0.4 mm and the brush clear.
 void PrintGraphPageBackground();
+// The watermark of every printed page: the logo tile in a brick pattern over the logical page,
+// whole tiles only. Leaves the pen black, solid, 0.4 mm and the brush white, clear.
+void PrintPageWatermark();
 
 // Plot frame of a printed graph page, mm: Layout 1 families, 2 single curves; any other
 // layout leaves the four values unchanged.

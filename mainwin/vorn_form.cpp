@@ -20,22 +20,13 @@ void PictureStep(Step step) {
   ui::Application::Guard(step);
 }
 
-ui::TFontSpec FontOf(const char* name, int pixels, ui::TColor colour, ui::TFontStyles style = 0) {
-  ui::TFontSpec f;
-  f.name = name;
-  f.height = pixels;
-  f.color = colour;
-  f.style = style;
-  return f;
-}
-
 std::string PictureFolder() { return AppDir + "QULgraph\\"; }
 
 }  // namespace
 
 TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   SetBorderStyle(ui::TBorderStyle::None);
-  SetFont(FontOf("MS Sans Serif", 17, ui::clBlack));
+  SetFont(ui::PixelFont("MS Sans Serif", 17, ui::clBlack));
   SetColor(ui::clBtnFace);
   CreateSplashControls();
   CreateMainBar();
@@ -85,7 +76,7 @@ void TVORNForm::CreateSplashControls() {
   StartImage->OnClick = [this](ui::Control* s) { StartImageClick(s); };
 
   ZEBMORTitle = new ui::Label(this, "ZEBMORTitle");
-  ZEBMORTitle->SetFont(FontOf("Arial", 13, ui::clWhite));
+  ZEBMORTitle->SetFont(ui::PixelFont("Arial", 13, ui::clWhite));
   ZEBMORTitle->SetColor(ui::clBlack);
   ZEBMORTitle->SetAutoSize(true);
   ZEBMORTitle->SetCaption("Thermal insulation calculator, version 2001");
@@ -95,7 +86,7 @@ void TVORNForm::CreateSplashControls() {
   TitleLabel->SetAutoSize(false);
   TitleLabel->SetBounds(8, 600, 207, 37);
   TitleLabel->SetAlignment(ui::TAlignment::RightJustify);
-  TitleLabel->SetFont(FontOf("Times New Roman", 33, ui::clLime, ui::fsBold));
+  TitleLabel->SetFont(ui::PixelFont("Times New Roman", 33, ui::clLime, ui::fsBold));
   TitleLabel->SetTransparent(true);
   TitleLabel->SetCaption("-The advanced");
 
@@ -106,7 +97,7 @@ void TVORNForm::CreateSplashControls() {
 
   StartLabel = new ui::Label(this, "StartLabel");
   StartLabel->SetAutoSize(true);
-  StartLabel->SetFont(FontOf("MS Sans Serif", 17, ui::clYellow));
+  StartLabel->SetFont(ui::PixelFont("MS Sans Serif", 17, ui::clYellow));
   StartLabel->SetTransparent(true);
   StartLabel->SetCursor(ui::TCursor::HandPoint);
   StartLabel->SetCaption("-START Programme");

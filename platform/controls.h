@@ -24,6 +24,16 @@ struct TFontSpec {
   TFontStyles style = 0;
 };
 
+// A control font given by its height in pixels, as the screens' layouts give it.
+inline TFontSpec PixelFont(const char* Name, int Pixels, TColor Colour, TFontStyles Style = 0) {
+  TFontSpec f;
+  f.name = Name;
+  f.height = Pixels;
+  f.color = Colour;
+  f.style = Style;
+  return f;
+}
+
 class Control {
  public:
   // parent: the form or container control it lies on (it owns the control).

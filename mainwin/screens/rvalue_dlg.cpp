@@ -7,15 +7,6 @@
 
 namespace {
 
-ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
-  ui::TFontSpec f;
-  f.name = Name;
-  f.height = Pixels;
-  f.color = Colour;
-  f.style = Style;
-  return f;
-}
-
 constexpr int kClientWidth = 330, kClientHeight = 214;
 constexpr int kValueLeft = 178;  // the edits and the shown k
 
@@ -30,7 +21,7 @@ ui::Label* NewLabel(ui::Form* F, const char* Name, int X, int Y, const char* Cap
 ui::Edit* NewEdit(ui::Form* F, const char* Name, int Y) {
   ui::Edit* e = new ui::Edit(F, Name);
   e->SetBounds(kValueLeft, Y, 70, 24);
-  e->SetFont(PixelFont("MS Sans Serif", 14, ui::clBlue));
+  e->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clBlue));
   return e;
 }
 
@@ -48,7 +39,7 @@ TRValueDlg::TRValueDlg() : ui::Form("RValueDlg") {
   RValueMenuLabel->SetBounds(0, 0, kClientWidth, 24);
   RValueMenuLabel->SetAlignment(ui::TAlignment::Center);
   RValueMenuLabel->SetColor(ui::clNavy);
-  RValueMenuLabel->SetFont(PixelFont("MS Sans Serif", 15, ui::clWhite, ui::fsBold));
+  RValueMenuLabel->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clWhite, ui::fsBold));
   RValueMenuLabel->SetCaption("-R VALUE");
 
   ui::SpeedButton** modes[2] = {&kConstSpdBtn, &RConstSpdBtn};
@@ -57,7 +48,7 @@ TRValueDlg::TRValueDlg() : ui::Form("RValueDlg") {
   for (int i = 0; i < 2; ++i) {
     ui::SpeedButton* b = new ui::SpeedButton(this, modeNames[i]);
     b->SetBounds(6 + 160 * i, 32, 158, 32);
-    b->SetFont(PixelFont("MS Sans Serif", 13, ui::clBlue));
+    b->SetFont(ui::PixelFont("MS Sans Serif", 13, ui::clBlue));
     b->SetCaption(modeCaptions[i]);
     b->SetGroupIndex(1);
     b->SetAllowAllUp(true);
@@ -81,7 +72,7 @@ TRValueDlg::TRValueDlg() : ui::Form("RValueDlg") {
   kValueTmeanLbl->SetAutoSize(false);
   kValueTmeanLbl->SetBounds(kValueLeft, 113, 70, 24);
   kValueTmeanLbl->SetColor(ui::clWhite);
-  kValueTmeanLbl->SetFont(PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
+  kValueTmeanLbl->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
   kEdit = NewEdit(this, "kEdit", 113);
   kEdit->SetVisible(false);
   kUnitLbl = NewLabel(this, "kUnitLbl", kValueLeft + 76, 117, "");

@@ -22,15 +22,6 @@
 
 namespace {
 
-ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
-  ui::TFontSpec f;
-  f.name = Name;
-  f.height = Pixels;
-  f.color = Colour;
-  f.style = Style;
-  return f;
-}
-
 // Thicknesses and diameters of the insulation-size tables are in inches or millimetres; the
 // R unit is per metre in SI and kCal, so the millimetres are taken as metres.
 long double MmFactor() { return UnitSystem == 1 ? 1.0L : 1000.0L; }
@@ -226,7 +217,7 @@ ui::ComboBox* NewRangeList(TVORNForm& Form, ui::Panel* P, const char* Name, int 
   c->SetStyle(ui::ComboBox::TStyle::DropDownList);
   c->SetBounds(X, Y, 72, 22);
   c->SetDropDownCount(12);
-  c->SetFont(PixelFont("MS Sans Serif", 14, ui::clBlue));
+  c->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clBlue));
   c->OnChange = [&Form](ui::Control* s) { Form.RValueWhenDataChange(s); };
   return c;
 }
@@ -240,7 +231,7 @@ void TRValueScreen::CreateRValueScreen(TVORNForm& Form) {
   RValueLabel->SetAlign(ui::TAlign::Top);
   RValueLabel->SetAlignment(ui::TAlignment::Center);
   RValueLabel->SetColor(ui::clNavy);
-  RValueLabel->SetFont(PixelFont("MS Sans Serif", 17, ui::clWhite, ui::fsBold));
+  RValueLabel->SetFont(ui::PixelFont("MS Sans Serif", 17, ui::clWhite, ui::fsBold));
   RValueLabel->SetCaption("-R VALUE");
 
   RValuePtShape = new ui::Shape(Form.RValuePanel, "RValuePtShape");
@@ -253,7 +244,7 @@ void TRValueScreen::CreateRValueScreen(TVORNForm& Form) {
   RValuePtLabel = new ui::StaticText(Form.RValuePanel, "RValuePtLabel");
   RValuePtLabel->SetAutoSize(true);
   RValuePtLabel->SetColor(ui::clRed);
-  RValuePtLabel->SetFont(PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
+  RValuePtLabel->SetFont(ui::PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
   RValuePtLabel->SetVisible(false);
 
   ui::Panel* ctrl = Form.RValueCtrlPanel;

@@ -8,26 +8,13 @@
 
 namespace screen_inputs {
 
-namespace {
-
-ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
-  ui::TFontSpec f;
-  f.name = Name;
-  f.height = Pixels;
-  f.color = Colour;
-  f.style = Style;
-  return f;
-}
-
-}  // namespace
-
 ui::Panel* NewTitleStrip(ui::Panel* P, const std::string& Name, ui::TColor Back) {
   ui::Panel* t = new ui::Panel(P, Name);
   t->SetAlign(ui::TAlign::Top);
   t->SetHeight(30);
   t->SetBevelOuter(false);
   t->SetColor(Back);
-  t->SetFont(PixelFont("MS Sans Serif", 19, ui::clWhite, ui::fsBold));
+  t->SetFont(ui::PixelFont("MS Sans Serif", 19, ui::clWhite, ui::fsBold));
   t->SetAlignment(ui::TAlignment::Center);
   return t;
 }
@@ -36,20 +23,20 @@ ui::Label* NewCaption(ui::Control* P, const std::string& Name, int X, int Y) {
   ui::Label* l = new ui::Label(P, Name);
   l->SetAutoSize(true);
   l->SetBounds(X, Y, 200, 18);
-  l->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlack));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clBlack));
   return l;
 }
 
 ui::Label* NewUnit(ui::Control* P, const std::string& Name, int X, int Y) {
   ui::Label* l = NewCaption(P, Name, X, Y);
-  l->SetFont(PixelFont("MS Sans Serif", 14, ui::clNavy));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clNavy));
   return l;
 }
 
 ui::Edit* NewNumber(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange, int X) {
   ui::Edit* e = new ui::Edit(P, Name);
   e->SetBounds(X, Y, kEditWidth, 24);
-  e->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlue));
+  e->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clBlue));
   e->OnChange = OnChange;
   e->OnKeyPress = [](ui::Control*, char32_t& Key) { FilterNumKey(Key); };
   return e;
@@ -60,7 +47,7 @@ ui::ComboBox* NewPickList(ui::Control* P, const std::string& Name, int Y, const 
   c->SetStyle(ui::ComboBox::TStyle::DropDownList);
   c->SetBounds(X, Y, kEditWidth, 24);
   c->SetDropDownCount(10);
-  c->SetFont(PixelFont("MS Sans Serif", 15, ui::clBlue));
+  c->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clBlue));
   c->OnChange = OnChange;
   return c;
 }
@@ -71,7 +58,7 @@ ui::Label* NewC680Notice(ui::Control* P, const std::string& Name, int Y, int X) 
   l->SetBounds(X, Y, 150, 24);
   l->SetColor(ui::clNavy);
   l->SetAlignment(ui::TAlignment::Center);
-  l->SetFont(PixelFont("MS Sans Serif", 14, ui::clWhite, ui::fsBold));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clWhite, ui::fsBold));
   l->SetCaption("BY ASTM C680");
   l->SetVisible(false);
   return l;
@@ -83,7 +70,7 @@ ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::T
   l->SetBounds(X, Y, kEditWidth, 26);
   l->SetColor(ui::clYellow);
   l->SetAlignment(ui::TAlignment::Center);
-  l->SetFont(PixelFont("MS Sans Serif", 19, ui::clRed, ui::fsBold));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 19, ui::clRed, ui::fsBold));
   l->OnClick = OnClick;
   return l;
 }
@@ -93,7 +80,7 @@ ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left
   m->SetBounds(Left, Top, kHelpWidth, kHelpHeight);
   m->SetReadOnly(true);
   m->SetColor(ui::clBlack);
-  m->SetFont(PixelFont("Courier New", 15, ui::clLime));
+  m->SetFont(ui::PixelFont("Courier New", 15, ui::clLime));
   return m;
 }
 

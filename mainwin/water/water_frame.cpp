@@ -13,15 +13,6 @@
 
 namespace {
 
-ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
-  ui::TFontSpec f;
-  f.name = Name;
-  f.height = Pixels;
-  f.color = Colour;
-  f.style = Style;
-  return f;
-}
-
 struct TScreenLook {
   ui::TColor TextBack, TextColour, CtrlBack;
 };
@@ -45,7 +36,7 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
   c.Text->SetHeight(24);
   c.Text->SetBevelOuter(false);
   c.Text->SetColor(Look.TextBack);
-  c.Text->SetFont(PixelFont("MS Sans Serif", 17, Look.TextColour));
+  c.Text->SetFont(ui::PixelFont("MS Sans Serif", 17, Look.TextColour));
   c.Text->SetAlignment(ui::TAlignment::Center);
 
   c.CtrlPanel = new ui::Panel(HeadPanel, Prefix + "CtrlPanel");
@@ -70,7 +61,7 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
   c.PtLabel = new ui::Label(Panel, Prefix + "PtLabel");
   c.PtLabel->SetAutoSize(true);
   c.PtLabel->SetColor(ui::clRed);
-  c.PtLabel->SetFont(PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
+  c.PtLabel->SetFont(ui::PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
   c.PtLabel->SetVisible(false);
   return c;
 }

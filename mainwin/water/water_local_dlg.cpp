@@ -4,15 +4,6 @@
 
 namespace {
 
-ui::TFontSpec PixelFont(const char* Name, int Pixels, ui::TColor Colour, ui::TFontStyles Style = 0) {
-  ui::TFontSpec f;
-  f.name = Name;
-  f.height = Pixels;
-  f.color = Colour;
-  f.style = Style;
-  return f;
-}
-
 struct TGroupLook {
   ui::TColor Back, Text;
 };
@@ -45,7 +36,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
     l->SetAlignment(ui::TAlignment::Center);
     l->SetWordWrap(true);
     l->SetColor(look.Back);
-    l->SetFont(PixelFont("MS Sans Serif", 13, look.Text, ui::fsBold));
+    l->SetFont(ui::PixelFont("MS Sans Serif", 13, look.Text, ui::fsBold));
     *groups[g] = l;
   }
   GroupStripShape = new ui::Shape(this, "GroupStripShape");
@@ -69,7 +60,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
     (*labels[r])->SetBounds(20, rowY[r] + 3, 200, 17);
     *edits[r] = new ui::Edit(LocalPanel, editNames[r]);
     (*edits[r])->SetBounds(232, rowY[r], 45, 24);
-    (*edits[r])->SetFont(PixelFont("MS Sans Serif", 14, ui::clBlue));
+    (*edits[r])->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clBlue));
     (*edits[r])->OnChange = [this](ui::Control* s) { LocalEditChange(s); };
     *units[r] = new ui::Label(LocalPanel, unitNames[r]);
     (*units[r])->SetAutoSize(true);
@@ -80,7 +71,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
   ASTMC680StaticText = new ui::StaticText(LocalPanel, "ASTMC680StaticText");
   ASTMC680StaticText->SetAutoSize(false);
   ASTMC680StaticText->SetBounds(232, rowY[2], 225, 24);
-  ASTMC680StaticText->SetFont(PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
+  ASTMC680StaticText->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
   ASTMC680StaticText->SetCaption("BY ASTM C680");
   ASTMC680StaticText->SetVisible(false);
 
@@ -88,7 +79,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
   haHelp->SetBounds(16, 248, 345, 125);
   haHelp->SetReadOnly(true);
   haHelp->SetColor(ui::clBlack);
-  haHelp->SetFont(PixelFont("Courier New", 17, ui::clLime));
+  haHelp->SetFont(ui::PixelFont("Courier New", 17, ui::clLime));
 
   CloseBitBtn = new ui::BitBtn(this, "CloseBitBtn");
   CloseBitBtn->SetBounds(hot ? 368 : 366, 288, 110, 34);
@@ -101,7 +92,7 @@ void TWaterLocalDlg::CreateCalcButtons(const char* const (&Names)[CalcsPerScreen
   for (int i = 0; i < CalcsPerScreen; ++i) {
     ui::SpeedButton* b = new ui::SpeedButton(this, Names[i]);
     b->SetBounds(ButtonX[i], y[i], 155, 30);
-    b->SetFont(PixelFont("MS Sans Serif", 13, ui::clBlue));
+    b->SetFont(ui::PixelFont("MS Sans Serif", 13, ui::clBlue));
     b->SetGroupIndex(1);
     b->SetAllowAllUp(true);
     b->OnClick = [this](ui::Control* s) { CalcSpdBtnClick(s); };

@@ -10,6 +10,7 @@
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_family.h"
 #include "mainwin/water/water_graph.h"
 #include "reports/graph_frame.h"
 #include "reports/graph_page_list.h"
@@ -17,9 +18,6 @@
 namespace {
 
 using F = TVORNForm;
-
-// What a curve of the family or the whole family holds fixed.
-enum class TFamilyVar { RH, K, Tsuf };
 
 struct TFamilyPage {
   TWaterCalc Id;
@@ -54,23 +52,6 @@ TCellList CellsOf(TFamilyVar V, TWaterSide S) {
     case TFamilyVar::RH: return RHCells();
     case TFamilyVar::K: return S == TWaterSide::Chill ? KChillCells() : KHotCells();
     default: return TsufCells();
-  }
-}
-
-std::string LegendUnit(TFamilyVar V) {
-  switch (V) {
-    case TFamilyVar::RH: return Unit(5);
-    case TFamilyVar::Tsuf: return Unit(1);
-    default: return "";
-  }
-}
-
-std::string LegendTitle(TFamilyVar V) {
-  if (!ParamDlg) return "";
-  switch (V) {
-    case TFamilyVar::RH: return ParamDlg->RHSheet->Caption();
-    case TFamilyVar::K: return ParamDlg->kSheet->Caption();
-    default: return ParamDlg->TsufSheet->Caption();
   }
 }
 

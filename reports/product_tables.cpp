@@ -1,4 +1,4 @@
-// The ruled product pages: the specification table and the two packing pages. The program
+// The ruled product pages: the product data table and the two packing pages. The program
 // draws only the grids, with column boundaries in character cells of the table font ("O"
 // widths); every word in them is a line of a text section drawn whole over the grid.
 #include <initializer_list>
@@ -14,7 +14,7 @@ namespace {
 constexpr ui::TColor NoFill = 0xFF000000u;  // outline only: the clear brush
 
 // ---------------------------------------------------------------------------------------------
-// Specification table: cells as (from boundary, to boundary, first row, row after the last),
+// Product data table: cells as (from boundary, to boundary, first row, row after the last),
 // rows counted below the header.
 
 struct TSpecCell {
@@ -335,7 +335,7 @@ long double PaperLogo(TPaperPage& P, long double y) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Page 4, the specification.
+// Page 4, the product data table.
 
 std::int32_t DrawProductSpecPage(TScreenPage& P) {
   std::int32_t y = P.TitleBlock("@SPEC-T") - 40;

@@ -329,22 +329,7 @@ void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Sh
   }
   ui::Shape* shape = RValuePtShape;
   ui::Label* label = RValuePtLabel;
-  if (!ro.Found || shape->Width() / 2 < ro.Best) {
-    shape->SetVisible(false);
-    label->SetVisible(false);
-    return;
-  }
-  label->SetCaption(ro.Text);
-  // Image pixels to the pixels of the screen panel the marker and the label lie on.
-  const int x = ro.PX + VORNForm->RValueImage->Left(), y = ro.PY + VORNForm->RValueImage->Top();
-  shape->SetLeft(x - shape->Width() / 2);
-  shape->SetTop(y - shape->Height() / 2);
-  shape->SetVisible(true);
-  shape->BringToFront();
-  label->SetLeft(x - label->Width() / 2);
-  label->SetTop(y - Round(1.5L * label->Height()));
-  label->SetVisible(true);
-  label->BringToFront();
+  ShowReadOut(*shape, *label, *VORNForm->RValueImage, ro);
 }
 
 void ShowKAtTmean() {

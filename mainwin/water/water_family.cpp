@@ -14,9 +14,6 @@
 
 namespace {
 
-// What a curve of the family or the whole family holds fixed.
-enum class TFamilyVar { RH, K, Tsuf };
-
 struct TFamilyDesc {
   TWaterCalc Id;
   const char* Prefix;
@@ -211,23 +208,6 @@ bool ScaleFamily(TFamilyRun& Run, int W, int H) {
   return true;
 }
 
-std::string LegendUnit(TFamilyVar V) {
-  switch (V) {
-    case TFamilyVar::RH: return Unit(5);
-    case TFamilyVar::Tsuf: return Unit(1);
-    default: return "";
-  }
-}
-
-std::string LegendTitle(TFamilyVar V) {
-  if (!ParamDlg) return "";
-  switch (V) {
-    case TFamilyVar::RH: return ParamDlg->RHSheet->Caption();
-    case TFamilyVar::K: return ParamDlg->kSheet->Caption();
-    default: return ParamDlg->TsufSheet->Caption();
-  }
-}
-
 void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, const TLocalInputs& In) {
   const std::string fixed = Box(D.Fixed).Text();
   HeaderText(Img, P, 2, false, MessageTexts[2] + In.TdbText + Unit(1));
@@ -343,6 +323,23 @@ void ReadOutFamily(const TFamilyDesc& D, TReadOut& RO) {
 }
 
 }  // namespace
+
+std::string LegendUnit(TFamilyVar V) {
+  switch (V) {
+    case TFamilyVar::RH: return Unit(5);
+    case TFamilyVar::Tsuf: return Unit(1);
+    default: return "";
+  }
+}
+
+std::string LegendTitle(TFamilyVar V) {
+  if (!ParamDlg) return "";
+  switch (V) {
+    case TFamilyVar::RH: return ParamDlg->RHSheet->Caption();
+    case TFamilyVar::K: return ParamDlg->kSheet->Caption();
+    default: return ParamDlg->TsufSheet->Caption();
+  }
+}
 
 void TVORNForm::CreateFamilyPanels() {
   CreateFamilyPanel(*this, ChillkConst, ChillkConstPanel);

@@ -1,7 +1,15 @@
 #pragma once
 // The four pipe-size family calculations: the minimum insulation thickness over a range of
 // pipe sizes, one curve per entry of a range of a parameter list.
+#include <string>
+
 #include "mainwin/water/water_graph.h"
+
+// What a curve of the family or the whole family holds fixed.
+enum class TFamilyVar { RH, K, Tsuf };
+// The legend's unit after each slot value, and its title (the parameters dialog's tab caption).
+std::string LegendUnit(TFamilyVar V);
+std::string LegendTitle(TFamilyVar V);
 
 void InitChillkConstPanel();
 void InitChillRHConstPanel();

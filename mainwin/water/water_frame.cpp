@@ -237,20 +237,5 @@ void WaterImageMouseMove(TWaterSide S, int X, int Y) {
   for (int i = 0; i < CalcsPerScreen; ++i)
     if (f.Dlg->CalcSpdBtns[i]->Down())
       WaterCalcEntries()[std::size_t(CalcOf(S, i))].ReadOut(ro);
-  if (!ro.Found || shape->Width() / 2 < ro.Best) {
-    shape->SetVisible(false);
-    label->SetVisible(false);
-    return;
-  }
-  label->SetCaption(ro.Text);
-  // Image pixels to the pixels of the screen panel the marker and the label lie on.
-  const int x = ro.PX + f.Image->Left(), y = ro.PY + f.Image->Top();
-  shape->SetLeft(x - shape->Width() / 2);
-  shape->SetTop(y - shape->Height() / 2);
-  shape->SetVisible(true);
-  shape->BringToFront();
-  label->SetLeft(x - label->Width() / 2);
-  label->SetTop(y - Round(1.5L * label->Height()));
-  label->SetVisible(true);
-  label->BringToFront();
+  ShowReadOut(*shape, *label, *f.Image, ro);
 }

@@ -301,3 +301,22 @@ void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YP
   for (int i = 0; i <= 40; ++i)
     if (PointPlotted(XPix, YPix, i)) RO.Measure(L + XPix[i], B - YPix[i], [&] { return Label(i); });
 }
+
+void ShowReadOut(ui::Shape& Shape, ui::Label& Label, const ui::Image& Image, const TReadOut& RO) {
+  if (!RO.Found || Shape.Width() / 2 < RO.Best) {
+    Shape.SetVisible(false);
+    Label.SetVisible(false);
+    return;
+  }
+  Label.SetCaption(RO.Text);
+  // Image pixels to the pixels of the screen panel the marker and the label lie on.
+  const int x = RO.PX + Image.Left(), y = RO.PY + Image.Top();
+  Shape.SetLeft(x - Shape.Width() / 2);
+  Shape.SetTop(y - Shape.Height() / 2);
+  Shape.SetVisible(true);
+  Shape.BringToFront();
+  Label.SetLeft(x - Label.Width() / 2);
+  Label.SetTop(y - Round(1.5L * Label.Height()));
+  Label.SetVisible(true);
+  Label.BringToFront();
+}

@@ -187,6 +187,9 @@ struct TReadOut {
 };
 // The label of a value that the engine could not compute.
 inline constexpr const char* NotAvailableText = " N/A";
+// The read-out marker centred on the best point of RO and its label above it, or both hidden
+// when no plotted point lies within the marker's radius of the mouse.
+void ShowReadOut(ui::Shape& Shape, ui::Label& Label, const ui::Image& Image, const TReadOut& RO);
 
 // The 41-point read-out: the plotted points (L + XPix[i], B - YPix[i]) of the mode-2 frame.
 void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YPix,

@@ -130,8 +130,8 @@ TEST_F(ProductLayout, PrintedWorldwidePicturesStandInTheirColumns) {
   }
 }
 
-// The specification grid: 'O'-width boundaries, the four-column group C, one-pixel overlaps.
-TEST_F(ProductLayout, SpecificationGridCellsFollowTheTableFont) {
+// The product data grid: 'O'-width boundaries, the four-column group C, one-pixel overlaps.
+TEST_F(ProductLayout, DataTableGridCellsFollowTheTableFont) {
   std::string texts = "@SPEC-H\n\n\n@SPECTBL1\n";  // a two-line heading: the grid top at 61
   for (int i = 0; i < 36; ++i) texts += "\n";
   folder_.Texts("prd.qul", texts);

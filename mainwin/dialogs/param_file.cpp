@@ -2,24 +2,12 @@
 #include "mainwin/dialogs/param_file.h"
 
 #include "foundation/vorn_var.h"
+#include "mainwin/dialogs/field_reader.h"
 #include "platform/textfile.h"
 
 std::string ParaFileName() { return AppDir + "VORNpara.qul"; }
 
 namespace {
-
-// Reads the file line by line; past its end every read gives an empty text.
-class TFieldReader {
- public:
-  explicit TFieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  void SkipHeader() { Next(); }
-  TValueText Value() { return MakeValueText(Next()); }
-
- private:
-  std::string Next() { return pos_ < lines_.size() ? lines_[pos_++] : std::string(); }
-  std::vector<std::string> lines_;
-  std::size_t pos_ = 0;
-};
 
 template <class List>
 void ReadList(TFieldReader& in, List& list) {

@@ -1,19 +1,29 @@
-# vorn_add_test(NAME <target> SOURCES ... LIBS ... [GUI])
-# Builds a GoogleTest executable and registers its cases with CTest.
-# GUI tests run under Qt's offscreen platform on a fixed 1024 x 768 screen
-# at 96 dpi, with the project's fontconfig file and print jobs going to PDF.
-set(VORN_OFFSCREEN_CONF ${CMAKE_BINARY_DIR}/offscreen-1024x768.json)
-file(WRITE ${VORN_OFFSCREEN_CONF}
-  "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": 1024, \"height\": 768, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+# vorn_add_test(NAME <target> SOURCES ... LIBS ... [GUI [SCREEN <W>x<H>]])
+# Builds a GoogleTest executable and registers its cases with CTest. GUI tests link the
+# shared test support (tests/support; LIBS may add vorn_test_program for the program's forms)
+# and run under Qt's offscreen platform on a fixed screen at 96 dpi (1024 x 768 unless SCREEN
+# names another), with the project's fontconfig file and print jobs going to PDF.
 set(VORN_TEST_RUNTIME ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${VORN_TEST_RUNTIME})
 file(CHMOD ${VORN_TEST_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# The offscreen platform's configuration file of a W x H display; its path into out.
+function(vorn_offscreen_conf size out)
+  string(REPLACE "x" ";" wh ${size})
+  list(GET wh 0 w)
+  list(GET wh 1 h)
+  set(conf ${CMAKE_BINARY_DIR}/offscreen-${size}.json)
+  file(WRITE ${conf}
+    "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [ { \"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": ${w}, \"height\": ${h}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+  set(${out} ${conf} PARENT_SCOPE)
+endfunction()
+vorn_offscreen_conf(1024x768 VORN_OFFSCREEN_CONF)
+
 function(vorn_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;SCREEN" "SOURCES;LIBS" ${ARGN})
   if(T_GUI)
     add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorn_platform GTest::gtest)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorn_test_support)
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -23,8 +33,12 @@ function(vorn_add_test)
           "VORN_APP_DIR=${VORN_APP_DIR}/"
           "VORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(T_GUI)
+    set(conf ${VORN_OFFSCREEN_CONF})
+    if(T_SCREEN)
+      vorn_offscreen_conf(${T_SCREEN} conf)
+    endif()
     list(APPEND env
-      "QT_QPA_PLATFORM=offscreen:configfile=${VORN_OFFSCREEN_CONF}"
+      "QT_QPA_PLATFORM=offscreen:configfile=${conf}"
       "QT_ENABLE_HIGHDPI_SCALING=0"
       "FONTCONFIG_FILE=${VORN_APP_DIR}/fonts/fonts.conf"
       "XDG_RUNTIME_DIR=${VORN_TEST_RUNTIME}"

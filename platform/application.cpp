@@ -10,12 +10,14 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <exception>
 #include <filesystem>
 #include <memory>
 
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
+#include "platform/test_hooks.h"
 
 namespace ui {
 
@@ -119,6 +121,17 @@ void Application::Terminate() {
   // Ends the message loop and every modal loop inside it.
   QCoreApplication::exit(0);
 }
+
+namespace test {
+void UndoTerminate() {
+  if (!S().terminated) return;
+  S().terminated = false;
+  // QCoreApplication::exit outside exec() leaves every later event loop ending at once; the
+  // application's own exec() clears that on its way in and out.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+}  // namespace test
 
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

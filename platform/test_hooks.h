@@ -13,5 +13,7 @@ QWidget* WidgetOf(const Control& C);
 // its tick now, as the clock would give it (nothing when stopped; the interval starts again).
 int RemainingMs(Timer& T);
 bool Tick(Timer& T);
+// A test that quits the program gives the next test a running application again.
+void UndoTerminate();
 }  // namespace test
 }  // namespace ui

@@ -15,17 +15,17 @@
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/ins_cost_dlg.h"
 #include "platform/application.h"
-#include "platform/qt/control_impl.h"
+#include "platform/test_hooks.h"
 #include "tests/mainwin/dialogs_support.h"
 
 namespace {
 
 using namespace dialogs_test;
 
-class CostDialog : public ::testing::Test {
+class CostDialog : public ProgramTest {
  protected:
   void SetUp() override {
-    StartProgram(folder_);
+    StartProgram();
     d_ = InsCostDlg;
     ASSERT_NE(d_, nullptr);
     d_->InsCostPageControl->SetActivePageIndex(0);
@@ -33,7 +33,7 @@ class CostDialog : public ::testing::Test {
   }
   fs::path CostFile() const { return folder_.File("VORNcost.qul"); }
   void Keys(ui::StringGrid& g, const QString& text) {
-    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : g.Impl().widget;
+    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : ui::test::WidgetOf(g);
     for (QChar ch : text) {
       const int key = ch == '\r' ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
@@ -41,10 +41,9 @@ class CostDialog : public ::testing::Test {
       QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
       QApplication::sendEvent(w, &release);
       ui::Application::ProcessMessages();
-      w = QApplication::focusWidget() ? QApplication::focusWidget() : g.Impl().widget;
+      w = QApplication::focusWidget() ? QApplication::focusWidget() : ui::test::WidgetOf(g);
     }
   }
-  ProgramFolder folder_;
   TInsCostDlg* d_ = nullptr;
 };
 

@@ -24,7 +24,7 @@ constexpr int TubeIDLine(int u, int col, int tube) { return 76 + 1 + 81 * (u - 1
 constexpr int ThickLine(int u, int sheet, int tube) { return 320 + 1 + 481 * (u - 1) + 1 + 40 * (sheet - 1) + tube; }
 static_assert(ThickLine(3, 12, 40) == 1764);
 
-class InsuFile : public ::testing::Test {
+class InsuFile : public ProgramTest {
  protected:
   void SetUp() override {
     AppDir = folder_.Path();
@@ -34,7 +34,6 @@ class InsuFile : public ::testing::Test {
     std::ofstream out(folder_.File("VORNInsu.qul"), std::ios::binary);
     for (const auto& l : lines) out << l << "\r\n";
   }
-  ProgramFolder folder_;
 };
 
 TEST_F(InsuFile, ShippedFileRoundTripsByteForByte) {
@@ -111,10 +110,10 @@ TEST_F(InsuFile, LongLinesAreCutToTenCharacters) {
   EXPECT_EQ(saved[TubeIDLine(2, 2, 1) - 1], std::string(10, '\xB0'));
 }
 
-class InsuDialog : public ::testing::Test {
+class InsuDialog : public ProgramTest {
  protected:
   void SetUp() override {
-    StartProgram(folder_);
+    StartProgram();
     ASSERT_TRUE(LoadInsuFile());
     d_ = InsuSzDlg;
     ASSERT_NE(d_, nullptr);
@@ -127,7 +126,6 @@ class InsuDialog : public ::testing::Test {
     int key = 'X';
     d_->StrGrdtoValStrGrdKeyUp(g, key, 0);
   }
-  ProgramFolder folder_;
   TInsuSzDlg* d_ = nullptr;
 };
 

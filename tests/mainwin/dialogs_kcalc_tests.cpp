@@ -17,7 +17,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "platform/application.h"
-#include "platform/qt/control_impl.h"
+#include "platform/test_hooks.h"
 #include "tests/mainwin/dialogs_support.h"
 
 namespace {
@@ -66,10 +66,10 @@ TEST(KGraphPicture, LineAndGridMatchThePointAndTheLabels) {
     for (int x = 0; x < 550; ++x) ASSERT_TRUE(IsBackground(img.pixel(x, y))) << "label margin " << x << "," << y;
 }
 
-class KCalc : public ::testing::Test {
+class KCalc : public ProgramTest {
  protected:
   void SetUp() override {
-    StartProgram(folder_);
+    StartProgram();
     UnitSystem = 1;
     d_ = kCalcDlg;
     ASSERT_NE(d_, nullptr);
@@ -82,7 +82,7 @@ class KCalc : public ::testing::Test {
     UnitSystem = 1;
   }
 
-  QWidget* ShapeWidget() const { return d_->PointShape->Impl().widget; }
+  QWidget* ShapeWidget() const { return ui::test::WidgetOf(*d_->PointShape); }
   void Mouse(QEvent::Type type, int x, int y) {
     const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -109,7 +109,6 @@ class KCalc : public ::testing::Test {
   std::string TLabel(long double t, int u) { return FmtNum(0, 1, t) + " " + UnitLabels[u][1]; }
   std::string KLabel(long double t, int u) { return FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][2]; }
 
-  ProgramFolder folder_;
   TkCalcDlg* d_ = nullptr;
 };
 
@@ -221,7 +220,7 @@ TEST_F(KCalc, FirstTableCellsAsTheyRead) {
 
 // Typing goes through the key filter: letters are swallowed, digits and "-" reach the edit.
 TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
-  QWidget* edit = d_->TmeanEdit->Impl().widget;
+  QWidget* edit = ui::test::WidgetOf(*d_->TmeanEdit);
   edit->setFocus();
   for (QChar ch : QString("-x5;")) {
     QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
@@ -300,7 +299,7 @@ TEST_F(KCalc, RendersTheGraphWithLabelsAndTables) {
 // there under the name the loader looks for.
 TEST(DialogControls, TheLoaderFindsEveryControlItNames) {
   ProgramFolder folder;
-  StartProgram(folder);
+  testsupport::ProgramRun run(folder.Path(), false);
   int checked = 0;
   for (const TControlRef& ref : LoaderControls()) {
     const std::string form = ref.Form;

@@ -1,46 +1,50 @@
 #pragma once
-// What the dialog tests share: a program folder of their own, the program's forms started
-// once per process, screenshots and the message box diverted.
+// What the dialog tests share: a program folder of their own in the English edition with
+// inch-pound units, the program's forms on it for one test, screenshots.
+#include <gtest/gtest.h>
+
 #include <QImage>
 
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/controls.h"
+#include "tests/support/env.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/program.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/program_state.h"
 
 namespace dialogs_test {
 
 namespace fs = std::filesystem;
+using testsupport::BuiltProgramDir;
+using testsupport::DuringModal;
+using testsupport::OutputDir;
+using testsupport::ReadBytes;
+using testsupport::ReadLinesCrLf;
 
-fs::path BuiltProgramDir();  // the program folder the build fills
-fs::path OutputDir();        // where the screenshots go
-
-// A program folder: the built one's pictures and language folders linked in, the data
-// files copied (the tests write them). Removed with the object.
-class ProgramFolder {
+// The English edition, inch-pound units.
+class ProgramFolder : public testsupport::ProgramFolder {
  public:
-  ProgramFolder();
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
-  std::string Path() const { return dir_.string() + "/"; }  // as AppDir
-  fs::path File(const std::string& name) const { return dir_ / name; }
-
- private:
-  fs::path root_, dir_;
+  ProgramFolder() : testsupport::ProgramFolder("dialogs") { WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=1\r\n"); }
 };
 
-// The ten forms, created once in this process in the English edition (or as an earlier test
-// of the process left them); AppDir then names `folder`, whose files the tests load.
-void StartProgram(const ProgramFolder& folder);
+// A test on the program folder folder_; StartProgram creates the forms on it (AppDir names
+// it, inch-pound units), and they go with the test.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void StartProgram();
+  ProgramFolder folder_;
+
+ private:
+  testsupport::ProgramStateScope state_;
+  std::unique_ptr<testsupport::ProgramRun> run_;
+};
 
 // The control as it is drawn now, written to OutputDir() / pngName when that is not empty.
 QImage Grab(ui::Control& c, const std::string& pngName = {});
-
-std::string ReadBytes(const fs::path& p);
-std::vector<std::string> ReadLinesCrLf(const fs::path& p);  // split at CR LF, last one ending it
 
 // What the message box would have shown.
 struct MessageLog {
@@ -48,9 +52,5 @@ struct MessageLog {
   ~MessageLog();
   std::vector<std::string> messages;
 };
-
-// Runs steps one after another inside the modal loop of the next ShowModal, each one after the
-// events of the one before have been handled.
-void DuringModal(std::vector<std::function<void()>> steps);
 
 }  // namespace dialogs_test

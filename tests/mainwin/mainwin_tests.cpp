@@ -21,81 +21,37 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
-#include "platform/qt/control_impl.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/program.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/program_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& ProgramDir() {
-  static const fs::path dir = [] {
-    const char* d = std::getenv("VORN_APP_DIR");
-    return fs::path(d ? d : "app");
-  }();
-  return dir;
-}
+using testsupport::Grab;
+using testsupport::OutputDir;
 
-fs::path OutputDir() {
-  const char* d = std::getenv("VORN_TEST_OUTPUT");
-  fs::path p = d ? d : fs::temp_directory_path();
-  fs::create_directories(p);
-  return p;
-}
+fs::path ProgramDir() { return testsupport::BuiltProgramDir(); }
 
-// A program folder of the test's own: the built program folder's contents linked in, except
-// the settings file (which the test writes) and any picture the test leaves out.
-class TestProgramFolder {
- public:
-  explicit TestProgramFolder(const std::string& tag, const std::vector<std::string>& leaveOut = {}) {
-    char pattern[] = "/tmp/vorn-mainwin-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    dir_ /= tag;
-    fs::create_directories(dir_);
-    for (const auto& entry : fs::directory_iterator(ProgramDir())) {
-      const std::string name = entry.path().filename().string();
-      if (name == "VORN2000.ini") continue;
-      if (name == "QULgraph" || name == "forms") {
-        fs::create_directories(dir_ / name);
-        for (const auto& pic : fs::directory_iterator(entry.path())) {
-          const std::string picName = pic.path().filename().string();
-          bool omit = false;
-          for (const auto& l : leaveOut) omit = omit || l == name + "/" + picName;
-          if (!omit) fs::create_symlink(pic.path(), dir_ / name / picName);
-        }
-      } else {
-        fs::create_symlink(entry.path(), dir_ / name);
-      }
-    }
-  }
-  ~TestProgramFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_.parent_path(), ec);
-  }
-  void WriteSettings(const std::string& text) const {
-    fs::remove(dir_ / "VORN2000.ini");
-    std::ofstream(dir_ / "VORN2000.ini") << text;
-  }
-  std::string Path() const { return dir_.string() + "/"; }
-  fs::path Settings() const { return dir_ / "VORN2000.ini"; }
-
- private:
-  fs::path dir_;
-};
+// A program folder of the test's own, with any picture the test leaves out.
+using TestProgramFolder = testsupport::ProgramFolder;
 
 // What the error box would have shown.
 struct ErrorBox {
-  ErrorBox() {
-    ui::Application::SetErrorSink([this](const std::string& m) { messages.push_back(m); });
-  }
-  ~ErrorBox() { testsupport::UseDefaultBoxSinks(); }
-  std::vector<std::string> messages;
+  testsupport::BoxLog boxes;
+  std::vector<std::string>& messages = boxes.errors;
 };
 
-QImage Grab(ui::Control& c) {
-  ui::Application::ProcessMessages();
-  return c.Impl().widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+// A test of the program-wide state without the program's forms: it starts from the state of a
+// fresh process and leaves it so.
+class ProgramState : public ::testing::Test {
+  testsupport::ProgramStateScope state_;
+};
+class Settings : public ProgramState {};
+class DataFiles : public ProgramState {};
 
 bool Near(QRgb a, QRgb b, int tolerance) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -116,25 +72,16 @@ bool IsLime(QRgb c) { return qGreen(c) > 200 && qRed(c) < 90 && qBlue(c) < 90; }
 bool IsYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 90; }
 bool IsMagenta(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) > 200; }
 
-// The program as its body starts it, once per process: German edition, so the title shows.
+// The program as its body starts it, for each test: German edition, so the title shows.
 class ProgramBody : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    folder_ = new TestProgramFolder("body");
+  ProgramBody() {
     folder_->WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n");
-    OverrideProgramFolder(folder_->Path());
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
+    run_ = std::make_unique<testsupport::ProgramRun>(folder_->Path());
   }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
-  static TestProgramFolder* folder_;
+  std::unique_ptr<TestProgramFolder> folder_ = std::make_unique<TestProgramFolder>("body");
+  std::unique_ptr<testsupport::ProgramRun> run_;
 };
-TestProgramFolder* ProgramBody::folder_ = nullptr;
 
 TEST_F(ProgramBody, CreatesTheTenFormsInOrder) {
   const std::vector<std::string> expected = {"VORNForm", "ParamDlg",   "ChillLocalDlg", "kCalcDlg",
@@ -279,7 +226,7 @@ struct LanguageCase {
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
-class MainWindowByLanguage : public ::testing::TestWithParam<LanguageCase> {};
+class MainWindowByLanguage : public ProgramState, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(MainWindowByLanguage, CaptionSplashAndTitle) {
   const LanguageCase& c = GetParam();
@@ -328,7 +275,7 @@ struct MissingCase {
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.picture; }
 
-class MissingPicture : public ::testing::TestWithParam<MissingCase> {};
+class MissingPicture : public ProgramState, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
   const MissingCase& c = GetParam();
@@ -366,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
-TEST(Settings, UnitSystemAndLanguageRoundTrip) {
+TEST_F(Settings, UnitSystemAndLanguageRoundTrip) {
   TestProgramFolder folder("settings");
   AppDir = folder.Path();
   folder.WriteSettings("; kept\r\n[VORN2000]\r\nUnits=9\r\nLanguage=12\r\n[PARAMETERS]\r\nkWTR=1.50\r\n");
@@ -386,7 +333,7 @@ TEST(Settings, UnitSystemAndLanguageRoundTrip) {
   EXPECT_EQ(LanguageNo, 5);
 }
 
-TEST(Settings, SavingIntoAFolderThatCannotBeWrittenIsSilent) {
+TEST_F(Settings, SavingIntoAFolderThatCannotBeWrittenIsSilent) {
   AppDir = "/proc/vorn-no-such-folder/";
   ErrorBox errors;
   SaveSettings();
@@ -403,7 +350,7 @@ void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
   for (const auto& l : lines) out << l << "\r\n";
 }
 
-TEST(DataFiles, InsulationSizeFileEndingAfterTheTubes) {
+TEST_F(DataFiles, InsulationSizeFileEndingAfterTheTubes) {
   TestProgramFolder folder("insu");
   AppDir = folder.Path();
   LanguageNo = 1;
@@ -435,7 +382,7 @@ TEST(DataFiles, InsulationSizeFileEndingAfterTheTubes) {
       for (int t = 1; t <= 40; ++t) ASSERT_TRUE(InsTubeThickTable[u][s][t].empty()) << u << "," << s << "," << t;
 }
 
-TEST(DataFiles, ParameterFileWithoutItsLastSections) {
+TEST_F(DataFiles, ParameterFileWithoutItsLastSections) {
   TestProgramFolder folder("para");
   AppDir = folder.Path();
   LanguageNo = 1;

@@ -1,10 +1,34 @@
 #pragma once
-// What every GUI test shares.
+// What every GUI test shares: the boxes diverted, the drawn look of a control.
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+class Control;
+}
+
 namespace testsupport {
 
 // The error box a test starts with (and goes back to): an error box that the test does not
 // expect fails the test running; message boxes go to standard error.
 void UseDefaultBoxSinks();
 void UseDefaultMessageSink();
+
+// What the error box and message boxes would have shown while the object lives; the default
+// sinks come back with its end.
+struct BoxLog {
+  BoxLog();
+  ~BoxLog();
+  BoxLog(const BoxLog&) = delete;
+  BoxLog& operator=(const BoxLog&) = delete;
+  std::vector<std::string> errors, messages;
+};
+
+// The control as it is drawn now (after the pending events), 32-bit RGB.
+QImage Grab(ui::Control& c);
+// The image as OutputDir() / name, for a look.
+void SavePng(const QImage& img, const std::string& name);
 
 }  // namespace testsupport

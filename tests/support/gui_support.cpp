@@ -1,0 +1,41 @@
+#include "tests/support/gui_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cstdio>
+
+#include "platform/application.h"
+#include "platform/test_hooks.h"
+#include "tests/support/env.h"
+
+namespace testsupport {
+
+// A modal box would wait for a click that never comes.
+void UseDefaultMessageSink() {
+  ui::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
+}
+
+void UseDefaultBoxSinks() {
+  ui::Application::SetErrorSink([](const std::string& m) { ADD_FAILURE() << "unexpected error box: " << m; });
+  UseDefaultMessageSink();
+}
+
+BoxLog::BoxLog() {
+  ui::Application::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
+  ui::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+}
+
+BoxLog::~BoxLog() { UseDefaultBoxSinks(); }
+
+QImage Grab(ui::Control& c) {
+  ui::Application::ProcessMessages();
+  return ui::test::WidgetOf(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void SavePng(const QImage& img, const std::string& name) {
+  img.save(QString::fromStdString((OutputDir() / name).string()));
+}
+
+}  // namespace testsupport

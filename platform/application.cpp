@@ -123,6 +123,8 @@ void Application::Terminate() {
 }
 
 namespace test {
+bool Terminated() { return S().terminated; }
+
 void UndoTerminate() {
   if (!S().terminated) return;
   S().terminated = false;

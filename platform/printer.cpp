@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -198,9 +199,11 @@ bool PrintDialog::Execute() {
   Printer& printer = Printer::Instance();
   QPrinter& q = printer.impl_->Q();
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer at all: the dialog offers printing to a PDF file, with a name ready.
+    // No printer at all: the dialog offers printing to a PDF file, with a name ready. The
+    // file of an earlier job is never offered again: accepting it would overwrite that page.
     q.setOutputFormat(QPrinter::PdfFormat);
-    if (q.outputFileName().isEmpty()) q.setOutputFileName(NextPdfName(QDir::homePath(), printer.Title()));
+    if (q.outputFileName().isEmpty() || QFileInfo::exists(q.outputFileName()))
+      q.setOutputFileName(NextPdfName(QDir::homePath(), printer.Title()));
   }
   QPrintDialog dialog(&q, owner_ ? FormWidget(owner_) : nullptr);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -13,7 +13,9 @@ QWidget* WidgetOf(const Control& C);
 // its tick now, as the clock would give it (nothing when stopped; the interval starts again).
 int RemainingMs(Timer& T);
 bool Tick(Timer& T);
-// A test that quits the program gives the next test a running application again.
+// Whether the program has been told to end; a test that ends it gives the next test a
+// running application again.
+bool Terminated();
 void UndoTerminate();
 }  // namespace test
 }  // namespace ui

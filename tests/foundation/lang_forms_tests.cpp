@@ -2,9 +2,6 @@
 // the English texts of the program folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,14 +13,12 @@
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/textfile.h"
-#include "tests/support/gui_support.h"
+#include "tests/support/env.h"
+#include "tests/support/program.h"
 
 namespace {
 
-std::string ProgramFolder() {
-  const char* dir = std::getenv("VORN_APP_DIR");
-  return dir ? dir : "";
-}
+std::string ProgramFolder() { return (testsupport::BuiltProgramDir() / "").string(); }
 
 ui::Control* Find(const TControlRef& ref) {
   ui::Form* form = ui::Application::FindForm(ref.Form);
@@ -33,37 +28,23 @@ ui::Control* Find(const TControlRef& ref) {
 
 class LoaderOnProgramForms : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    OverrideProgramFolder(ProgramFolder());
-    CreateProgramForms();
-  }
+  testsupport::ProgramRun run_{ProgramFolder(), false};
 };
 
-// Informational: the table's controls that the forms do not have yet. The loader skips them;
-// the list shrinks as the screens land. A name here that a form does have under another
-// spelling is a fault in one of the two.
-TEST_F(LoaderOnProgramForms, ReportsControlsNoFormHasYet) {
-  std::map<std::string, std::set<std::string>> missing;
+// Every control the loader captions or gives a font is on its form under the name the loader
+// looks for: a name the forms spell otherwise would be skipped without a word.
+TEST_F(LoaderOnProgramForms, EveryControlItNamesIsOnItsForm) {
   std::set<std::pair<std::string, std::string>> seen;
   for (const TControlRef& ref : LoaderControls())
-    if (seen.insert({ref.Form, ref.Control}).second && !Find(ref))
-      missing[ref.Form].insert(*ref.Control ? ref.Control : "(the form)");
-  std::size_t count = 0;
-  for (const auto& [form, controls] : missing) {
-    count += controls.size();
-    std::cout << "  " << form << ":";
-    for (const std::string& c : controls) std::cout << " " << c;
-    std::cout << "\n";
-  }
-  std::cout << "  " << count << " of " << seen.size() << " controls not on their forms yet\n";
-  SUCCEED();
+    if (seen.insert({ref.Form, ref.Control}).second) {
+      EXPECT_NE(Find(ref), nullptr) << ref.Form << "." << (*ref.Control ? ref.Control : "(the form)");
+    }
+  EXPECT_GT(seen.size(), 300u);
 }
 
 // Every caption line reached the control it names, in the caption font (or the title font),
 // unless a later step gives that control another font.
 TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
-  ASSERT_FALSE(ProgramFolder().empty());
   ASSERT_EQ(LanguageNo, 1) << "the forms were built in another edition";
   auto lines = ui::ReadTextLines(ProgramFolder() + "EN/EN-msg.qul", ui::CodePage::CP1252);
   ASSERT_TRUE(lines && lines->size() >= 467) << "no complete English message file";
@@ -76,7 +57,7 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
   for (const TCaptionLine& row : CaptionLines()) {
     if (row.Prop == TCaptionProp::None) continue;
     ui::Control* c = Find({row.Form, row.Control});
-    if (!c) continue;
+    ASSERT_NE(c, nullptr) << row.Form << "." << row.Control;
     SCOPED_TRACE(std::string(row.Form) + "." + row.Control + ", caption line " + std::to_string(row.Line));
     const std::string& text = (*lines)[firstCaption + row.Line - 1];
     EXPECT_EQ(row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption(), text);

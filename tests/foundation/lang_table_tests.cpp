@@ -2,7 +2,6 @@
 // the forms really give their controls (a misspelt name would silently caption nothing).
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -194,24 +193,6 @@ TEST(CaptionTable, EveryNameIsADesignedControlOfItsForm) {
   for (const auto& [form, controls] : DesignedNames())
     for (const std::string& c : controls)
       EXPECT_TRUE(used.count({form, c})) << form << "." << c << " is never set";
-}
-
-// Informational: which of the table's controls the forms of this program do not have yet.
-// The screens land one by one; a missing control is skipped by the loader, never an error.
-TEST(CaptionTable, ReportsControlsNoFormHasYet) {
-  std::map<std::string, std::set<std::string>> missing;
-  for (const TControlRef& ref : LoaderControls()) {
-    ui::Form* form = ui::Application::FindForm(ref.Form);
-    if (!form || (*ref.Control && !form->FindControl(ref.Control)))
-      missing[ref.Form].insert(*ref.Control ? ref.Control : "(the form)");
-  }
-  for (const auto& [form, controls] : missing) {
-    std::cout << "  " << form << (ui::Application::FindForm(form) ? "" : " (form not created)")
-              << ": " << controls.size() << " not yet:";
-    for (const std::string& c : controls) std::cout << " " << c;
-    std::cout << "\n";
-  }
-  SUCCEED();
 }
 
 }  // namespace

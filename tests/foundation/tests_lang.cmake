@@ -15,6 +15,6 @@ vorn_add_test(NAME foundation_lang_tests
 if(TARGET vorn_mainwin)
   vorn_add_test(NAME foundation_lang_forms_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/lang_forms_tests.cpp
-    LIBS vorn_mainwin
+    LIBS vorn_mainwin vorn_test_program
     GUI)
 endif()

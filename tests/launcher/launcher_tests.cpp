@@ -23,26 +23,16 @@
 
 #include "launcher/cd_form.h"
 #include "platform/application.h"
-#include "platform/qt/forms_internal.h"
 #include "platform/test_hooks.h"
+#include "tests/support/env.h"
+#include "tests/support/gui_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path OutputDir() {
-  const char* d = std::getenv("VORN_TEST_OUTPUT");
-  fs::path p = d ? d : fs::temp_directory_path();
-  fs::create_directories(p);
-  return p;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::OutputDir;
+using testsupport::ReadBytes;
 
 bool SameBytes(const fs::path& a, const fs::path& b) {
   if (fs::file_size(a) != fs::file_size(b)) return false;
@@ -71,8 +61,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class TempDisc {
  public:
   explicit TempDisc(const std::string& launcherFolder = "disc") {
-    char pattern[] = "/tmp/vorn-launcher-XXXXXX";
-    root_ = mkdtemp(pattern);
+    root_ = testsupport::MakeTempDir("launcher");
     markers_ = root_ / "markers";
     launcher_ = root_ / launcherFolder;
     fs::create_directories(markers_);
@@ -124,12 +113,11 @@ class TempDisc {
   fs::path root_, markers_, launcher_;
 };
 
-void PrintToStderr(const char* kind, const std::string& m) { std::fprintf(stderr, "%s: %s\n", kind, m.c_str()); }
-
 class Launcher : public ::testing::Test {
  protected:
+  // The launcher as it starts, for each test.
   void SetUp() override {
-    if (!CDForm) ui::Application::CreateForm(CDForm);
+    ui::Application::CreateForm(CDForm);
     ASSERT_NE(CDForm, nullptr);
     savedDir_ = LauncherDir;
     ui::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
@@ -138,9 +126,11 @@ class Launcher : public ::testing::Test {
     ui::Application::ProcessMessages();
   }
   void TearDown() override {
+    delete CDForm;
+    ui::Application::ProcessMessages();
+    ui::test::UndoTerminate();
     LauncherDir = savedDir_;
-    ui::SetMessageSink([](const std::string& m) { PrintToStderr("message box", m); });
-    ui::Application::SetErrorSink([](const std::string& m) { PrintToStderr("error box", m); });
+    testsupport::UseDefaultBoxSinks();
     EXPECT_TRUE(errors_.empty()) << errors_.front();
   }
 
@@ -185,7 +175,7 @@ TEST_F(Launcher, EachControlStartsItsProgramWithoutArgumentsInTheProgramsFolder)
   for (const ProgramCase& c : kPrograms) {
     Click(CDForm->FindControl(c.control));
     ASSERT_TRUE(disc.WaitFor(c.control)) << c.control << " did not start " << c.path;
-    const std::vector<std::string> marker = Lines(ReadFile(disc.Markers(c.control).front()));
+    const std::vector<std::string> marker = Lines(ReadBytes(disc.Markers(c.control).front()));
     ASSERT_EQ(marker.size(), 2u) << c.control;
     EXPECT_EQ(marker[0], fs::canonical(disc.Launcher() / c.path).parent_path().string()) << c.control;
     EXPECT_EQ(marker[1], "0") << c.control;
@@ -222,7 +212,7 @@ TEST_F(Launcher, AFolderOfOver300CharactersStillStarts) {
   ASSERT_GT(LauncherDir.size() + std::string("German/VORN2001").size(), 300u);
   Click(CDForm->German);
   ASSERT_TRUE(disc.WaitFor("German"));
-  EXPECT_EQ(Lines(ReadFile(disc.Markers("German").front()))[0], fs::canonical(disc.Launcher() / "German").string());
+  EXPECT_EQ(Lines(ReadBytes(disc.Markers("German").front()))[0], fs::canonical(disc.Launcher() / "German").string());
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -237,7 +227,7 @@ TEST_F(Launcher, AnEmptyFolderStartsFromTheCurrentFolder) {
   Click(CDForm->Chinese);
   fs::current_path(before);
   ASSERT_TRUE(disc.WaitFor("Chinese"));
-  EXPECT_EQ(Lines(ReadFile(disc.Markers("Chinese").front()))[0], fs::canonical(disc.Launcher() / "Chinese").string());
+  EXPECT_EQ(Lines(ReadBytes(disc.Markers("Chinese").front()))[0], fs::canonical(disc.Launcher() / "Chinese").string());
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -280,7 +270,7 @@ TEST_F(Launcher, AProgramThatCannotStartIsReportedAndTheWindowStays) {
     EXPECT_TRUE(CDForm->Visible()) << c.name;
     EXPECT_EQ(CDForm->Left(), left) << c.name;
     EXPECT_EQ(CDForm->Top(), top) << c.name;
-    EXPECT_FALSE(ui::ApplicationTerminated()) << c.name;
+    EXPECT_FALSE(ui::test::Terminated()) << c.name;
   }
 }
 
@@ -352,20 +342,19 @@ TEST_F(Launcher, EnterRightAfterStartPressesSetup) {
   ASSERT_EQ(QApplication::focusWidget(), W(CDForm->SetupBitBtn));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(disc.WaitFor("Setup"));
-  EXPECT_FALSE(ui::ApplicationTerminated());
+  EXPECT_FALSE(ui::test::Terminated());
 }
 
-// Both end the program; each leaves the application ended, so each has a test of its own.
 TEST_F(Launcher, EscapeEndsTheLauncher) {
-  ASSERT_FALSE(ui::ApplicationTerminated());
+  ASSERT_FALSE(ui::test::Terminated());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_TRUE(ui::ApplicationTerminated());
+  EXPECT_TRUE(ui::test::Terminated());
 }
 
 TEST_F(Launcher, ExitEndsTheLauncher) {
-  ASSERT_FALSE(ui::ApplicationTerminated());
+  ASSERT_FALSE(ui::test::Terminated());
   Click(CDForm->ExitBitBtn);
-  EXPECT_TRUE(ui::ApplicationTerminated());
+  EXPECT_TRUE(ui::test::Terminated());
 }
 
 // What the user sees: the picture under white caption, buttons and panels, saved as a PNG.
@@ -402,9 +391,7 @@ TEST_F(Launcher, WindowShowsThePictureWithTheControlsOverIt) {
 // The disc folder of this build: the launcher and its pictures at the root, and per language
 // a real copy of the program folder whose settings file names its language.
 TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
-  const char* appEnv = std::getenv("VORN_APP_DIR");
-  ASSERT_NE(appEnv, nullptr);
-  const fs::path app = fs::path(appEnv).parent_path();
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
   const fs::path disc = app.parent_path() / "disc";
   for (const char* f : {"VORNcd", "forms/CDImage.jpg", "forms/CDIcon.bmp", "fonts/fonts.conf"})
     EXPECT_TRUE(fs::is_regular_file(disc / f)) << f;
@@ -434,7 +421,7 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
     EXPECT_FALSE(fs::is_symlink(program)) << l.folder;
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none) << l.folder;
     EXPECT_TRUE(SameBytes(program, app / "VORN2001")) << l.folder;
-    const std::vector<std::string> ini = Lines(ReadFile(dir / "VORN2000.ini"));
+    const std::vector<std::string> ini = Lines(ReadBytes(dir / "VORN2000.ini"));
     std::string section, language;
     for (const std::string& line : ini) {
       if (!line.empty() && line.front() == '[') section = line;

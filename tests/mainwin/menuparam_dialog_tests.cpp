@@ -21,7 +21,7 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
-#include "platform/qt/control_impl.h"
+#include "platform/test_hooks.h"
 #include "tests/mainwin/menuparam_support.h"
 
 namespace fs = std::filesystem;
@@ -48,13 +48,13 @@ class ParamDialog : public ::testing::Test {
   // Types into a grid cell as the user does: the cell made current, keys sent to the grid.
   // The widget that takes the grid's keys: its in-place editor once one is open.
   static QWidget* KeyTarget(ui::StringGrid& g) {
-    QWidget* table = g.Impl().widget;
+    QWidget* table = ui::test::WidgetOf(g);
     QWidget* focus = QApplication::focusWidget();
     return focus && table->isAncestorOf(focus) ? focus : table;
   }
   static void TypeInto(ui::StringGrid& g, int col, int row, const char* keys) {
     g.SetRowCol(col, row);
-    g.Impl().widget->setFocus();
+    ui::test::WidgetOf(g)->setFocus();
     for (const char* k = keys; *k; ++k) {
       QTest::keyClick(KeyTarget(g), *k);
       ui::Application::ProcessMessages();

@@ -8,28 +8,24 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "tests/support/env.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/program_folder.h"
 
 namespace menuparam {
 
-std::filesystem::path BuiltProgramDir();
-std::filesystem::path OutputDir();
-std::string ReadBytes(const std::filesystem::path& p);
-void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
+using testsupport::BuiltProgramDir;
+using testsupport::Grab;
+using testsupport::OutputDir;
+using testsupport::ReadBytes;
+using testsupport::SavePng;
+using testsupport::WriteBytes;
 
-// A fresh folder with the built program folder's contents linked in; the parameter file is
-// a copy (tests write it) and the settings file is left out.
-class TestFolder {
+// A program folder of the test's own, without a settings file.
+class TestFolder : public testsupport::ProgramFolder {
  public:
-  TestFolder();
-  ~TestFolder();
-  std::filesystem::path Dir() const { return dir_; }
-  std::string Path() const { return dir_.string() + "/"; }
-  std::filesystem::path ParaFile() const { return dir_ / "VORNpara.qul"; }
-  std::filesystem::path Settings() const { return dir_ / "VORN2000.ini"; }
-  void WriteSettings(const std::string& text) const { WriteBytes(Settings(), text); }
-
- private:
-  std::filesystem::path dir_;
+  TestFolder() : testsupport::ProgramFolder("menuparam") {}
+  std::filesystem::path ParaFile() const { return File("VORNpara.qul"); }
 };
 
 // The ten forms as the program body creates them, English edition, once per process; every
@@ -37,13 +33,6 @@ class TestFolder {
 TestFolder& StartProgram();
 
 // Messages of the error box and of message boxes while the object lives.
-struct Boxes {
-  Boxes();
-  ~Boxes();
-  std::vector<std::string> errors, messages;
-};
-
-QImage Grab(ui::Control& c);
-void SavePng(const QImage& img, const std::string& name);
+using Boxes = testsupport::BoxLog;
 
 }  // namespace menuparam

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,12 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "tests/support/env.h"
+#include "tests/support/program.h"
 
 namespace reading_test {
 
-inline std::filesystem::path OutputDir() {
-  const char* d = std::getenv("VORN_TEST_OUTPUT");
-  std::filesystem::path p = d ? d : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(p);
-  return p;
-}
+using testsupport::OutputDir;
 
 // Replaces the text of an edit by typing: Backspace over the old text, then the new keys.
 inline void Type(ui::Edit& E, const std::string& Text) {
@@ -74,19 +72,11 @@ class EditionScope {
   std::uint16_t saved_;
 };
 
+// The forms on the built program folder, for each test.
 class ReadingScreens : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    const char* app = std::getenv("VORN_APP_DIR");
-    OverrideProgramFolder(app ? app : "app/");
-    ui::Application::SetErrorSink([](const std::string&) {});
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
-  }
-
   void SetUp() override {
+    run_ = std::make_unique<testsupport::ProgramRun>((testsupport::BuiltProgramDir() / "").string());
     ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     UnitSystem = 2;
     ImageDragging = false;
@@ -95,12 +85,15 @@ class ReadingScreens : public ::testing::Test {
 
   void TearDown() override {
     EXPECT_TRUE(errors_.empty()) << errors_.front();
-    ui::Application::SetErrorSink([](const std::string&) {});
+    run_.reset();
   }
 
   static TVORNForm& F() { return *VORNForm; }
 
   std::vector<std::string> errors_;
+
+ private:
+  std::unique_ptr<testsupport::ProgramRun> run_;
 };
 
 }  // namespace reading_test

@@ -28,6 +28,8 @@
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "tests/support/program.h"
+#include "tests/support/program_folder.h"
 #include "water_support.h"
 
 namespace settings_test {
@@ -36,46 +38,19 @@ namespace fs = std::filesystem;
 using water_test::Choose;
 using water_test::Type;
 
-// A program folder of links to the built one, without its settings file; a picture can be
-// left out.
-class ProgramFolder {
+// A program folder of the test's own; a picture of the picture folder can be left out.
+class ProgramFolder : public testsupport::ProgramFolder {
  public:
-  explicit ProgramFolder(const std::vector<std::string>& leaveOut = {}) {
-    char pattern[] = "/tmp/vorn-settings-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    const char* app = std::getenv("VORN_APP_DIR");
-    for (const auto& entry : fs::directory_iterator(app ? app : "app")) {
-      const std::string name = entry.path().filename().string();
-      if (name == "VORN2000.ini") continue;
-      if (name != "QULgraph") {
-        fs::create_symlink(entry.path(), dir_ / name);
-        continue;
-      }
-      fs::create_directories(dir_ / name);
-      for (const auto& pic : fs::directory_iterator(entry.path())) {
-        bool omit = false;
-        for (const auto& l : leaveOut) omit = omit || l == pic.path().filename().string();
-        if (!omit) fs::create_symlink(pic.path(), dir_ / name / pic.path().filename());
-      }
-    }
-  }
-  ~ProgramFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string Path() const { return dir_.string() + "/"; }
-  fs::path Settings() const { return dir_ / "VORN2000.ini"; }
-  void Write(const std::string& bytes) const {
-    fs::remove(Settings());
-    std::ofstream(Settings(), std::ios::binary) << bytes;
-  }
-  std::string Read() const {
-    std::ifstream in(Settings(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  explicit ProgramFolder(const std::vector<std::string>& leaveOut = {})
+      : testsupport::ProgramFolder("settings", WithFolder(leaveOut)) {}
+  void Write(const std::string& bytes) const { WriteSettings(bytes); }
+  std::string Read() const { return ReadSettings(); }
 
  private:
-  fs::path dir_;
+  static std::vector<std::string> WithFolder(std::vector<std::string> pictures) {
+    for (std::string& p : pictures) p = "QULgraph/" + p;
+    return pictures;
+  }
 };
 
 inline ui::Control* ControlOf(const char* Form, const char* Name) {
@@ -90,23 +65,13 @@ inline void ClickOn(ui::Control& C) {
   QTest::mouseClick(w, Qt::LeftButton);
 }
 
+// The forms on a program folder of the test's own, without a settings file, for each test.
 class SettingsRun : public ::testing::Test {
  protected:
-  static ProgramFolder& Folder() {
-    static ProgramFolder folder;
-    return folder;
-  }
-
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    OverrideProgramFolder(Folder().Path());
-    ui::Application::SetErrorSink([](const std::string&) {});
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
-  }
+  ProgramFolder& Folder() { return folder_; }
 
   void SetUp() override {
+    run_ = std::make_unique<testsupport::ProgramRun>(Folder().Path());
     AppDir = Folder().Path();
     fs::remove(Folder().Settings());
     ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
@@ -121,10 +86,7 @@ class SettingsRun : public ::testing::Test {
   void TearDown() override {
     EXPECT_TRUE(errors_.empty()) << errors_.front();
     EXPECT_TRUE(messages_.empty()) << messages_.front();
-    ui::Application::SetErrorSink([](const std::string&) {});
-    ui::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
-    kCalcDlg->SetVisible(false);
-    ReturnToMainMenu();
+    run_.reset();
   }
 
   // The user leaves the splash screen: the settings file is loaded.
@@ -132,6 +94,10 @@ class SettingsRun : public ::testing::Test {
   static void PressUnitButton() { ClickOn(*VORNForm->UnitSpdBtn); }
 
   std::vector<std::string> errors_, messages_;
+
+ private:
+  ProgramFolder folder_;
+  std::unique_ptr<testsupport::ProgramRun> run_;
 };
 
 }  // namespace settings_test

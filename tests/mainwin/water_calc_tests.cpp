@@ -6,6 +6,7 @@
 
 #include "foundation/engine/engine.h"
 #include "mainwin/water/water_graph.h"
+#include "tests/mainwin/water_drive.h"
 #include "water_support.h"
 
 using namespace water_test;
@@ -271,16 +272,14 @@ class SurfaceTemperature : public WaterScreens, public ::testing::WithParamInter
     if (C == TWaterCalc::ChillTsuf) return {f.ChillTsufPpSzComboBox, f.ChillTsufRHComboBox, f.ChillTsufkComboBox, f.ChillTsufThEdit};
     return {f.HotTsufPpSzComboBox, f.HotTsufTsufComboBox, f.HotTsufkComboBox, f.HotTsufThEdit};
   }
+  // DN50 (outside diameter 60.3 mm), the third conductivity (0.035 chilled, 0.040 hot), 25 mm.
   void Drive(const TsufCase& c) {
-    TWaterLocalDlg& dlg = DialogOf(c.calc);
-    OpenScreenOf(c.calc);
-    TypeLocalInputs(dlg, c.tdb, c.top, "8");
-    dlg.CalcSpdBtns[2]->Click();
-    const Panel p = PanelOf(c.calc);
-    Choose(*p.pipe, 8);  // DN50, outside diameter 60.3 mm
-    Type(*p.second, c.second);
-    Choose(*p.k, 3);     // 0.035 chilled, 0.040 hot
-    Type(*p.th, "25");
+    watercalc_test::TDriveInputs in = watercalc_test::UsualInputs(c.calc);
+    in.Tdb = c.tdb;
+    in.Top = c.top;
+    in.Second = c.second;
+    in.Thickness = "25";
+    watercalc_test::Drive(c.calc, in);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,20 +29,17 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
-#include "platform/qt/control_impl.h"
+#include "platform/test_hooks.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/program.h"
 
 namespace water_test {
 
-inline std::filesystem::path OutputDir() {
-  const char* d = std::getenv("VORN_TEST_OUTPUT");
-  std::filesystem::path p = d ? d : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(p);
-  return p;
-}
+using testsupport::OutputDir;
 
 inline QLineEdit* LineEditOf(ui::Control& C) {
-  QWidget* w = C.Impl().widget;
+  QWidget* w = ui::test::WidgetOf(C);
   if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
   return qobject_cast<QLineEdit*>(w);
 }
@@ -79,7 +77,7 @@ inline void TypeWithLastKey(ui::Control& C, const std::string& Text, const std::
 
 // The user picks item Index of the list's drop-down.
 inline void Choose(ui::ComboBox& Box, int Index) {
-  auto* box = qobject_cast<QComboBox*>(Box.Impl().widget);
+  auto* box = qobject_cast<QComboBox*>(ui::test::WidgetOf(Box));
   ASSERT_NE(box, nullptr);
   ASSERT_LT(Index, box->count()) << Box.Name();
   {
@@ -89,19 +87,11 @@ inline void Choose(ui::ComboBox& Box, int Index) {
   emit box->activated(Index);
 }
 
-// The forms as the program body creates them, on the built program folder, inch-pound
-// settings untouched: each test sets the unit system and inputs it needs.
+// The forms as the program body creates them, on the built program folder, for each test
+// (made with the fixture, so that the members of a derived fixture find them); each test sets
+// the unit system and inputs it needs.
 class WaterScreens : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    const char* app = std::getenv("VORN_APP_DIR");
-    OverrideProgramFolder(app ? app : "app/");
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
-  }
-
   void SetUp() override {
     // An exception escaping a handler would show the error box: the test fails instead.
     ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
@@ -116,7 +106,6 @@ class WaterScreens : public ::testing::Test {
   void TearDown() override {
     if (!snapshot_.empty()) std::filesystem::remove(snapshot_);
     EXPECT_TRUE(errors_.empty()) << errors_.front();
-    testsupport::UseDefaultBoxSinks();
   }
 
   // Whether the screen image is the same as when Snapshot was last called.
@@ -147,6 +136,7 @@ class WaterScreens : public ::testing::Test {
   std::vector<std::string> errors_;
 
  private:
+  testsupport::ProgramRun run_{(testsupport::BuiltProgramDir() / "").string()};
   std::string snapshot_;
 };
 

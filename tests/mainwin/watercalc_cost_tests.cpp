@@ -3,7 +3,7 @@
 // economic thickness on ties, below the first decimal and beyond the typed maximum, the marks
 // of the RH and surface-temperature lists (none for an empty slot), and an energy price that
 // cannot be computed.
-#include "watercalc_support.h"
+#include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
 
@@ -42,18 +42,13 @@ class OverallCost : public WaterScreens, public ::testing::WithParamInterface<Co
     TsufTable = savedTsuf_;
     WaterScreens::TearDown();
   }
+  // 8 % over 3 years, MaxThickness mm at the most.
   void Drive(const CostCase& c, const char* MaxThickness = "100") {
-    TVORNForm& f = *VORNForm;
-    TWaterLocalDlg& dlg = DialogOf(c.calc);
-    OpenScreenOf(c.calc);
-    TypeLocalInputs(dlg, c.tdb, c.top, "8");
-    dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
-    ASSERT_TRUE(ReadyFlag(c.calc));
-    Choose(*(f.*c.pipe), 8);
-    Choose(*(f.*c.k), 3);
-    Type(*(f.*c.intr), "8");
-    Type(*(f.*c.yr), "3");
-    Type(*(f.*c.th), MaxThickness);
+    TDriveInputs in = UsualInputs(c.calc);
+    in.Tdb = c.tdb;
+    in.Top = c.top;
+    in.Thickness = MaxThickness;
+    watercalc_test::Drive(c.calc, in);
   }
   int Row(const CostCase& c) { return ChosenRow(*(VORNForm->*c.pipe)); }
   // Recomputes as a keystroke in the thickness edit would.

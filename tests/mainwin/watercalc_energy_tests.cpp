@@ -1,7 +1,7 @@
 // The heat gain or loss and its yearly cost against the thickness, driven as a user drives
 // them: the 41 values against the engine and the pricing, the picture's markers, the read-out,
 // a price of 0 and a gas price that cannot be computed.
-#include "watercalc_support.h"
+#include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
 
@@ -34,15 +34,10 @@ const EnergyCase Cases[] = {
 class HeatFlow : public WaterScreens, public ::testing::WithParamInterface<EnergyCase> {
  protected:
   void Drive(const EnergyCase& c) {
-    TVORNForm& f = *VORNForm;
-    TWaterLocalDlg& dlg = DialogOf(c.calc);
-    OpenScreenOf(c.calc);
-    TypeLocalInputs(dlg, c.tdb, c.top, "8");
-    dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
-    ASSERT_TRUE(ReadyFlag(c.calc));
-    Choose(*(f.*c.pipe), 8);
-    Choose(*(f.*c.k), 3);
-    Type(*(f.*c.th), "50");
+    TDriveInputs in = UsualInputs(c.calc);
+    in.Tdb = c.tdb;
+    in.Top = c.top;
+    watercalc_test::Drive(c.calc, in);
   }
   EconomicInputs economics_;
 };

@@ -2,7 +2,7 @@
 // them: the curve against the engine and against the exponential approach to the room
 // temperature, the picture's markers and reference lines, the read-out, the track-bar hint and
 // the refused inputs.
-#include "watercalc_support.h"
+#include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
 
@@ -38,22 +38,13 @@ const TlineCase Cases[] = {
 
 class WaterTemperature : public WaterScreens, public ::testing::WithParamInterface<TlineCase> {
  protected:
+  // 25 mm, 2000 m at 0.5 cu.m./hr. or 12 hours.
   void Drive(const TlineCase& c) {
-    TVORNForm& f = *VORNForm;
-    TWaterLocalDlg& dlg = DialogOf(c.calc);
-    OpenScreenOf(c.calc);
-    TypeLocalInputs(dlg, c.tdb, c.top, "8");
-    dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
-    ASSERT_TRUE(ReadyFlag(c.calc));
-    Choose(*(f.*c.pipe), 8);
-    Choose(*(f.*c.k), 3);
-    Type(*(f.*c.th), "25");
-    if (c.byTime) {
-      (f.*c.hours)->SetPosition(12);  // as a drag of the bar fires it
-    } else {
-      Type(*(f.*c.len), "2000");
-      Type(*(f.*c.flow), "0.5");
-    }
+    TDriveInputs in = UsualInputs(c.calc);
+    in.Tdb = c.tdb;
+    in.Top = c.top;
+    in.Thickness = "25";
+    watercalc_test::Drive(c.calc, in);
   }
 };
 

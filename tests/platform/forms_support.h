@@ -5,24 +5,21 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "platform/application.h"
 #include "platform/forms.h"
-#include "platform/qt/control_impl.h"
+#include "platform/test_hooks.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 
-inline QWidget* W(ui::Control* c) { return c->Impl().widget; }
+inline QWidget* W(ui::Control* c) { return ui::test::WidgetOf(*c); }
 inline void Pump() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-inline std::string TestOutputDir() {
-  const char* dir = std::getenv("VORN_TEST_OUTPUT");
-  return dir ? std::string(dir) : std::string(".");
-}
+inline std::string TestOutputDir() { return testsupport::OutputDir().string(); }
 
 class FormTest : public ::testing::Test {
  protected:

@@ -228,30 +228,34 @@ TEST(Printer, WithoutPrintersTheDialogOffersAPdfFileInTheHomeFolder) {
   const std::string savedPdf = std::getenv("VORN_PRINT_TO_PDF");
   setenv("HOME", home.c_str(), 1);
   unsetenv("VORN_PRINT_TO_PDF");
-  bool sawDialog = false;
-  // The user accepts what the dialog offers.
-  QTimer::singleShot(200, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      sawDialog = true;
-      d->accept();
-    }
-  });
-  PrintDialog dialog(nullptr, "PrintDialog1");
-  const bool accepted = dialog.Execute();
   Printer& pr = Printer::Instance();
   pr.SetTitle("From the dialog");
-  const bool begun = pr.BeginDoc();
-  if (begun) {
-    pr.Canvas().TextOut(100, 100, "Dialog");
+  // The user accepts what the dialog offers, and prints a job with the word given.
+  auto printThroughDialog = [&](const char* word) {
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        sawDialog = true;
+        d->accept();
+      }
+    });
+    PrintDialog dialog(nullptr, "PrintDialog1");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(sawDialog);
+    if (!pr.BeginDoc()) return std::string();
+    pr.Canvas().TextOut(100, 100, word);
     pr.EndDoc();
-  }
+    return pr.LastOutputFile();
+  };
+  const std::string first = printThroughDialog("Dialog");
+  // A second job is offered a file of its own: the first page is not overwritten.
+  const std::string second = printThroughDialog("Again");
   setenv("HOME", savedHome.c_str(), 1);
   setenv("VORN_PRINT_TO_PDF", savedPdf.c_str(), 1);
-  EXPECT_TRUE(sawDialog);
-  EXPECT_TRUE(accepted);
-  ASSERT_TRUE(begun);
-  const std::string out = pr.LastOutputFile();
-  EXPECT_EQ(out.rfind(home + "/", 0), 0u) << out;
-  EXPECT_NE(out.find(".pdf"), std::string::npos) << out;
-  EXPECT_EQ(FindWord(out, "Dialog").size(), 1u);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.rfind(home + "/", 0), 0u) << first;
+  EXPECT_NE(first.find(".pdf"), std::string::npos) << first;
+  EXPECT_EQ(FindWord(first, "Dialog").size(), 1u);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(FindWord(second, "Again").size(), 1u);
 }

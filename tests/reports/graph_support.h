@@ -16,6 +16,7 @@
 #include "mainwin/water/water_calcs.h"
 #include "platform/printer.h"
 #include "tests/foundation/state_support.h"
+#include "tests/mainwin/water_drive.h"
 #include "tests/mainwin/watercalc_support.h"
 
 namespace graph_test {
@@ -101,7 +102,6 @@ inline std::string FirstWord(const std::string& Text) {
 class GraphPages : public WaterScreens {
  public:
   static void SetUpTestSuite() {
-    WaterScreens::SetUpTestSuite();
     // Test processes run side by side: each prints into a folder of its own.
     static const std::string folder =
         (OutputDir() / "print" / ("p" + std::to_string(getpid()))).string();
@@ -172,20 +172,5 @@ class GraphPages : public WaterScreens {
     return ReadPdf(pdf);
   }
 };
-
-}  // namespace graph_test
-
-namespace graph_test {
-
-// Drives the calculation on its screen with the inputs of a usual case (SI units; chilled:
-// room 30 °C, water 7 °C; hot: room 20 °C, water 80 °C; ha 8 typed), its button pressed, and
-// checks that the screen computed it. The economic inputs must be in place for the cost pages.
-void Drive(TWaterCalc C);
-
-// The family ranges by list item: pipe sizes From..To, list slots From..To.
-void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, int SlotTo);
-
-// The thickness edit (or length edit, or hours bar) that gives a page its x maximum.
-void SetXMax(TWaterCalc C, const std::string& Value);
 
 }  // namespace graph_test

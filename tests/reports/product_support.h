@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,25 +35,17 @@
 #include "platform/test_hooks.h"
 #include "platform/wmf_writer.h"
 #include "reports/product_pages.h"
+#include "tests/support/env.h"
+#include "tests/support/program.h"
 #include "tools/artwork/picture_files.h"
 
 namespace product_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path OutputDir() {
-  const char* d = std::getenv("VORN_TEST_OUTPUT");
-  fs::path p = d ? d : fs::temp_directory_path();
-  fs::create_directories(p);
-  return p;
-}
+using testsupport::OutputDir;
 
-inline std::string ShippedAppDir() {
-  const char* app = std::getenv("VORN_APP_DIR");
-  std::string dir = app ? app : "app/";
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir;
-}
+inline std::string ShippedAppDir() { return (testsupport::BuiltProgramDir() / "").string(); }
 
 // The colour of a pixel of a Qt image as our colour type.
 inline ui::TColor ColourAt(const QImage& img, int x, int y) {
@@ -140,20 +133,11 @@ class FixtureFolder {
   static inline int count_ = 0;
 };
 
-// The forms of the program, created once per process; every test puts back the program folder,
-// the edition and the error box it changed.
+// The forms of the program on the built program folder, for each test.
 class ProductScreen : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (VORNForm) return;
-    OverrideProgramFolder(ShippedAppDir());
-    ui::Application::SetErrorSink([](const std::string&) {});
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
-  }
-
   void SetUp() override {
+    run_ = std::make_unique<testsupport::ProgramRun>(ShippedAppDir());
     shippedAppDir_ = AppDir;
     ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     LanguageNo = 1;
@@ -168,7 +152,7 @@ class ProductScreen : public ::testing::Test {
     if (!expectErrors_) {
       EXPECT_TRUE(errors_.empty()) << errors_.front();
     }
-    ui::Application::SetErrorSink([](const std::string&) {});
+    run_.reset();
   }
 
   static TVORNForm& F() { return *VORNForm; }
@@ -207,6 +191,7 @@ class ProductScreen : public ::testing::Test {
   std::vector<std::string> errors_;
   bool expectErrors_ = false;
   std::string shippedAppDir_;
+  std::unique_ptr<testsupport::ProgramRun> run_;
 };
 
 // A PDF page rendered at 10 pixels per millimetre (254 dpi).

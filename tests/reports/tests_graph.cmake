@@ -2,11 +2,11 @@
 vorn_add_test(NAME reports_graph_tests
   SOURCES
     ${CMAKE_SOURCE_DIR}/tests/foundation/state_support.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/graph_drive.cpp
+    ${CMAKE_SOURCE_DIR}/tests/mainwin/water_drive.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_frame_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_family_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_curve_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_cost_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_rvalue_tests.cpp
-  LIBS vorn_reports vorn_mainwin Qt6::Test
+  LIBS vorn_reports vorn_mainwin vorn_test_program Qt6::Test
   GUI)

@@ -1,6 +1,6 @@
-#include "graph_support.h"
+#include "tests/mainwin/water_drive.h"
 
-namespace graph_test {
+namespace watercalc_test {
 
 namespace {
 
@@ -100,12 +100,24 @@ void SetXMax(TWaterCalc C, const std::string& Value) {
     Type(*(f.*(c.Len ? c.Len : c.Th)), Value);
 }
 
-void Drive(TWaterCalc C) {
+TDriveInputs UsualInputs(TWaterCalc C) {
+  TDriveInputs in;
+  in.Tdb = IsChill(C) ? "30" : "20";
+  in.Top = IsChill(C) ? "7" : "80";
+  in.Second = IsChill(C) ? "70" : "45";
+  const TCurveControls c = CurveControls(C);
+  in.Thickness = c.Intr ? "100" : "50";
+  return in;
+}
+
+void Drive(TWaterCalc C) { Drive(C, UsualInputs(C)); }
+
+void Drive(TWaterCalc C, const TDriveInputs& In) {
   TWaterLocalDlg& dlg = DialogOf(C);
   OpenScreenOf(C);
-  Type(*dlg.TdbEdit, IsChill(C) ? "30" : "20");
-  Type(*dlg.TopEdit, IsChill(C) ? "7" : "80");
-  Type(*dlg.haEdit, "8");
+  Type(*dlg.TdbEdit, In.Tdb);
+  Type(*dlg.TopEdit, In.Top);
+  Type(*dlg.haEdit, In.Ha);
   // A click on the button that is down would raise it.
   if (!dlg.CalcSpdBtns[ButtonIndexOf(C)]->Down()) dlg.CalcSpdBtns[ButtonIndexOf(C)]->Click();
   ASSERT_TRUE(ReadyFlag(C));
@@ -117,20 +129,20 @@ void Drive(TWaterCalc C) {
     return;
   }
   const TCurveControls c = CurveControls(C);
-  Choose(*(f.*c.PpSz), 8);  // DN50
-  Choose(*(f.*c.K), 3);
-  if (c.Second) Type(*(f.*c.Second), IsChill(C) ? "70" : "45");
+  Choose(*(f.*c.PpSz), In.PipeItem);
+  Choose(*(f.*c.K), In.KItem);
+  if (c.Second) Type(*(f.*c.Second), In.Second);
   if (c.Len) {
-    Type(*(f.*c.Flow), "0.5");
-    Type(*(f.*c.Len), "2000");
+    Type(*(f.*c.Flow), In.Flow);
+    Type(*(f.*c.Len), In.Length);
   }
   if (c.Intr) {
-    Type(*(f.*c.Intr), "8");
-    Type(*(f.*c.Yr), "3");
+    Type(*(f.*c.Intr), In.Interest);
+    Type(*(f.*c.Yr), In.Years);
   }
-  if (c.Hours) (f.*c.Hours)->SetPosition(12);
-  Type(*(f.*c.Th), c.Intr ? "100" : "50");
+  if (c.Hours) (f.*c.Hours)->SetPosition(In.Hours);
+  Type(*(f.*c.Th), In.Thickness);
   ASSERT_EQ(Curve41Calc, C);
 }
 
-}  // namespace graph_test
+}  // namespace watercalc_test

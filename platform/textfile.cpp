@@ -88,23 +88,23 @@ size_t Utf8Length(const char* s, size_t left) {
   return std::min(n, left);
 }
 
-// Decodes many pieces of one code page through one converter.
-class Decoder {
- public:
-  explicit Decoder(CodePage cp) : cd_(Open("UTF-8", IconvName(cp))) {}
-  std::string operator()(const std::string& bytes) const {
-    if (!cd_) return bytes;
-    iconv(static_cast<iconv_t>(cd_.get()), nullptr, nullptr, nullptr, nullptr);
-    return Convert(cd_.get(), bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
-  }
-
- private:
-  Iconv cd_;
-};
-
 }  // namespace
 
-std::string DecodeText(const std::string& bytes, CodePage cp) { return Decoder(cp)(bytes); }
+TextDecoder::TextDecoder(CodePage cp) : cd_(iconv_open("UTF-8", IconvName(cp))) {
+  if (cd_ == reinterpret_cast<iconv_t>(-1)) cd_ = nullptr;
+}
+
+TextDecoder::~TextDecoder() {
+  if (cd_) iconv_close(static_cast<iconv_t>(cd_));
+}
+
+std::string TextDecoder::operator()(const std::string& bytes) const {
+  if (!cd_) return bytes;
+  iconv(static_cast<iconv_t>(cd_), nullptr, nullptr, nullptr, nullptr);
+  return Convert(cd_, bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
+}
+
+std::string DecodeText(const std::string& bytes, CodePage cp) { return TextDecoder(cp)(bytes); }
 
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
   Iconv cd = Open(IconvName(cp), "UTF-8");
@@ -129,7 +129,7 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
   std::string& bytes = *file;
   // A DOS end-of-file mark after the last line is not text.
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-  const Decoder decode(cp);
+  const TextDecoder decode(cp);
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {

@@ -48,13 +48,13 @@ struct Line {
   std::string value;  // raw bytes, trimmed
 };
 
-Line Classify(const std::string& raw, const TextDecoder& decode) {
+Line Classify(const std::string& raw, CodePage cp) {
   Line l;
   const std::string t = Trim(raw);
   if (t.empty() || t[0] == ';') return l;
   if (t[0] == '[') {
     // The name ends at the character ']', which a trail byte of CP936 or CP932 can equal.
-    const std::string decoded = decode(t.substr(1));
+    const std::string decoded = DecodeText(t.substr(1), cp);
     const auto close = decoded.find(']');
     if (close == std::string::npos) return l;
     l.kind = Line::Section;
@@ -64,7 +64,7 @@ Line Classify(const std::string& raw, const TextDecoder& decode) {
   const auto eq = t.find('=');
   if (eq == std::string::npos) return l;
   l.kind = Line::Key;
-  l.name = LowerAscii(decode(Trim(t.substr(0, eq))));
+  l.name = LowerAscii(DecodeText(Trim(t.substr(0, eq)), cp));
   l.value = Trim(t.substr(eq + 1));
   return l;
 }
@@ -76,12 +76,12 @@ struct Found {
 };
 
 Found Find(const std::vector<std::string>& lines, const std::string& section, const std::string& key,
-           const TextDecoder& decode) {
+           CodePage cp) {
   Found f;
   const std::string s = LowerAscii(Trim(section)), k = LowerAscii(Trim(key));
   bool inside = false;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const Line l = Classify(lines[std::size_t(i)], decode);
+    const Line l = Classify(lines[std::size_t(i)], cp);
     if (l.kind == Line::Section) {
       if (inside) break;  // the first section of that name is the one used
       if (l.name == s) {
@@ -145,15 +145,14 @@ IniFile IniFile::Snapshot(const std::string& path, CodePage cp) {
     std::vector<std::string> seen;
     bool inside = false;
     std::string section;
-    const TextDecoder decode(cp);
     for (const std::string& raw : SplitLines(*bytes)) {
-      const Line l = Classify(raw, decode);
+      const Line l = Classify(raw, cp);
       if (l.kind == Line::Section) {
         inside = std::find(seen.begin(), seen.end(), l.name) == seen.end();
         if (inside) seen.push_back(l.name);
         section = l.name;
       } else if (l.kind == Line::Key && inside) {
-        parsed->emplace(std::make_pair(section, l.name), decode(l.value));
+        parsed->emplace(std::make_pair(section, l.name), DecodeText(l.value, cp));
       }
     }
   }
@@ -169,10 +168,9 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   const auto bytes = ReadFileBytes(path_);
   if (!bytes) return def;
   const auto lines = SplitLines(*bytes);
-  const TextDecoder decode(cp_);
-  const Found f = Find(lines, section, key, decode);
+  const Found f = Find(lines, section, key, cp_);
   if (f.key < 0) return def;
-  return decode(Classify(lines[std::size_t(f.key)], decode).value);
+  return DecodeText(Classify(lines[std::size_t(f.key)], cp_).value, cp_);
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
@@ -190,7 +188,7 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
   if (s.empty() || k.empty()) return false;
   const std::string v = EncodeText(value, cp_);
   auto lines = SplitLines(ReadFileBytes(path_).value_or(std::string()));
-  const Found f = Find(lines, section, key, TextDecoder(cp_));
+  const Found f = Find(lines, section, key, cp_);
   if (f.key >= 0) {
     // The key keeps its spelling and its place; only what follows the '=' changes.
     std::string& line = lines[std::size_t(f.key)];

@@ -13,18 +13,6 @@ enum class CodePage { CP1252, CP936, CP932, CP874, CP437 };
 CodePage CodePageOfLanguage(int languageNo);
 // Undefined bytes decode to U+FFFD and never stop the decoding.
 std::string DecodeText(const std::string& bytes, CodePage cp);
-// Decodes many pieces of one code page through one converter (a file's lines, say).
-class TextDecoder {
- public:
-  explicit TextDecoder(CodePage cp);
-  ~TextDecoder();
-  TextDecoder(const TextDecoder&) = delete;
-  TextDecoder& operator=(const TextDecoder&) = delete;
-  std::string operator()(const std::string& bytes) const;
-
- private:
-  void* cd_;
-};
 // Characters the code page cannot hold become '?'; *lossless (if given) says whether any did.
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless = nullptr);
 

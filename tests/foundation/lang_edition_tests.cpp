@@ -21,6 +21,7 @@
 #include "platform/qt/canvas_qt.h"
 #include "platform/textfile.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/env.h"
 
 using namespace langtest;
 namespace fs = std::filesystem;
@@ -40,10 +41,7 @@ const std::set<int> kUnusedTexts{0, 32, 62};
 const std::set<int> kUnusedFonts{3, 21};
 const int kMonospacedFonts[] = {11, 14};  // the product tables align columns with blanks
 
-std::string ProgramFolder() {
-  const char* dir = std::getenv("VORN_APP_DIR");
-  return dir ? dir : "";
-}
+std::string ProgramFolder() { return (testsupport::BuiltProgramDir() / "").string(); }
 
 std::string ShippedFile(const Edition& e, const std::string& suffix) {
   return ProgramFolder() + e.code + "/" + e.code + "-" + suffix;

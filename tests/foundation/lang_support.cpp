@@ -8,6 +8,7 @@
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 #include "platform/textfile.h"
+#include "tests/support/env.h"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +33,7 @@ TMessageFile CompleteMessageFile() {
   return f;
 }
 
-std::string TestOutputDir() {
-  const char* out = std::getenv("VORN_TEST_OUTPUT");
-  std::string dir = out ? out : (fs::temp_directory_path() / "vorn-lang-tests").string();
-  fs::create_directories(dir);
-  return dir;
-}
+std::string TestOutputDir() { return testsupport::OutputDir().string(); }
 
 std::string UseTempAppDir(const std::string& name) {
   fs::path dir = fs::path(TestOutputDir()) / ("appdir-" + name);

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/textfile.h"
 #include "tests/foundation/state_support.h"
+#include "tests/support/env.h"
 
 namespace {
 
@@ -191,9 +192,7 @@ TEST_F(InsCostFile, FailedSaveLeavesTheOldFileIntact) {
 }
 
 TEST_F(InsCostFile, ShippedFileLoadsAllItsLines) {
-  const char* appDir = std::getenv("VORN_APP_DIR");
-  AppDir = appDir ? appDir : "";
-  ASSERT_FALSE(AppDir.empty()) << "VORN_APP_DIR is not set";
+  AppDir = (testsupport::BuiltProgramDir() / "").string();
   ASSERT_TRUE(std::filesystem::exists(InsCostFileName())) << "no VORNcost.qul in the program folder";
   const auto lines = FileLines(InsCostFileName());
   ASSERT_EQ(lines.size(), 1203u);

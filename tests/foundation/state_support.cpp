@@ -12,15 +12,11 @@
 #include <unistd.h>
 
 #include "platform/application.h"
+#include "tests/support/env.h"
 
 namespace statetest {
 
-std::string OutputDir() {
-  const char* env = std::getenv("VORN_TEST_OUTPUT");
-  std::string dir = env && *env ? env : "/tmp/vorn-state-tests";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+std::string OutputDir() { return testsupport::OutputDir().string(); }
 
 std::string FreshDir(const std::string& name) {
   const std::string dir = OutputDir() + "/" + name;

@@ -8,12 +8,12 @@
 #include <iterator>
 
 #include "platform/qt/gfx_canvas.h"
+#include "tests/support/env.h"
 
 namespace gfxtest {
 
 std::string ScratchDir(const std::string& name) {
-  const char* base = std::getenv("VORN_TEST_OUTPUT");
-  QDir dir(QString::fromLocal8Bit(base ? base : "/tmp/vorn-graphics-tests") + "/" + QString::fromStdString(name));
+  QDir dir(QString::fromStdString((testsupport::OutputDir() / name).string()));
   dir.removeRecursively();
   QDir().mkpath(dir.path());
   return dir.path().toStdString();

@@ -27,7 +27,7 @@ class OwnPrintFolder {
   OwnPrintFolder() {
     const char* p = std::getenv("VORN_PRINT_TO_PDF");
     previous_ = p ? p : "";
-    folder_ = water_test::OutputDir() / ("print-" + std::to_string(getpid()));
+    folder_ = testsupport::OutputDir() / ("print-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     setenv("VORN_PRINT_TO_PDF", folder_.c_str(), 1);
   }

@@ -47,6 +47,20 @@ function(vorn_add_test)
       "XDG_RUNTIME_DIR=${VORN_TEST_RUNTIME}"
       "VORN_PRINT_TO_PDF=${CMAKE_BINARY_DIR}/test-output/${T_NAME}/print")
   endif()
+  if(T_GUI)
+    # The program folder's fontconfig file; without the data folder in this build, a copy.
+    if(TARGET vorn_data)
+      add_dependencies(${T_NAME} vorn_data)
+    else()
+      if(NOT TARGET vorn_test_fonts_conf)
+        add_custom_command(OUTPUT ${VORN_APP_DIR}/fonts/fonts.conf
+          COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/fonts/fonts.conf ${VORN_APP_DIR}/fonts/fonts.conf
+          DEPENDS ${CMAKE_SOURCE_DIR}/data/fonts/fonts.conf)
+        add_custom_target(vorn_test_fonts_conf DEPENDS ${VORN_APP_DIR}/fonts/fonts.conf)
+      endif()
+      add_dependencies(${T_NAME} vorn_test_fonts_conf)
+    endif()
+  endif()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/${T_NAME})
   # The environment goes in through env(1) as the test launcher, so that the discovery run
   # (which creates the application object in GUI tests) sees it as well as every test.

@@ -27,21 +27,14 @@
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "tests/support/env.h"
+#include "tests/support/input.h"
 #include "tests/support/program.h"
 
 namespace reading_test {
 
 using testsupport::OutputDir;
 
-// Replaces the text of an edit by typing: Backspace over the old text, then the new keys.
-inline void Type(ui::Edit& E, const std::string& Text) {
-  auto* le = qobject_cast<QLineEdit*>(ui::test::WidgetOf(E));
-  ASSERT_NE(le, nullptr) << E.Name();
-  le->setFocus();
-  QTest::keyClick(le, Qt::Key_End);
-  for (int n = int(le->text().size()); n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
-  QTest::keyClicks(le, QString::fromStdString(Text));
-}
+using testsupport::Type;
 
 // The height of what the scroll box scrolls over: its range, or its view when that is taller.
 inline int ScrolledHeight(ui::ScrollBox& Box) {

@@ -58,12 +58,7 @@ inline ui::Control* ControlOf(const char* Form, const char* Name) {
   return f ? f->FindControl(Name) : nullptr;
 }
 
-// A click of the left mouse button on the control, as the user gives it.
-inline void ClickOn(ui::Control& C) {
-  QWidget* w = ui::test::WidgetOf(C);
-  ASSERT_NE(w, nullptr) << C.Name();
-  QTest::mouseClick(w, Qt::LeftButton);
-}
+using testsupport::ClickOn;
 
 // The forms on a program folder of the test's own, without a settings file, for each test.
 class SettingsRun : public ::testing::Test {

@@ -32,60 +32,17 @@
 #include "platform/test_hooks.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/input.h"
 #include "tests/support/program.h"
 
 namespace water_test {
 
 using testsupport::OutputDir;
 
-inline QLineEdit* LineEditOf(ui::Control& C) {
-  QWidget* w = ui::test::WidgetOf(C);
-  if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
-  return qobject_cast<QLineEdit*>(w);
-}
-
-// Replaces the text of an edit or an editable list by typing: End, Backspace over the old
-// text, then the new characters, each as a key press the key filter sees.
-inline void Type(ui::Control& C, const std::string& Text) {
-  QLineEdit* le = LineEditOf(C);
-  ASSERT_NE(le, nullptr) << C.Name();
-  le->setFocus();
-  QTest::keyClick(le, Qt::Key_End);
-  for (int n = int(le->text().size()); n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
-  QTest::keyClicks(le, QString::fromStdString(Text));
-}
-
-// Types Text as Type does, with Before called just ahead of the last key event: what that
-// one keystroke changes is then seen on its own.
-inline void TypeWithLastKey(ui::Control& C, const std::string& Text, const std::function<void()>& Before) {
-  QLineEdit* le = LineEditOf(C);
-  ASSERT_NE(le, nullptr) << C.Name();
-  le->setFocus();
-  QTest::keyClick(le, Qt::Key_End);
-  const int old = int(le->text().size());
-  if (Text.empty()) {
-    for (int n = old; n > 1; --n) QTest::keyClick(le, Qt::Key_Backspace);
-    Before();
-    if (old > 0) QTest::keyClick(le, Qt::Key_Backspace);
-    return;
-  }
-  for (int n = old; n > 0; --n) QTest::keyClick(le, Qt::Key_Backspace);
-  QTest::keyClicks(le, QString::fromStdString(Text.substr(0, Text.size() - 1)));
-  Before();
-  QTest::keyClicks(le, QString::fromStdString(Text.substr(Text.size() - 1)));
-}
-
-// The user picks item Index of the list's drop-down.
-inline void Choose(ui::ComboBox& Box, int Index) {
-  auto* box = qobject_cast<QComboBox*>(ui::test::WidgetOf(Box));
-  ASSERT_NE(box, nullptr);
-  ASSERT_LT(Index, box->count()) << Box.Name();
-  {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(Index);
-  }
-  emit box->activated(Index);
-}
+using testsupport::Choose;
+using testsupport::LineEditOf;
+using testsupport::Type;
+using testsupport::TypeWithLastKey;
 
 // The forms as the program body creates them, on the built program folder, for each test
 // (made with the fixture, so that the members of a derived fixture find them); each test sets

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -149,6 +150,11 @@ std::string ListFaults(QComboBox& box) {
   // A pick-only list draws its text one pixel in from each side of the field; the edit of an
   // editable one keeps two.
   const int room = field.width() - (box.isEditable() ? 4 : 2);
+  // An editable list shows its text in its edit, which must draw in the list's font.
+  if (box.isEditable() && box.lineEdit()->font() != box.font())
+    return "the edit draws in " + box.lineEdit()->font().family().toStdString() + " " +
+           std::to_string(box.lineEdit()->font().pixelSize()) + " px, the list's font is " +
+           box.font().family().toStdString() + " " + std::to_string(box.font().pixelSize()) + " px\n";
   const QFontMetrics fm = box.fontMetrics();
   QString widest;
   for (int i = 0; i < box.count(); ++i)

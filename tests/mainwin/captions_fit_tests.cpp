@@ -6,12 +6,9 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,11 +16,6 @@
 #include <sstream>
 
 #include "foundation/lang_texts.h"
-#include "mainwin/dialogs/ins_cost_dlg.h"
-#include "mainwin/dialogs/insu_sz_dlg.h"
-#include "mainwin/dialogs/kcalc_dlg.h"
-#include "mainwin/dialogs/param_dlg.h"
-#include "mainwin/dialogs/vorn_wait_dlg.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "screens_support.h"
@@ -127,8 +119,8 @@ std::string LabelFaults(const ui::Label& l) {
                                        [](int r, const QPoint& d) { return std::max(r, d.x()); });
   if (inkRight >= l.Left() + w->width())
     out << "needs " << inkRight - l.Left() + 1 << " px, has " << w->width() << "\n";
-  for (const ui::Control* s : l.Parent()->Impl().children) {
-    if (s == &l || !s->Visible() || s->Left() <= l.Left() || IsLayoutFault(l, *s)) continue;
+  for (const ui::Control* s : l.OwnerForm()->Controls()) {
+    if (s == &l || s->Parent() != l.Parent() || !s->Visible() || s->Left() <= l.Left() || IsLayoutFault(l, *s)) continue;
     // Two captions collide where their ink meets; any other control covers its whole box.
     const auto* other = dynamic_cast<const ui::Label*>(s);
     const std::vector<QPoint> otherDots = other ? InkDots(*other) : std::vector<QPoint>{};

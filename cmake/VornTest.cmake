@@ -1,8 +1,9 @@
 # vorn_add_test(NAME <target> SOURCES ... LIBS ... [GUI [SCREEN <W>x<H>]])
 # Builds a GoogleTest executable and registers its cases with CTest. GUI tests link the
-# shared test support (tests/support; LIBS may add vorn_test_program for the program's forms)
-# and run under Qt's offscreen platform on a fixed screen at 96 dpi (1024 x 768 unless SCREEN
-# names another), with the project's fontconfig file and print jobs going to PDF.
+# shared test support (tests/support; with vorn_mainwin in LIBS also vorn_test_program, the
+# program's forms set up and undone for each test) and run under Qt's offscreen platform on a
+# fixed screen at 96 dpi (1024 x 768 unless SCREEN names another), with the project's
+# fontconfig file and print jobs going to PDF.
 set(VORN_TEST_RUNTIME ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${VORN_TEST_RUNTIME})
 file(CHMOD ${VORN_TEST_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -24,6 +25,10 @@ function(vorn_add_test)
   if(T_GUI)
     add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorn_test_support)
+    # A test of the program's forms gets their per-test set-up as well.
+    if("vorn_mainwin" IN_LIST T_LIBS AND TARGET vorn_test_program)
+      target_link_libraries(${T_NAME} PRIVATE vorn_test_program)
+    endif()
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)

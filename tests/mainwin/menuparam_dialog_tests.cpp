@@ -29,7 +29,7 @@ using namespace menuparam;
 
 namespace {
 
-class ParamDialog : public ::testing::Test {
+class ParamDialog : public ProgramTest {
  protected:
   void SetUp() override {
     folder_ = &StartProgram();
@@ -358,7 +358,9 @@ TEST_F(ParamDialog, RendersEveryPage) {
 
 // Every control the language loader captions on this dialog and on the main bar exists under
 // the name the loader looks for.
-TEST(ParamDialogNames, EveryLoaderNameIsAControl) {
+class ParamDialogNames : public ProgramTest {};
+
+TEST_F(ParamDialogNames, EveryLoaderNameIsAControl) {
   StartProgram();
   const std::set<std::string> mainBar = {"RetMainBitBtn", "ConfigBitBtn", "kCalcBitBtn", "InsuSizeBitBtn",
                                          "InsCostBitBtn", "CalcBitBtn",   "UnitSpdBtn"};

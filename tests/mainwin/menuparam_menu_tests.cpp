@@ -113,7 +113,7 @@ int Count(ui::Image& img, int x, int y, int w, int h, Pred pred) {
 }
 
 // The menu after Start, in the English edition.
-class Menu : public ::testing::Test {
+class Menu : public ProgramTest {
  protected:
   void SetUp() override {
     StartProgram();

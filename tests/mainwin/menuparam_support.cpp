@@ -8,18 +8,14 @@
 
 namespace menuparam {
 
-TestFolder& StartProgram() {
-  static TestFolder* folder = nullptr;
-  if (!folder) {
-    folder = new TestFolder;
-    folder->WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=1\r\n");
-    OverrideProgramFolder(folder->Path());
-    CreateProgramForms();
-    VORNForm->Show();
-    ui::Application::ProcessMessages();
+TestFolder& ProgramTest::StartProgram() {
+  if (!run_) {
+    folder_ = std::make_unique<TestFolder>();
+    folder_->WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=1\r\n");
+    run_ = std::make_unique<testsupport::ProgramRun>(folder_->Path());
   }
-  AppDir = folder->Path();
-  return *folder;
+  AppDir = folder_->Path();
+  return *folder_;
 }
 
 }  // namespace menuparam

@@ -98,7 +98,7 @@ bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
 
 TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
   TGraphPage P{};
-  DrawScreenBackground(Img);
+  BeginScreenPicture(Img);
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
   GetPlotFrame(1, P.L, P.T, P.R, P.B);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
@@ -428,11 +428,9 @@ void RefreshRValueScreen() {
   // gives way to the bare background.
   const TShownRGraph& g = ShownRGraph();
   if (!(g.Shown && (g.RMode ? KModeDown() : RModeDown()))) {
-    DrawScreenBackground(*f.RValueImage);
+    BeginScreenPicture(*f.RValueImage);
     ShownRGraph() = {};
   }
-  f.RValuePtShape->SetVisible(false);
-  f.RValuePtLabel->SetVisible(false);
   // The lists first, so that the mode computes with the tables of the current unit system.
   FillRValueLists();
   if (KModeDown()) {

@@ -205,7 +205,7 @@ void RefreshWaterScreen(TWaterSide S) {
   // list value that the refill has wiped gives way to the bare background.
   if (down == TWaterCalc::None || PictureCalc(S) != down || PictureUnitSystem(S) != UnitSystem ||
       PanelListTexts(S, down) != typed) {
-    DrawScreenBackground(*f.Image);
+    BeginScreenPicture(*f.Image);
     PictureCalc(S) = TWaterCalc::None;
   }
   for (int i = 0; i < CalcsPerScreen; ++i) {

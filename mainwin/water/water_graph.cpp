@@ -155,7 +155,7 @@ std::uint8_t& PictureUnitSystem(TWaterSide S) {
 
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
   TGraphPage P{};
-  DrawScreenBackground(Img);
+  BeginScreenPicture(Img);
   PictureCalc(SideOf(C)) = C;
   PictureUnitSystem(SideOf(C)) = UnitSystem;
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
@@ -319,4 +319,23 @@ void ShowReadOut(ui::Shape& Shape, ui::Label& Label, const ui::Image& Image, con
   Label.SetTop(y - Round(1.5L * Label.Height()));
   Label.SetVisible(true);
   Label.BringToFront();
+}
+
+void BeginScreenPicture(ui::Image& Img) {
+  if (VORNForm) {
+    TVORNForm& f = *VORNForm;
+    const struct {
+      const ui::Image* Image;
+      ui::Shape* Shape;
+      ui::Label* Label;
+    } readOuts[] = {{f.ChillImage, f.ChillPtShape, f.ChillPtLabel},
+                    {f.HotImage, f.HotPtShape, f.HotPtLabel},
+                    {f.RValueImage, f.RValuePtShape, f.RValuePtLabel}};
+    for (const auto& r : readOuts)
+      if (r.Image == &Img && r.Shape && r.Label) {
+        r.Shape->SetVisible(false);
+        r.Label->SetVisible(false);
+      }
+  }
+  DrawScreenBackground(Img);
 }

@@ -127,7 +127,7 @@ void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, c
   int lastY = 0, ticks = 0;
   for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
     lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, UnitDecimals(v, D.EngDecimals, D.OtherDecimals).substr(0, 10));
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals, Run.Step));
     DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
   }
   const int titleY = P.B - lastY - 2 * FontSize;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -234,7 +235,7 @@ void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, c
   int lastY = 0, ticks = 0;
   for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
     lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, UnitDecimals(v, 2, 1));
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? 2 : 1, Run.Step));
     DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
   }
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(4) + ")");

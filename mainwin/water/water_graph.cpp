@@ -234,13 +234,13 @@ void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, in
   int n = 0;
   for (long double v = 0; v <= S.Xmax + 0.00001L && n < MaxTicks; v += S.XStep, ++n) {
     const int x = P.L + XOffset(S, v);
-    DrawImageText(Img, 1, 0, x, P.B + FontSize, FmtNum(0, std::uint16_t(XDecimals), v));
+    DrawImageText(Img, 1, 0, x, P.B + FontSize, TickLabel(v, XDecimals, S.XStep));
     DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
   }
   n = 0;
   for (long double v = S.YMin; v <= S.YMax + 0.00001L && n < MaxTicks; v += S.YStep, ++n) {
     const int y = P.B - YOffset(S, v);
-    DrawImageText(Img, 2, 1, P.L - FontSize, y, FmtNum(0, std::uint16_t(YDecimals), v));
+    DrawImageText(Img, 2, 1, P.L - FontSize, y, TickLabel(v, YDecimals, S.YStep));
     DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
   }
   DrawImageText(Img, 2, 1, P.L - FontSize, P.T - 2 * FontSize, "(" + YUnit + ")");

@@ -1,7 +1,12 @@
-// The read-out marker and label belong to the picture they were placed on: whatever replaces
-// that picture takes them away, also when the mouse is no longer on the image to do so.
+// What the screen graphs draw around their curves: tick labels that tell neighbouring ticks
+// apart, and a read-out marker and label that belong to the picture they were placed on
+// (whatever replaces that picture takes them away, also when the mouse has left the image).
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
+
+#include "foundation/engine/numtext.h"
 
 #include "mainwin/water/water_graph.h"
 #include "platform/test_hooks.h"
@@ -60,6 +65,28 @@ class ReadOutOnNewPicture : public WaterScreens {
 
   int x_ = 0, y_ = 0;
 };
+
+// The label under x tick V of the surface-temperature graph, as the pixels drawn there.
+std::vector<ui::TColor> XTickLabelPixels(ui::Image& Img, long double V) {
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  const int x = L + Round(V * (R - L) / StrToNum(VORNForm->ChillTsufThEdit->Text()));
+  std::vector<ui::TColor> pixels;
+  for (int y = B + FontSize; y < B + FontSize + 16; ++y)
+    for (int dx = -25; dx <= 25; ++dx) pixels.push_back(Img.PixelAt(x + dx, y));
+  return pixels;
+}
+
+// SI thickness labels have no decimals; up to 3 mm the ticks fall every 0.5 mm and would read
+// 0 1 1 2 2 3 3.
+TEST_F(ReadOutOnNewPicture, NeighbouringTickLabelsDiffer) {
+  Type(*VORNForm->ChillTsufThEdit, "3");
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  SaveScreen(*VORNForm->ChillImage, "tick-labels-half-millimetre");
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_NE(XTickLabelPixels(*VORNForm->ChillImage, 0.5L * (i - 1)), XTickLabelPixels(*VORNForm->ChillImage, 0.5L * i))
+        << "ticks " << i - 1 << " and " << i;
+}
 
 TEST_F(ReadOutOnNewPicture, GoneWhenTheDialogChangesThePicture) {
   const struct {

@@ -237,12 +237,14 @@ void TRValueScreen::CreateRValueScreen(TVORNForm& Form) {
   RValuePtShape = new ui::Shape(Form.RValuePanel, "RValuePtShape");
   RValuePtShape->SetShapeType(ui::Shape::TShapeType::Circle);
   RValuePtShape->SetPenColor(ui::clRed);
+  RValuePtShape->SetPenWidth(2);
   RValuePtShape->SetBrushColor(ui::clWhite);
   RValuePtShape->SetBounds(0, 0, 12, 12);
   RValuePtShape->SetCursor(ui::TCursor::HandPoint);
   RValuePtShape->SetVisible(false);
   RValuePtLabel = new ui::StaticText(Form.RValuePanel, "RValuePtLabel");
   RValuePtLabel->SetAutoSize(true);
+  RValuePtLabel->SetBorderStyle(ui::StaticText::TBorderStyle::Single);
   RValuePtLabel->SetColor(ui::clRed);
   RValuePtLabel->SetFont(ui::PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
   RValuePtLabel->SetVisible(false);

@@ -8,6 +8,7 @@
 
 #include "foundation/engine/numtext.h"
 
+#include "mainwin/start_routines.h"
 #include "mainwin/water/water_graph.h"
 #include "platform/test_hooks.h"
 #include "water_support.h"
@@ -112,6 +113,81 @@ TEST_F(ReadOutOnNewPicture, GoneWhenThePanelRedraws) {
   Type(*VORNForm->ChillTsufThEdit, "20");
   ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
   ExpectNoReadOut("a new thickness");
+}
+
+}  // namespace
+
+namespace {
+
+QImage Grab(ui::Control& C) { return ui::test::WidgetOf(C)->grab().toImage(); }
+
+bool Reddish(QColor C) { return C.red() > 200 && C.green() < 90 && C.blue() < 90; }
+
+// How the frame's own controls look: the marker ring two pixels wide, the read-out label and
+// the notice framed, the caption strip sunken, the hours track bar ticked above its bar.
+TEST_F(ReadOutOnNewPicture, FrameControlsAsDesigned) {
+  TVORNForm& f = *VORNForm;
+  PointAtTheCurve();
+  ui::Application::ProcessMessages();
+  Grab(*f.ChillPanel).save(QString::fromStdString((OutputDir() / "frame-screen-with-readout.png").string()));
+
+  const QImage marker = Grab(*f.ChillPtShape);
+  marker.save(QString::fromStdString((OutputDir() / "frame-marker.png").string()));
+  const int mid = marker.height() / 2;
+  EXPECT_TRUE(Reddish(marker.pixelColor(0, mid)) && Reddish(marker.pixelColor(1, mid)))
+      << "a ring of two pixels on the left";
+  EXPECT_TRUE(Reddish(marker.pixelColor(marker.width() - 1, mid)) && Reddish(marker.pixelColor(marker.width() - 2, mid)));
+  EXPECT_EQ(marker.pixelColor(marker.width() / 2, mid), QColor(Qt::white)) << "filled white";
+
+  const QImage label = Grab(*f.ChillPtLabel);
+  label.save(QString::fromStdString((OutputDir() / "frame-readout-label.png").string()));
+  for (const auto& [x, y] : {std::pair{0, label.height() / 2}, {label.width() - 1, label.height() / 2},
+                             {label.width() / 2, 0}, {label.width() / 2, label.height() - 1}})
+    EXPECT_EQ(label.pixelColor(x, y), QColor(Qt::black)) << "border at " << x << "," << y;
+  EXPECT_TRUE(Reddish(label.pixelColor(1, 1))) << "red inside the border";
+
+  for (ui::Control* sunken : {static_cast<ui::Control*>(f.ChillText), static_cast<ui::Control*>(f.HotText)}) {
+    const QImage strip = Grab(*sunken);
+    EXPECT_EQ(strip.pixelColor(strip.width() / 2, 0), QColor(128, 128, 128)) << sunken->Name() << ": shadow on top";
+    EXPECT_EQ(strip.pixelColor(strip.width() / 2, strip.height() - 1), QColor(Qt::white)) << sunken->Name();
+  }
+
+  const std::uint16_t method = CoefMethod;
+  CoefMethod = 2;
+  ShowCoefMethodInputs();
+  ui::Application::ProcessMessages();
+  const QImage notice = Grab(*ChillLocalDlg->ASTMC680StaticText);
+  notice.save(QString::fromStdString((OutputDir() / "frame-c680-notice.png").string()));
+  CoefMethod = method;
+  ShowCoefMethodInputs();
+  EXPECT_EQ(notice.size(), QSize(225, 24));
+  EXPECT_EQ(notice.pixelColor(100, 0), QColor(128, 128, 128)) << "sunken: shadow on top";
+  EXPECT_EQ(notice.pixelColor(0, 12), QColor(128, 128, 128)) << "and on the left";
+  EXPECT_EQ(notice.pixelColor(100, 23), QColor(Qt::white)) << "light at the bottom";
+
+  EXPECT_EQ(f.HotTConstPpSzToComboBox->Top(), 4);
+  EXPECT_EQ(f.HotTConstPpSzFrComboBox->Top(), 2);
+}
+
+// The hours track bar carries a tick at every hour above its bar and none below it.
+TEST_F(ReadOutOnNewPicture, HoursTicksAboveTheBar) {
+  TVORNForm& f = *VORNForm;
+  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  ui::Application::ProcessMessages();
+  const QImage bar = Grab(*f.ChillTtimehrTrackBar);
+  bar.save(QString::fromStdString((OutputDir() / "frame-hours-bar.png").string()));
+  const QColor back = bar.pixelColor(0, 0);
+  // Rows with many short dark marks: the tick rows.
+  auto marksIn = [&](int y0, int y1) {
+    int marks = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < bar.width(); ++x)
+        if (bar.pixelColor(x, y).lightness() + 60 < back.lightness()) ++marks;
+    return marks;
+  };
+  const int h = bar.height(), above = marksIn(0, h / 4);
+  EXPECT_GT(above, 40) << "ticks above";
+  EXPECT_LT(marksIn(h - h / 4, h), above / 4) << "no ticks below (the handle's edge only)";
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ function(vorn_add_test)
   set(env "VORN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output/${T_NAME}"
           "VORN_APP_DIR=${VORN_APP_DIR}/"
           "VORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(VORN_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp")
+  endif()
   if(T_GUI)
     list(APPEND env
       "QT_QPA_PLATFORM=offscreen:configfile=${VORN_OFFSCREEN_CONF}"

@@ -1,6 +1,6 @@
-// What the screen primitives and their printer twins share: the alignment shift, the stroke
-// order of the two striped painters, and the brick tiling of the page backgrounds. Each runs
-// over a small surface adapter in pixels (screen) or millimetres (paper).
+// What the screen primitives and their printer twins share: the alignment shift, the bands and
+// the stroke order of the two striped painters, and the brick tiling of the page backgrounds.
+// Each runs over a small surface adapter in pixels (screen) or millimetres (paper).
 #pragma once
 
 #include <cmath>
@@ -28,14 +28,12 @@ inline ui::TColor StripeColour(const TArray1<ui::TColor, 1, 5>& Colours, int NCo
 
 // Surface: SetPen(colour, width), SetSolidBrush(colour), Rect(x1, y1, x2, y2),
 // VLine(x, y1, y2), HLine(x1, x2, y); StripePen is the stripes' pen width.
-template <class Surface, class Coord, class Width, class Spec>
-void PaintTable(Surface& S, const Spec& T, const TArray1<ui::TColor, 1, 5>& Colours,
-                Width BandPen, Width StripePen) {
-  const Coord XR = T.X0 + T.W1 + T.W2 + T.Nd * T.Wd;
-  const Coord Yt = T.Y0 + T.Rt * T.RowH;
-  const Coord Yh = T.Y0 + (T.Rt + T.Rh) * T.RowH;
-  const Coord YB = Yh + T.Rd * T.RowH;
 
+// The heading band from Y0 to Yh in the background colour, then one stripe per data row under
+// it, each the width of the table (X0 to XR).
+template <class Surface, class Coord, class Width, class Spec>
+void PaintBands(Surface& S, const Spec& T, const TArray1<ui::TColor, 1, 5>& Colours, Coord XR, Coord Yh,
+                Width BandPen, Width StripePen) {
   S.SetPen(T.BgColour, BandPen);
   S.SetSolidBrush(T.BgColour);
   S.Rect(T.X0, T.Y0, XR, Yh);
@@ -45,6 +43,17 @@ void PaintTable(Surface& S, const Spec& T, const TArray1<ui::TColor, 1, 5>& Colo
     S.SetSolidBrush(C);
     S.Rect(T.X0, Yh + (I - 1) * T.RowH, XR, Yh + I * T.RowH);
   }
+}
+
+template <class Surface, class Coord, class Width, class Spec>
+void PaintTable(Surface& S, const Spec& T, const TArray1<ui::TColor, 1, 5>& Colours,
+                Width BandPen, Width StripePen) {
+  const Coord XR = T.X0 + T.W1 + T.W2 + T.Nd * T.Wd;
+  const Coord Yt = T.Y0 + T.Rt * T.RowH;
+  const Coord Yh = T.Y0 + (T.Rt + T.Rh) * T.RowH;
+  const Coord YB = Yh + T.Rd * T.RowH;
+
+  PaintBands<Surface, Coord>(S, T, Colours, XR, Yh, BandPen, StripePen);
 
   S.SetPen(T.LineColour, T.FramePenWidth);
   S.HLine(T.X0, XR, T.Y0);
@@ -68,15 +77,7 @@ void PaintGrid(Surface& S, const Spec& G, const TArray1<ui::TColor, 1, 5>& Colou
   const Coord Yh = G.Y0 + G.Rh * G.RowH;
   const Coord YB = Yh + G.Rd * G.RowH;
 
-  S.SetPen(G.BgColour, BandPen);
-  S.SetSolidBrush(G.BgColour);
-  S.Rect(G.X0, G.Y0, XR, Yh);
-  for (int I = 1; I <= G.Rd; ++I) {
-    const ui::TColor C = StripeColour(Colours, G.NColours, I);
-    S.SetPen(C, StripePen);
-    S.SetSolidBrush(C);
-    S.Rect(G.X0, Yh + (I - 1) * G.RowH, XR, Yh + I * G.RowH);
-  }
+  PaintBands<Surface, Coord>(S, G, Colours, XR, Yh, BandPen, StripePen);
 
   S.SetPen(G.LineColour, G.FramePenWidth);
   S.HLine(G.X0, XR, G.Y0);

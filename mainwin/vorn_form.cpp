@@ -22,6 +22,23 @@ void PictureStep(Step step) {
 
 std::string PictureFolder() { return AppDir + "QULgraph\\"; }
 
+// The input panels of the two water screens in the order of their companion dialogs' buttons.
+struct TSubPanelSlot {
+  ui::Panel* TVORNForm::*Member;
+  const char* Name;
+};
+using F = TVORNForm;
+constexpr TSubPanelSlot ChillSubPanelSlots[F::SubPanelCount] = {
+    {&F::ChillkConstPanel, "ChillkConstPanel"}, {&F::ChillRHConstPanel, "ChillRHConstPanel"},
+    {&F::ChillTsufPanel, "ChillTsufPanel"},     {&F::ChillTlnPanel, "ChillTlnPanel"},
+    {&F::ChillTtimePanel, "ChillTtimePanel"},   {&F::ChillEInsThPanel, "ChillEInsThPanel"},
+    {&F::ChillECsInsThPanel, "ChillECsInsThPanel"}, {&F::ChillOvallCstPanel, "ChillOvallCstPanel"}};
+constexpr TSubPanelSlot HotSubPanelSlots[F::SubPanelCount] = {
+    {&F::HotkConstPanel, "HotkConstPanel"}, {&F::HotTConstPanel, "HotTConstPanel"},
+    {&F::HotTsufPanel, "HotTsufPanel"},     {&F::HotTlnPanel, "HotTlnPanel"},
+    {&F::HotTtimePanel, "HotTtimePanel"},   {&F::HotElosPanel, "HotElosPanel"},
+    {&F::HotElosCstPanel, "HotElosCstPanel"}, {&F::HotOvallCstPanel, "HotOvallCstPanel"}};
+
 }  // namespace
 
 TVORNForm::TVORNForm() : ui::Form("VORNForm") {
@@ -133,7 +150,7 @@ void TVORNForm::CreateMainBar() {
 }
 
 void TVORNForm::CreateScreenPanels() {
-  auto panel = [](ui::Control* parent, const char* name) {
+  auto panel = [](ui::Control* parent, const std::string& name) {
     auto* p = new ui::Panel(parent, name);
     p->SetVisible(false);
     return p;
@@ -141,37 +158,15 @@ void TVORNForm::CreateScreenPanels() {
 
   // The head panel is created before the picture so that it takes its strip at the bottom
   // and the picture fills what is left.
-  ChillPanel = panel(this, "ChillPanel");
-  ChillHeadPanel = new ui::Panel(ChillPanel, "ChillHeadPanel");
-  ChillImage = new ui::Image(ChillPanel, "ChillImage");
-  const char* chillNames[SubPanelCount] = {"ChillkConstPanel", "ChillRHConstPanel", "ChillTsufPanel",
-                                           "ChillTlnPanel", "ChillTtimePanel", "ChillEInsThPanel",
-                                           "ChillECsInsThPanel", "ChillOvallCstPanel"};
-  for (int i = 0; i < SubPanelCount; ++i) chillSubPanels_[i] = panel(ChillHeadPanel, chillNames[i]);
-  ChillkConstPanel = chillSubPanels_[0];
-  ChillRHConstPanel = chillSubPanels_[1];
-  ChillTsufPanel = chillSubPanels_[2];
-  ChillTlnPanel = chillSubPanels_[3];
-  ChillTtimePanel = chillSubPanels_[4];
-  ChillEInsThPanel = chillSubPanels_[5];
-  ChillECsInsThPanel = chillSubPanels_[6];
-  ChillOvallCstPanel = chillSubPanels_[7];
-
-  HotPanel = panel(this, "HotPanel");
-  HotHeadPanel = new ui::Panel(HotPanel, "HotHeadPanel");
-  HotImage = new ui::Image(HotPanel, "HotImage");
-  const char* hotNames[SubPanelCount] = {"HotkConstPanel", "HotTConstPanel", "HotTsufPanel",
-                                         "HotTlnPanel", "HotTtimePanel", "HotElosPanel",
-                                         "HotElosCstPanel", "HotOvallCstPanel"};
-  for (int i = 0; i < SubPanelCount; ++i) hotSubPanels_[i] = panel(HotHeadPanel, hotNames[i]);
-  HotkConstPanel = hotSubPanels_[0];
-  HotTConstPanel = hotSubPanels_[1];
-  HotTsufPanel = hotSubPanels_[2];
-  HotTlnPanel = hotSubPanels_[3];
-  HotTtimePanel = hotSubPanels_[4];
-  HotElosPanel = hotSubPanels_[5];
-  HotElosCstPanel = hotSubPanels_[6];
-  HotOvallCstPanel = hotSubPanels_[7];
+  auto waterScreen = [&](const std::string& prefix, ui::Panel*& screen, ui::Panel*& head, ui::Image*& image,
+                         const TSubPanelSlot (&slots)[SubPanelCount], ui::Panel** subPanels) {
+    screen = panel(this, prefix + "Panel");
+    head = new ui::Panel(screen, prefix + "HeadPanel");
+    image = new ui::Image(screen, prefix + "Image");
+    for (int i = 0; i < SubPanelCount; ++i) subPanels[i] = this->*slots[i].Member = panel(head, slots[i].Name);
+  };
+  waterScreen("Chill", ChillPanel, ChillHeadPanel, ChillImage, ChillSubPanelSlots, chillSubPanels_);
+  waterScreen("Hot", HotPanel, HotHeadPanel, HotImage, HotSubPanelSlots, hotSubPanels_);
 
   DuctPanel = panel(this, "DuctPanel");
   OprtPanel = panel(this, "OprtPanel");

@@ -45,6 +45,19 @@ Qt::Alignment ToQtAlignment(TAlignment a) {
   }
 }
 
+void DrawFrame3D(QPainter& p, QRect r, TColor topLeft, TColor bottomRight, int width) {
+  for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
+    const int x1 = r.left(), y1 = r.top(), x2 = r.left() + r.width() - 1, y2 = r.top() + r.height() - 1;
+    p.setPen(ToQColor(topLeft));
+    p.drawLine(x1, y1, x2, y1);
+    p.drawLine(x1, y1, x1, y2);
+    p.setPen(ToQColor(bottomRight));
+    p.drawLine(x1, y2, x2, y2);
+    p.drawLine(x2, y1, x2, y2);
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
 TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   TShiftState s = 0;
   if (mods & Qt::ShiftModifier) s |= ssShift;
@@ -55,6 +68,25 @@ TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   if (buttons & Qt::MiddleButton) s |= ssMiddle;
   return s;
 }
+
+namespace {
+
+TMouseButton MouseButtonFromQt(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return TMouseButton::Right;
+    case Qt::MiddleButton: return TMouseButton::Middle;
+    default: return TMouseButton::Left;
+  }
+}
+
+// A press or a release, with the button that changed and the buttons still held.
+void FireMouseButton(Control* o, TMouseEvent Control::*Handler, const QMouseEvent& me, QPoint p) {
+  const TMouseButton b = MouseButtonFromQt(me.button());
+  const TShiftState s = ShiftFromQt(me.modifiers(), me.buttons());
+  Application::Guard([&] { (o->*Handler)(o, b, s, p.x(), p.y()); });
+}
+
+}  // namespace
 
 int VirtualKeyFromQt(int k) {
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
@@ -242,15 +274,8 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() == Qt::LeftButton) pressedInside_ = true;
-      if (owner->OnMouseDown) {
-        const QPoint p = MapMouse(me->position().toPoint());
-        const TMouseButton b = me->button() == Qt::RightButton ? TMouseButton::Right
-                               : me->button() == Qt::MiddleButton ? TMouseButton::Middle
-                                                                   : TMouseButton::Left;
-        const TShiftState s = ShiftFromQt(me->modifiers(), me->buttons());
-        Control* o = owner;
-        Application::Guard([&] { o->OnMouseDown(o, b, s, p.x(), p.y()); });
-      }
+      if (owner->OnMouseDown)
+        FireMouseButton(owner, &Control::OnMouseDown, *me, MapMouse(me->position().toPoint()));
       return consumeMouse;
     }
     case QEvent::MouseButtonRelease: {
@@ -261,14 +286,8 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
       Control* o = owner;
       QPointer<QObject> alive(this);
       if (click && !clickFromWidget) FireNotify(o->OnClick, o);
-      if (alive && o->OnMouseUp) {
-        const QPoint p = MapMouse(me->position().toPoint());
-        const TMouseButton b = me->button() == Qt::RightButton ? TMouseButton::Right
-                               : me->button() == Qt::MiddleButton ? TMouseButton::Middle
-                                                                   : TMouseButton::Left;
-        const TShiftState s = ShiftFromQt(me->modifiers(), me->buttons());
-        Application::Guard([&] { o->OnMouseUp(o, b, s, p.x(), p.y()); });
-      }
+      if (alive && o->OnMouseUp)
+        FireMouseButton(o, &Control::OnMouseUp, *me, MapMouse(me->position().toPoint()));
       return consumeMouse;
     }
     case QEvent::MouseButtonDblClick: {
@@ -444,19 +463,6 @@ void Control::Repaint() { impl_->widget->repaint(); }
 // Panel
 
 namespace {
-
-void DrawFrame3D(QPainter& p, QRect r, TColor topLeft, TColor bottomRight, int width) {
-  for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
-    const int x1 = r.left(), y1 = r.top(), x2 = r.left() + r.width() - 1, y2 = r.top() + r.height() - 1;
-    p.setPen(ToQColor(topLeft));
-    p.drawLine(x1, y1, x2, y1);
-    p.drawLine(x1, y1, x1, y2);
-    p.setPen(ToQColor(bottomRight));
-    p.drawLine(x1, y2, x2, y2);
-    p.drawLine(x2, y1, x2, y2);
-    r.adjust(1, 1, -1, -1);
-  }
-}
 
 constexpr TColor kHighlight = clWhite;
 constexpr TColor kShadow = clGray;

@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/control_buttons.h"
+#include "platform/qt/control_paint.h"
 
 namespace ui {
 
@@ -33,16 +34,7 @@ class SpeedButtonWidget : public QToolButton {
     const bool hot = underMouse() && isEnabled();
     const QColor face = palette().color(QPalette::Button);
     p.fillRect(r, isChecked() ? face.lighter(112) : face);
-    if (sunken || !autoRaise() || hot) {
-      const QColor light(255, 255, 255), dark(128, 128, 128);
-      const int x2 = r.width() - 1, y2 = r.height() - 1;
-      p.setPen(sunken ? dark : light);
-      p.drawLine(0, 0, x2, 0);
-      p.drawLine(0, 0, 0, y2);
-      p.setPen(sunken ? light : dark);
-      p.drawLine(0, y2, x2, y2);
-      p.drawLine(x2, 0, x2, y2);
-    }
+    if (sunken || !autoRaise() || hot) DrawFrame3D(p, r, sunken ? clGray : clWhite, sunken ? clWhite : clGray, 1);
     const int shift = sunken ? 1 : 0;
     QRect content = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
     const QIcon ic = icon();

@@ -19,6 +19,18 @@ void SetBaseColor(QWidget* w, TColor c) {
   w->setPalette(pal);
 }
 
+// Text set from code: the widget's own change signal stays quiet, and the caller fires the
+// control's change event only when this returns true, as the text did change.
+template <class Widget>
+bool ReplaceText(Widget& w, const std::string& text, QString (Widget::*Get)() const,
+                 void (Widget::*Set)(const QString&)) {
+  const QString t = ToQ(text);
+  if ((w.*Get)() == t) return false;
+  const QSignalBlocker block(&w);
+  (w.*Set)(t);
+  return true;
+}
+
 // ------------------------------------------------------------------------------------------
 class EditImpl : public ControlImpl {
  public:
@@ -69,14 +81,8 @@ Edit::Edit(Control* parent, const std::string& name)
 std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edit->text()); }
 
 void Edit::SetText(const std::string& text) {
-  QLineEdit* e = static_cast<EditImpl&>(*impl_).edit;
-  const QString t = ToQ(text);
-  if (e->text() == t) return;
-  {
-    const QSignalBlocker block(e);
-    e->setText(t);
-  }
-  FireNotify(OnChange, this);
+  if (ReplaceText(*static_cast<EditImpl&>(*impl_).edit, text, &QLineEdit::text, &QLineEdit::setText))
+    FireNotify(OnChange, this);
 }
 
 void Edit::SetReadOnly(bool v) { static_cast<EditImpl&>(*impl_).edit->setReadOnly(v); }
@@ -132,14 +138,8 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
 std::string Memo::Text() const { return FromQ(static_cast<MemoImpl&>(*impl_).memo->toPlainText()); }
 
 void Memo::SetText(const std::string& text) {
-  QPlainTextEdit* m = static_cast<MemoImpl&>(*impl_).memo;
-  const QString t = ToQ(text);
-  if (m->toPlainText() == t) return;
-  {
-    const QSignalBlocker block(m);
-    m->setPlainText(t);
-  }
-  FireNotify(OnChange, this);
+  QPlainTextEdit& m = *static_cast<MemoImpl&>(*impl_).memo;
+  if (ReplaceText(m, text, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText)) FireNotify(OnChange, this);
 }
 
 void Memo::SetReadOnly(bool v) { static_cast<MemoImpl&>(*impl_).memo->setReadOnly(v); }

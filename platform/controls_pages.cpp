@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kPageMargin = 2;
 
-void DrawPageFrame(QPainter& p, const QRect& r) {
-  if (r.width() < 2 || r.height() < 2) return;
-  const int x1 = r.left(), y1 = r.top(), x2 = r.left() + r.width() - 1, y2 = r.top() + r.height() - 1;
-  p.setPen(ToQColor(clWhite));
-  p.drawLine(x1, y1, x2, y1);
-  p.drawLine(x1, y1, x1, y2);
-  p.setPen(ToQColor(clGray));
-  p.drawLine(x1, y2, x2, y2);
-  p.drawLine(x2, y1, x2, y2);
-}
-
 // A tab bar along the top and the page area under it.
 class TabbedImpl : public ControlImpl {
  public:
@@ -33,7 +22,8 @@ class TabbedImpl : public ControlImpl {
     auto* pw = static_cast<PaintWidget*>(widget);
     pw->paint = [this](QPainter& p) {
       p.fillRect(widget->rect(), ToQColor(EffectiveColor()));
-      DrawPageFrame(p, PageArea().adjusted(-kPageMargin, -kPageMargin, kPageMargin, kPageMargin));
+      const QRect frame = PageArea().adjusted(-kPageMargin, -kPageMargin, kPageMargin, kPageMargin);
+      DrawFrame3D(p, frame, clWhite, clGray, 1);
     };
     bar = new QTabBar(widget);
     bar->setDrawBase(false);

@@ -75,7 +75,8 @@ struct Found {
   int key = -1;
 };
 
-Found Find(const std::vector<std::string>& lines, const std::string& section, const std::string& key, CodePage cp) {
+Found Find(const std::vector<std::string>& lines, const std::string& section, const std::string& key,
+           CodePage cp) {
   Found f;
   const std::string s = LowerAscii(Trim(section)), k = LowerAscii(Trim(key));
   bool inside = false;
@@ -151,7 +152,7 @@ IniFile IniFile::Snapshot(const std::string& path, CodePage cp) {
         if (inside) seen.push_back(l.name);
         section = l.name;
       } else if (l.kind == Line::Key && inside) {
-        parsed->emplace(std::make_pair(section, l.name), l.value);
+        parsed->emplace(std::make_pair(section, l.name), DecodeText(l.value, cp));
       }
     }
   }
@@ -162,7 +163,7 @@ IniFile IniFile::Snapshot(const std::string& path, CodePage cp) {
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
   if (snapshot_) {
     const auto it = snapshot_->find({LowerAscii(Trim(section)), LowerAscii(Trim(key))});
-    return it == snapshot_->end() ? def : DecodeText(it->second, cp_);
+    return it == snapshot_->end() ? def : it->second;
   }
   const auto bytes = ReadFileBytes(path_);
   if (!bytes) return def;

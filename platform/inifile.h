@@ -32,7 +32,7 @@ class IniFile {
   static IniFile Snapshot(const std::string& path, CodePage cp = CodePage::CP1252);
 
  private:
-  // Folded section and key names to the raw value, first occurrences only.
+  // Folded section and key names to the decoded value, first occurrences only.
   using Parsed = std::map<std::pair<std::string, std::string>, std::string>;
   std::string path_;
   CodePage cp_;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <memory>
 
@@ -51,10 +52,23 @@ Iconv Open(const char* to, const char* from) {
   return Iconv(cd);
 }
 
-// Converts `in`; at a sequence that cannot be converted, appends `replacement` and skips
+// Opening a converter loads the code page's table module, and the C library unloads it again
+// when its last converter closes: each thread keeps one open converter per direction and code
+// page, so reading a file's lines or many keys loads nothing again.
+enum class Direction { Decode, Encode };
+
+void* Converter(Direction d, CodePage cp) {
+  thread_local std::map<std::pair<Direction, CodePage>, Iconv> open;
+  Iconv& slot = open[{d, cp}];
+  if (!slot) slot = d == Direction::Decode ? Open("UTF-8", IconvName(cp)) : Open(IconvName(cp), "UTF-8");
+  return slot.get();
+}
+
+// Converts `in` from the converter's initial state; at a sequence that cannot be converted, appends `replacement` and skips
 // `skip(rest)` bytes of the input.
 template <class Skip>
 std::string Convert(void* cd, const std::string& in, const std::string& replacement, bool* lossless, Skip skip) {
+  iconv(static_cast<iconv_t>(cd), nullptr, nullptr, nullptr, nullptr);
   std::string out;
   char buffer[4096];
   char* src = const_cast<char*>(in.data());
@@ -88,31 +102,21 @@ size_t Utf8Length(const char* s, size_t left) {
   return std::min(n, left);
 }
 
-// Decodes many pieces of one code page through one converter.
-class Decoder {
- public:
-  explicit Decoder(CodePage cp) : cd_(Open("UTF-8", IconvName(cp))) {}
-  std::string operator()(const std::string& bytes) const {
-    if (!cd_) return bytes;
-    iconv(static_cast<iconv_t>(cd_.get()), nullptr, nullptr, nullptr, nullptr);
-    return Convert(cd_.get(), bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
-  }
-
- private:
-  Iconv cd_;
-};
-
 }  // namespace
 
-std::string DecodeText(const std::string& bytes, CodePage cp) { return Decoder(cp)(bytes); }
+std::string DecodeText(const std::string& bytes, CodePage cp) {
+  void* cd = Converter(Direction::Decode, cp);
+  if (!cd) return bytes;
+  return Convert(cd, bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
+}
 
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
-  Iconv cd = Open(IconvName(cp), "UTF-8");
+  void* cd = Converter(Direction::Encode, cp);
   if (!cd) {
     if (lossless) *lossless = false;
     return utf8;
   }
-  return Convert(cd.get(), utf8, "?", lossless, Utf8Length);
+  return Convert(cd, utf8, "?", lossless, Utf8Length);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -129,16 +133,16 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
   std::string& bytes = *file;
   // A DOS end-of-file mark after the last line is not text.
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-  const Decoder decode(cp);
+  
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && (bytes[i] != '\n' || ends == TLineEnds::CarriageReturn)) continue;
-    lines.push_back(decode(bytes.substr(start, i - start)));
+    lines.push_back(DecodeText(bytes.substr(start, i - start), cp));
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(decode(bytes.substr(start)));
+  if (start < bytes.size()) lines.push_back(DecodeText(bytes.substr(start), cp));
   return lines;
 }
 

@@ -14,8 +14,6 @@ THotLocalDlg::THotLocalDlg() : TWaterLocalDlg("HotLocalDlg", TWaterSide::Hot) {
   for (int i = 0; i < CalcsPerScreen; ++i) *members[i] = CalcSpdBtns[i];
 }
 
-void THotLocalDlg::FormCreate(ui::Control* Sender) { (void)Sender; }
-
 void THotLocalDlg::HOTlocalEditChange(ui::Control* Sender) {
   (void)Sender;
   RefreshHotScreen();

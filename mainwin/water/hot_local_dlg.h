@@ -6,8 +6,6 @@
 class THotLocalDlg : public TWaterLocalDlg {
  public:
   THotLocalDlg();
-  // Created after the parameters and insulation-cost dialogs: joins their OK buttons.
-  void FormCreate(ui::Control* Sender) override;
 
   ui::SpeedButton* HOT_kConstSpdBtn;
   ui::SpeedButton* HOT_TConstSpdBtn;

@@ -8,31 +8,36 @@
 
 namespace {
 
-constexpr std::array<TWaterCalcEntry, WaterCalcCount> kEntries = {{
-      {InitChillkConstPanel, &TVORNForm::ChillkConstWhenDataChange, ReadOutChillkConst},
-      {InitChillRHConstPanel, &TVORNForm::ChillRHConstWhenDataChange, ReadOutChillRHConst},
-      {InitChillTsufPanel, &TVORNForm::ChillTsufWhenDataChange, ReadOutChillTsuf},
-      {InitChillTlnPanel, &TVORNForm::ChillTlnWhenDataChange, ReadOutChillTln},
-      {InitChillTtimePanel, &TVORNForm::ChillTtimeWhenDataChange, ReadOutChillTtime},
-      {InitChillEInsThPanel, &TVORNForm::ChillEInsThWhenDataChange, ReadOutChillEInsTh},
-      {InitChillECsInsThPanel, &TVORNForm::ChillECsInsThWhenDataChange, ReadOutChillECsInsTh},
-      {InitChillOvallCstPanel, &TVORNForm::ChillOvallCstWhenDataChange, ReadOutChillOvallCst},
-      {InitHotkConstPanel, &TVORNForm::HotkConstWhenDataChange, ReadOutHotkConst},
-      {InitHotTConstPanel, &TVORNForm::HotTConstWhenDataChange, ReadOutHotTConst},
-      {InitHotTsufPanel, &TVORNForm::HotTsufWhenDataChange, ReadOutHotTsuf},
-      {InitHotTlnPanel, &TVORNForm::HotTlnWhenDataChange, ReadOutHotTln},
-      {InitHotTtimePanel, &TVORNForm::HotTtimeWhenDataChange, ReadOutHotTtime},
-      {InitHotElosPanel, &TVORNForm::HotElosWhenDataChange, ReadOutHotElos},
-      {InitHotElosCstPanel, &TVORNForm::HotElosCstWhenDataChange, ReadOutHotElosCst},
-      {InitHotOvallCstPanel, &TVORNForm::HotOvallCstWhenDataChange, ReadOutHotOvallCst},
-}};
-
-constexpr bool EveryRowFilled() {
-  for (const TWaterCalcEntry& e : kEntries)
-    if (!e.Init || !e.Change || !e.ReadOut) return false;
-  return true;
+// A row is built from the routines themselves (a reference to a routine cannot be empty),
+// and the table takes exactly one row per calculation.
+constexpr TWaterCalcEntry Row(void (&init)(), void (TVORNForm::*change)(ui::Control*),
+                              void (&readOut)(TReadOut&)) {
+  return {init, change, readOut};
 }
-static_assert(EveryRowFilled(), "every calculation names its three routines");
+
+template <class... Rows>
+constexpr std::array<TWaterCalcEntry, sizeof...(Rows)> Table(Rows... rows) {
+  return {{rows...}};
+}
+
+constexpr auto kEntries = Table(
+    Row(InitChillkConstPanel, &TVORNForm::ChillkConstWhenDataChange, ReadOutChillkConst),
+    Row(InitChillRHConstPanel, &TVORNForm::ChillRHConstWhenDataChange, ReadOutChillRHConst),
+    Row(InitChillTsufPanel, &TVORNForm::ChillTsufWhenDataChange, ReadOutChillTsuf),
+    Row(InitChillTlnPanel, &TVORNForm::ChillTlnWhenDataChange, ReadOutChillTln),
+    Row(InitChillTtimePanel, &TVORNForm::ChillTtimeWhenDataChange, ReadOutChillTtime),
+    Row(InitChillEInsThPanel, &TVORNForm::ChillEInsThWhenDataChange, ReadOutChillEInsTh),
+    Row(InitChillECsInsThPanel, &TVORNForm::ChillECsInsThWhenDataChange, ReadOutChillECsInsTh),
+    Row(InitChillOvallCstPanel, &TVORNForm::ChillOvallCstWhenDataChange, ReadOutChillOvallCst),
+    Row(InitHotkConstPanel, &TVORNForm::HotkConstWhenDataChange, ReadOutHotkConst),
+    Row(InitHotTConstPanel, &TVORNForm::HotTConstWhenDataChange, ReadOutHotTConst),
+    Row(InitHotTsufPanel, &TVORNForm::HotTsufWhenDataChange, ReadOutHotTsuf),
+    Row(InitHotTlnPanel, &TVORNForm::HotTlnWhenDataChange, ReadOutHotTln),
+    Row(InitHotTtimePanel, &TVORNForm::HotTtimeWhenDataChange, ReadOutHotTtime),
+    Row(InitHotElosPanel, &TVORNForm::HotElosWhenDataChange, ReadOutHotElos),
+    Row(InitHotElosCstPanel, &TVORNForm::HotElosCstWhenDataChange, ReadOutHotElosCst),
+    Row(InitHotOvallCstPanel, &TVORNForm::HotOvallCstWhenDataChange, ReadOutHotOvallCst));
+static_assert(kEntries.size() == WaterCalcCount, "one row per calculation");
 
 }  // namespace
 

@@ -46,19 +46,22 @@ void ReadOutChillOvallCst(TReadOut& RO);
 void ReadOutHotOvallCst(TReadOut& RO);
 
 // ---------------------------------------------------------------------------------------------
-// Shared by the three files above (water_panel.cpp).
+// Shared by the calculation files of both screens (water_panel.cpp).
 
 namespace water_panel {
 
 ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
+// An auto-sized label placed by its top-left corner only.
+ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y);
 // A unit label: 13-pixel text in the window-text colour.
 ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
-// A pipe-size list (pick only) or a conductivity list (typing allowed), blue 14-pixel text.
+// A pick-only list (pipe sizes) or one that takes typing (conductivity ...), blue 14-pixel
+// text; H pixels high (the family and surface-temperature panels' lists are 22).
 ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
-                      const ui::TNotifyEvent& OnChange);
-// A number edit with the numeric key filter.
+                      const ui::TNotifyEvent& OnChange, int H = 24);
+// A number edit with the numeric key filter, blue 14-pixel text.
 ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
-                        const ui::TNotifyEvent& OnChange);
+                        const ui::TNotifyEvent& OnChange, int H = 24);
 // A vertical divider that draws only its right edge.
 void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
 
@@ -76,6 +79,17 @@ void CreateSizeKThicknessInputs(Form& F, const Desc& D, ui::Panel* P, const ui::
   F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
   F.*D.Th = NewNumberEdit(P, pre + "ThEdit", 400, 26, 41, OnChange);
   F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
+}
+
+// Fills the pipe-size and conductivity inputs for the current unit system: the pipe-size
+// caption with its unit, the pipe list, side S's conductivity list, and the conductivity and
+// thickness units.
+void FillSizeKThicknessInputs(TWaterSide S, ui::Label& PpSzLabel, ui::ComboBox& PpSz, ui::ComboBox& K,
+                              ui::Label& kUnitLabel, ui::Label& ThUnitLabel);
+template <class Form, class Desc>
+void FillSizeKThicknessInputs(Form& F, const Desc& D) {
+  FillSizeKThicknessInputs(SideOf(D.Id), *(F.*D.PpSzLabel), *(F.*D.PpSz), *(F.*D.K), *(F.*D.kUnitLabel),
+                           *(F.*D.ThUnitLabel));
 }
 
 // Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.

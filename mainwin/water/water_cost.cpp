@@ -76,11 +76,7 @@ void CreateCostPanel(TVORNForm& Form, const TCostDesc& D, ui::Panel* P) {
 void InitCostPanel(const TCostDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  Ctl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
-  FillTableList(Ctl(D.PpSz), PipeNameCells());
-  FillTableList(Ctl(D.K), IsChill(D) ? KChillCells() : KHotCells());
-  Ctl(D.kUnitLabel).SetCaption(Unit(2));
-  Ctl(D.ThUnitLabel).SetCaption(Unit(4));
+  FillSizeKThicknessInputs(*VORNForm, D);
   RestorePanelReady(D.Id);
 }
 

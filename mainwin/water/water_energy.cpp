@@ -66,11 +66,7 @@ void CreateEnergyPanel(TVORNForm& Form, const TEnergyDesc& D, ui::Panel* P) {
 void InitEnergyPanel(const TEnergyDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  Ctl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
-  FillTableList(Ctl(D.PpSz), PipeNameCells());
-  FillTableList(Ctl(D.K), IsChill(D) ? KChillCells() : KHotCells());
-  Ctl(D.kUnitLabel).SetCaption(Unit(2));
-  Ctl(D.ThUnitLabel).SetCaption(Unit(4));
+  FillSizeKThicknessInputs(*VORNForm, D);
   RestorePanelReady(D.Id);
 }
 

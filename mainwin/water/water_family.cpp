@@ -10,6 +10,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_local_dlg.h"
 
@@ -84,27 +85,14 @@ TCellList CellsOf(TFamilyVar V, TWaterSide S) {
 // ---------------------------------------------------------------------------------------------
 // The panels.
 
-ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y) {
-  ui::Label* l = new ui::Label(P, Name);
-  l->SetAutoSize(true);
-  l->SetLeft(X);
-  l->SetTop(Y);
-  return l;
-}
+using water_panel::NewLabel;
 
+// A list that runs the change handler of calculation Calc.
 ui::ComboBox* NewList(TVORNForm& Form, ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
                       TWaterCalc Calc) {
-  ui::ComboBox* c = new ui::ComboBox(P, Name);
-  c->SetStyle(Editable ? ui::ComboBox::TStyle::DropDown : ui::ComboBox::TStyle::DropDownList);
-  c->SetBounds(X, Y, W, 22);
-  c->SetDropDownCount(10);
-  ui::TFontSpec f = c->Font();
-  f.height = 14;
-  f.color = ui::clBlue;
-  c->SetFont(f);
   const auto handler = WaterCalcEntries()[std::size_t(Calc)].Change;
-  c->OnChange = [&Form, handler](ui::Control* s) { (Form.*handler)(s); };
-  return c;
+  return water_panel::NewList(
+      P, Name, X, Y, W, Editable, [&Form, handler](ui::Control* s) { (Form.*handler)(s); }, 22);
 }
 
 void CreateFamilyPanel(TVORNForm& Form, const TFamilyDesc& D, ui::Panel* P) {

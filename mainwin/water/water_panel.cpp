@@ -29,6 +29,14 @@ ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, 
   return l;
 }
 
+ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(true);
+  l->SetLeft(X);
+  l->SetTop(Y);
+  return l;
+}
+
 ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
   ui::Label* l = NewLabel(P, Name, X, Y, W, H);
   l->SetFont(WithHeight(l->Font(), 13, ui::clBlack));
@@ -36,10 +44,10 @@ ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int
 }
 
 ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
-                      const ui::TNotifyEvent& OnChange) {
+                      const ui::TNotifyEvent& OnChange, int H) {
   ui::ComboBox* c = new ui::ComboBox(P, Name);
   c->SetStyle(Editable ? ui::ComboBox::TStyle::DropDown : ui::ComboBox::TStyle::DropDownList);
-  c->SetBounds(X, Y, W, 24);
+  c->SetBounds(X, Y, W, H);
   c->SetDropDownCount(10);
   c->SetFont(WithHeight(c->Font(), 14, ui::clBlue));
   c->OnChange = OnChange;
@@ -47,9 +55,9 @@ ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W
 }
 
 ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
-                        const ui::TNotifyEvent& OnChange) {
+                        const ui::TNotifyEvent& OnChange, int H) {
   ui::Edit* e = new ui::Edit(P, Name);
-  e->SetBounds(X, Y, W, 24);
+  e->SetBounds(X, Y, W, H);
   e->SetFont(WithHeight(e->Font(), 14, ui::clBlue));
   e->OnChange = OnChange;
   e->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
@@ -59,6 +67,15 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
 void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
   ui::Bevel* b = new ui::Bevel(P, Name);
   b->SetBounds(X, Y, W, H);
+}
+
+void FillSizeKThicknessInputs(TWaterSide S, ui::Label& PpSzLabel, ui::ComboBox& PpSz, ui::ComboBox& K,
+                              ui::Label& kUnitLabel, ui::Label& ThUnitLabel) {
+  PpSzLabel.SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
+  FillTableList(PpSz, PipeNameCells());
+  FillTableList(K, S == TWaterSide::Chill ? KChillCells() : KHotCells());
+  kUnitLabel.SetCaption(Unit(2));
+  ThUnitLabel.SetCaption(Unit(4));
 }
 
 namespace {

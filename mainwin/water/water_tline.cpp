@@ -113,13 +113,11 @@ void CreateTlinePanel(TVORNForm& Form, const TTlineDesc& D, ui::Panel* P) {
 void InitTlinePanel(const TTlineDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  Ctl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
-  FillTableList(Ctl(D.PpSz), PipeNameCells());
-  if (!D.ByTime) Ctl(D.LenUnitLabel).SetCaption(Unit(7));
-  FillTableList(Ctl(D.K), IsChill(D) ? KChillCells() : KHotCells());
-  Ctl(D.kUnitLabel).SetCaption(Unit(2));
-  Ctl(D.ThUnitLabel).SetCaption(Unit(4));
-  if (!D.ByTime) Ctl(D.FlowUnitLabel).SetCaption(Unit(8));
+  FillSizeKThicknessInputs(*VORNForm, D);
+  if (!D.ByTime) {
+    Ctl(D.LenUnitLabel).SetCaption(Unit(7));
+    Ctl(D.FlowUnitLabel).SetCaption(Unit(8));
+  }
   RestorePanelReady(D.Id);
 }
 

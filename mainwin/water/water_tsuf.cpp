@@ -4,9 +4,9 @@
 #include "foundation/engine/engine.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 
 namespace {
@@ -44,19 +44,7 @@ bool IsChill(const TTsufDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
 ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 ui::Edit& EditOf(ui::Edit* TVORNForm::*M) { return *(VORNForm->*M); }
 
-ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y) {
-  ui::Label* l = new ui::Label(P, Name);
-  l->SetAutoSize(true);
-  l->SetLeft(X);
-  l->SetTop(Y);
-  return l;
-}
-
-ui::TFontSpec BlueText(ui::TFontSpec F) {
-  F.height = 14;
-  F.color = ui::clBlue;
-  return F;
-}
+using water_panel::NewLabel;
 
 void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
@@ -64,13 +52,7 @@ void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
     (Form.*(IsChill(D) ? &TVORNForm::ChillTsufWhenDataChange : &TVORNForm::HotTsufWhenDataChange))(s);
   };
   const auto list = [&](const std::string& name, int x, int y, int w, bool editable) {
-    ui::ComboBox* c = new ui::ComboBox(P, name);
-    c->SetStyle(editable ? ui::ComboBox::TStyle::DropDown : ui::ComboBox::TStyle::DropDownList);
-    c->SetBounds(x, y, w, 22);
-    c->SetDropDownCount(10);
-    c->SetFont(BlueText(c->Font()));
-    c->OnChange = handler;
-    return c;
+    return water_panel::NewList(P, name, x, y, w, editable, handler, 22);
   };
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4);
   Form.*D.PpSz = list(pre + "PpSzComboBox", 175, 2, 55, false);
@@ -80,12 +62,7 @@ void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
   Form.*D.K = list(pre + "kComboBox", 380, 2, 70, true);
   Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 452, 4);
   Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28);
-  ui::Edit* th = new ui::Edit(P, pre + "ThEdit");
-  th->SetBounds(400, 26, 40, 22);
-  th->SetFont(BlueText(th->Font()));
-  th->OnChange = handler;
-  th->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
-  Form.*D.Th = th;
+  Form.*D.Th = water_panel::NewNumberEdit(P, pre + "ThEdit", 400, 26, 40, handler, 22);
   Form.*D.ThUnitLabel = NewLabel(P, pre + "ThUnitLabel", 448, 28);
 }
 

@@ -1,5 +1,6 @@
 // The image control (bitmap canvas, pictures, transparency, mouse in picture pixels), label
-// auto-size, and a small form rendered to a picture file.
+// auto-size, a small form rendered to a picture file, and the bevelled frames of panels, bevels,
+// page controls and speed buttons.
 #include <QFile>
 #include <QImage>
 
@@ -170,6 +171,52 @@ TEST_F(FormTest, SmallFormRendersToAPicture) {
     for (int y = 12; y < 12 + label->Height(); ++y)
       if (shot.pixelColor(x, y).lightness() < 80) labelText = true;
   EXPECT_TRUE(labelText);
+}
+
+// Panels, bevels, page controls and speed buttons share one bevelled frame: lit along the top
+// and left, shaded along the bottom and right, a ring a pixel of bevel width, inside the face.
+TEST_F(FormTest, BevelledFramesAreLitTopLeftAndShadedBottomRight) {
+  auto* panel = new ui::Panel(form.get(), "RaisedPanel");
+  panel->SetBounds(0, 0, 60, 40);
+  panel->SetColor(ui::clAqua);
+  panel->SetBevelWidth(2);
+  auto* bevel = new ui::Bevel(form.get(), "SunkenBevel");
+  bevel->SetBounds(70, 0, 60, 40);
+  auto* pages = new ui::PageControl(form.get(), "Pages");
+  pages->SetBounds(140, 0, 100, 80);
+  new ui::TabSheet(pages, "Sheet");
+  auto* up = new ui::SpeedButton(form.get(), "UpButton");
+  up->SetBounds(0, 100, 60, 30);
+  auto* down = new ui::SpeedButton(form.get(), "DownButton");
+  down->SetBounds(70, 100, 60, 30);
+  down->SetGroupIndex(1);
+  down->SetDown(true);
+  ShowForm();
+  const QImage shot = W(form.get())->grab().toImage();
+  const QColor white(255, 255, 255), grey(128, 128, 128);
+
+  struct Case {
+    const char* what;
+    ui::Control* control;
+    QColor lit, shaded;
+    int rings;
+  } cases[] = {{"raised panel", panel, white, grey, 2},
+               {"bevel", bevel, grey, white, 1},
+               {"page control", pages, white, grey, 1},
+               {"speed button up", up, white, grey, 1},
+               {"speed button down", down, grey, white, 1}};
+  for (const Case& c : cases) {
+    const int x = c.control->Left(), y = c.control->Top(), w = c.control->Width(), h = c.control->Height();
+    const int midY = y + h / 2;
+    for (int i = 0; i < c.rings; ++i) {
+      EXPECT_EQ(shot.pixelColor(x + i, midY), c.lit) << c.what << ", left edge, ring " << i;
+      EXPECT_EQ(shot.pixelColor(x + w - 1 - i, midY), c.shaded) << c.what << ", right edge, ring " << i;
+      EXPECT_EQ(shot.pixelColor(x + w / 2, y + h - 1 - i), c.shaded) << c.what << ", bottom edge, ring " << i;
+      EXPECT_EQ(shot.pixelColor(x + i, y + h - 1 - i), c.shaded) << c.what << ", the shade ends the lit edge";
+    }
+  }
+  EXPECT_EQ(shot.pixelColor(panel->Left() + 2, 20), QColor(0, 255, 255)) << "the panel's face inside the rings";
+  EXPECT_EQ(shot.pixelColor(30, 1), white) << "raised panel, top edge";
 }
 
 }  // namespace

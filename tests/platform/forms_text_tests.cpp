@@ -1,4 +1,4 @@
-// Edits and combo boxes: change events, the key filter, font names.
+// Edits, memos and combo boxes: change events, the key filter, font names.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -35,6 +35,21 @@ TEST_F(TextTest, EditChangeFiresOnlyWhenTheTextReallyChanges) {
   QTest::keyClick(W(edit), Qt::Key_Backspace);
   EXPECT_EQ(changes, 6);
   EXPECT_EQ(edit->Text(), "34");
+}
+
+TEST_F(FormTest, MemoChangeFiresOnlyWhenTheTextReallyChanges) {
+  auto* memo = new ui::Memo(form.get(), "haHelp");
+  int changes = 0;
+  memo->OnChange = [&](ui::Control*) { ++changes; };
+  ShowForm();
+  memo->SetLines({"first", "second"});
+  EXPECT_EQ(changes, 1);
+  memo->SetText("first\nsecond");
+  EXPECT_EQ(changes, 1) << "the same text, set as one string";
+  EXPECT_EQ(memo->Lines(), (std::vector<std::string>{"first", "second"}));
+  memo->SetText("");
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(memo->Lines().empty());
 }
 
 TEST_F(TextTest, KeyFilterSeesTypedCharactersAndMaySwallowThem) {

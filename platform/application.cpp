@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <exception>
@@ -43,6 +44,27 @@ QString BoxTitle() {
   return QString::fromStdString(std::filesystem::path(Application::ExeName()).stem().string());
 }
 
+// Fusion with the list box layout of the form library: the drop-down button is as narrow as
+// the Windows one, so that a narrow list (a pipe size of 55 pixels) has room for its text.
+class FormStyle : public QProxyStyle {
+ public:
+  FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    if (cc != CC_ComboBox) return QProxyStyle::subControlRect(cc, opt, sc, w);
+    constexpr int frame = 2, button = 15;
+    const QRect r = opt->rect;
+    switch (sc) {
+      case SC_ComboBoxArrow:
+        return visualRect(opt->direction, r, QRect(r.right() - frame - button + 1, r.top() + frame, button, r.height() - 2 * frame));
+      case SC_ComboBoxEditField:
+        return visualRect(opt->direction, r, QRect(r.left() + frame, r.top() + frame, r.width() - 2 * frame - button, r.height() - 2 * frame));
+      default:
+        return QProxyStyle::subControlRect(cc, opt, sc, w);
+    }
+  }
+};
+
 }  // namespace
 
 bool ApplicationTerminated() { return S().terminated; }
@@ -64,7 +86,7 @@ void Application::Initialize(int& argc, char** argv) {
   if (s.app) return;
   UseProgramFontConfig();
   s.app = new QApplication(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new FormStyle);
   TFontSpec appFont;  // MS Sans Serif, 8 points
   QApplication::setFont(ControlQFont(appFont));
   // The program ends by the main form's closing or Terminate, never by a last window going.

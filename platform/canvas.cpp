@@ -28,15 +28,8 @@ QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 TColor FromQColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
-  QString family = QString::fromStdString(name);
-  // Kinnari stands in for AngsanaUPC but draws its glyphs about 1.5 times larger at the
-  // same em size; the fontconfig rule that says so is a matrix Qt does not apply.
-  double scale = 1.0;
-  if (family.compare(QLatin1String("AngsanaUPC"), Qt::CaseInsensitive) == 0 ||
-      family.compare(QLatin1String("Angsana New"), Qt::CaseInsensitive) == 0)
-    scale = 0.67;
-  QFont f(family);
-  f.setPixelSize(std::max(1, static_cast<int>(pixelHeight * scale + 0.5)));
+  QFont f(QString::fromStdString(name));
+  f.setPixelSize(std::max(1, pixelHeight));
   f.setWeight((style & fsBold) ? QFont::Bold : QFont::Normal);
   f.setStyle((style & fsItalic) ? QFont::StyleItalic : QFont::StyleNormal);
   f.setUnderline((style & fsUnderline) != 0);

@@ -154,6 +154,7 @@ class Label : public Control {
   void SetAlignment(TAlignment a);
   void SetTransparent(bool v);
   void SetWordWrap(bool v);
+  bool WordWrap() const;
 };
 
 class StaticText : public Label {

@@ -701,6 +701,8 @@ void Label::SetWordWrap(bool v) {
   li.widget->update();
 }
 
+bool Label::WordWrap() const { return static_cast<const LabelImpl&>(*impl_).wordWrap; }
+
 StaticText::StaticText(Control* parent, const std::string& name) : Label(parent, name) {
   // A static text is a window of its own: it lies over pictures like a panel.
   impl_->layer = StackLayer::Windowed;

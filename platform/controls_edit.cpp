@@ -162,6 +162,12 @@ class ComboImpl : public ControlImpl {
   TColor DefaultColor() const override { return clWhite; }
   void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
   bool Editable() const { return style != ComboBox::TStyle::DropDownList; }
+  // The edit of an editable box draws its text: it takes the box's font, which a style sheet
+  // on the box (or a new edit) would otherwise replace with the application's.
+  void ApplyFont() override {
+    ControlImpl::ApplyFont();
+    if (QLineEdit* le = box->lineEdit()) le->setFont(widget->font());
+  }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
@@ -174,6 +180,7 @@ class ComboImpl : public ControlImpl {
     QLineEdit* le = box->lineEdit();
     if (!le || le->property("vornSetUp").toBool()) return;
     le->setProperty("vornSetUp", true);
+    le->setFont(widget->font());
     box->setCompleter(nullptr);
     le->installEventFilter(this);
     QObject::connect(le, &QLineEdit::textEdited, le, [this] { FireNotify(C().OnChange, owner); });
@@ -323,6 +330,7 @@ void ComboBox::SetDropDownCount(int n) {
   ci.box->setMaxVisibleItems(std::max(1, n));
   // Fusion shows the whole list in one popup unless told otherwise.
   ci.box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  ci.ApplyFont();
 }
 
 }  // namespace ui

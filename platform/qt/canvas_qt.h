@@ -33,8 +33,7 @@ QImage PictureToImage(const Picture& picture, const QSize& size);
 // A raster picture made from an image (what an image control's bitmap canvas holds).
 Picture PictureFromImage(const QImage& image);
 
-// Qt font for a face name the program uses, through the project's fontconfig mapping,
-// with the size scale some substitute faces need (Kinnari for AngsanaUPC).
+// Qt font for a face name the program uses, through the project's fontconfig mapping.
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 
 }  // namespace ui

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include <cstdlib>
@@ -114,18 +118,68 @@ TEST_P(ShippedEdition, MessageFileFillsEverySlotItShould) {
   EXPECT_EQ(LogoFileName, GetParam().languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
 }
 
-// Characters of `texts` that the face, as the project's font configuration resolves it, has
-// no glyph for (blanks and control characters aside).
+// Whether a character is one that draws nothing by design.
+bool IsBlank(char32_t ch) {
+  return ch <= U' ' || QChar::category(ch) == QChar::Separator_Space || QChar::category(ch) == QChar::Other_Control;
+}
+
+// Characters of `texts` that the face, as the project's font configuration resolves it, has no
+// glyph for or only an empty one (a face may map a character to a blank glyph).
 std::u32string MissingGlyphs(const std::string& face, const std::vector<std::string>& texts,
                              std::string& resolved) {
   QRawFont raw = QRawFont::fromFont(ui::MakeQFont(face, 20, 0));
   resolved = raw.familyName().toStdString();
   std::u32string missing;
   for (const std::string& text : texts)
-    for (char32_t ch : ToUtf32(text))
-      if (ch > U' ' && !raw.supportsCharacter(ch) && missing.find(ch) == std::u32string::npos)
-        missing += ch;
+    for (char32_t ch : ToUtf32(text)) {
+      if (IsBlank(ch) || missing.find(ch) != std::u32string::npos) continue;
+      const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromStdU32String(std::u32string(1, ch)));
+      const bool drawn = !glyphs.isEmpty() && glyphs.front() != 0 && !raw.pathForGlyph(glyphs.front()).isEmpty();
+      if (!drawn) missing += ch;
+    }
   return missing;
+}
+
+// A text drawn as a screen draws it: black on white, the face at 13 pixels with the fallback
+// faces filling in what it lacks.
+QImage DrawnText(const std::string& face, const QString& text) {
+  const QFont font = ui::MakeQFont(face, 13, 0);
+  const QFontMetrics fm(font);
+  QImage img(fm.horizontalAdvance(text) + 8, fm.height() + 4, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(4, 2 + fm.ascent(), text);
+  return img;
+}
+
+bool HasInk(const QImage& img) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) < 160) return true;
+  return false;
+}
+
+// Characters of `texts` that come out blank or as the missing-glyph box when drawn in the face.
+// A combining mark is drawn on the character before it and must add ink to it.
+std::u32string BlankOrBoxedCharacters(const std::string& face, const std::vector<std::string>& texts) {
+  const QImage box = DrawnText(face, QString::fromStdU32String(U"\U00000378"));  // unassigned: no face has it
+  std::u32string bad, seen;
+  for (const std::string& text : texts) {
+    const std::u32string chars = ToUtf32(text);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const char32_t ch = chars[i];
+      if (IsBlank(ch) || seen.find(ch) != std::u32string::npos) continue;
+      seen += ch;
+      const bool mark = QChar::isMark(ch) && i > 0;
+      const QImage drawn = DrawnText(face, QString::fromStdU32String(mark ? chars.substr(i - 1, 2) : chars.substr(i, 1)));
+      const bool ok = mark ? drawn != DrawnText(face, QString::fromStdU32String(chars.substr(i - 1, 1)))
+                           : HasInk(drawn) && drawn != box;
+      if (!ok) bad += ch;
+    }
+  }
+  return bad;
 }
 
 // Every font slot that draws the message file's texts (all but the product-page slots 11 to
@@ -145,6 +199,24 @@ TEST_P(ShippedEdition, NamedFontsHaveTheGlyphsOfTheTexts) {
     QFontInfo info(ui::MakeQFont(FontNames[slot], 20, 0));
     EXPECT_TRUE(info.fixedPitch()) << "font slot " << slot << " " << FontNames[slot] << " resolved to "
                                    << info.family().toStdString();
+  }
+}
+
+// The list lines (unit labels among them) as they are drawn: in the faces of the slots that
+// draw message texts, and in the design faces of the controls whose font the loader leaves.
+TEST_P(ShippedEdition, UnitLabelsAndListLinesDrawInEveryFaceThatShowsThem) {
+  LoadMessageFile();
+  auto lines = ui::ReadTextLines(ShippedFile(GetParam(), "msg.qul"), ui::CodePageOfLanguage(GetParam().languageNo));
+  ASSERT_TRUE(lines.has_value());
+  const std::size_t listsAt = 73 + 1 + 23 + 1;  // the 120 list lines that the loader keeps follow here
+  ASSERT_GE(lines->size(), listsAt + 120);
+  const std::vector<std::string> lists(lines->begin() + listsAt, lines->begin() + listsAt + 120);
+  std::set<std::string> faces = {"MS Sans Serif", "Arial"};
+  for (int slot = 0; slot <= 22; ++slot)
+    if (!FontNames[slot].empty() && (slot < 11 || slot > 16)) faces.insert(FontNames[slot]);
+  for (const std::string& face : faces) {
+    const std::u32string bad = BlankOrBoxedCharacters(face, lists);
+    EXPECT_TRUE(bad.empty()) << face << " draws blank or boxed: " << QString::fromStdU32String(bad).toStdString();
   }
 }
 

@@ -198,7 +198,7 @@ TEST_P(MessageFileTest, FontsAreMappedFacesAndTableFontsAreMonospaced) {
   const LangFile file = Load("msg.qul");
   ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(kFileLines)) << PathOf("msg.qul");
   const std::set<std::string> mapped = {"Arial",     "MS Sans Serif", "Tahoma",   "Times New Roman", "Courier New",
-                                        "SimSun",    "MS Gothic",     "MS Mincho", "AngsanaUPC"};
+                                        "SimSun",    "MS Gothic",     "MS UI Gothic", "MS Mincho", "AngsanaUPC"};
   for (int slot = 0; slot < kFontCount; ++slot) {
     const std::string& face = file.Line(kFontsAtLine + 1 + slot);
     EXPECT_TRUE(mapped.count(face)) << "FontNames[" << slot << "] = \"" << face << "\"";

@@ -394,7 +394,7 @@ TEST_F(Launcher, WindowShowsThePictureWithTheControlsOverIt) {
                                                   CDForm->English, CDForm->German, CDForm->Chinese,
                                                   CDForm->Japanese, CDForm->Thai}) {
     const QRect r(c->Left() + 3, c->Top() + 3, c->Width() - 6, c->Height() - 6);
-    EXPECT_GT(count(r, dark), 40) << c->Name();
+    EXPECT_GT(count(r, dark), 25) << c->Name();  // "EXIT" in the narrow face has about 30
     EXPECT_GT(count(r, [](QColor k) { return k.lightness() > 200; }), r.width() * r.height() / 2) << c->Name();
   }
 }

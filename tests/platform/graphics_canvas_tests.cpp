@@ -191,15 +191,17 @@ TEST(Canvas, WindowsFacesMapToTheirSubstitutes) {
   struct Case {
     const char* face;
     const char* family;
-  } cases[] = {{"Arial", "Liberation Sans"},        {"MS Sans Serif", "Liberation Sans"},
-               {"Tahoma", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
+  } cases[] = {{"Arial", "Liberation Sans"},        {"MS Sans Serif", "Liberation Sans Narrow"},
+               {"Tahoma", "Loma"},                  {"Times New Roman", "Liberation Serif"},
                {"Courier New", "Liberation Mono"},  {"Courier", "Liberation Mono"},
                {"Terminal", "Liberation Mono"},     {"AngsanaUPC", "Kinnari"},
-               {"SimSun", "WenQuanYi Micro Hei"},   {"MS Gothic", "IPAGothic"},
-               {"MS Mincho", "IPAGothic"},          {"No Such Face 2001", "Liberation Sans"}};
+               {"SimSun", "WenQuanYi Zen Hei"},     {"MS Gothic", "IPAGothic"},
+               {"MS UI Gothic", "IPAPGothic"},      {"MS Mincho", "IPAGothic"},
+               {"No Such Face 2001", "Liberation Sans"}};
   for (const Case& k : cases) EXPECT_EQ(QFontInfo(MakeQFont(k.face, 13, 0)).family().toStdString(), k.family) << k.face;
-  // Kinnari is scaled to the size Angsana draws at.
-  EXPECT_EQ(MakeQFont("AngsanaUPC", 16, 0).pixelSize(), 11);
+  // Every face draws at the size asked for: none needs a scale.
+  EXPECT_EQ(MakeQFont("AngsanaUPC", 16, 0).pixelSize(), 16);
+  EXPECT_EQ(MakeQFont("Tahoma", 16, 0).pixelSize(), 16);
   EXPECT_EQ(MakeQFont("Arial", 16, fsBold).pixelSize(), 16);
   EXPECT_TRUE(QFontInfo(MakeQFont("Arial", 16, fsBold)).bold());
 }
@@ -210,7 +212,7 @@ TEST(Canvas, TextMetricsAreWholePixelsAndAdditive) {
   struct Case {
     const char* face;
     int height, ascent;
-  } cases[] = {{"Arial", 15, 12}, {"Courier New", 15, 11}, {"AngsanaUPC", 16, 12}, {"SimSun", 15, -1}};
+  } cases[] = {{"Arial", 15, 12}, {"Courier New", 15, 11}, {"AngsanaUPC", 23, 17}, {"Tahoma", 21, 15}, {"SimSun", 17, -1}};
   for (const Case& k : cases) {
     c->SetFontName(k.face);
     c->SetFontSize(10);

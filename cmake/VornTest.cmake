@@ -43,6 +43,9 @@ function(vorn_add_test)
   if(T_GUI)
     set(conf ${VORN_OFFSCREEN_CONF})
     if(T_SCREEN)
+      if(NOT T_SCREEN MATCHES "^[0-9]+x[0-9]+$")
+        message(FATAL_ERROR "vorn_add_test(${T_NAME}): SCREEN ${T_SCREEN} is not <width>x<height>")
+      endif()
       vorn_offscreen_conf(${T_SCREEN} conf)
     endif()
     list(APPEND env
@@ -70,5 +73,10 @@ function(vorn_add_test)
   # The environment goes in through env(1) as the test launcher, so that the discovery run
   # (which creates the application object in GUI tests) sees it as well as every test.
   set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${env})
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # A source built again for another screen size registers its cases under the size.
+  set(prefix)
+  if(T_SCREEN)
+    set(prefix TEST_PREFIX "${T_SCREEN}/")
+  endif()
+  gtest_discover_tests(${T_NAME} ${prefix} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -149,7 +149,7 @@ class TVORNForm : public ui::Form,
   ui::BitBtn *ChillMenuBitBtn, *ChillPrintBitBtn, *ChillTableBitBtn;
   ui::BitBtn *HotMenuBitBtn, *HotPrintBitBtn, *HotTableBitBtn;
   ui::Shape *ChillPtShape, *HotPtShape;
-  ui::Label *ChillPtLabel, *HotPtLabel;
+  ui::StaticText *ChillPtLabel, *HotPtLabel;
   ui::Label *ChillkConstPpSzLabel1, *ChillkConstPpSzLabel2, *ChillkConstRHLabel1, *ChillkConstRHLabel2,
       *ChillkConstkLabel, *ChillkConstkUnitLabel;
   ui::ComboBox *ChillkConstPpSzFrComboBox, *ChillkConstPpSzToComboBox, *ChillkConstRHFrComboBox,

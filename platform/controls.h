@@ -114,9 +114,11 @@ class Control {
 
 class Panel : public Control {
  public:
+  enum class TBevelCut { None, Lowered, Raised };
   Panel(Control* parent, const std::string& name);
   void SetBevelWidth(int w);
   void SetBevelOuter(bool raised);  // false: no outer bevel
+  void SetBevelOuter(TBevelCut cut);
   void SetAlignment(TAlignment a);  // of its caption
 };
 
@@ -157,7 +159,10 @@ class Label : public Control {
 
 class StaticText : public Label {
  public:
+  enum class TBorderStyle { None, Single, Sunken };
   StaticText(Control* parent, const std::string& name);
+  // A one-pixel frame inside the control's bounds; an autosized text grows by it.
+  void SetBorderStyle(TBorderStyle b);
 };
 
 class Edit : public Control {
@@ -340,6 +345,10 @@ class TrackBar : public Control {
   int Position() const;
   void SetPosition(int pos);  // clamped; OnChange only when it changes
   void SetVertical(bool v);
+  // Where the ticks stand, one at every position: below (right of) the bar, above (left of) it,
+  // or on both sides.
+  enum class TTickMarks { BottomRight, TopLeft, Both };
+  void SetTickMarks(TTickMarks t);
   TNotifyEvent OnChange;
 };
 
@@ -350,6 +359,7 @@ class Shape : public Control {
   void SetShapeType(TShapeType t);
   void SetBrushColor(TColor c);
   void SetPenColor(TColor c);
+  void SetPenWidth(int w);  // the outline stays inside the control
 };
 
 // Not visual: fires OnTimer every Interval ms while enabled. Enabling restarts the interval.

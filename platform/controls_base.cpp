@@ -474,6 +474,7 @@ class PanelImpl : public ControlImpl {
   }
   int bevelWidth = 1;
   bool bevelOuter = true;
+  bool bevelLowered = false;
   TAlignment alignment = TAlignment::Center;
 
   QRect AlignRect() const override {
@@ -483,7 +484,9 @@ class PanelImpl : public ControlImpl {
   void ApplyCaption() override { widget->update(); }
   void Paint(QPainter& p) {
     p.fillRect(widget->rect(), ToQColor(EffectiveColor()));
-    if (bevelOuter) DrawFrame3D(p, widget->rect(), kHighlight, kShadow, bevelWidth);
+    if (bevelOuter)
+      DrawFrame3D(p, widget->rect(), bevelLowered ? kShadow : kHighlight, bevelLowered ? kHighlight : kShadow,
+                  bevelWidth);
     if (caption.empty()) return;
     const TFontSpec& f = EffectiveFont();
     p.setFont(ControlQFont(f));
@@ -510,6 +513,11 @@ void Panel::SetBevelOuter(bool raised) {
   pi.bevelOuter = raised;
   pi.Realign();
   pi.widget->update();
+}
+void Panel::SetBevelOuter(TBevelCut cut) {
+  SetBevelOuter(cut != TBevelCut::None);
+  static_cast<PanelImpl&>(*impl_).bevelLowered = cut == TBevelCut::Lowered;
+  impl_->widget->update();
 }
 void Panel::SetAlignment(TAlignment a) {
   static_cast<PanelImpl&>(*impl_).alignment = a;
@@ -541,6 +549,7 @@ class ShapeImpl : public GraphicImpl {
   using GraphicImpl::GraphicImpl;
   Shape::TShapeType type = Shape::TShapeType::Rectangle;
   TColor brush = clWhite, pen = clBlack;
+  int penWidth = 1;
   void Paint(QPainter& p) override {
     const int w = widget->width(), h = widget->height();
     if (w < 1 || h < 1) return;
@@ -552,10 +561,11 @@ class ShapeImpl : public GraphicImpl {
     p.setRenderHint(QPainter::Antialiasing, type != Shape::TShapeType::Rectangle);
     p.setBrush(ToQColor(brush));
     QPen qp(ToQColor(pen));
-    qp.setWidth(1);
+    qp.setWidth(penWidth);
     p.setPen(qp);
     // The outline lies inside the control, as the Windows shape draws it.
-    const QRectF inner = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal half = penWidth / 2.0;
+    const QRectF inner = QRectF(r).adjusted(half, half, -half, -half);
     switch (type) {
       case Shape::TShapeType::Rectangle: p.drawRect(r.adjusted(0, 0, -1, -1)); break;
       case Shape::TShapeType::RoundRect: {
@@ -589,6 +599,10 @@ void Shape::SetPenColor(TColor c) {
   static_cast<ShapeImpl&>(*impl_).pen = c;
   impl_->widget->update();
 }
+void Shape::SetPenWidth(int w) {
+  static_cast<ShapeImpl&>(*impl_).penWidth = std::max(1, w);
+  impl_->widget->update();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Label
@@ -604,7 +618,10 @@ class LabelImpl : public ControlImpl {
   bool autoSize = true;
   bool transparent = false;
   bool wordWrap = false;
+  StaticText::TBorderStyle border = StaticText::TBorderStyle::None;
   TAlignment alignment = TAlignment::LeftJustify;
+
+  int Frame() const { return border == StaticText::TBorderStyle::None ? 0 : 1; }
 
   // Not transparent and no colour of its own: the parent's colour, as the form library's
   // labels take it.
@@ -633,8 +650,8 @@ class LabelImpl : public ControlImpl {
     if (wordWrap) {
       h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
     } else {
-      w = fm.horizontalAdvance(text);
-      h = fm.height();
+      w = fm.horizontalAdvance(text) + 2 * Frame();
+      h = fm.height() + 2 * Frame();
     }
     int left = widget->x();
     if (alignment == TAlignment::RightJustify && !wordWrap) left += widget->width() - w;
@@ -643,11 +660,18 @@ class LabelImpl : public ControlImpl {
   }
   void Paint(QPainter& p) {
     if (!transparent) p.fillRect(widget->rect(), ToQColor(EffectiveColor()));
+    if (border == StaticText::TBorderStyle::Single) {
+      p.setPen(ToQColor(clBlack));
+      p.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    } else if (border == StaticText::TBorderStyle::Sunken) {
+      DrawFrame3D(p, widget->rect(), kShadow, kHighlight, 1);
+    }
     if (caption.empty()) return;
     const TFontSpec& f = EffectiveFont();
     p.setFont(ControlQFont(f));
     p.setPen(ToQColor(f.color));
-    p.drawText(widget->rect(), Flags(), ToQ(caption));
+    const int m = Frame();
+    p.drawText(widget->rect().adjusted(m, m, -m, -m), Flags(), ToQ(caption));
   }
 };
 
@@ -683,6 +707,13 @@ StaticText::StaticText(Control* parent, const std::string& name) : Label(parent,
   // A static text is a window of its own: it lies over pictures like a panel.
   impl_->layer = StackLayer::Windowed;
   impl_->Restack();
+}
+
+void StaticText::SetBorderStyle(TBorderStyle b) {
+  auto& li = static_cast<LabelImpl&>(*impl_);
+  li.border = b;
+  li.AdjustSize();
+  li.widget->update();
 }
 
 // ---------------------------------------------------------------------------------------------

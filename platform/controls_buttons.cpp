@@ -296,6 +296,7 @@ class TrackImpl : public ControlImpl {
     slider = static_cast<QSlider*>(widget);
     slider->setRange(0, 10);
     slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
     slider->setPageStep(2);
   }
   QSlider* slider;
@@ -336,5 +337,11 @@ void TrackBar::SetPosition(int pos) {
 }
 
 void TrackBar::SetVertical(bool v) { TI(this).slider->setOrientation(v ? Qt::Vertical : Qt::Horizontal); }
+
+void TrackBar::SetTickMarks(TTickMarks t) {
+  TI(this).slider->setTickPosition(t == TTickMarks::TopLeft ? QSlider::TicksAbove
+                                   : t == TTickMarks::Both  ? QSlider::TicksBothSides
+                                                            : QSlider::TicksBelow);
+}
 
 }  // namespace ui

@@ -38,13 +38,13 @@ void PrintCurvePageAxes(const TCurvePageState& St, const TPrnFrame& Fr, int XDec
   if (St.X.Valid)
     ForEachTick(0, St.X.Max, St.X.Step, [&](long double v) {
       const long double x = Fr.L + St.X.Offset(v);
-      PrnText(1, 0, TickLabel(v, XDecimals), x, Fr.B + 3);
+      PrnText(1, 0, TickLabel(v, XDecimals, St.X.Step), x, Fr.B + 3);
       PrnLine(x, Fr.T, x, Fr.B);
     });
   if (St.Y.Valid && YTicks)
     ForEachTick(St.Y.Min, St.Y.Max, St.Y.Step, [&](long double v) {
       const long double y = Fr.B - St.Y.Offset(v);
-      PrnText(2, 1, TickLabel(v, 1), Fr.L - 3, y);
+      PrnText(2, 1, TickLabel(v, 1, St.Y.Step), Fr.L - 3, y);
       PrnLine(Fr.L, y, Fr.R, y);
     });
   SetPrnLabelFont();

@@ -118,7 +118,7 @@ void PrintFamilyAxes(const TFamilyPage& D, const TFamilyState& St, const TPrnFra
   if (St.Y.Valid && anyPoint)
     ForEachTick(0, St.Y.Max, St.Y.Step, [&](long double v) {
       lastY = v * St.Y.Scale;
-      PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? 2 : 1), Fr.L - 3, Fr.B - lastY);
+      PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? 2 : 1, St.Y.Step), Fr.L - 3, Fr.B - lastY);
       PrnLine(Fr.L, Fr.B - lastY, Fr.R, Fr.B - lastY);
     });
   PrnText(2, 2, "(" + Unit(4) + ")", Fr.L - 3, Fr.B - lastY - 3);

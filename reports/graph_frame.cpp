@@ -47,8 +47,6 @@ void ForEachTick(long double From, long double To, long double Step, const std::
   for (long double v = From; v <= To + 0.00001L && n < MaxPrnTicks; ++n, v = From + n * Step) Tick(v);
 }
 
-std::string TickLabel(long double V, int Decimals) { return FmtNum(0, std::uint16_t(Decimals), V).substr(0, 10); }
-
 void SetPrnCurvePen() { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L); }
 
 void PrintChain(const std::vector<TPrnPoint>& Points) {

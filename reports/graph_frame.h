@@ -37,8 +37,6 @@ void SetPrnLabelFont();
 // for limits or a step that cannot make an axis.
 inline constexpr int MaxPrnTicks = 200;
 void ForEachTick(long double From, long double To, long double Step, const std::function<void(long double)>& Tick);
-// A tick label: the fixed-point text cut to at most 10 characters.
-std::string TickLabel(long double V, int Decimals);
 
 // A point of a curve on the page; one that is left out breaks the curve there.
 struct TPrnPoint {

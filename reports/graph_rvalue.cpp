@@ -81,7 +81,7 @@ void PrintRValueAxes(const TRValuePage& D, const TRValueState& St, const TPrnFra
   if (St.Y.Valid && !St.Rows.empty() && !St.Tubes.empty())
     ForEachTick(0, St.Y.Max, St.Y.Step, [&](long double v) {
       lastY = v * St.Y.Scale;
-      PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals), Fr.L - 3, Fr.B - lastY);
+      PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals, St.Y.Step), Fr.L - 3, Fr.B - lastY);
       PrnLine(Fr.L, Fr.B - lastY, Fr.R, Fr.B - lastY);
     });
   if (D.RMode)

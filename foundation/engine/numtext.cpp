@@ -311,6 +311,20 @@ long double CalcAxisScale(long double& Min, long double& Max) {
   return Step;
 }
 
+int StepDecimals(long double Step) {
+  constexpr int MaxStepDecimals = 6;
+  if (!std::isfinite(Step) || !(Step > 0)) return 0;
+  long double Scaled = Step;
+  for (int N = 0; N < MaxStepDecimals; ++N, Scaled *= 10.0L)
+    if (std::fabs(Scaled - std::round(Scaled)) <= 1e-6L * Scaled) return N;
+  return MaxStepDecimals;
+}
+
+std::string TickLabel(long double V, int Decimals, long double Step) {
+  const int N = std::max(Decimals, StepDecimals(Step));
+  return FmtNum(0, static_cast<std::uint16_t>(N), V).substr(0, 10);
+}
+
 namespace {
 
 std::int32_t ClampToInt32(long double X) {

@@ -49,6 +49,14 @@ void ZeroDigitsFrom(std::uint8_t Pos, std::string& Text);
 // input: an end that is not finite is treated as an empty axis at 0.
 long double CalcAxisScale(long double& Min, long double& Max);
 
+// The decimals a tick step needs so that its multiples are written exactly (0.5 -> 1,
+// 0.02 -> 2, 5 -> 0); at most 6. A step that is not positive and finite needs none.
+int StepDecimals(long double Step);
+// The label of the tick at V of an axis ticked every Step: fixed point with Decimals decimals,
+// or with more where the step needs them (a step of 0.5 with no decimals would read 0 1 1 2),
+// cut to at most 10 characters.
+std::string TickLabel(long double V, int Decimals, long double Step);
+
 // Nearest integer, halves to the even neighbour (Round(92.5) = 92,
 // Round(59.5) = 60): pixels, printer dots and sizes. Values beyond the
 // 32-bit range are held at its ends; NaN gives 0.

@@ -98,7 +98,7 @@ bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
 
 TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
   TGraphPage P{};
-  DrawScreenBackground(Img);
+  BeginScreenPicture(Img);
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
   GetPlotFrame(1, P.L, P.T, P.R, P.B);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
@@ -127,7 +127,7 @@ void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, c
   int lastY = 0, ticks = 0;
   for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
     lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, UnitDecimals(v, D.EngDecimals, D.OtherDecimals).substr(0, 10));
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals, Run.Step));
     DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
   }
   const int titleY = P.B - lastY - 2 * FontSize;
@@ -237,12 +237,14 @@ void TRValueScreen::CreateRValueScreen(TVORNForm& Form) {
   RValuePtShape = new ui::Shape(Form.RValuePanel, "RValuePtShape");
   RValuePtShape->SetShapeType(ui::Shape::TShapeType::Circle);
   RValuePtShape->SetPenColor(ui::clRed);
+  RValuePtShape->SetPenWidth(2);
   RValuePtShape->SetBrushColor(ui::clWhite);
   RValuePtShape->SetBounds(0, 0, 12, 12);
   RValuePtShape->SetCursor(ui::TCursor::HandPoint);
   RValuePtShape->SetVisible(false);
   RValuePtLabel = new ui::StaticText(Form.RValuePanel, "RValuePtLabel");
   RValuePtLabel->SetAutoSize(true);
+  RValuePtLabel->SetBorderStyle(ui::StaticText::TBorderStyle::Single);
   RValuePtLabel->SetColor(ui::clRed);
   RValuePtLabel->SetFont(ui::PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
   RValuePtLabel->SetVisible(false);
@@ -428,11 +430,9 @@ void RefreshRValueScreen() {
   // gives way to the bare background.
   const TShownRGraph& g = ShownRGraph();
   if (!(g.Shown && (g.RMode ? KModeDown() : RModeDown()))) {
-    DrawScreenBackground(*f.RValueImage);
+    BeginScreenPicture(*f.RValueImage);
     ShownRGraph() = {};
   }
-  f.RValuePtShape->SetVisible(false);
-  f.RValuePtLabel->SetVisible(false);
   // The lists first, so that the mode computes with the tables of the current unit system.
   FillRValueLists();
   if (KModeDown()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -26,6 +27,7 @@ struct TFamilyDesc {
   ui::Label* TVORNForm::*PpSzLabel2;
   ui::ComboBox* TVORNForm::*PpSzFr;
   ui::ComboBox* TVORNForm::*PpSzTo;
+  int PpSzToTop;
   ui::Label* TVORNForm::*SlotLabel1;
   ui::Label* TVORNForm::*SlotLabel2;
   ui::ComboBox* TVORNForm::*SlotFr;
@@ -38,22 +40,26 @@ struct TFamilyDesc {
 using F = TVORNForm;
 const TFamilyDesc ChillkConst{TWaterCalc::ChillkConst, "ChillkConst", TFamilyVar::RH, TFamilyVar::K, true, false,
                               &F::ChillkConstPpSzLabel1, &F::ChillkConstPpSzLabel2, &F::ChillkConstPpSzFrComboBox,
-                              &F::ChillkConstPpSzToComboBox, &F::ChillkConstRHLabel1, &F::ChillkConstRHLabel2,
+                              &F::ChillkConstPpSzToComboBox, 2,
+                              &F::ChillkConstRHLabel1, &F::ChillkConstRHLabel2,
                               &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkLabel,
                               &F::ChillkConstkComboBox, &F::ChillkConstkUnitLabel};
 const TFamilyDesc ChillRHConst{TWaterCalc::ChillRHConst, "ChillRHConst", TFamilyVar::K, TFamilyVar::RH, true, false,
                                &F::ChillRHConstPpSzLabel1, &F::ChillRHConstPpSzLabel2, &F::ChillRHConstPpSzFrComboBox,
-                               &F::ChillRHConstPpSzToComboBox, &F::ChillRHConstkLabel1, &F::ChillRHConstkLabel2,
+                               &F::ChillRHConstPpSzToComboBox, 2,
+                               &F::ChillRHConstkLabel1, &F::ChillRHConstkLabel2,
                                &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHLabel,
                                &F::ChillRHConstRHComboBox, nullptr};
 const TFamilyDesc HotkConst{TWaterCalc::HotkConst, "HotkConst", TFamilyVar::Tsuf, TFamilyVar::K, true, true,
                             &F::HotkConstPpSzLabel1, &F::HotkConstPpSzLabel2, &F::HotkConstPpSzFrComboBox,
-                            &F::HotkConstPpSzToComboBox, &F::HotkConstTsufLabel1, &F::HotkConstTsufLabel2,
+                            &F::HotkConstPpSzToComboBox, 2,
+                            &F::HotkConstTsufLabel1, &F::HotkConstTsufLabel2,
                             &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkLabel,
                             &F::HotkConstkComboBox, &F::HotkConstkUnitLabel};
 const TFamilyDesc HotTConst{TWaterCalc::HotTConst, "HotTConst", TFamilyVar::K, TFamilyVar::Tsuf, false, false,
                             &F::HotTConstPpSzLabel1, &F::HotTConstPpSzLabel2, &F::HotTConstPpSzFrComboBox,
-                            &F::HotTConstPpSzToComboBox, &F::HotTConstkLabel1, &F::HotTConstkLabel2,
+                            &F::HotTConstPpSzToComboBox, 4,
+                            &F::HotTConstkLabel1, &F::HotTConstkLabel2,
                             &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufLabel,
                             &F::HotTConstTsufComboBox, nullptr};
 
@@ -95,7 +101,7 @@ void CreateFamilyPanel(TVORNForm& Form, const TFamilyDesc& D, ui::Panel* P) {
   Form.*D.PpSzLabel1 = NewLabel(P, pre + "PpSzLabel1", 2, 4);
   Form.*D.PpSzFr = NewList(Form, P, pre + "PpSzFrComboBox", 175, 2, 55, false, D.Id);
   Form.*D.PpSzLabel2 = NewLabel(P, pre + "PpSzLabel2", 234, 4);
-  Form.*D.PpSzTo = NewList(Form, P, pre + "PpSzToComboBox", 255, 2, 55, false, D.Id);
+  Form.*D.PpSzTo = NewList(Form, P, pre + "PpSzToComboBox", 255, D.PpSzToTop, 55, false, D.Id);
   // A conductivity range takes the right half of the lower row, any other range its left half.
   const bool kRange = D.SlotVar == TFamilyVar::K;
   const int frX = kRange ? 320 : 175, toX = kRange ? 412 : 255, w = kRange ? 70 : 55;
@@ -222,7 +228,7 @@ void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, c
   int lastY = 0, ticks = 0;
   for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
     lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, UnitDecimals(v, 2, 1));
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? 2 : 1, Run.Step));
     DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
   }
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(4) + ")");

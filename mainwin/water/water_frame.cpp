@@ -25,7 +25,7 @@ struct TFrameControls {
   ui::BitBtn* PrintBitBtn;
   ui::BitBtn* TableBitBtn;
   ui::Shape* PtShape;
-  ui::Label* PtLabel;
+  ui::StaticText* PtLabel;
 };
 
 TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const std::string& Prefix,
@@ -34,7 +34,7 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
   c.Text = new ui::Panel(Panel, Prefix + "Text");
   c.Text->SetAlign(ui::TAlign::Top);
   c.Text->SetHeight(24);
-  c.Text->SetBevelOuter(false);
+  c.Text->SetBevelOuter(ui::Panel::TBevelCut::Lowered);
   c.Text->SetColor(Look.TextBack);
   c.Text->SetFont(ui::PixelFont("MS Sans Serif", 17, Look.TextColour));
   c.Text->SetAlignment(ui::TAlignment::Center);
@@ -53,13 +53,15 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
   c.PtShape = new ui::Shape(Panel, Prefix + "PtShape");
   c.PtShape->SetShapeType(ui::Shape::TShapeType::Circle);
   c.PtShape->SetPenColor(ui::clRed);
+  c.PtShape->SetPenWidth(2);
   c.PtShape->SetBrushColor(ui::clWhite);
   c.PtShape->SetBounds(0, 0, 12, 12);
   c.PtShape->SetCursor(ui::TCursor::HandPoint);
   c.PtShape->SetVisible(false);
 
-  c.PtLabel = new ui::Label(Panel, Prefix + "PtLabel");
+  c.PtLabel = new ui::StaticText(Panel, Prefix + "PtLabel");
   c.PtLabel->SetAutoSize(true);
+  c.PtLabel->SetBorderStyle(ui::StaticText::TBorderStyle::Single);
   c.PtLabel->SetColor(ui::clRed);
   c.PtLabel->SetFont(ui::PixelFont("Courier New", 17, ui::clWhite, ui::fsBold));
   c.PtLabel->SetVisible(false);
@@ -205,7 +207,7 @@ void RefreshWaterScreen(TWaterSide S) {
   // list value that the refill has wiped gives way to the bare background.
   if (down == TWaterCalc::None || PictureCalc(S) != down || PictureUnitSystem(S) != UnitSystem ||
       PanelListTexts(S, down) != typed) {
-    DrawScreenBackground(*f.Image);
+    BeginScreenPicture(*f.Image);
     PictureCalc(S) = TWaterCalc::None;
   }
   for (int i = 0; i < CalcsPerScreen; ++i) {

@@ -155,7 +155,7 @@ std::uint8_t& PictureUnitSystem(TWaterSide S) {
 
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
   TGraphPage P{};
-  DrawScreenBackground(Img);
+  BeginScreenPicture(Img);
   PictureCalc(SideOf(C)) = C;
   PictureUnitSystem(SideOf(C)) = UnitSystem;
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
@@ -234,13 +234,13 @@ void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, in
   int n = 0;
   for (long double v = 0; v <= S.Xmax + 0.00001L && n < MaxTicks; v += S.XStep, ++n) {
     const int x = P.L + XOffset(S, v);
-    DrawImageText(Img, 1, 0, x, P.B + FontSize, FmtNum(0, std::uint16_t(XDecimals), v));
+    DrawImageText(Img, 1, 0, x, P.B + FontSize, TickLabel(v, XDecimals, S.XStep));
     DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
   }
   n = 0;
   for (long double v = S.YMin; v <= S.YMax + 0.00001L && n < MaxTicks; v += S.YStep, ++n) {
     const int y = P.B - YOffset(S, v);
-    DrawImageText(Img, 2, 1, P.L - FontSize, y, FmtNum(0, std::uint16_t(YDecimals), v));
+    DrawImageText(Img, 2, 1, P.L - FontSize, y, TickLabel(v, YDecimals, S.YStep));
     DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
   }
   DrawImageText(Img, 2, 1, P.L - FontSize, P.T - 2 * FontSize, "(" + YUnit + ")");
@@ -319,4 +319,23 @@ void ShowReadOut(ui::Shape& Shape, ui::Label& Label, const ui::Image& Image, con
   Label.SetTop(y - Round(1.5L * Label.Height()));
   Label.SetVisible(true);
   Label.BringToFront();
+}
+
+void BeginScreenPicture(ui::Image& Img) {
+  if (VORNForm) {
+    TVORNForm& f = *VORNForm;
+    const struct {
+      const ui::Image* Image;
+      ui::Shape* Shape;
+      ui::Label* Label;
+    } readOuts[] = {{f.ChillImage, f.ChillPtShape, f.ChillPtLabel},
+                    {f.HotImage, f.HotPtShape, f.HotPtLabel},
+                    {f.RValueImage, f.RValuePtShape, f.RValuePtLabel}};
+    for (const auto& r : readOuts)
+      if (r.Image == &Img && r.Shape && r.Label) {
+        r.Shape->SetVisible(false);
+        r.Label->SetVisible(false);
+      }
+  }
+  DrawScreenBackground(Img);
 }

@@ -190,6 +190,10 @@ inline constexpr const char* NotAvailableText = " N/A";
 // The read-out marker centred on the best point of RO and its label above it, or both hidden
 // when no plotted point lies within the marker's radius of the mouse.
 void ShowReadOut(ui::Shape& Shape, ui::Label& Label, const ui::Image& Image, const TReadOut& RO);
+// Every new picture on a screen image starts here: the read-out of that screen is hidden (its
+// marker would point at the old picture until the mouse came back onto the image), then the
+// background is drawn.
+void BeginScreenPicture(ui::Image& Img);
 
 // The 41-point read-out: the plotted points (L + XPix[i], B - YPix[i]) of the mode-2 frame.
 void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YPix,

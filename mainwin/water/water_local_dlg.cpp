@@ -70,6 +70,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
     e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   ASTMC680StaticText = new ui::StaticText(LocalPanel, "ASTMC680StaticText");
   ASTMC680StaticText->SetAutoSize(false);
+  ASTMC680StaticText->SetBorderStyle(ui::StaticText::TBorderStyle::Sunken);
   ASTMC680StaticText->SetBounds(232, rowY[2], 225, 24);
   ASTMC680StaticText->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
   ASTMC680StaticText->SetCaption("BY ASTM C680");

@@ -97,6 +97,7 @@ void CreateTlinePanel(TVORNForm& Form, const TTlineDesc& D, ui::Panel* P) {
   ui::TrackBar* hr = new ui::TrackBar(P, pre + "hrTrackBar");
   hr->SetBounds(48, 24, 181, 29);
   hr->SetRange(1, 48);
+  hr->SetTickMarks(ui::TrackBar::TTickMarks::TopLeft);
   hr->SetPosition(1);
   hr->SetShowHint(true);
   hr->OnChange = handler;

@@ -240,3 +240,33 @@ TEST(CalcAxisScale, EndsForAnyInputWithAFiniteNonEmptyAxis) {
   EXPECT_EQ(CalcAxisScale(Min, Max), 0.0001L);
   EXPECT_TRUE(std::isfinite(Min) && std::isfinite(Max));
 }
+
+// Neighbouring ticks never share a label: the decimals grow to what the step needs, and the
+// caller's decimals stay where they already suffice.
+TEST(TickLabel, TakesTheDecimalsTheStepNeeds) {
+  const struct {
+    long double V, Step;
+    int Decimals;
+    const char* Text;
+  } Cases[] = {
+      {1.5L, 0.5L, 0, "1.5"},       {1.0L, 0.5L, 0, "1.0"},     {2.0L, 0.2L, 0, "2.0"},
+      {0.06L, 0.02L, 1, "0.06"},    {0.0003L, 0.0001L, 0, "0.0003"},
+      {20.0L, 5.0L, 1, "20.0"},     {35.0L, 5.0L, 0, "35"},     {3.0L, 1.0L, 2, "3.00"},
+      {-1.5L, 0.5L, 0, "-1.5"},     {1234567.0L, 100000.0L, 2, "1234567.00"},
+      {12345678.0L, 1000000.0L, 4, "12345678.0"},  // cut to 10 characters
+      {7.0L, 0.0L, 1, "7.0"},       // no usable step: the caller's decimals
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(TickLabel(C.V, C.Decimals, C.Step), C.Text) << FmtNum(0, 6, C.V) << " step " << FmtNum(0, 6, C.Step);
+  // Every step of the axis series, over a few ticks from a multiple of the step.
+  for (long double Step = 0.0001L; Step < 2e6L; Step *= 10)
+    for (long double M : {1.0L, 2.0L, 5.0L}) {
+      const long double S = Step * M;
+      std::string Previous;
+      for (int I = -3; I <= 3; ++I) {
+        const std::string Text = TickLabel(17 * S + I * S, 0, S);
+        EXPECT_NE(Text, Previous) << "step " << FmtNum(0, 6, S);
+        Previous = Text;
+      }
+    }
+}

@@ -207,6 +207,22 @@ TEST_F(RValueScreen, OneSizeAndBackwardTubeRanges) {
   EXPECT_FALSE(f.RValuePtShape->Visible());
 }
 
+// A list change redraws the graph while the mouse is off the image: the read-out goes with the
+// old picture.
+TEST_F(RValueScreen, ReadOutGoesWithTheOldPicture) {
+  TVORNForm& f = *VORNForm;
+  Mode(RValueDlg->kConstSpdBtn);
+  ChooseAll(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
+  ChooseAll(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox);
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(1, L, T, R, B);
+  f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[4], B - TubeRValueY[3][4]);
+  ASSERT_TRUE(f.RValuePtShape->Visible());
+  Choose(*f.RValueNomIDFrCbBox, 2);
+  EXPECT_FALSE(f.RValuePtShape->Visible());
+  EXPECT_FALSE(f.RValuePtLabel->Visible());
+}
+
 TEST_F(RValueScreen, ReadOutAtItsLimits) {
   TVORNForm& f = *VORNForm;
   Mode(RValueDlg->kConstSpdBtn);

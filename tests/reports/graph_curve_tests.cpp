@@ -39,6 +39,8 @@ TEST_F(CurvePages, TheXAxisRunsExactlyFromZeroToTheMaximum) {
       {TWaterCalc::HotTtime, 2, "1", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}},
       {TWaterCalc::ChillTtime, 2, "48", {"0.0", "5.0", "10.0", "15.0", "20.0", "25.0", "30.0", "35.0", "40.0", "45.0"}},
       {TWaterCalc::ChillECsInsTh, 1, "2", {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4", "1.6", "1.8", "2.0"}},
+      // A step finer than the unit system's decimals takes the decimals it needs.
+      {TWaterCalc::ChillTsuf, 2, "3", {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}},
   };
   for (const Case& c : cases) {
     UnitSystem = std::uint16_t(c.unit);

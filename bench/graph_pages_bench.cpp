@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/screen_bench_start.h"
+#include "bench/water_bench_open.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"
@@ -53,25 +54,10 @@ std::vector<BenchPage> Pages() {
   };
 }
 
-TWaterLocalDlg& DialogOf(TWaterCalc C) {
-  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
-  return *HotLocalDlg;
-}
-
 // The screen of the calculation with its button down, every input set and the calculation run.
 bool PrepareWater(const BenchPage& B) {
   CurveFamilyCalc = Curve41Calc = CostArraysCalc = TWaterCalc::None;
-  ReturnToMainMenu();
-  TWaterLocalDlg& dlg = DialogOf(B.calc);
-  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
-  dlg.TdbEdit->SetText(B.tdb);
-  dlg.TopEdit->SetText(B.top);
-  dlg.haEdit->SetText("8");
-  if (SideOf(B.calc) == TWaterSide::Chill)
-    OpenChillScreen();
-  else
-    OpenHotScreen();
-  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  OpenWaterCalc(B.calc, B.tdb, B.top);
   for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
   for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
   (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);

@@ -19,6 +19,7 @@
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "bench/screen_bench_start.h"
+#include "bench/water_bench_open.h"
 
 namespace {
 
@@ -66,25 +67,10 @@ std::vector<BenchCalc> Calcs() {
   };
 }
 
-TWaterLocalDlg& DialogOf(TWaterCalc C) {
-  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
-  return *HotLocalDlg;
-}
-
 // The screen of the calculation opened with its button down and every input chosen.
 void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
   CurveFamilyCalc = Curve41Calc = TWaterCalc::None;
-  ReturnToMainMenu();
-  TWaterLocalDlg& dlg = DialogOf(B.calc);
-  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
-  dlg.TdbEdit->SetText(B.tdb);
-  dlg.TopEdit->SetText(B.top);
-  dlg.haEdit->SetText("8");
-  if (SideOf(B.calc) == TWaterSide::Chill)
-    OpenChillScreen();
-  else
-    OpenHotScreen();
-  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  OpenWaterCalc(B.calc, B.tdb, B.top);
   for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
   if (TypeIntoPanel) B.typed()->SetCaption(B.text1);
   ui::Application::ProcessMessages();

@@ -18,6 +18,7 @@
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "bench/screen_bench_start.h"
+#include "bench/water_bench_open.h"
 
 namespace {
 
@@ -57,24 +58,9 @@ std::vector<BenchCalc> Calcs() {
   };
 }
 
-TWaterLocalDlg& DialogOf(TWaterCalc C) {
-  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
-  return *HotLocalDlg;
-}
-
 void Prepare(const BenchCalc& B) {
   Curve41Calc = TWaterCalc::None;
-  ReturnToMainMenu();
-  TWaterLocalDlg& dlg = DialogOf(B.calc);
-  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
-  dlg.TdbEdit->SetText(B.tdb);
-  dlg.TopEdit->SetText(B.top);
-  dlg.haEdit->SetText("8");
-  if (SideOf(B.calc) == TWaterSide::Chill)
-    OpenChillScreen();
-  else
-    OpenHotScreen();
-  dlg.CalcSpdBtns[ButtonIndexOf(B.calc)]->Click();
+  OpenWaterCalc(B.calc, B.tdb, B.top);
   (VORNForm->*B.pipe)->SetItemIndex(8);
   (VORNForm->*B.k)->SetItemIndex(3);
   if (B.calc == TWaterCalc::ChillTtime) VORNForm->ChillTtimehrTrackBar->SetPosition(12);

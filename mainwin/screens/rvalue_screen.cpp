@@ -116,28 +116,15 @@ TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
 }
 
 void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, const TRGraphRun& Run) {
-  SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
-  const TCellList names = TubeNameCells();
-  const bool twoLines = Run.Tubes.size() >= 7;  // 6 or more size steps
-  for (int c : Run.Tubes) {
-    const int x = P.L + Run.X[c];
-    DrawImageText(Img, 1, 0, x, P.B + (twoLines && c % 2 == 1 ? 3 : 1) * FontSize, names[std::size_t(c - 1)]);
-    DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
-  }
-  int lastY = 0, ticks = 0;
-  for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
-    lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals, Run.Step));
-    DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
-  }
+  // 6 or more size steps take two lines of names
+  const int lastY = DrawColumnGrid(Img, P, TubeNameCells(), Run.Tubes, Run.X, Run.Tubes.size() >= 7, Run.Top,
+                                   Run.Step, Run.YFactor, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals);
   const int titleY = P.B - lastY - 2 * FontSize;
   if (D.RMode)
     DrawImageText(Img, 0, 1, P.L - 3 * FontSize, titleY, "(" + Unit(12) + ")");
   else
     DrawImageText(Img, 2, 1, P.L - FontSize, titleY, "(" + Unit(4) + ")");
-  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 3);
-  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  DrawImageRect(Img, P.L, P.T, P.R, P.B, ui::clBlack);
+  DrawGraphFrame(Img, P);
   const std::string legend = D.RMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, legend);
 }

@@ -217,24 +217,10 @@ void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D,
 }
 
 void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, const TFamilyRun& Run) {
-  SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
-  const TCellList names = PipeNameCells();
-  const bool twoLines = Run.Pipes.size() >= 12;
-  for (int c : Run.Pipes) {
-    const int x = P.L + Run.X[c];
-    DrawImageText(Img, 1, 0, x, P.B + (twoLines && c % 2 == 1 ? 3 : 1) * FontSize, names[std::size_t(c - 1)]);
-    DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
-  }
-  int lastY = 0, ticks = 0;
-  for (long double v = 0; v <= Run.Top + 0.00001L && ticks < 200; v += Run.Step, ++ticks) {
-    lastY = Round(v * Run.YFactor);
-    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, UnitSystem == 1 ? 2 : 1, Run.Step));
-    DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
-  }
+  const int lastY = DrawColumnGrid(Img, P, PipeNameCells(), Run.Pipes, Run.X, Run.Pipes.size() >= 12, Run.Top,
+                                   Run.Step, Run.YFactor, UnitSystem == 1 ? 2 : 1);
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(4) + ")");
-  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 3);
-  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  DrawImageRect(Img, P.L, P.T, P.R, P.B, ui::clBlack);
+  DrawGraphFrame(Img, P);
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(D.SlotVar));
 }
 

@@ -244,6 +244,28 @@ void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, in
     DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
   }
   DrawImageText(Img, 2, 1, P.L - FontSize, P.T - 2 * FontSize, "(" + YUnit + ")");
+  DrawGraphFrame(Img, P);
+}
+
+int DrawColumnGrid(ui::Image& Img, const TGraphPage& P, const TCellList& Names, const std::vector<int>& Columns,
+                   const TArray1<std::int32_t, 1, 40>& X, bool TwoLines, long double Top, long double Step,
+                   long double YFactor, int Decimals) {
+  SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
+  for (int c : Columns) {
+    const int x = P.L + X[c];
+    DrawImageText(Img, 1, 0, x, P.B + (TwoLines && c % 2 == 1 ? 3 : 1) * FontSize, Names[std::size_t(c - 1)]);
+    DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
+  }
+  int lastY = 0, ticks = 0;
+  for (long double v = 0; v <= Top + 0.00001L && ticks < 200; v += Step, ++ticks) {
+    lastY = Round(v * YFactor);
+    DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, Decimals, Step));
+    DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
+  }
+  return lastY;
+}
+
+void DrawGraphFrame(ui::Image& Img, const TGraphPage& P) {
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 3);
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   DrawImageRect(Img, P.L, P.T, P.R, P.B, ui::clBlack);

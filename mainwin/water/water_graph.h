@@ -166,6 +166,14 @@ void TemperatureRange(long double Tdb, long double Top, long double& YMin, long 
 void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, int XDecimals, int YDecimals,
                    const std::string& YUnit);
 // A red line across the plot at offset YOff with its label at X2, above or below the line.
+// The grid of a graph over table columns (pipe or tube sizes): each column's name under the
+// axis (on two alternating lines when TwoLines) with a dotted line up from it, and a dotted,
+// labelled line at each y tick from 0 to Top. Returns the height of the last tick.
+int DrawColumnGrid(ui::Image& Img, const TGraphPage& P, const TCellList& Names, const std::vector<int>& Columns,
+                   const TArray1<std::int32_t, 1, 40>& X, bool TwoLines, long double Top, long double Step,
+                   long double YFactor, int Decimals);
+// The black frame round the plot area.
+void DrawGraphFrame(ui::Image& Img, const TGraphPage& P);
 void DrawReferenceLine(ui::Image& Img, const TGraphPage& P, std::int32_t YOff, const std::string& Label,
                        bool LabelAbove);
 // The black curve through the plotted points and their aqua markers.

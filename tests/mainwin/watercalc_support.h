@@ -14,13 +14,8 @@ namespace watercalc_test {
 
 using namespace water_test;
 
-inline TWaterLocalDlg& DialogOf(TWaterCalc C) {
-  if (SideOf(C) == TWaterSide::Chill) return *ChillLocalDlg;
-  return *HotLocalDlg;
-}
-inline ui::Image& ImageOf(TWaterCalc C) {
-  return SideOf(C) == TWaterSide::Chill ? *VORNForm->ChillImage : *VORNForm->HotImage;
-}
+inline TWaterLocalDlg& DialogOf(TWaterCalc C) { return *ScreenForms(SideOf(C)).Dlg; }
+inline ui::Image& ImageOf(TWaterCalc C) { return *ScreenForms(SideOf(C)).Image; }
 inline void OpenScreenOf(TWaterCalc C) {
   if (SideOf(C) == TWaterSide::Chill)
     OpenChillScreen();

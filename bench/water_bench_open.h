@@ -1,0 +1,26 @@
+#pragma once
+// The water benchmarks reach their calculation as a user does: the companion dialog's room
+// and operating temperatures typed (ha 8), the screen opened from the main menu and the
+// calculation's button pressed.
+#include <string>
+
+#include "mainwin/start_routines.h"
+#include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_local_dlg.h"
+
+inline TWaterLocalDlg& DialogOf(TWaterCalc C) { return *ScreenForms(SideOf(C)).Dlg; }
+
+inline void OpenWaterCalc(TWaterCalc C, const std::string& Tdb, const std::string& Top) {
+  ReturnToMainMenu();
+  TWaterLocalDlg& dlg = DialogOf(C);
+  for (ui::SpeedButton* b : dlg.CalcSpdBtns) b->SetDown(false);
+  dlg.TdbEdit->SetText(Tdb);
+  dlg.TopEdit->SetText(Top);
+  dlg.haEdit->SetText("8");
+  if (SideOf(C) == TWaterSide::Chill)
+    OpenChillScreen();
+  else
+    OpenHotScreen();
+  dlg.CalcSpdBtns[ButtonIndexOf(C)]->Click();
+}

@@ -1,7 +1,6 @@
 // The language-text loader.
 #include "foundation/lang_texts.h"
 
-#include <fstream>
 
 #include "foundation/lang_captions.h"
 #include "foundation/vorn_var.h"
@@ -194,10 +193,10 @@ std::string MessageFileName() {
 
 std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path, ui::TLineEnds ends) {
   const std::string resolved = ui::ResolvePath(path);
+  ui::TReadStatus status;
   std::optional<std::vector<std::string>> lines =
-      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends);
-  if (!lines && std::ifstream(resolved, std::ios::binary).is_open())
-    throw ui::EFileError("Read error in " + path);
+      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &status);
+  if (status == ui::TReadStatus::Unreadable) throw ui::EFileError("Read error in " + path);
   return lines;
 }
 

@@ -1,8 +1,6 @@
 // Pictures: loading by extension, and drawing with Qt.
 #include <QBuffer>
 #include <QImageReader>
-#include <fstream>
-#include <iterator>
 
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
@@ -48,10 +46,10 @@ void Picture::LoadFromFile(const std::string& fileName) {
   const std::string ext = LowerExtension(path);
   if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && ext != "wmf")
     throw EPictureError("Unknown picture file extension (." + ext + "): " + fileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EPictureError("Cannot open picture file " + fileName);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EPictureError("Cannot read picture file " + fileName);
+  const TFileContent file = ReadWholeFile(path);
+  if (file.Status == TReadStatus::Missing) throw EPictureError("Cannot open picture file " + fileName);
+  if (file.Status != TReadStatus::Ok) throw EPictureError("Cannot read picture file " + fileName);
+  const std::string& bytes = file.Bytes;
 
   auto data = std::make_shared<PictureData>();
   if (ext == "bmp") {

@@ -4,15 +4,14 @@
 #include "platform/qt/gfx_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <iterator>
 #include <memory>
 
 namespace ui {
@@ -119,18 +118,48 @@ std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
   return Convert(cd, utf8, "?", lossless, Utf8Length);
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+TFileContent ReadWholeFile(const std::string& path) {
+  // Plain system calls: a stream would open a folder and then throw from inside its buffer.
+  TFileContent content;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    content.Status = errno == ENOENT || errno == ENOTDIR ? TReadStatus::Missing : TReadStatus::Unreadable;
+    return content;
+  }
+  content.Status = TReadStatus::Unreadable;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      if (n == 0) {
+        content.Status = TReadStatus::Ok;
+        content.Bytes = std::move(bytes);
+        break;
+      }
+      bytes.append(buf, std::size_t(n));
+    }
+  }
+  ::close(fd);
+  return content;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends) {
-  auto file = ReadFileBytes(ResolvePath(path));
-  if (!file) return std::nullopt;
-  std::string& bytes = *file;
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  TFileContent file = ReadWholeFile(path);
+  if (file.Status != TReadStatus::Ok) return std::nullopt;
+  return std::move(file.Bytes);
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
+                                                      TReadStatus* status) {
+  TFileContent file = ReadWholeFile(ResolvePath(path));
+  if (status) *status = file.Status;
+  if (file.Status != TReadStatus::Ok) return std::nullopt;
+  std::string& bytes = file.Bytes;
   // A DOS end-of-file mark after the last line is not text.
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
   

@@ -19,9 +19,20 @@ std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless = nu
 // Which bytes end a line: CR LF, LF or CR; or CR alone (one LF right after it is skipped, a
 // lone LF is part of the text).
 enum class TLineEnds { Any, CarriageReturn };
-// Lines of a text file, decoded; nullopt when it cannot be opened.
+// How reading a file ended: read whole; nothing of that name; or there but not readable (a
+// folder of that name, no permission, an I/O error).
+enum class TReadStatus { Ok, Missing, Unreadable };
+// A whole file's bytes (path as on the file system); Bytes is empty unless Status is Ok.
+struct TFileContent {
+  TReadStatus Status = TReadStatus::Missing;
+  std::string Bytes;
+};
+TFileContent ReadWholeFile(const std::string& path);
+
+// Lines of a text file, decoded; nullopt when it cannot be read, *status (if given) says why.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
-                                                      TLineEnds ends = TLineEnds::Any);
+                                                      TLineEnds ends = TLineEnds::Any,
+                                                      TReadStatus* status = nullptr);
 // Writes lines with CR LF ends through a temporary file renamed over the old one; false on failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 

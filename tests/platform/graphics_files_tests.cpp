@@ -65,6 +65,24 @@ TEST(TextFile, ReadsEveryLineEndAndWritesCrLfInTheCodePage) {
   EXPECT_FALSE(WriteTextLines(dir + "/no/such/folder/out.txt", {"x"}, CodePage::CP1252));
 }
 
+TEST(TextFile, TellsAMissingFileFromOneThatCannotBeRead) {
+  const std::string dir = gfxtest::ScratchDir("readstatus");
+  gfxtest::WriteAll(dir + "/in.txt", "a\r\nb");
+  ASSERT_EQ(::mkdir((dir + "/folder.txt").c_str(), 0755), 0);
+  struct Case {
+    const char* name;
+    TReadStatus status;
+  };
+  for (const Case& c : {Case{"in.txt", TReadStatus::Ok}, Case{"missing.txt", TReadStatus::Missing},
+                        Case{"in.txt/below", TReadStatus::Missing}, Case{"folder.txt", TReadStatus::Unreadable}}) {
+    TReadStatus status = TReadStatus::Ok;
+    const auto lines = ReadTextLines(dir + "/" + c.name, CodePage::CP1252, TLineEnds::Any, &status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(lines.has_value(), c.status == TReadStatus::Ok) << c.name;
+  }
+  EXPECT_EQ(ReadWholeFile(dir + "/in.txt").Bytes, "a\r\nb");
+}
+
 TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {
   const std::string dir = gfxtest::ScratchDir("paths");
   QDir().mkpath(QString::fromStdString(dir + "/QULgraph/Sub"));

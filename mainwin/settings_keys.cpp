@@ -31,6 +31,13 @@ TSettingKey Index(const char* sec, const char* key, const char* form, const char
   k.Default = def;
   return k;
 }
+// A typed value keeps the list's own key readable by older files and programs: the index
+// is -1 then, and the text stands beside it.
+TSettingKey EditableK(const char* sec, const char* key, const char* form, const char* control) {
+  TSettingKey k = Index(sec, key, form, control, 0);
+  k.TypedKey = std::string(key) + "_Typed";
+  return k;
+}
 TSettingKey Position(const char* sec, const char* key, const char* form, const char* control, int def) {
   TSettingKey k{sec, key, K::Position, form, control};
   k.Default = def;
@@ -53,8 +60,8 @@ constexpr const char* RDlg = "RValueDlg";
 const char* const CurrencyDefault = "\xDF";
 
 // The chilled-water and hot-water sections: the companion dialog's three inputs, then the
-// eight panels' inputs ('I' an item index, 'T' a text, 'P' the hours), keys and controls of
-// both screens side by side.
+// eight panels' inputs ('I' an item index, 'K' the item index of an editable conductivity
+// list, 'T' a text, 'P' the hours), keys and controls of both screens side by side.
 struct TWaterRow {
   char Kind;
   const char *ChillKey, *HotKey, *ChillControl, *HotControl;
@@ -67,7 +74,7 @@ constexpr TWaterRow WaterRows[] = {
     {'I', "k_Const_PpSzTo", "k_Const_PpSzTo", "ChillkConstPpSzToComboBox", "HotkConstPpSzToComboBox", nullptr, 4},
     {'I', "k_Const_RHFrom", "k_Const_TsufFrom", "ChillkConstRHFrComboBox", "HotkConstTsufFrComboBox", nullptr, 0},
     {'I', "k_Const_RHTo", "k_Const_TsufTo", "ChillkConstRHToComboBox", "HotkConstTsufToComboBox", nullptr, 4},
-    {'I', "k_Const_k", "k_Const_k", "ChillkConstkComboBox", "HotkConstkComboBox", nullptr, 0},
+    {'K', "k_Const_k", "k_Const_k", "ChillkConstkComboBox", "HotkConstkComboBox", nullptr, 0},
     {'I', "RH_Const_PpSzFrom", "T_Const_PpSzFrom", "ChillRHConstPpSzFrComboBox", "HotTConstPpSzFrComboBox", nullptr, 0},
     {'I', "RH_Const_PpSzTo", "T_Const_PpSzTo", "ChillRHConstPpSzToComboBox", "HotTConstPpSzToComboBox", nullptr, 4},
     {'I', "RH_Const_kFrom", "T_Const_kFrom", "ChillRHConstkFrComboBox", "HotTConstkFrComboBox", nullptr, 0},
@@ -75,25 +82,25 @@ constexpr TWaterRow WaterRows[] = {
     {'I', "RH_Const_RH", "T_Const_Tsuf", "ChillRHConstRHComboBox", "HotTConstTsufComboBox", nullptr, 0},
     {'I', "Tsurface_PpSz", "Tsurface_PpSz", "ChillTsufPpSzComboBox", "HotTsufPpSzComboBox", nullptr, 0},
     {'I', "Tsurface_RH", "Tsurface_Tsuf", "ChillTsufRHComboBox", "HotTsufTsufComboBox", nullptr, 0},
-    {'I', "Tsurface_k", "Tsurface_k", "ChillTsufkComboBox", "HotTsufkComboBox", nullptr, 0},
+    {'K', "Tsurface_k", "Tsurface_k", "ChillTsufkComboBox", "HotTsufkComboBox", nullptr, 0},
     {'T', "Tsurface_Thc", "Tsurface_Thc", "ChillTsufThEdit", "HotTsufThEdit", "2.0", 0},
     {'I', "Tlen_PpSz", "Tlen_PpSz", "ChillTlnPpSzComboBox", "HotTlnPpSzComboBox", nullptr, 0},
     {'T', "Tlen_Length", "Tlen_Length", "ChillTlnLenEdit", "HotTlnLenEdit", "500.0", 0},
-    {'I', "Tlen_k", "Tlen_k", "ChillTlnkComboBox", "HotTlnkComboBox", nullptr, 0},
+    {'K', "Tlen_k", "Tlen_k", "ChillTlnkComboBox", "HotTlnkComboBox", nullptr, 0},
     {'T', "Tlen_Thc", "Tlen_Thc", "ChillTlnThEdit", "HotTlnThEdit", "2.0", 0},
     {'T', "Tlen_Flow", "Tlen_Flow", "ChillTlnFlowEdit", "HotTlnFlowEdit", "0.5", 0},
     {'I', "Ttime_PpSz", "Ttime_PpSz", "ChillTtimePpSzComboBox", "HotTtimePpSzComboBox", nullptr, 0},
     {'P', "TtimeHr", "TtimeHr", "ChillTtimehrTrackBar", "HotTtimehrTrackBar", nullptr, 12},
-    {'I', "Ttime_k", "Ttime_k", "ChillTtimekComboBox", "HotTtimekComboBox", nullptr, 0},
+    {'K', "Ttime_k", "Ttime_k", "ChillTtimekComboBox", "HotTtimekComboBox", nullptr, 0},
     {'T', "Ttime_Thc", "Ttime_Thc", "ChillTtimeThEdit", "HotTtimeThEdit", "2.0", 0},
     {'I', "EInsTh_PpSz", "Elos_PpSz", "ChillEInsThPpSzComboBox", "HotElosPpSzComboBox", nullptr, 0},
-    {'I', "EInsTh_k", "Elos_k", "ChillEInsThkComboBox", "HotEloskComboBox", nullptr, 0},
+    {'K', "EInsTh_k", "Elos_k", "ChillEInsThkComboBox", "HotEloskComboBox", nullptr, 0},
     {'T', "EInsTh_Thc", "Elos_Thc", "ChillEInsThThEdit", "HotElosThEdit", "2.0", 0},
     {'I', "ECsInsTh_PpSz", "ElosCst_PpSz", "ChillECsInsThPpSzComboBox", "HotElosCstPpSzComboBox", nullptr, 0},
-    {'I', "ECsInsTh_k", "ElosCst_k", "ChillECsInsThkComboBox", "HotElosCstkComboBox", nullptr, 0},
+    {'K', "ECsInsTh_k", "ElosCst_k", "ChillECsInsThkComboBox", "HotElosCstkComboBox", nullptr, 0},
     {'T', "ECsInsTh_Thc", "ElosCst_Thc", "ChillECsInsThThEdit", "HotElosCstThEdit", "2.0", 0},
     {'I', "OvallCst_PpSz", "OvallCst_PpSz", "ChillOvallCstPpSzComboBox", "HotOvallCstPpSzComboBox", nullptr, 0},
-    {'I', "OvallCst_k", "OvallCst_k", "ChillOvallCstkComboBox", "HotOvallCstkComboBox", nullptr, 0},
+    {'K', "OvallCst_k", "OvallCst_k", "ChillOvallCstkComboBox", "HotOvallCstkComboBox", nullptr, 0},
     {'T', "OvallCst_Thc", "OvallCst_Thc", "ChillOvallCstThEdit", "HotOvallCstThEdit", "2.0", 0},
     {'T', "OvallCst_Interest", "OvallCst_Interest", "ChillOvallCstIntrEdit", "HotOvallCstIntrEdit", "8.0", 0},
     {'T', "OvallCst_Depre_Yr", "OvallCst_Depre_Yr", "ChillOvallCstYrEdit", "HotOvallCstYrEdit", "3", 0},
@@ -109,6 +116,7 @@ void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
     const char* key = chill ? r.ChillKey : r.HotKey;
     const char* control = chill ? r.ChillControl : r.HotControl;
     if (r.Kind == 'I') t.push_back(Index(s, key, Main, control, r.Default));
+    else if (r.Kind == 'K') t.push_back(EditableK(s, key, Main, control));
     else if (r.Kind == 'P') t.push_back(Position(s, key, Main, control, r.Default));
     else t.push_back(Text(s, key, Main, control, r.DefaultText));
   }
@@ -220,6 +228,8 @@ void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
       if (auto* box = ControlOf<ui::ComboBox>(k)) {
         const int v = ini.ReadInteger(k.Section, k.Key, k.Default);
         box->SetItemIndex(v >= 0 && v < box->ItemCount() ? v : -1);
+        if (!k.TypedKey.empty() && box->ItemIndex() < 0)
+          box->SetText(UnquotedSettingText(ini.ReadString(k.Section, k.TypedKey, "")));
       }
       break;
     case K::Position:
@@ -239,16 +249,34 @@ void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
   }
 }
 
+// A text into its key when the file's code page can hold it; otherwise the key keeps what it
+// has and the text is noted.
+bool SaveText(ui::IniFile& ini, const char* section, const std::string& key, const std::string& text,
+              std::vector<std::string>* unheld) {
+  const std::string stored = QuotedSettingText(text);
+  if (ini.Holds(section, key, stored)) return ini.WriteString(section, key, stored);
+  if (unheld) unheld->push_back(text);
+  return true;
+}
+
+bool SaveIndex(ui::IniFile& ini, const TSettingKey& k, const ui::ComboBox& box, std::vector<std::string>* unheld) {
+  if (!ini.WriteInteger(k.Section, k.Key, box.ItemIndex())) return false;
+  if (k.TypedKey.empty()) return true;
+  const std::string typed = box.ItemIndex() < 0 ? box.Text() : std::string();
+  if (typed.empty()) return ini.DeleteKey(k.Section, k.TypedKey);
+  return SaveText(ini, k.Section, k.TypedKey, typed, unheld);
+}
+
 // False when the key could not be written; a key whose control does not exist is left alone.
-bool SaveKey(ui::IniFile& ini, const TSettingKey& k) {
+bool SaveKey(ui::IniFile& ini, const TSettingKey& k, std::vector<std::string>* unheld) {
   switch (k.Kind) {
     case K::Variable:
       return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
     case K::Text:
-      if (auto* c = FindSettingControl(k.Form, k.Control)) return ini.WriteString(k.Section, k.Key, QuotedSettingText(c->Caption()));
+      if (auto* c = FindSettingControl(k.Form, k.Control)) return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
       return true;
     case K::ItemIndex:
-      if (auto* box = ControlOf<ui::ComboBox>(k)) return ini.WriteInteger(k.Section, k.Key, box->ItemIndex());
+      if (auto* box = ControlOf<ui::ComboBox>(k)) return SaveIndex(ini, k, *box, unheld);
       return true;
     case K::Position:
       if (auto* bar = ControlOf<ui::TrackBar>(k)) return ini.WriteInteger(k.Section, k.Key, bar->Position());
@@ -283,10 +311,40 @@ void LoadSettingSection(const ui::IniFile& Ini, const std::string& Section) {
     if (Section == k.Section) LoadKey(Ini, k);
 }
 
-bool SaveSettingSection(ui::IniFile& Ini, const std::string& Section) {
+bool SaveSettingSection(ui::IniFile& Ini, const std::string& Section, std::vector<std::string>* Unheld) {
   for (const TSettingKey& k : SettingKeys())
-    if (Section == k.Section && !SaveKey(Ini, k)) return false;
+    if (Section == k.Section && !SaveKey(Ini, k, Unheld)) return false;
   return true;
+}
+
+void SetDesignTimeSettings(ui::Form& F) {
+  for (const TSettingKey& k : SettingKeys()) {
+    if (k.Kind != K::Text || F.Name() != k.Form) continue;
+    ui::Control* c = F.FindControl(k.Control);
+    if (auto* edit = dynamic_cast<ui::Edit*>(c)) {
+      // As a form's stored values are: no handler runs while the form is being made.
+      const ui::TNotifyEvent handler = std::move(edit->OnChange);
+      edit->OnChange = nullptr;
+      edit->SetText(DefaultText(k));
+      edit->OnChange = handler;
+    } else if (c) {
+      c->SetCaption(DefaultText(k));
+    }
+  }
+}
+
+void RefuseUnstorableKey(char32_t& Key) {
+  if (Key < 0x80 || Key > 0x10FFFF) return;
+  std::string utf8;
+  if (Key < 0x800) {
+    utf8 = {char(0xC0 | (Key >> 6)), char(0x80 | (Key & 0x3F))};
+  } else if (Key < 0x10000) {
+    utf8 = {char(0xE0 | (Key >> 12)), char(0x80 | ((Key >> 6) & 0x3F)), char(0x80 | (Key & 0x3F))};
+  } else {
+    utf8 = {char(0xF0 | (Key >> 18)), char(0x80 | ((Key >> 12) & 0x3F)), char(0x80 | ((Key >> 6) & 0x3F)),
+            char(0x80 | (Key & 0x3F))};
+  }
+  if (!ui::HoldsText(utf8, ui::CodePageOfLanguage(LanguageNo))) Key = 0;
 }
 
 std::string QuotedSettingText(const std::string& Text) {

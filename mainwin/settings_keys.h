@@ -8,6 +8,10 @@
 
 #include "platform/inifile.h"
 
+namespace ui {
+class Form;
+}
+
 enum class TSettingKind {
   Text,       // an edit's (or the editable currency list's) text, verbatim
   ItemIndex,  // a list's item index; -1 for no selection
@@ -29,6 +33,9 @@ struct TSettingKey {
   int SecondValue = 0;   // a radio pair: written when the second button is checked
   std::uint8_t* Byte = nullptr;
   std::uint16_t* Word = nullptr;
+  // An editable conductivity list: a value typed instead of chosen (item index -1) is kept
+  // under this key, written right after the item index.
+  std::string TypedKey = {};
 };
 
 // The eight sections in file order.
@@ -39,8 +46,16 @@ const std::vector<TSettingKey>& SettingKeys();
 // Reads (writes) the keys of one section in table order. A control that does not exist is
 // skipped: its key stays in the file as it is.
 void LoadSettingSection(const ui::IniFile& Ini, const std::string& Section);
-// False at the first key that cannot be written.
-bool SaveSettingSection(ui::IniFile& Ini, const std::string& Section);
+// False at the first key that cannot be written. A text that the file's code page cannot
+// hold is not written (its key keeps what the file has) and is added to *Unheld.
+bool SaveSettingSection(ui::IniFile& Ini, const std::string& Section, std::vector<std::string>* Unheld = nullptr);
+
+// The persisted texts of a form get their design-time values (the keys' defaults), without
+// firing a change event: nothing the form holds before the file is read is blank.
+void SetDesignTimeSettings(ui::Form& F);
+// Key filter of a typed text that the settings file keeps: a character that the edition's
+// code page cannot hold is refused.
+void RefuseUnstorableKey(char32_t& Key);
 
 // A text stored so that the profile reader, which trims blanks and takes off one pair of
 // enclosing quotes, gives it back byte for byte: such a text is enclosed in double quotes.

@@ -1,11 +1,7 @@
 // Start, menu return and the settings file's first section.
 #include "mainwin/start_routines.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <optional>
 
 #include "foundation/engine/unit_convert.h"
 #include "foundation/engine/numtext.h"
@@ -50,6 +46,8 @@ ui::IniFile SettingsAsTheyAre() {
 }
 
 }  // namespace
+
+TSettingsFileState SettingsFileState = TSettingsFileState::NotRead;
 
 std::string ProgramFolder() {
   if (!ProgramFolderOverride().empty()) return ProgramFolderOverride();
@@ -127,6 +125,8 @@ void SwitchStep(Step step) {
 
 void LoadSettings() {
   const ui::IniFile ini = SettingsAsTheyAre();
+  SettingsFileState =
+      ini.ReadStatus() == ui::TReadStatus::Unreadable ? TSettingsFileState::Unreadable : TSettingsFileState::Read;
   LoadSettingSection(ini, "VORN2000");
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[UnitSystem]);
   LoadSettingSection(ini, "PARAMETERS");
@@ -151,56 +151,41 @@ namespace {
 
 // Every section into the file, with the list-filling calls of the other screens before their
 // sections, so that each list's item index is that of its current items.
-bool WriteSettings(ui::IniFile& ini) {
+bool WriteSettings(ui::IniFile& ini, std::vector<std::string>& unheld) {
   const std::map<std::string, void (*)()> before = {{"DUCT", PrepareDuctInputs},
                                                     {"STORAGE", PrepareStorageInputs},
                                                     {"OPERATING", PrepareOprtInputs},
                                                     {"Rvalue", FillRValueLists}};
   for (const char* section : SettingSections()) {
     if (const auto fill = before.find(section); fill != before.end()) fill->second();
-    if (!SaveSettingSection(ini, section)) return false;
+    if (!SaveSettingSection(ini, section, &unheld)) return false;
   }
   return true;
 }
 
-std::optional<std::string> FileBytes(const std::string& path, bool& exists) {
-  std::ifstream in(path, std::ios::binary);
-  exists = bool(in);
-  if (!in) return std::string();
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.close();
-  return bool(out);
-}
-
 }  // namespace
 
-bool SaveSettings() {
-  // The keys are written into a copy beside the file, which then replaces it at once: a
-  // failure half-way leaves the old file whole.
-  const std::string path = ui::ResolvePath(SettingsFileName());
-  const std::string work = path + ".new~";
-  try {
-    bool exists = false;
-    const std::optional<std::string> old = FileBytes(path, exists);
-    if (!old || !WriteBytes(work, *old)) {
-      std::remove(work.c_str());
-      return false;
-    }
-    ui::IniFile ini(work, ui::CodePageOfLanguage(LanguageNo));
-    if (WriteSettings(ini) && std::rename(work.c_str(), path.c_str()) == 0) return true;
-  } catch (const ui::EFileError&) {
-    // A folder that cannot be written (the program run from a disc): the quit goes on.
-  } catch (const std::system_error&) {  // file-system and stream failures
+TSettingsSave SaveSettings() {
+  using O = TSettingsSave::TOutcome;
+  TSettingsSave result;
+  if (SettingsFileState != TSettingsFileState::Read) {
+    result.Outcome = SettingsFileState == TSettingsFileState::NotRead ? O::NotRead : O::Unreadable;
+    return result;
   }
-  std::remove(work.c_str());
-  return false;
+  try {
+    // Every key into the lines held, then the file written once: a failure on the way
+    // leaves the old file whole.
+    ui::IniFile ini = ui::IniFile::Buffered(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo));
+    if (ini.ReadStatus() == ui::TReadStatus::Unreadable) {
+      result.Outcome = O::Unreadable;
+      return result;
+    }
+    if (WriteSettings(ini, result.UnheldTexts) && ini.UpdateFile()) result.Outcome = O::Saved;
+  } catch (const ui::EFileError&) {
+    // A list that could not be filled (a picture error on the way): the file stays as it was.
+  } catch (const std::system_error&) {
+  }
+  return result;
 }
 
 void ApplyUnitSystem(std::uint8_t U) {

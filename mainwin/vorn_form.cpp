@@ -7,6 +7,7 @@
 #include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
@@ -67,6 +68,7 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
 
   OnResize = [this](ui::Control* s) { FormResize(s); };
   OnClose = [this](ui::Control* s, ui::TCloseAction& a) { FormClose(s, a); };
+  SetDesignTimeSettings(*this);
 }
 
 void TVORNForm::CreateSplashControls() {
@@ -220,6 +222,8 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   AppDir = ProgramFolder();
   SetColor(ui::clBlack);
   LanguageNo = ReadLanguageNo();
+  // The rest of the file is read at Start; until then nothing may be written into it.
+  SettingsFileState = TSettingsFileState::NotRead;
 
   SplashImage->SetAlign(ui::TAlign::Client);
   const bool second = LanguageNo == 6;

@@ -1,12 +1,15 @@
-// Profile files. The file is read afresh for every call and each write rewrites it at once,
-// so several objects on one file, and other programs, always see its current content.
-// Lines are kept as the bytes they are; only the line of a written key changes.
+// Profile files. A file is read into a document of its lines, kept as the bytes they are,
+// with the places of its sections and keys; a write changes the line of its key, or adds one,
+// and the document is written out whole.
 #include "platform/inifile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/gfx_files.h"
 
@@ -69,35 +72,6 @@ Line Classify(const std::string& raw, CodePage cp) {
   return l;
 }
 
-struct Found {
-  int section = -1;     // index of the section's header line
-  int sectionEnd = -1;  // one past its last non-blank line
-  int key = -1;
-};
-
-Found Find(const std::vector<std::string>& lines, const std::string& section, const std::string& key,
-           CodePage cp) {
-  Found f;
-  const std::string s = LowerAscii(Trim(section)), k = LowerAscii(Trim(key));
-  bool inside = false;
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const Line l = Classify(lines[std::size_t(i)], cp);
-    if (l.kind == Line::Section) {
-      if (inside) break;  // the first section of that name is the one used
-      if (l.name == s) {
-        inside = true;
-        f.section = i;
-        f.sectionEnd = i + 1;
-      }
-      continue;
-    }
-    if (!inside) continue;
-    if (!Trim(lines[std::size_t(i)]).empty()) f.sectionEnd = i + 1;
-    if (l.kind == Line::Key && l.name == k && f.key < 0) f.key = i;
-  }
-  return f;
-}
-
 // A whole number as the program's profile reader takes it: optional sign, decimal digits or
 // a "$" / "0x" hexadecimal number, nothing else; otherwise nullopt.
 std::optional<int> ParseInteger(const std::string& s) {
@@ -132,45 +106,161 @@ std::optional<int> ParseInteger(const std::string& s) {
   return static_cast<int>(v);
 }
 
-}  // namespace
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-IniFile::IniFile(const std::string& path, CodePage cp) : path_(ResolvePath(path)), cp_(cp) {}
+using TName = std::pair<std::string, std::string>;  // folded section and key names
 
-IniFile IniFile::Snapshot(const std::string& path, CodePage cp) {
-  IniFile ini(path, cp);
-  auto parsed = std::make_shared<Parsed>();
-  const auto bytes = ReadFileBytes(ini.path_);
-  if (bytes) {
-    // As Find does: the first section of a name is the one used, its first key of a name.
-    std::vector<std::string> seen;
-    bool inside = false;
-    std::string section;
-    for (const std::string& raw : SplitLines(*bytes)) {
-      const Line l = Classify(raw, cp);
-      if (l.kind == Line::Section) {
-        inside = std::find(seen.begin(), seen.end(), l.name) == seen.end();
-        if (inside) seen.push_back(l.name);
-        section = l.name;
-      } else if (l.kind == Line::Key && inside) {
-        parsed->emplace(std::make_pair(section, l.name), DecodeText(l.value, cp));
-      }
-    }
-  }
-  ini.snapshot_ = std::move(parsed);
-  return ini;
+TName Fold(const std::string& section, const std::string& key) {
+  return {LowerAscii(Trim(section)), LowerAscii(Trim(key))};
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
-  if (snapshot_) {
-    const auto it = snapshot_->find({LowerAscii(Trim(section)), LowerAscii(Trim(key))});
-    return it == snapshot_->end() ? def : it->second;
+}  // namespace
+
+struct IniFile::Document {
+  TReadStatus Status = TReadStatus::Missing;
+  std::string Bom;
+  std::vector<std::string> Lines;
+  struct TSection {
+    int Header = -1;
+    int End = -1;  // one past its last non-blank line
+  };
+  std::map<std::string, TSection> Sections;  // the first block of each name
+  std::map<TName, int> Keys;                  // the first line of each key in that block
+
+  // Changes not yet in Lines, so that the places above stay valid.
+  std::map<int, std::string> Replaced;
+  std::set<int> Deleted;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> Added;  // section: (key, line)
+  std::vector<std::pair<std::string, std::string>> NewSections;                   // (name, header line)
+  bool Changed = false;
+};
+
+namespace {
+
+using TDocument = IniFile::Document;
+
+void Parse(TDocument& d, std::string bytes, CodePage cp) {
+  if (bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+    d.Bom = kByteOrderMark;
+    bytes.erase(0, kByteOrderMark.size());
   }
-  const auto bytes = ReadFileBytes(path_);
-  if (!bytes) return def;
-  const auto lines = SplitLines(*bytes);
-  const Found f = Find(lines, section, key, cp_);
-  if (f.key < 0) return def;
-  return DecodeText(Classify(lines[std::size_t(f.key)], cp_).value, cp_);
+  d.Lines = SplitLines(bytes);
+  // As the Windows reader does: the first section of a name is the one used, and within it
+  // the first key of a name.
+  std::string section;
+  bool inside = false;
+  for (int i = 0; i < static_cast<int>(d.Lines.size()); ++i) {
+    const std::string& raw = d.Lines[std::size_t(i)];
+    const Line l = Classify(raw, cp);
+    if (l.kind == Line::Section) {
+      section = l.name;
+      inside = d.Sections.emplace(section, TDocument::TSection{i, i + 1}).second;
+      continue;
+    }
+    if (!inside) continue;
+    if (!Trim(raw).empty()) d.Sections[section].End = i + 1;
+    if (l.kind == Line::Key) d.Keys.emplace(TName{section, l.name}, i);
+  }
+}
+
+std::shared_ptr<TDocument> Load(const std::string& path, CodePage cp) {
+  auto d = std::make_shared<TDocument>();
+  TFileContent file = ReadWholeFile(path);
+  d->Status = file.Status;
+  if (file.Status == TReadStatus::Ok) Parse(*d, std::move(file.Bytes), cp);
+  return d;
+}
+
+std::string ValueOf(const std::string& line, CodePage cp) { return Classify(line, cp).value; }
+
+// The bytes the key holds now, changes included; nullopt when it is not there.
+std::optional<std::string> RawValue(const TDocument& d, const TName& n, CodePage cp) {
+  if (const auto a = d.Added.find(n.first); a != d.Added.end())
+    for (const auto& [key, line] : a->second)
+      if (key == n.second) return ValueOf(line, cp);
+  const auto k = d.Keys.find(n);
+  if (k == d.Keys.end() || d.Deleted.count(k->second)) return std::nullopt;
+  if (const auto r = d.Replaced.find(k->second); r != d.Replaced.end()) return ValueOf(r->second, cp);
+  return ValueOf(d.Lines[std::size_t(k->second)], cp);
+}
+
+void SetRaw(TDocument& d, const TName& n, const std::string& section, const std::string& key,
+            const std::string& bytes, CodePage cp) {
+  if (RawValue(d, n, cp) == bytes) return;
+  d.Changed = true;
+  if (const auto k = d.Keys.find(n); k != d.Keys.end() && !d.Deleted.count(k->second)) {
+    // The key keeps its spelling and its place; only what follows the '=' changes.
+    const std::string& line = d.Lines[std::size_t(k->second)];
+    d.Replaced[k->second] = line.substr(0, line.find('=') + 1) + bytes;
+    return;
+  }
+  auto& added = d.Added[n.first];
+  for (auto& [name, line] : added)
+    if (name == n.second) {
+      line = key + "=" + bytes;
+      return;
+    }
+  const bool known = d.Sections.count(n.first) ||
+                     std::any_of(d.NewSections.begin(), d.NewSections.end(),
+                                 [&](const auto& s) { return s.first == n.first; });
+  if (!known) d.NewSections.emplace_back(n.first, "[" + section + "]");
+  added.emplace_back(n.second, key + "=" + bytes);
+}
+
+void Delete(TDocument& d, const TName& n) {
+  if (const auto a = d.Added.find(n.first); a != d.Added.end()) {
+    auto& v = a->second;
+    const auto it = std::find_if(v.begin(), v.end(), [&](const auto& e) { return e.first == n.second; });
+    if (it != v.end()) {
+      v.erase(it);
+      d.Changed = true;
+    }
+  }
+  if (const auto k = d.Keys.find(n); k != d.Keys.end() && d.Deleted.insert(k->second).second) d.Changed = true;
+}
+
+std::string Render(const TDocument& d) {
+  std::map<int, std::string> addedAt;  // line index: the section whose new keys go before it
+  for (const auto& [name, place] : d.Sections)
+    if (d.Added.count(name)) addedAt[place.End] = name;
+  std::string out = d.Bom;
+  auto put = [&out](const std::string& line) { out.append(line).append("\r\n"); };
+  auto putAdded = [&](const std::string& section) {
+    for (const auto& entry : d.Added.at(section)) put(entry.second);
+  };
+  const int n = static_cast<int>(d.Lines.size());
+  for (int i = 0; i <= n; ++i) {
+    if (const auto a = addedAt.find(i); a != addedAt.end()) putAdded(a->second);
+    if (i == n || d.Deleted.count(i)) continue;
+    const auto r = d.Replaced.find(i);
+    put(r != d.Replaced.end() ? r->second : d.Lines[std::size_t(i)]);
+  }
+  for (const auto& [name, header] : d.NewSections) {
+    put(header);
+    if (d.Added.count(name)) putAdded(name);
+  }
+  return out;
+}
+
+}  // namespace
+
+IniFile::IniFile(const std::string& path, CodePage cp) : IniFile(path, cp, TMode::Afresh) {}
+
+IniFile::IniFile(const std::string& path, CodePage cp, TMode mode) : path_(ResolvePath(path)), cp_(cp), mode_(mode) {
+  if (mode_ != TMode::Afresh) doc_ = Load(path_, cp_);
+}
+
+IniFile IniFile::Snapshot(const std::string& path, CodePage cp) { return IniFile(path, cp, TMode::Snapshot); }
+
+IniFile IniFile::Buffered(const std::string& path, CodePage cp) { return IniFile(path, cp, TMode::Buffered); }
+
+std::shared_ptr<IniFile::Document> IniFile::Current() const { return doc_ ? doc_ : Load(path_, cp_); }
+
+TReadStatus IniFile::ReadStatus() const { return doc_ ? doc_->Status : TReadStatus::Missing; }
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+  const auto raw = RawValue(*Current(), Fold(section, key), cp_);
+  return raw ? DecodeText(*raw, cp_) : def;
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
@@ -182,26 +272,41 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+namespace {
+
+bool HoldsIn(const TDocument& d, const TName& n, const std::string& value, CodePage cp) {
+  const auto raw = RawValue(d, n, cp);
+  return (raw && DecodeText(*raw, cp) == value) || HoldsText(value, cp);
+}
+
+}  // namespace
+
+bool IniFile::Holds(const std::string& section, const std::string& key, const std::string& value) const {
+  return HoldsIn(*Current(), Fold(section, key), value, cp_);
+}
+
+template <class Change>
+bool IniFile::Apply(Change change) {
+  if (mode_ == TMode::Buffered) return change(*doc_);
+  // A write through a snapshot reads the file as it is now, and reads afresh from then on.
+  mode_ = TMode::Afresh;
+  doc_.reset();
+  const auto d = Load(path_, cp_);
+  if (d->Status == TReadStatus::Unreadable || !change(*d)) return false;
+  return !d->Changed || WriteFileBytes(path_, Render(*d));
+}
+
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  snapshot_.reset();
   const std::string s = EncodeText(Trim(section), cp_), k = EncodeText(Trim(key), cp_);
   if (s.empty() || k.empty()) return false;
-  const std::string v = EncodeText(value, cp_);
-  auto lines = SplitLines(ReadFileBytes(path_).value_or(std::string()));
-  const Found f = Find(lines, section, key, cp_);
-  if (f.key >= 0) {
-    // The key keeps its spelling and its place; only what follows the '=' changes.
-    std::string& line = lines[std::size_t(f.key)];
-    line = line.substr(0, line.find('=') + 1) + v;
-  } else if (f.section >= 0) {
-    lines.insert(lines.begin() + f.sectionEnd, k + "=" + v);
-  } else {
-    lines.push_back("[" + s + "]");
-    lines.push_back(k + "=" + v);
-  }
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return WriteFileBytes(path_, out);
+  const TName n = Fold(section, key);
+  return Apply([&](Document& d) {
+    if (!HoldsIn(d, n, value, cp_)) return false;
+    // A value that reads as the key's bytes already keeps those bytes, whatever they are.
+    const auto raw = RawValue(d, n, cp_);
+    SetRaw(d, n, s, k, raw && DecodeText(*raw, cp_) == value ? *raw : EncodeText(value, cp_), cp_);
+    return true;
+  });
 }
 
 bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -210,6 +315,23 @@ bool IniFile::WriteInteger(const std::string& section, const std::string& key, i
 
 bool IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
   return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::DeleteKey(const std::string& section, const std::string& key) {
+  const TName n = Fold(section, key);
+  return Apply([&](Document& d) {
+    Delete(d, n);
+    return true;
+  });
+}
+
+bool IniFile::UpdateFile() {
+  if (mode_ != TMode::Buffered) return true;
+  if (doc_->Status == TReadStatus::Unreadable) return false;
+  if (!doc_->Changed) return true;
+  if (!WriteFileBytes(path_, Render(*doc_))) return false;
+  doc_->Changed = false;
+  return true;
 }
 
 }  // namespace ui

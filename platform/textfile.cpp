@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -118,6 +119,13 @@ std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
   return Convert(cd, utf8, "?", lossless, Utf8Length);
 }
 
+bool HoldsText(const std::string& utf8, CodePage cp) {
+  bool lossless = false;
+  const std::string bytes = EncodeText(utf8, cp, &lossless);
+  // Some characters have a byte that reads back as another one (the yen sign in CP932).
+  return lossless && DecodeText(bytes, cp) == utf8;
+}
+
 TFileContent ReadWholeFile(const std::string& path) {
   // Plain system calls: a stream would open a folder and then throw from inside its buffer.
   TFileContent content;
@@ -175,16 +183,98 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
   return lines;
 }
 
+namespace {
+
+// The file a write lands in: a symbolic link is followed to its target (which may not exist
+// yet), so the link stays and the file it names gets the new content.
+std::string WriteTarget(const std::string& path) {
+  std::string p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+    if (n <= 0) return p;
+    link.resize(std::size_t(n));
+    const auto slash = p.rfind('/');
+    p = link.front() == '/' || slash == std::string::npos ? link : p.substr(0, slash + 1) + link;
+  }
+  return p;
+}
+
+// A file without any write permission is kept as it is, also for the administrator, who
+// could otherwise replace it.
+bool WritableFile(const std::string& path, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= std::size_t(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened or synced changes nothing.
+void SyncFolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string WorkFileName(const std::string& target, unsigned attempt) {
+  return target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp~";
+}
+
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-  const std::string tmp = path + ".tmp~";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
+  const std::string target = WriteTarget(path);
+  struct stat st;
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !WritableFile(target, st)) return false;
+
+  // A work file beside the target, named for this process; one left by a save that was
+  // killed (or anything else of that name) is passed over.
+  std::string work;
+  int fd = -1;
+  for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    work = WorkFileName(target, attempt);
+    fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+
+  bool ok = WriteAll(fd, bytes);
+  if (ok && exists) {
+    // The new file takes the old one's owner and permissions (the owner first: a change of
+    // owner clears the set-id bits). Only the administrator can give a file away; anyone
+    // else's file stays their own.
+    const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
+    (void)owned;
+    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  }
+  // On the disc before it takes the old file's place, so a crash leaves the old or the new.
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(work.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(work.c_str());
+    return false;
+  }
+  SyncFolderOf(target);
+  return true;
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {

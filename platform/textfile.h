@@ -15,6 +15,8 @@ CodePage CodePageOfLanguage(int languageNo);
 std::string DecodeText(const std::string& bytes, CodePage cp);
 // Characters the code page cannot hold become '?'; *lossless (if given) says whether any did.
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless = nullptr);
+// Whether the code page holds the text: its bytes read back as the same text.
+bool HoldsText(const std::string& utf8, CodePage cp);
 
 // Which bytes end a line: CR LF, LF or CR; or CR alone (one LF right after it is skipped, a
 // lone LF is part of the text).
@@ -33,7 +35,9 @@ TFileContent ReadWholeFile(const std::string& path);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
                                                       TLineEnds ends = TLineEnds::Any,
                                                       TReadStatus* status = nullptr);
-// Writes lines with CR LF ends through a temporary file renamed over the old one; false on failure.
+// Writes lines with CR LF ends through a work file flushed to the disc and renamed over the old
+// file; a symbolic link is written through, permissions are kept, a file without write
+// permission is not replaced. False on failure, the old file then as it was.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)

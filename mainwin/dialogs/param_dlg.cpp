@@ -13,6 +13,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
@@ -130,6 +131,25 @@ void AnimateHaPanel(TParamDlg& d, int target) {
   d.HaPanel->SetHeight(target);
 }
 
+// What the OK could not save, file by file, in one message.
+std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
+  using O = TSettingsSave::TOutcome;
+  std::string text, unwritten;
+  if (!paraSaved) unwritten += "\n" + ParaFileName();
+  if (settings.Outcome == O::NotWritten || settings.Outcome == O::NotRead) unwritten += "\n" + SettingsFileName();
+  if (!unwritten.empty()) text += "These files could not be written; nothing was saved in them:" + unwritten;
+  if (settings.Outcome == O::Unreadable)
+    text += std::string(text.empty() ? "" : "\n\n") +
+            "This file could not be read when the program started, so it was left as it was; nothing was "
+            "saved in it:\n" + SettingsFileName();
+  if (settings.Outcome == O::Saved && !settings.UnheldTexts.empty()) {
+    text += std::string(text.empty() ? "" : "\n\n") + "These inputs hold characters that " + SettingsFileName() +
+            " cannot store in this edition's character set; their earlier values were kept:";
+    for (const std::string& t : settings.UnheldTexts) text += "\n\"" + t + "\"";
+  }
+  return text;
+}
+
 }  // namespace
 
 TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
@@ -167,6 +187,7 @@ TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
   CreatePageControls();
   CreateFactorControls();
   OnActivate = [this](ui::Control* s) { FormActivate(s); };
+  SetDesignTimeSettings(*this);
 }
 
 TParamDlg::~TParamDlg() {
@@ -288,6 +309,7 @@ void TParamDlg::CreateFactorControls() {
   EconUnComboBox = Make<ui::ComboBox>(EconPanel, "EconUnComboBox", kInputLeft, y, 80, 24);
   EconUnComboBox->SetItems({"$", "DM", "YEN", "BAHT", "RMB"});
   EconUnComboBox->OnChange = [this](ui::Control* s) { EconUnComboBoxChange(s); };
+  EconUnComboBox->OnKeyPress = [](ui::Control*, char32_t& Key) { RefuseUnstorableKey(Key); };
   y += kRowPitch;
   EconDpYLabel = MakeLabel(EconPanel, "EconDpYLabel", kLabelLeft, y + 4, 190, "-Working days per year");
   EconDpYEdit = numeric(MakeEdit(EconPanel, "EconDpYEdit", kInputLeft, y, "200"));
@@ -412,18 +434,15 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   // Taken before the settings are written, so the file holds what the user chose.
   ReadFactorChoices();
   const bool paraSaved = SaveParaFile();
-  const bool settingsSaved = SaveSettings();
+  const TSettingsSave settings = SaveSettings();
   ApplyUnitSystem(UnitSystem);
   // The open water screen recomputes with the values now in force, saved or not.
   RefreshVisibleWaterScreen();
-  if (paraSaved && settingsSaved) {
+  if (paraSaved && settings) {
     SetModalResult(ui::TModalResult::OK);
     return;
   }
-  std::string files;
-  if (!paraSaved) files += "\n" + ParaFileName();
-  if (!settingsSaved) files += "\n" + SettingsFileName();
-  ui::ShowMessage("These files could not be written; nothing was saved in them:" + files);
+  ui::ShowMessage(SaveFailureText(paraSaved, settings));
 }
 
 void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {

@@ -4,6 +4,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/settings_keys.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TRValueDlg::TRValueDlg() : ui::Form("RValueDlg") {
   kEdit->OnChange = [this](ui::Control* s) { kEditChange(s); };
   for (ui::Edit* e : {TmeanEdit, kEdit}) e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   CloseBitBtn->OnClick = [this](ui::Control* s) { CloseBitBtnClick(s); };
+  SetDesignTimeSettings(*this);
 }
 
 void TRValueDlg::RValueSpdBtnClick(ui::Control* Sender) {

@@ -123,7 +123,8 @@ void InitFamilyPanel(const TFamilyDesc& D) {
   CopyListItems(Box(D.PpSzTo), Box(D.PpSzFr));
   FillTableList(Box(D.SlotFr), CellsOf(D.SlotVar, S));
   CopyListItems(Box(D.SlotTo), Box(D.SlotFr));
-  FillTableList(Box(D.Fixed), CellsOf(D.FixedVar, S));
+  if (D.FixedVar == TFamilyVar::K) FillKList(Box(D.Fixed), CellsOf(D.FixedVar, S));
+  else FillTableList(Box(D.Fixed), CellsOf(D.FixedVar, S));
   if (D.kUnitLabel) (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
   const std::string tsufCaption = MessageTexts[25] + "," + Unit(1);
   if (D.SlotVar == TFamilyVar::Tsuf) (VORNForm->*D.SlotLabel1)->SetCaption(tsufCaption);

@@ -79,6 +79,12 @@ void FillTableList(ui::ComboBox& Box, const TCellList& Cells) {
   Box.SetItemIndex(index);
 }
 
+void FillKList(ui::ComboBox& Box, const TCellList& Cells) {
+  const std::string typed = Box.ItemIndex() < 0 ? Box.Text() : std::string();
+  FillTableList(Box, Cells);
+  if (!typed.empty() && Box.ItemIndex() < 0) Box.SetText(typed);
+}
+
 void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) {
   const int index = To.ItemIndex();
   To.ClearItems();

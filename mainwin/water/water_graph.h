@@ -86,6 +86,9 @@ TCellList TsufCells();
 // Clears the list (an editable one loses its typed text), adds the non-empty cells in table
 // order and selects the remembered item index again. Fires nothing.
 void FillTableList(ui::ComboBox& Box, const TCellList& Cells);
+// An editable conductivity list: as FillTableList, but a value typed instead of chosen stays,
+// as typed, so that it survives a unit switch and the settings file keeps it.
+void FillKList(ui::ComboBox& Box, const TCellList& Cells);
 // The "To" list of a range: the same items (and rows) as its "From" list, its index kept.
 void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From);
 // The table row of an item; 0 for no item. A list not filled here maps item i to row i + 1.

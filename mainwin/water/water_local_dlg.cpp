@@ -1,6 +1,7 @@
 #include "mainwin/water/water_local_dlg.h"
 
 #include "mainwin/dialogs/dialog_keys.h"
+#include "mainwin/settings_keys.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
   CloseBitBtn->SetBounds(hot ? 368 : 366, 288, 110, 34);
   CloseBitBtn->SetCaption("Close");
   CloseBitBtn->OnClick = [this](ui::Control* s) { CloseBitBtnClick(s); };
+  SetDesignTimeSettings(*this);
 }
 
 void TWaterLocalDlg::CreateCalcButtons(const char* const (&Names)[CalcsPerScreen]) {

@@ -6,6 +6,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
+#include "mainwin/settings_keys.h"
 #include "mainwin/water/water_calcs.h"
 #include "platform/application.h"
 #include "platform/forms.h"
@@ -51,6 +52,8 @@ ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W
   c->SetDropDownCount(10);
   c->SetFont(WithHeight(c->Font(), 14, ui::clBlue));
   c->OnChange = OnChange;
+  // What is typed there may be kept in the settings file.
+  if (Editable) c->OnKeyPress = [](ui::Control*, char32_t& Key) { RefuseUnstorableKey(Key); };
   return c;
 }
 
@@ -73,7 +76,7 @@ void FillSizeKThicknessInputs(TWaterSide S, ui::Label& PpSzLabel, ui::ComboBox& 
                               ui::Label& kUnitLabel, ui::Label& ThUnitLabel) {
   PpSzLabel.SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
   FillTableList(PpSz, PipeNameCells());
-  FillTableList(K, S == TWaterSide::Chill ? KChillCells() : KHotCells());
+  FillKList(K, S == TWaterSide::Chill ? KChillCells() : KHotCells());
   kUnitLabel.SetCaption(Unit(2));
   ThUnitLabel.SetCaption(Unit(4));
 }

@@ -74,7 +74,7 @@ void InitTsufPanel(const TTsufDesc& D) {
   FillTableList(Box(D.PpSz), PipeNameCells());
   FillTableList(Box(D.Second), chill ? RHCells() : TsufCells());
   if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[25] + "," + Unit(1));
-  FillTableList(Box(D.K), chill ? KChillCells() : KHotCells());
+  FillKList(Box(D.K), chill ? KChillCells() : KHotCells());
   (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
   (VORNForm->*D.ThUnitLabel)->SetCaption(Unit(4));
   RestorePanelReady(D.Id);

@@ -5,9 +5,14 @@
 
 namespace ui {
 
-// Writes through a temporary file renamed over the old one, so a failed write leaves the old
-// file as it was.
+// Writes through a work file beside the target, flushed to the disc and then renamed over the
+// old file, so a failed or interrupted write leaves the old file as it was. A symbolic link is
+// written through to the file it names; the new file keeps the old one's permissions and
+// owner. A file without write permission, or something else than a file, is not replaced.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// The name of the work file of a write to target: attempt 0 first, the next while one of
+// that name exists.
+std::string WorkFileName(const std::string& target, unsigned attempt);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "reports/preview_dlg.h"
+#include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
@@ -200,6 +201,7 @@ TEST_F(ProgramBody, SplashThenStartShowsTheMenu) {
 }
 
 TEST_F(ProgramBody, ClosingTheWindowSavesTheSettingsOnce) {
+  VORNForm->StartImageClick(VORNForm->StartImage);
   UnitSystem = 3;
   LanguageNo = 2;
   VORNForm->Close();
@@ -211,6 +213,27 @@ TEST_F(ProgramBody, ClosingTheWindowSavesTheSettingsOnce) {
   UnitSystem = 1;
   VORNForm->ExitLblClick(VORNForm);
   EXPECT_EQ(ui::IniFile(folder_->Settings().string()).ReadInteger("VORN2000", "Units", 0), 3);
+}
+
+// Closed at the splash, before the settings were read: the file stays byte for byte. Until
+// then every persisted text holds its design-time value, never a blank.
+TEST_F(ProgramBody, QuittingAtTheSplashLeavesTheSettingsFileAsItWas) {
+  const std::string full = "[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n[CHILLED-WATER]\r\nTdb=31\r\nk_Const_PpSzTo=7\r\n";
+  folder_->WriteSettings(full);
+  int texts = 0;
+  for (const TSettingKey& k : SettingKeys()) {
+    if (k.Kind != TSettingKind::Text) continue;
+    ui::Form* form = ui::Application::FindForm(k.Form);
+    ui::Control* c = form ? form->FindControl(k.Control) : nullptr;
+    if (!c) continue;
+    ++texts;
+    const std::string expected = std::string(k.Key) == "currency" ? "THB" : k.DefaultText;
+    EXPECT_EQ(c->Caption(), expected) << k.Section << "/" << k.Key;
+  }
+  EXPECT_GE(texts, 50);
+  EXPECT_EQ(VORNForm->ChillTtimehrTrackBar->Position(), 1) << "as designed";
+  VORNForm->Close();
+  EXPECT_EQ(folder_->ReadSettings(), full);
 }
 
 // The main window's creation by the settings file's language entry.
@@ -336,7 +359,8 @@ TEST_F(Settings, UnitSystemAndLanguageRoundTrip) {
 TEST_F(Settings, SavingIntoAFolderThatCannotBeWrittenIsSilent) {
   AppDir = "/proc/vorn-no-such-folder/";
   ErrorBox errors;
-  SaveSettings();
+  LoadSettings();
+  EXPECT_EQ(SaveSettings().Outcome, TSettingsSave::TOutcome::NotWritten);
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -35,6 +35,7 @@ class ParamDialog : public ProgramTest {
     folder_ = &StartProgram();
     WriteBytes(folder_->ParaFile(), ReadBytes(BuiltProgramDir() / "VORNpara.qul"));
     fs::remove(folder_->Settings());
+    LoadSettings();  // as Start does: the OK writes only a file that was read
     UnitSystem = 1;
     PipeType = 1;
     CoefMethod = 1;

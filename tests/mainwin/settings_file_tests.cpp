@@ -1,10 +1,14 @@
 // The settings file: the defaults of a first start, a full round trip of every input, a
 // hand-edited file, the order of the keys, saving safely and where nothing can be written.
+#include <QLineEdit>
+#include <sys/inotify.h>
+
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "settings_support.h"
+#include "tests/support/input.h"
 
 namespace settings_test {
 namespace {
@@ -102,7 +106,8 @@ TEST_F(SettingsRun, FirstStartGivesEveryDefaultAndAGraph) {
 }
 
 // A value of each kind that differs from its default: texts that the profile reader would
-// trim or unquote among them, a list without a selection, the hours at their top.
+// trim or unquote among them, a list without a selection, conductivities typed instead of
+// chosen, the hours at their top.
 struct Stored {
   std::string text;
   int value = 0;
@@ -133,6 +138,11 @@ std::map<std::string, Stored> SetEveryInput() {
       s.value = id == "CHILLED-WATER/Tsurface_k" ? -1 : k.Default == 4 ? 2 : 1;
       EXPECT_LT(s.value, box->ItemCount()) << id;
       box->SetItemIndex(s.value);
+      if (!k.TypedKey.empty() && s.value >= 0) {
+        s.value = -1;
+        s.text = "0.0" + std::to_string(31 + n++);
+        box->SetText(s.text);
+      }
     } else if (k.Kind == K::Position) {
       s.value = 48;
       dynamic_cast<ui::TrackBar*>(c)->SetPosition(48);
@@ -181,7 +191,10 @@ TEST_F(SettingsRun, EveryInputSurvivesARestart) {
     }
     ui::Control* c = KeyControl(k);
     if (k.Kind == K::Text) EXPECT_EQ(c->Caption(), it->second.text);
-    else if (k.Kind == K::ItemIndex) EXPECT_EQ(dynamic_cast<ui::ComboBox*>(c)->ItemIndex(), it->second.value);
+    else if (k.Kind == K::ItemIndex) {
+      EXPECT_EQ(dynamic_cast<ui::ComboBox*>(c)->ItemIndex(), it->second.value);
+      EXPECT_EQ(dynamic_cast<ui::ComboBox*>(c)->Text(), it->second.value < 0 ? it->second.text : dynamic_cast<ui::ComboBox*>(c)->Item(it->second.value));
+    }
     else if (k.Kind == K::Position) EXPECT_EQ(dynamic_cast<ui::TrackBar*>(c)->Position(), 48);
     else EXPECT_TRUE(dynamic_cast<ui::RadioButton*>(ControlOf(k.Form, k.Second))->Checked());
   }
@@ -244,8 +257,9 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
 
   ASSERT_TRUE(SaveSettings());
   const std::string file = Folder().Read();
-  for (const char* line : {"Units=1\r\n", "TtimeHr=48\r\n", "shape=0\r\n", "FactorBy=2\r\n", "currency=\"EUR \"\r\n"})
+  for (const char* line : {"Units=1\r\n", "TtimeHr=48\r\n", "shape=0\r\n", "FactorBy=2\r\n"})
     EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+  EXPECT_NE(file.find("currency=  \"EUR \"  \r\n"), std::string::npos) << "an unchanged value keeps its line";
   EXPECT_NE(file.find("tdb=\" 31 \"\r\n"), std::string::npos) << "the key keeps its spelling and place";
 }
 
@@ -339,6 +353,143 @@ TEST_F(SettingsRun, CancelOfTheParametersReadsTheFileAgain) {
   ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
   EXPECT_EQ(ParamDlg->WindEdit->Text(), "4.0");
   EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "90");
+}
+
+// A file that is there but cannot be read (a folder of that name) reads as none: Start shows
+// the defaults and the screens work. It is never written over: the OK says so and the quit
+// is silent, even when the file has become readable since.
+TEST_F(SettingsRun, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
+  fs::create_directory(Folder().Settings());
+  Start();
+  EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "25.0");
+  EXPECT_EQ(VORNForm->ChillkConstPpSzToComboBox->ItemIndex(), 4);
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
+  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  ReturnToMainMenu();
+
+  ParamDlg->SetModalResult(ui::TModalResult::None);
+  ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("could not be read"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find("VORN2000.ini"), std::string::npos) << messages_[0];
+  EXPECT_NE(ParamDlg->ModalResult(), ui::TModalResult::OK);
+  messages_.clear();
+  EXPECT_TRUE(fs::is_directory(Folder().Settings()));
+
+  fs::remove_all(Folder().Settings());
+  const std::string meanwhile = "[VORN2000]\r\nUnits=3\r\n";
+  Folder().Write(meanwhile);
+  VORNForm->ExitLblClick(VORNForm);
+  EXPECT_EQ(Folder().Read(), meanwhile) << "what the program did not read, it does not write over";
+}
+
+// A file without write permission stays as it is, for the administrator too: silent at the
+// quit, reported by the OK, as a folder that cannot be written is.
+TEST_F(SettingsRun, AReadOnlyFileIsNotReplaced) {
+  const std::string file = "[VORN2000]\r\nUnits=2\r\n";
+  Folder().Write(file);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(Folder().Settings(), readOnly);
+  Start();
+  ChillLocalDlg->TdbEdit->SetText("31");
+  ParamDlg->SetModalResult(ui::TModalResult::None);
+  ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("VORN2000.ini"), std::string::npos) << messages_[0];
+  EXPECT_NE(ParamDlg->ModalResult(), ui::TModalResult::OK);
+  messages_.clear();
+  VORNForm->ExitLblClick(VORNForm);
+  EXPECT_EQ(Folder().Read(), file);
+  EXPECT_EQ(fs::status(Folder().Settings()).permissions(), readOnly);
+}
+
+// What the user made of the file stays: a link to a file elsewhere is written through, and
+// the file keeps its permissions.
+TEST_F(SettingsRun, ASavedFileKeepsItsLinkAndPermissions) {
+  const fs::path real = Folder().Dir() / "mine" / "settings.ini";
+  fs::create_directories(real.parent_path());
+  std::ofstream(real, std::ios::binary) << "[VORN2000]\r\nUnits=2\r\n";
+  const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(real, mine);
+  fs::create_symlink("mine/settings.ini", Folder().Settings());
+  LoadSettings();
+  ChillLocalDlg->TdbEdit->SetText("31");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_TRUE(fs::is_symlink(Folder().Settings()));
+  std::ifstream in(real, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("[CHILLED-WATER]\r\nTdb=31\r\n"), std::string::npos) << written;
+  EXPECT_EQ(fs::status(real).permissions(), mine);
+}
+
+// One save writes the file once: one work file written and renamed over it, not one write
+// of the whole file for each key.
+TEST_F(SettingsRun, OneSaveWritesTheFileOnce) {
+  ASSERT_TRUE(SaveSettings());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, Folder().Dir().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+  ChillLocalDlg->TdbEdit->SetText("31");
+  ParamDlg->kWTREdit->SetText("1.2");
+  ASSERT_TRUE(SaveSettings());
+  int written = 0;
+  std::vector<std::string> movedTo;
+  alignas(inotify_event) char buffer[65536];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(p);
+      if (e->mask & IN_CLOSE_WRITE) ++written;
+      if (e->mask & IN_MOVED_TO) movedTo.push_back(e->len ? e->name : "");
+      p += sizeof(inotify_event) + e->len;
+    }
+  close(watch);
+  EXPECT_EQ(written, 1);
+  EXPECT_EQ(movedTo, std::vector<std::string>{"VORN2000.ini"});
+}
+
+// A file saved by an editor that marks UTF-8: the mark is not part of the first section's
+// name, so its keys are read, and a save keeps the mark and adds no second section.
+TEST_F(SettingsRun, AByteOrderMarkBeforeTheFirstSection) {
+  Folder().Write("\xEF\xBB\xBF[VORN2000]\r\nUnits=3\r\nLanguage=1\r\n");
+  LoadSettings();
+  EXPECT_EQ(UnitSystem, 3);
+  ASSERT_TRUE(SaveSettings());
+  const std::string file = Folder().Read();
+  const std::string start = "\xEF\xBB\xBF[VORN2000]\r\nUnits=3\r\n";
+  EXPECT_EQ(file.substr(0, start.size()), start);
+  EXPECT_EQ(file.find("[VORN2000]", 4), std::string::npos) << file;
+}
+
+// A value read and written back unchanged keeps its bytes, also bytes without a character in
+// the code page. A text the edition's code page cannot hold is refused as it is typed; one
+// that gets there otherwise (pasted) is reported by the OK, and the file keeps the earlier
+// value, at the OK and at the quit alike.
+TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
+  const std::string odd = "[PARAMETERS]\r\ncurrency=\x5C\r\nDayofYear=2\x81" "0\x8D\r\n";
+  Folder().Write("[VORN2000]\r\nLanguage=4\r\n" + odd);
+  LoadSettings();
+  ASSERT_EQ(LanguageNo, 4);
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(Folder().Read().find(odd), std::string::npos) << Folder().Read();
+
+  // The yen sign and the pound sign have no bytes of their own in the Japanese code page.
+  ui::ComboBox& currency = *ParamDlg->EconUnComboBox;
+  Type(currency, "\xC2\xA5" "A\xC2\xA3");
+  EXPECT_EQ(currency.Text(), "A");
+  ParamDlg->SetModalResult(ui::TModalResult::None);
+  testsupport::LineEditOf(currency)->insert(QString::fromUtf8("\xC2\xA3"));
+  ASSERT_EQ(currency.Text(), "A\xC2\xA3");
+  ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("\"A\xC2\xA3\""), std::string::npos) << messages_[0];
+  EXPECT_NE(ParamDlg->ModalResult(), ui::TModalResult::OK);
+  messages_.clear();
+  EXPECT_NE(Folder().Read().find("currency=\x5C\r\n"), std::string::npos);
+  VORNForm->ExitLblClick(VORNForm);
+  errors_.clear();  // the minimised window's layout pass
+  EXPECT_NE(Folder().Read().find("currency=\x5C\r\n"), std::string::npos);
+  LanguageNo = 1;
 }
 
 }  // namespace

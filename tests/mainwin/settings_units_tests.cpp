@@ -188,21 +188,56 @@ TEST_F(SettingsRun, AppendixCalculatorFollowsAPress) {
   EXPECT_NE(f.APDXApRHAnsLabel->Caption(), eng);
 }
 
-// A conductivity typed into the list instead of chosen does not survive the refill of a
-// press: the calculation is refused and the bare background shows, not the old graph.
+// A humidity typed into the list instead of chosen does not survive the refill of a press:
+// the calculation is refused and the bare background shows, not the old graph.
 TEST_F(SettingsRun, RefusedRefreshShowsTheBareBackground) {
   TVORNForm& f = *VORNForm;
   Start();
   OpenChillScreen();
-  ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
-  Type(*f.ChillkConstkComboBox, "0.25");
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  ClickOn(*ChillLocalDlg->CH_RHConstSpdBtn);
+  Type(*f.ChillRHConstRHComboBox, "57");
+  ASSERT_EQ(f.ChillRHConstRHComboBox->ItemIndex(), -1);
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillRHConst);
   PressUnitButton();
-  EXPECT_EQ(f.ChillkConstkComboBox->Text(), "");
+  EXPECT_EQ(f.ChillRHConstRHComboBox->Text(), "");
   EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None);
   const QImage shown = Shot(*f.ChillImage, "refused");
   DrawScreenBackground(*f.ChillImage);
   EXPECT_EQ(shown, Shot(*f.ChillImage, "background"));
+}
+
+// A conductivity typed into a k list instead of chosen stays as typed: a press keeps it (read
+// in the new system, as every typed number is) and the next start shows it again.
+TEST_F(SettingsRun, ATypedConductivitySurvivesAPressAndARestart) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
+  Type(*f.ChillkConstkComboBox, "0.031");
+  ASSERT_EQ(f.ChillkConstkComboBox->ItemIndex(), -1) << "not one of the items";
+  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  PressUnitButton();
+  EXPECT_EQ(f.ChillkConstkComboBox->Text(), "0.031");
+  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+  ReturnToMainMenu();
+
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(Folder().Read().find("k_Const_k=-1\r\nk_Const_k_Typed=0.031\r\n"), std::string::npos)
+      << "the list's own key as before, the typed text beside it";
+  f.ChillkConstkComboBox->SetItemIndex(2);
+  LoadSettings();
+  EXPECT_EQ(f.ChillkConstkComboBox->ItemIndex(), -1);
+  EXPECT_EQ(f.ChillkConstkComboBox->Text(), "0.031");
+
+  // A chosen item wins over a typed text left in the file, and writing it drops that text;
+  // a file of before, with no typed text, gives an empty list as it always did.
+  Folder().Write("[CHILLED-WATER]\r\nk_Const_k=2\r\nk_Const_k_Typed=0.5\r\nTsurface_k=-1\r\n");
+  LoadSettings();
+  EXPECT_EQ(f.ChillkConstkComboBox->ItemIndex(), 2);
+  EXPECT_EQ(f.ChillTsufkComboBox->Text(), "");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(Folder().Read().find("_Typed"), std::string::npos) << Folder().Read();
 }
 
 // Without the k-value picture the switch at Start shows the picture error once and goes on.

@@ -6,8 +6,10 @@
 #include <QThread>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/inifile.h"
+#include "platform/qt/gfx_files.h"
 #include "platform/textfile.h"
 #include "tests/platform/graphics_support.h"
 
@@ -81,6 +83,63 @@ TEST(TextFile, TellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_EQ(lines.has_value(), c.status == TReadStatus::Ok) << c.name;
   }
   EXPECT_EQ(ReadWholeFile(dir + "/in.txt").Bytes, "a\r\nb");
+}
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+// Every data file the program writes goes through one write: the old file is replaced whole
+// or not at all, and what the user made of it (its permissions, a link to elsewhere, a
+// read-only mark) stays.
+TEST(TextFile, WritingKeepsPermissionsAndLinksAndLeavesReadOnlyFilesAlone) {
+  const std::string dir = gfxtest::ScratchDir("safewrite");
+  const std::string file = dir + "/data.qul";
+  gfxtest::WriteAll(file, "old\r\n");
+  ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+  ASSERT_TRUE(WriteTextLines(file, {"new"}, CodePage::CP1252));
+  EXPECT_EQ(gfxtest::ReadAll(file), "new\r\n");
+  EXPECT_EQ(ModeOf(file), 0604u);
+
+  // Through a link to a file elsewhere, and through one whose file does not exist yet.
+  QDir().mkpath(QString::fromStdString(dir + "/elsewhere"));
+  gfxtest::WriteAll(dir + "/elsewhere/real.qul", "old\r\n");
+  ASSERT_EQ(::symlink("elsewhere/real.qul", (dir + "/linked.qul").c_str()), 0);
+  ASSERT_EQ(::symlink("elsewhere/later.qul", (dir + "/dangling.qul").c_str()), 0);
+  for (const char* name : {"linked.qul", "dangling.qul"}) {
+    ASSERT_TRUE(WriteTextLines(dir + "/" + name, {name}, CodePage::CP1252)) << name;
+    struct stat st;
+    ASSERT_EQ(::lstat((dir + "/" + name).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << name << " is still a link";
+  }
+  EXPECT_EQ(gfxtest::ReadAll(dir + "/elsewhere/real.qul"), "linked.qul\r\n");
+  EXPECT_EQ(gfxtest::ReadAll(dir + "/elsewhere/later.qul"), "dangling.qul\r\n");
+
+  // Without any write permission the file stays, for the administrator too; a folder in
+  // place of the file is no file to replace.
+  const std::string locked = dir + "/locked.qul";
+  gfxtest::WriteAll(locked, "kept\r\n");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteTextLines(locked, {"new"}, CodePage::CP1252));
+  EXPECT_EQ(gfxtest::ReadAll(locked), "kept\r\n");
+  EXPECT_EQ(ModeOf(locked), 0444u);
+  ASSERT_EQ(::mkdir((dir + "/folder.qul").c_str(), 0755), 0);
+  EXPECT_FALSE(WriteTextLines(dir + "/folder.qul", {"x"}, CodePage::CP1252));
+
+  // Work files left by a save that was killed, under the old fixed name and under the names
+  // this process tries first, do not stand in the way and are left alone.
+  ASSERT_EQ(::mkdir((file + ".tmp~").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(WorkFileName(file, 0).c_str(), 0755), 0);
+  gfxtest::WriteAll(WorkFileName(file, 1), "left over");
+  ASSERT_TRUE(WriteTextLines(file, {"newer"}, CodePage::CP1252));
+  EXPECT_EQ(gfxtest::ReadAll(file), "newer\r\n");
+  EXPECT_EQ(gfxtest::ReadAll(WorkFileName(file, 1)), "left over");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkFileName(file, 2)))) << "the work file is gone";
 }
 
 TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {
@@ -259,4 +318,98 @@ TEST(IniFile, SectionNamesEndAtTheCharacterNotTheByte) {
     EXPECT_EQ(ini.ReadString(k.section, "Other", "missing"), "2") << k.name;
     EXPECT_EQ(gfxtest::ReadAll(path), "[" + EncodeText(k.section, k.cp) + "]\r\nKey=1\r\nOther=2\r\n") << k.name;
   }
+}
+
+// A file saved by an editor that marks UTF-8: the mark is not part of the first section's
+// name, and a write keeps it and finds that section.
+TEST(IniFile, ALeadingByteOrderMarkIsSkipped) {
+  const std::string dir = gfxtest::ScratchDir("ini_bom");
+  const std::string path = dir + "/bom.ini";
+  gfxtest::WriteAll(path, "\xEF\xBB\xBF[VORN2000]\r\nUnits=2\r\n");
+  EXPECT_EQ(IniFile(path).ReadInteger("VORN2000", "Units", 0), 2);
+  EXPECT_EQ(IniFile::Snapshot(path).ReadInteger("vorn2000", "units", 0), 2);
+  IniFile ini(path);
+  ASSERT_TRUE(ini.WriteInteger("VORN2000", "Language", 3));
+  EXPECT_EQ(gfxtest::ReadAll(path), "\xEF\xBB\xBF[VORN2000]\r\nUnits=2\r\nLanguage=3\r\n");
+}
+
+// Many keys written through one buffered object: the file is written once, at UpdateFile, and
+// comes out as the same writes made one by one would leave it.
+TEST(IniFile, BufferedWritesReachTheFileOnceAndAsSingleWritesWould) {
+  const std::string dir = gfxtest::ScratchDir("ini_buffered");
+  const std::string one = dir + "/one.ini", many = dir + "/many.ini";
+  gfxtest::WriteAll(one, kSettings);
+  gfxtest::WriteAll(many, kSettings);
+  IniFile single(one);
+  IniFile held = IniFile::Buffered(many);
+  EXPECT_EQ(held.ReadStatus(), TReadStatus::Ok);
+  for (IniFile* ini : {&single, &held}) {
+    ASSERT_TRUE(ini->WriteInteger("GENERAL", "unitsystem", 2));
+    ASSERT_TRUE(ini->WriteString("General", "Window", "Größe"));
+    ASSERT_TRUE(ini->WriteString("Print", "Colour", "1"));
+    ASSERT_TRUE(ini->WriteString("Paths", "New", "a"));
+    ASSERT_TRUE(ini->WriteString("Print", "Colour", "2"));
+    ASSERT_TRUE(ini->DeleteKey("General", "Hex"));
+    ASSERT_TRUE(ini->DeleteKey("Paths", "New"));
+    ASSERT_TRUE(ini->DeleteKey("Paths", "NoSuchKey"));
+  }
+  EXPECT_EQ(held.ReadString("general", "window", ""), "Größe") << "reads see the writes held";
+  EXPECT_EQ(held.ReadString("General", "Hex", "gone"), "gone");
+  EXPECT_EQ(gfxtest::ReadAll(many), kSettings) << "nothing written before UpdateFile";
+  ASSERT_TRUE(held.UpdateFile());
+  EXPECT_EQ(gfxtest::ReadAll(many), gfxtest::ReadAll(one));
+  EXPECT_NE(gfxtest::ReadAll(one).find("Colour=2\r\n"), std::string::npos);
+  EXPECT_EQ(gfxtest::ReadAll(one).find("Hex="), std::string::npos);
+}
+
+// A value written back as it was read keeps its bytes, even bytes that name no character of
+// the code page; a new value the code page cannot hold is refused, never written changed.
+TEST(IniFile, UnchangedValuesKeepTheirBytesAndUnheldTextIsRefused) {
+  const std::string dir = gfxtest::ScratchDir("ini_bytes");
+  struct Case {
+    CodePage cp;
+    const char* name;
+    std::string stored;  // bytes of the value in the file
+    std::string unheld;  // UTF-8 text the code page has no bytes for
+  } cases[] = {{CodePage::CP1252, "CP1252", "A\x81Z\x8D", "保"},
+               {CodePage::CP932, "CP932", "\x5C" "5", "\xC2\xA5"},  // the yen sign reads back as '\'
+               {CodePage::CP936, "CP936", "\xB1\xA3\xFF", "\xC2\xA3"},
+               {CodePage::CP874, "CP874", "\xDF\xDB", "\xE2\x82\xA9"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string path = dir + "/" + k.name + ".ini";
+    const std::string file = "[S]\r\nOld=" + k.stored + "\r\nOther=x\r\n";
+    gfxtest::WriteAll(path, file);
+    IniFile ini = IniFile::Buffered(path, k.cp);
+    const std::string read = ini.ReadString("S", "Old", "");
+    EXPECT_TRUE(ini.Holds("S", "Old", read));
+    ASSERT_TRUE(ini.WriteString("S", "Old", read));
+    EXPECT_FALSE(ini.Holds("S", "Other", k.unheld));
+    EXPECT_FALSE(ini.WriteString("S", "Other", k.unheld));
+    EXPECT_FALSE(ini.WriteString("S", "New", "x" + k.unheld));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(gfxtest::ReadAll(path), file);
+    IniFile afresh(path, k.cp);
+    EXPECT_FALSE(afresh.WriteString("S", "Old", read + k.unheld));
+    EXPECT_EQ(gfxtest::ReadAll(path), file);
+  }
+}
+
+// A file that is there but cannot be read (a folder of that name) gives the defaults and is
+// never written over, by single writes or by a buffered object.
+TEST(IniFile, AFileThatCannotBeReadIsNeverReplaced) {
+  const std::string dir = gfxtest::ScratchDir("ini_unreadable");
+  const std::string path = dir + "/VORN2000.ini";
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  gfxtest::WriteAll(path + "/inside", "x");
+  IniFile held = IniFile::Buffered(path);
+  EXPECT_EQ(held.ReadStatus(), TReadStatus::Unreadable);
+  EXPECT_EQ(held.ReadInteger("VORN2000", "Units", 7), 7);
+  EXPECT_TRUE(held.WriteInteger("VORN2000", "Units", 2));
+  EXPECT_FALSE(held.UpdateFile());
+  IniFile single(path);
+  EXPECT_FALSE(single.WriteInteger("VORN2000", "Units", 2));
+  EXPECT_FALSE(single.DeleteKey("VORN2000", "Units"));
+  EXPECT_EQ(gfxtest::ReadAll(path + "/inside"), "x");
+  EXPECT_EQ(IniFile::Buffered(dir + "/none.ini").ReadStatus(), TReadStatus::Missing);
 }

@@ -1,11 +1,12 @@
 // The unit button pressed on the chilled-water screen showing the pipe-size family (every
 // pipe, every RH value): the converted edits, the refill of every panel's lists, the family
 // recomputed and redrawn in the next system, the window repainted. And LoadSettings of a file
-// holding every key, into the controls of every form.
+// holding every key, into the controls of every form; SaveSettings into a file of 4 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/screen_bench_start.h"
@@ -66,6 +67,22 @@ void LoadFullSettingsFile(benchmark::State& State) {
   AppDir = VORN_BENCH_APP_DIR;
 }
 
+// A settings file that also holds a long section of the user's own: a save reads the file once
+// and writes it once, however many keys it writes.
+void SaveIntoLargeFile(benchmark::State& State) {
+  ReturnToMainMenu();
+  AppDir = SettingsFolder();
+  {
+    std::string mine = "[Mine]\r\n";
+    for (int i = 0; mine.size() < 4'000'000; ++i) mine += "Note" + std::to_string(i) + "=a line of the user's own notes\r\n";
+    std::ofstream(AppDir + "VORN2000.ini", std::ios::binary | std::ios::trunc) << mine;
+  }
+  LoadSettings();
+  for (auto _ : State)
+    if (!SaveSettings()) State.SkipWithError("the settings file could not be written");
+  AppDir = VORN_BENCH_APP_DIR;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +91,7 @@ int main(int argc, char** argv) {
   LoadSettings();
   benchmark::RegisterBenchmark("UnitPress/ChilledFamily", UnitPressOnChilledFamily)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LoadSettings/FullFile", LoadFullSettingsFile)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SaveSettings/FourMegabyteFile", SaveIntoLargeFile)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

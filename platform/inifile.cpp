@@ -188,8 +188,10 @@ void SetRaw(TDocument& d, const TName& n, const std::string& section, const std:
             const std::string& bytes, CodePage cp) {
   if (RawValue(d, n, cp) == bytes) return;
   d.Changed = true;
-  if (const auto k = d.Keys.find(n); k != d.Keys.end() && !d.Deleted.count(k->second)) {
-    // The key keeps its spelling and its place; only what follows the '=' changes.
+  if (const auto k = d.Keys.find(n); k != d.Keys.end()) {
+    // The key keeps its spelling and its place (also after a removal); only what follows the
+    // '=' changes.
+    d.Deleted.erase(k->second);
     const std::string& line = d.Lines[std::size_t(k->second)];
     d.Replaced[k->second] = line.substr(0, line.find('=') + 1) + bytes;
     return;

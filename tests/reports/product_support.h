@@ -203,6 +203,9 @@ inline QImage RenderPdf(const std::string& pdf) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
+// What pdfinfo says of a PDF (pages, title, page size).
+inline std::string PdfInfo(const std::string& pdf) { return testsupport::RunTool("pdfinfo", {pdf}); }
+
 // Words of a PDF with their boxes in millimetres from the page corner.
 struct Word {
   std::string text;

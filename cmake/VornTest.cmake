@@ -3,7 +3,7 @@
 # shared test support (tests/support; with vorn_mainwin in LIBS also vorn_test_program, the
 # program's forms set up and undone for each test) and run under Qt's offscreen platform on a
 # fixed screen at 96 dpi (1024 x 768 unless SCREEN names another), with the project's
-# fontconfig file and print jobs going to PDF.
+# fontconfig file, print jobs going to PDF and no printer of the machine in sight.
 set(VORN_TEST_RUNTIME ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${VORN_TEST_RUNTIME})
 file(CHMOD ${VORN_TEST_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -53,7 +53,9 @@ function(vorn_add_test)
       "QT_ENABLE_HIGHDPI_SCALING=0"
       "FONTCONFIG_FILE=${VORN_APP_DIR}/fonts/fonts.conf"
       "XDG_RUNTIME_DIR=${VORN_TEST_RUNTIME}"
-      "VORN_PRINT_TO_PDF=${CMAKE_BINARY_DIR}/test-output/${T_NAME}/print")
+      "VORN_PRINT_TO_PDF=${CMAKE_BINARY_DIR}/test-output/${T_NAME}/print"
+      # No print server: the machine's printers stay out of the tests' print dialogs.
+      "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server")
   endif()
   if(T_GUI)
     # The program folder's fontconfig file; without the data folder in this build, a copy.

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "foundation/draw_common.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 
@@ -16,6 +18,15 @@ namespace {
 bool PageDefaultsPending = false;
 
 ui::Printer& ThePrinter() { return ui::Printer::Instance(); }
+
+// The job title and the orientation stay with the printer from one job to the next.
+using TPrinterJob = std::pair<std::string, ui::TPrinterOrientation>;
+std::any SavePrinterJob() { return TPrinterJob(ThePrinter().Title(), ThePrinter().Orientation()); }
+void RestorePrinterJob(const std::any& Copy) {
+  const TPrinterJob& Job = std::any_cast<const TPrinterJob&>(Copy);
+  ThePrinter().SetTitle(Job.first);
+  ThePrinter().SetOrientation(Job.second);
+}
 
 void ApplyPageDefaults() {
   SetPrnFont("AngsanaUPC", 12, ui::clBlack, 0);
@@ -37,6 +48,8 @@ void SetPage(ui::TPrinterOrientation Orientation, long double Width, long double
 }
 
 }  // namespace
+VORN_STATE(PageDefaultsPending)
+VORN_STATE_ENTRY("the printer's job title and orientation", SavePrinterJob, RestorePrinterJob)
 
 void DetectPrinterDpi() {
   const int Dpi = ThePrinter().Resolution();

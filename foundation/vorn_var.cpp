@@ -1,5 +1,7 @@
 #include "foundation/vorn_var.h"
 
+#include "foundation/engine/state_registry.h"
+
 TUnitSystem UnitSystemForTables() {
   return IsValidUnitSystem(UnitSystem) ? UnitSystem : TUnitSystem{1};
 }
@@ -7,6 +9,7 @@ TUnitSystem UnitSystemForTables() {
 std::uint16_t LanguageNo = 1;
 const TArray1<std::string, 1, 6> LanguageCodes{{"EN", "EU", "CN", "JP", "THAI", "SIMBREX"}};
 std::string LogoFileName = "TEVRALON.WMF";
+VORN_STATE(LanguageNo, LogoFileName)
 
 TArray1<std::string, 1, 10> MainMenuNames;
 TArray1<std::string, 1, 3> UnitSystemNames;
@@ -23,6 +26,9 @@ TArray1<std::string, 1, 3> TankShapeNames;
 TArray2<std::string, 1, 3, 1, 12> UnitLabels;
 TArray1<std::string, 0, 72> MessageTexts;
 TArray1<std::string, 0, 22> FontNames;
+VORN_STATE(MainMenuNames, UnitSystemNames, QuantityNames, PipeTypeNames, CoefMethodNames, SurfaceShapeNames,
+           EmittanceChoiceNames, EnergySourceNames, ProductChapterNames, AppendixChapterNames, ConversionNames,
+           TankShapeNames, UnitLabels, MessageTexts, FontNames)
 
 namespace {
 
@@ -97,6 +103,9 @@ std::uint16_t MenuFontSize = 10, MenuTop = 10, MenuItemWidth = 100, MenuItemHeig
 ui::Picture MenuButtonBitmap;
 std::uint16_t PrinterDPI = 600;
 long double PrintPageWidth = 0.0L, PrintPageHeight = 0.0L;
+VORN_STATE(AppDir, FontSize, GraphWidth, GraphHeight, GraphLeft, GraphTop, GraphRight, GraphBottom, HoverMenuItem,
+           MenuFontSize, MenuTop, MenuItemWidth, MenuItemHeight, MenuItemPitch, MenuButtonBitmap, PrinterDPI,
+           PrintPageWidth, PrintPageHeight)
 
 TPipeSizeTable PipeSizeTable;
 TArray2<TValueText, 1, 3, 1, 10> KChillTable;
@@ -108,6 +117,8 @@ TInsSheetTable InsSheetTable;
 TInsTubeIDTable InsTubeIDTable;
 TInsTubeThickTable InsTubeThickTable;
 TInsCostTable InsCostIPS, InsCostCopper;
+VORN_STATE(PipeSizeTable, KChillTable, KHotTable, RHTable, RValueTable, TsufTable, InsSheetTable, InsTubeIDTable,
+           InsTubeThickTable, InsCostIPS, InsCostCopper)
 
 TCurve41 CurveX, CurveTemp, CurveEnergy;
 TCurve41Pix CurveXPix, CurveTempY, CurveEnergyY;
@@ -130,6 +141,12 @@ TArray2<std::int32_t, 1, 12, 1, 40> TubeRValueY;
 TArray1<std::int32_t, 1, 40> TubeRValueX;
 TTubeRTable PrintTubeRValueY;
 TArray1<long double, 1, 40> PrintTubeRValueX;
+VORN_STATE(CurveX, CurveTemp, CurveEnergy, CurveXPix, CurveTempY, CurveEnergyY, PrintCurveX, PrintCurveTempY,
+           PrintCurveEnergyY, CurveFamily, CurveFamilyY, CurveFamilyX, PrintCurveFamilyY, PrintCurveFamilyX,
+           AnnualInsCost, AnnualEnergyCost, AnnualTotalCost, AnnualInsCostY, AnnualEnergyCostY, AnnualTotalCostY,
+           CostThicknessX, PrintAnnualInsCostY, PrintAnnualEnergyCostY, PrintAnnualTotalCostY, PrintCostThicknessX,
+           OptimumThicknessName, DewPointTemp, SheetRValues, TubeRValues, RValueK, TubeRValueY, TubeRValueX,
+           PrintTubeRValueY, PrintTubeRValueX)
 
 bool ChillkConstReady = false, ChillRHConstReady = false, ChillTsufReady = false,
      ChillTlnReady = false, ChillTtimeReady = false, ChillEInsThReady = false,
@@ -146,3 +163,8 @@ bool PreviewDragging = false;
 std::int32_t PreviewDragX = 0, PreviewDragY = 0;
 bool KPointDragging = false;
 std::int32_t KPointDragX = 0;
+VORN_STATE(ChillkConstReady, ChillRHConstReady, ChillTsufReady, ChillTlnReady, ChillTtimeReady, ChillEInsThReady,
+           ChillECsInsThReady, ChillOvallCstReady, HotkConstReady, HotTConstReady, HotTsufReady, HotTlnReady,
+           HotTtimeReady, HotElosReady, HotElosCstReady, HotOvallCstReady, SavedChillReady, SavedHotReady,
+           RValuekConstReady, RValueRConstReady, PreviewChillHotTable, PreviewRValueTable, ImageDragging,
+           DragOriginX, DragOriginY, PreviewDragging, PreviewDragX, PreviewDragY, KPointDragging, KPointDragX)

@@ -1,5 +1,7 @@
 #include "engine_types.h"
 
+#include "state_registry.h"
+
 // Program-wide user choices with their initial values.
 TUnitSystem UnitSystem = 1;
 std::uint8_t PipeType = 1;
@@ -7,6 +9,7 @@ std::uint16_t CoefMethod = 1;
 std::uint16_t SurfaceShape = 0;
 std::uint16_t EmittanceChoice = 1;
 std::uint16_t EnergySource = 1;
+VORN_STATE(UnitSystem, PipeType, CoefMethod, SurfaceShape, EmittanceChoice, EnergySource)
 
 const TArray1<std::string, 1, 15> InsThicknessNames{{
     "  3 mm.(  1/8\")", "  6 mm.(  1/4\")", " 10 mm.(  3/8\")", " 13 mm.(  1/2\")",

@@ -1,10 +1,12 @@
 #include "param_source.h"
 
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/state_registry.h"
 
 namespace {
 const TParamSource* CurrentSource = nullptr;
 }
+VORN_STATE(CurrentSource)
 
 void SetParamSource(const TParamSource* Source) { CurrentSource = Source; }
 

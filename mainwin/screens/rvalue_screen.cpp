@@ -9,6 +9,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/img_draw.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
@@ -71,10 +72,9 @@ struct TShownRGraph {
   bool RMode = false;
   std::vector<int> Tubes, Rows;
 };
-TShownRGraph& ShownRGraph() {
-  static TShownRGraph g;
-  return g;
-}
+TShownRGraph RGraphOnImage;
+VORN_STATE(RGraphOnImage)
+TShownRGraph& ShownRGraph() { return RGraphOnImage; }
 
 bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
   if (W <= 0 || H <= 0 || Run.Tubes.empty()) return false;

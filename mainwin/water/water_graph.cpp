@@ -4,6 +4,7 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"
@@ -15,6 +16,7 @@
 TWaterCalc CurveFamilyCalc = TWaterCalc::None;
 TWaterCalc Curve41Calc = TWaterCalc::None;
 TWaterCalc CostArraysCalc = TWaterCalc::None;
+VORN_STATE(CurveFamilyCalc, Curve41Calc, CostArraysCalc)
 
 bool& ReadyFlag(TWaterCalc C) {
   static bool* const flags[WaterCalcCount] = {
@@ -152,11 +154,15 @@ TLocalInputs ReadLocalInputs(TWaterSide S) {
 TWaterCalc ChillPictureCalc = TWaterCalc::None;
 TWaterCalc HotPictureCalc = TWaterCalc::None;
 
+namespace {
+std::uint8_t ChillPictureUnitSystem = 0, HotPictureUnitSystem = 0;
+}
+VORN_STATE(ChillPictureCalc, HotPictureCalc, ChillPictureUnitSystem, HotPictureUnitSystem)
+
 TWaterCalc& PictureCalc(TWaterSide S) { return S == TWaterSide::Chill ? ChillPictureCalc : HotPictureCalc; }
 
 std::uint8_t& PictureUnitSystem(TWaterSide S) {
-  static std::uint8_t drawnIn[2] = {0, 0};
-  return drawnIn[S == TWaterSide::Chill ? 0 : 1];
+  return S == TWaterSide::Chill ? ChillPictureUnitSystem : HotPictureUnitSystem;
 }
 
 TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {

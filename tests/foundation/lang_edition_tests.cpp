@@ -225,12 +225,10 @@ TEST_P(ShippedEdition, ProductFontsHaveTheGlyphsOfTheProductPages) {
     const char* suffix;
     int titleSlot, bodySlot;
   } files[] = {{"prd.qul", 12, 13}, {"pdp.qul", 15, 16}};
-  int checked = 0;
   for (const auto& f : files) {
     auto lines = ui::ReadTextLines(ShippedFile(GetParam(), f.suffix),
                                    ui::CodePageOfLanguage(GetParam().languageNo));
-    if (!lines) continue;
-    ++checked;
+    ASSERT_TRUE(lines.has_value()) << f.suffix << " is not shipped";
     std::vector<std::string> texts;
     for (const std::string& line : *lines)
       if (line.empty() || line[0] != '@') texts.push_back(line);
@@ -242,7 +240,6 @@ TEST_P(ShippedEdition, ProductFontsHaveTheGlyphsOfTheProductPages) {
                                    << QString::fromStdU32String(missing.substr(0, 40)).toStdString();
     }
   }
-  if (!checked) GTEST_SKIP() << "no product page texts yet";
 }
 
 TEST_P(ShippedEdition, MenuFileHasTheNoticeAndEveryDescription) {

@@ -2,9 +2,7 @@
 // each reader returns.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <charconv>
-#include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
@@ -17,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/tools.h"
 
 using namespace langtest;
 
@@ -167,15 +166,6 @@ TEST_F(PageSections, RichTextLinesHangFromTheirY) {
   EXPECT_EQ(DarkPixels(y0 + 2 * step, image_->Height()), 0);
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-  return out;
-}
-
 // Product lines on paper: each at its y in millimetres, bottom-aligned, one Step apart.
 TEST_F(PageSections, PrintedLinesStandOneStepApart) {
   WriteEditionFile(1, "pdp.qul", {"@PAGE", "Alpha", "Bravo", "", "Delta"});
@@ -188,7 +178,7 @@ TEST_F(PageSections, PrintedLinesStandOneStepApart) {
   EXPECT_DOUBLE_EQ(double(next), 50.0 + 4 * 12.5);
   std::string pdf = ui::Printer::Instance().LastOutputFile();
   ASSERT_FALSE(pdf.empty());
-  std::string bbox = RunCommand("pdftotext -bbox '" + pdf + "' -");
+  std::string bbox = testsupport::RunTool("pdftotext", {"-bbox", pdf, "-"});
   auto word = [&](const std::string& w, double& xMin, double& yMax) {
     std::smatch m;
     const std::regex re("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">" + w + "</word>");

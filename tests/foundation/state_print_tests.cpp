@@ -88,8 +88,6 @@ class PrintedPage : public ::testing::Test {
     LanguageNo = 1;
     Errors().clear();
     ui::Application::SetErrorSink([](const std::string& m) { Errors().push_back(m); });
-    ASSERT_TRUE(statetest::HaveTool("pdfinfo") && statetest::HaveTool("pdftoppm"))
-        << "poppler-utils are not installed";
   }
   std::string Print(const std::string& title, TPageOrientation o, const std::function<void()>& page) {
     ui::PrintDialog dialog(nullptr, "PrintDialog");

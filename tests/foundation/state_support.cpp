@@ -2,17 +2,15 @@
 
 #include "foundation/page_background.h"
 
-#include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include <unistd.h>
 
 #include "platform/application.h"
 #include "tests/support/env.h"
+#include "tests/support/tools.h"
 
 namespace statetest {
 
@@ -139,20 +137,6 @@ ui::Image& TestImage(int width, int height) {
   return *image;
 }
 
-std::string RunCapture(const std::string& command) {
-  std::string result;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) result.append(buffer, n);
-  return result;
-}
-
-bool HaveTool(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 }  // namespace statetest
 
 namespace statetest {
@@ -166,7 +150,7 @@ ui::TColor TRaster::At(int x, int y) const {
 TRaster RenderPdfPage(const std::string& pdf) {
   TRaster r;
   const std::string base = pdf + "-raster";
-  if (std::system(("pdftoppm -r 254 -singlefile '" + pdf + "' '" + base + "'").c_str()) != 0) return r;
+  testsupport::RunTool("pdftoppm", {"-r", "254", "-singlefile", pdf, base});
   std::ifstream in(base + ".ppm", std::ios::binary);
   std::string magic;
   int maxval = 0;
@@ -182,7 +166,7 @@ TRaster RenderPdfPage(const std::string& pdf) {
 
 std::vector<TWordBox> PdfWords(const std::string& pdf) {
   std::vector<TWordBox> words;
-  const std::string html = RunCapture("pdftotext -bbox '" + pdf + "' -");
+  const std::string html = testsupport::RunTool("pdftotext", {"-bbox", pdf, "-"});
   std::size_t pos = 0;
   while ((pos = html.find("<word ", pos)) != std::string::npos) {
     auto attr = [&](const char* name) {
@@ -203,6 +187,6 @@ std::vector<TWordBox> PdfWords(const std::string& pdf) {
   return words;
 }
 
-std::string PdfInfo(const std::string& pdf) { return RunCapture("pdfinfo '" + pdf + "'"); }
+std::string PdfInfo(const std::string& pdf) { return testsupport::RunTool("pdfinfo", {pdf}); }
 
 }  // namespace statetest

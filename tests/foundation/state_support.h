@@ -32,10 +32,6 @@ void SetMainWindowLogosLoaded(bool loaded);
 // An image control of the given size on a test form, white.
 ui::Image& TestImage(int width, int height);
 
-// Runs a program and returns its standard output; empty when it fails.
-std::string RunCapture(const std::string& command);
-bool HaveTool(const std::string& tool);
-
 }  // namespace statetest
 
 namespace statetest {

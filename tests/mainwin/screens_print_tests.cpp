@@ -24,8 +24,6 @@ class PrintedSheets : public Screens {
  protected:
   void SetUp() override {
     Screens::SetUp();
-    if (!statetest::HaveTool("pdftotext") || !statetest::HaveTool("pdftoppm"))
-      GTEST_SKIP() << "poppler-utils are not installed";
     // Plain colours in place of the artwork, so that tiles and logo can be found on the page.
     TVORNForm& f = *VORNForm;
     for (ui::Image* i : {f.LogoBgdImage, f.LogopImage, f.Logo2BgdImage, f.Logop2Image}) saved_.push_back(i->Picture());

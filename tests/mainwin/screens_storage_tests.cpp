@@ -1,7 +1,11 @@
-// The storage-tank screen: the band checks of chilled and hot tanks, each shape against the
-// tank routine, the conductivity list of the radio choice, the coefficient method and the
-// inputs that leave no tank to compute.
-#include "mainwin/screens/screen_inputs.h"
+// The storage-tank screen: the band checks of chilled and hot tanks, each shape against a
+// thickness worked out by hand, the conductivity list of the radio choice, the coefficient
+// method and the inputs that leave no tank to compute.
+//
+// A tank of area A and water volume V, kept from Tst to Tend within H hours in a room at Tdb,
+// needs t = 1000 k (3.6 H A / (1000 V 4.186 L) - 1 / ha) mm (SI), with L = ln((Tst - Tdb) /
+// (Tend - Tdb)); inch-pound t = k (H A / (62.26 V L) - 1 / ha) in. Here the room is at 30 °C
+// (86 °F), the water starts at 5 (41 °F) and may reach 10 °C (50 °F): L = ln(25 / 20) = 0.22314.
 #include "mainwin/screens/storage_screen.h"
 #include "screens_support.h"
 
@@ -35,13 +39,6 @@ class StorageScreen : public Screens {
     Type(*VORNForm->StorTendEdit, Tend);
   }
   static std::string Answer() { return VORNForm->StorAnsLabel02->Caption(); }
-  // The answer the tank routine gives for these numbers (SI, typed ha).
-  static std::string Expected(long double Area, long double Volume, long double Tdb, long double Tst,
-                              long double Tend, long double k, long double ha, long double Hours) {
-    const long double h = CalcSurfaceCoef(ha, 99999, Tst, Tdb);
-    return screen_inputs::ThicknessAnswer(CalcTankThickness(Area, Volume, Tdb, Tst, Tend, k, h, Hours), "> 100",
-                                          "> 1000");
-  }
 };
 
 TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
@@ -49,9 +46,9 @@ TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   EXPECT_TRUE(f.StoragePanel->Visible());
   EXPECT_EQ(f.StorAnsUntLabel->Caption(), UnitLabels[2][4]);
   EXPECT_EQ(f.StorSqUntLabel01->Caption(), UnitLabels[2][7]);
-  const std::string box = Expected(BoxArea(3, 2, 1.5L), BoxVolume(3, 2, 1.5L), 30, 5, 10, 0.035L, 8, 24);
-  EXPECT_EQ(Answer(), box);
-  EXPECT_GT(StrToNum(box), 0);
+  // k 0.035, ha 8, 24 hours, full. Box 2 x 1.5 x 3 m: A = 2 (6 + 3 + 4.5) = 27 sq.m., V 9 cu.m.:
+  // t = 35 (2332.8 / 8406.6 - 0.125) = 5.34 mm, shown whole.
+  EXPECT_EQ(Answer(), "5");
   EXPECT_TRUE(f.StorSqPanel->Visible());
 
   Choose(*f.StorageComboBox, 1);
@@ -60,12 +57,15 @@ TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   EXPECT_EQ(Answer(), "N/A") << "no cylinder dimensions yet";
   Type(*f.StorCylDiaEdit, "1.2");
   Type(*f.StorCylLenEdit, "2.5");
-  EXPECT_EQ(Answer(), Expected(CylinderArea(1.2L, 2.5L), CylinderVolume(1.2L, 2.5L), 30, 5, 10, 0.035L, 8, 24));
+  // Cylinder 1.2 m across, 2.5 m long: A = pi x 1.2 x 3.1 = 11.687, V = 0.36 pi x 2.5 = 2.8274:
+  // 9.01 mm.
+  EXPECT_EQ(Answer(), "9");
 
   Choose(*f.StorageComboBox, 2);
   EXPECT_TRUE(f.StorSphPanel->Visible());
   Type(*f.StorSphDiaEdit, "1.8");
-  EXPECT_EQ(Answer(), Expected(SphereArea(1.8L), SphereVolume(1.8L), 30, 5, 10, 0.035L, 8, 24));
+  // Sphere 1.8 m across: A = 3.24 pi = 10.179, V = 5.832 pi / 6 = 3.0536: 6.42 mm.
+  EXPECT_EQ(Answer(), "6");
   SaveControl(f, "storage-screen");
   Choose(*f.StorageComboBox, 0);
 }
@@ -119,9 +119,10 @@ TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
 TEST_F(StorageScreen, InputsThatLeaveNoTankGiveNotAvailable) {
   TVORNForm& f = *VORNForm;
   const std::string full = Answer();
-  ASSERT_NE(full, "N/A");
+  ASSERT_EQ(full, "5");
   Type(*f.StorPercEdit, "50");
-  EXPECT_GT(StrToNum(Answer()), StrToNum(full)) << "half the water warms faster: more insulation";
+  // Half the water (4.5 cu.m.) warms faster: t = 35 (2332.8 / 4203.3 - 0.125) = 15.05 mm.
+  EXPECT_EQ(Answer(), "15") << "half the water warms faster: more insulation";
   for (const char* perc : {"0", "-10", ""}) {
     Type(*f.StorPercEdit, perc);
     EXPECT_EQ(Answer(), "N/A") << "percent '" << perc << "'";
@@ -157,7 +158,9 @@ TEST_F(StorageScreen, OverflowAndInchPoundAnswers) {
   PrepareStorageInputs();
   ChooseText(*f.StorKComboBox, KChillTable[1][1]);
   Type(*f.StorTimeEdit, "24");
-  EXPECT_NE(Answer().find('.'), std::string::npos) << Answer();
+  // The box read in feet (27 sq.ft, 9 cu.ft), k 0.139, ha 1.4:
+  // t = 0.139 (648 / (62.26 x 9 x 0.22314) - 0.7143) = 0.62 in.
+  EXPECT_EQ(Answer(), "0.62");
   Type(*f.StorTimeEdit, "1000000");
   EXPECT_EQ(Answer(), "> 100");
 }

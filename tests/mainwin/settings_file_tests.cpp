@@ -274,7 +274,7 @@ TEST_F(SettingsRun, RadioPairsReadAndWritten) {
   for (const Pair& p : pairs) {
     auto* first = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.first));
     auto* second = dynamic_cast<ui::RadioButton*>(ControlOf(p.form, p.second));
-    if (!first || !second) continue;  // the screen is still to come
+    ASSERT_TRUE(first && second) << p.form << " has no " << p.first << " and " << p.second;
     for (int stored : {p.firstValue, p.secondValue, 2, 7, -1}) {
       SCOPED_TRACE(std::string(p.key) + "=" + std::to_string(stored));
       Folder().Write("[" + std::string(p.section) + "]\r\n" + p.key + "=" + std::to_string(stored) + "\r\n");

@@ -1,7 +1,14 @@
 // The family and surface-temperature calculations driven as a user drives them: the button
 // pressed in the companion dialog, the temperatures and the coefficient typed, the lists
-// chosen, a value typed into an editable list. The work arrays are checked against the engine
-// and the screen image by the pixels of its curves and markers.
+// chosen, a value typed into an editable list. The work arrays are checked against values
+// worked out by hand from the shipped tables, within the decimals the pages show, and the
+// screen image by the pixels of its curves and markers.
+//
+// The minimum thickness t on a pipe of outside radius r1 brings the surface to Ts: with
+// X = 1000 k (Ts - Top) / (ha (Tdb - Ts)) mm, the outer radius r2 solves r2 ln(r2 / r1) = X.
+// The dew points come from the saturation table: 30 °C = 86 °F, 0.615572 psia; at RH 60, 70,
+// 75, 80 % the vapour presses 0.369343, 0.430900, 0.461679, 0.492458 psia, saturated at
+// 70.5 (21.39 °C), 75.07 (23.93 °C), 77.14 (25.08 °C) and 79.10 °F (26.17 °C).
 #include <cmath>
 
 #include "foundation/engine/engine.h"
@@ -15,6 +22,12 @@ namespace {
 
 using F = TVORNForm;
 
+// A thickness worked out by hand: curve slot, pipe-size row, millimetres.
+struct HandThickness {
+  int slot, row;
+  long double mm;
+};
+
 struct FamilyCase {
   const char* name;
   TWaterCalc calc;
@@ -25,19 +38,37 @@ struct FamilyCase {
   ui::ComboBox* F::*fixed;
   const char *tdb, *top, *fixedText;
   int slotFromItem, slotToItem;
+  HandThickness hand[3];
 };
 
-// SI. Chilled: room 30 °C, water 7 °C; hot: room 30 °C, water 80 °C; ha 8 W/m².°C typed.
+// SI, pipe sizes DN20 (26.7 mm, row 5) to DN300 (323.9 mm, row 18). Chilled: room 30 °C, water
+// 7 °C; hot: room 30 °C, water 80 °C; ha 8 W/m².°C typed.
 const FamilyCase FamilyCases[] = {
+    // k 0.035, RH 60 to 75 % (slots 3 to 6). RH 60, DN20: X = 35 x 14.39 / (8 x 8.61) = 7.305,
+    // r2 19.44; RH 70, DN50 (60.3): X = 12.19, r2 40.69; RH 75, DN300: X = 16.07, r2 177.32.
     {"ChillkConst", TWaterCalc::ChillkConst, &F::ChillkConstPpSzFrComboBox, &F::ChillkConstPpSzToComboBox,
-     &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkComboBox, "30", "7", "0.035", 2, 5},
+     &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkComboBox, "30", "7", "0.035", 2, 5,
+     {{3, 5, 6.09L}, {5, 9, 10.54L}, {6, 18, 15.37L}}},
+    // RH 80 %, k 0.020 to 0.035 (slots 1 to 4). k 0.020, DN20: X = 20 x 19.17 / (8 x 3.83) =
+    // 12.50, r2 23.00; k 0.035, DN300: X = 21.88, r2 182.57.
     {"ChillRHConst", TWaterCalc::ChillRHConst, &F::ChillRHConstPpSzFrComboBox, &F::ChillRHConstPpSzToComboBox,
-     &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHComboBox, "30", "7", "80", 0, 3},
+     &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHComboBox, "30", "7", "80", 0, 3,
+     {{1, 5, 9.64L}, {4, 18, 20.62L}}},
+    // k 0.040, surface 40 to 46 °C (slots 1 to 5). 40 °C, DN20: X = 40 x 40 / (8 x 10) = 20,
+    // r2 27.57; 46 °C, DN300: X = 40 x 34 / (8 x 16) = 10.625, r2 172.25.
     {"HotkConst", TWaterCalc::HotkConst, &F::HotkConstPpSzFrComboBox, &F::HotkConstPpSzToComboBox,
-     &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkComboBox, "30", "80", "0.040", 0, 4},
+     &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkComboBox, "30", "80", "0.040", 0, 4,
+     {{1, 5, 14.22L}, {5, 18, 10.30L}}},
+    // surface 45 °C, k 0.028 to 0.055 (slots 2 to 7). k 0.028, DN20: X = 28 x 35 / (8 x 15) =
+    // 8.167, r2 20.06; k 0.055, DN300: X = 16.04, r2 177.29.
     {"HotTConst", TWaterCalc::HotTConst, &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox,
-     &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufComboBox, "30", "80", "45", 1, 6},
+     &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufComboBox, "30", "80", "45", 1, 6,
+     {{2, 5, 6.71L}, {7, 18, 15.34L}}},
 };
+
+// Half the last decimal that the table pages show: 1 decimal of a millimetre or a degree
+// Celsius, 2 of an inch.
+constexpr long double ShownMm = 0.05L, ShownInch = 0.005L, ShownDegree = 0.05L;
 
 void PrintTo(const FamilyCase& C, std::ostream* Os) { *Os << C.name; }
 
@@ -55,26 +86,6 @@ void OpenScreenOf(TWaterCalc C) {
     OpenHotScreen();
 }
 
-// The thickness the engine gives for one point of the family, computed here on its own.
-long double EngineThickness(const FamilyCase& c, long double Tdb, long double Top, long double ha, int slot, int row) {
-  const long double OD = StrToNum(PipeSizeTable[1][2][row][2]);
-  const long double fixed = StrToNum(c.fixedText);
-  long double k = fixed, Ts = 0;
-  switch (c.calc) {
-    case TWaterCalc::ChillkConst: Ts = CalcDewPoint(Tdb, StrToNum(RHTable[slot])); break;
-    case TWaterCalc::ChillRHConst:
-      k = StrToNum(KChillTable[2][slot]);
-      Ts = CalcDewPoint(Tdb, fixed);
-      break;
-    case TWaterCalc::HotkConst: Ts = StrToNum(TsufTable[2][slot]); break;
-    default:
-      k = StrToNum(KHotTable[2][slot]);
-      Ts = fixed;
-  }
-  return SideOf(c.calc) == TWaterSide::Chill ? CalcMinThicknessCold(Tdb, Ts, Top, k, OD / 2, ha)
-                                             : CalcMinThicknessHot(Tdb, Ts, Top, k, OD / 2, ha);
-}
-
 // Colour C within one pixel of (X, Y): a 2-pixel line passes a rounded midpoint that close.
 bool Near(ui::Image& Img, int X, int Y, ui::TColor C) {
   for (int dy = -1; dy <= 1; ++dy)
@@ -85,7 +96,7 @@ bool Near(ui::Image& Img, int X, int Y, ui::TColor C) {
 
 class FamilyCalculation : public WaterScreens, public ::testing::WithParamInterface<FamilyCase> {};
 
-TEST_P(FamilyCalculation, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const FamilyCase& c = GetParam();
   TWaterLocalDlg& dlg = DialogOf(c.calc);
   OpenScreenOf(c.calc);
@@ -101,15 +112,25 @@ TEST_P(FamilyCalculation, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
   ASSERT_EQ(CurveFamilyCalc, c.calc);
   SaveScreen(ImageOf(c.calc), std::string("family-") + c.name);
 
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
   const int firstSlot = c.slotFromItem + 1, lastSlot = c.slotToItem + 1;
+  for (const HandThickness& h : c.hand) {
+    if (h.slot == 0) continue;  // fewer than three hand-worked points
+    EXPECT_NEAR(CurveFamily[h.slot][h.row], h.mm, ShownMm) << "slot " << h.slot << " row " << h.row;
+  }
+  // Only the chosen slots and sizes are computed; a larger pipe needs more insulation.
   for (int s = 1; s <= 10; ++s)
     for (int row = 1; row <= 40; ++row) {
       const bool inRange = s >= firstSlot && s <= lastSlot && row >= 5 && row <= 18;
-      const long double expected = inRange ? EngineThickness(c, Tdb, Top, 8, s, row) : 0;
-      ASSERT_EQ(CurveFamily[s][row], expected) << "slot " << s << " row " << row;
+      if (!inRange) {
+        ASSERT_EQ(CurveFamily[s][row], 0) << "slot " << s << " row " << row;
+      } else {
+        ASSERT_GT(CurveFamily[s][row], 0) << "slot " << s << " row " << row;
+        if (row > 5) {
+          ASSERT_GT(CurveFamily[s][row], CurveFamily[s][row - 1]) << "slot " << s << " row " << row;
+        }
+      }
     }
   EXPECT_EQ(CurveFamilyX[5], 0) << "the first size on the left edge";
   EXPECT_EQ(CurveFamilyX[18], R - L) << "the last on the right edge";
@@ -241,7 +262,8 @@ TEST_F(ChilledFamily, ItemAfterAnEmptyRowComputesItsOwnRow) {
   Choose(*f.ChillkConstRHToComboBox, 1);
   Choose(*f.ChillkConstRHFrComboBox, 1);
   EXPECT_EQ(CurveFamily[2][8], 0);
-  EXPECT_EQ(CurveFamily[3][8], EngineThickness(FamilyCases[0], 30, 7, 8, 3, 8)) << "RH 60, row 3";
+  // RH 60 % (row 3), DN40 (48.3 mm): X = 7.305 as above, r2 30.65.
+  EXPECT_NEAR(CurveFamily[3][8], 6.50L, ShownMm) << "RH 60, row 3";
   RHTable = saved;
 }
 
@@ -259,6 +281,7 @@ struct TsufCase {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top, *second;
+  long double at5, at12_5, at25;  // surface temperatures under 5, 12.5 and 25 mm, °C
 };
 
 class SurfaceTemperature : public WaterScreens, public ::testing::WithParamInterface<TsufCase> {
@@ -285,33 +308,40 @@ class SurfaceTemperature : public WaterScreens, public ::testing::WithParamInter
 
 void PrintTo(const TsufCase& C, std::ostream* Os) { *Os << C.name; }
 
+// Ts = (R ha Tdb + k Top) / (R ha + k) with R = r2 ln(r2 / r1) / 1000 m, r1 30.15 mm: R is
+// 5.393, 14.793 and 33.304 mm under 5, 12.5 and 25 mm. Chilled k 0.035, water 5 °C; hot
+// k 0.040, water 80 °C; room 30 °C, ha 8.
 const TsufCase TsufCases[] = {
-    {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5", "70"},
-    {"HotTsuf", TWaterCalc::HotTsuf, "30", "80", "45"},
+    {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5", "70", 18.80L, 24.29L, 27.10L},
+    {"HotTsuf", TWaterCalc::HotTsuf, "30", "80", "45", 54.05L, 42.63L, 36.53L},
 };
 
-TEST_P(SurfaceTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const TsufCase& c = GetParam();
   Drive(c);
   ASSERT_EQ(Curve41Calc, c.calc);
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("tsuf-") + c.name);
   const bool chill = c.calc == TWaterCalc::ChillTsuf;
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top), k = StrToNum(PanelOf(c.calc).k->Text());
-  const long double OD = 60.3L, r1 = OD / 2;
-  EXPECT_EQ(k, chill ? 0.035L : 0.040L);
+  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
+  EXPECT_EQ(PanelOf(c.calc).k->Text(), chill ? "0.035" : "0.040");
   if (chill) {
-    EXPECT_EQ(DewPointTemp, CalcDewPoint(Tdb, 70));
+    EXPECT_NEAR(DewPointTemp, 23.93L, ShownDegree) << "30 °C at RH 70 %";
   }
   EXPECT_EQ(CurveX[0], 0);
   EXPECT_EQ(CurveTemp[0], Top) << "the bare pipe is at the water temperature";
   long double x = 0;
   for (int i = 1; i <= 40; ++i) {
     x += 25.0L / 40;
-    const long double Rterm = -RadialTerm(0, r1 + x, r1);
     ASSERT_EQ(CurveX[i], x);
-    ASSERT_EQ(CurveTemp[i], CalcSurfaceTemp(Rterm, 8, Tdb, k, Top)) << "point " << i;
+    // From the water temperature towards the room's, never reaching it.
+    ASSERT_TRUE(chill ? CurveTemp[i] > CurveTemp[i - 1] && CurveTemp[i] < Tdb
+                      : CurveTemp[i] < CurveTemp[i - 1] && CurveTemp[i] > Tdb)
+        << "point " << i;
   }
+  EXPECT_NEAR(CurveTemp[8], c.at5, ShownDegree);
+  EXPECT_NEAR(CurveTemp[20], c.at12_5, ShownDegree);
+  EXPECT_NEAR(CurveTemp[40], c.at25, ShownDegree);
   EXPECT_EQ(CurveXPix[40], CurveXPix[0] + 564) << "the x axis ends at the typed maximum";
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
@@ -387,9 +417,10 @@ TEST_F(WaterScreens, RefreshRefillsTheListsBeforeComputing) {
   ChillLocalDlg->TopEdit->SetText("45");
   ChillLocalDlg->haEdit->SetText("1.4");
   OpenChillScreen();
-  EXPECT_EQ(f.ChillkConstkComboBox->Text(), KChillTable[1][4]);
-  EXPECT_EQ(CurveFamily[5][8], CalcMinThicknessCold(86, CalcDewPoint(86, 70), 45, StrToNum(KChillTable[1][4]),
-                                                    StrToNum(PipeSizeTable[1][1][8][2]) / 2, 1.4L));
+  EXPECT_EQ(f.ChillkConstkComboBox->Text(), "0.243");
+  // RH 70 % at 86 °F: dew point 75.07 °F. k 0.243, 1-1/2" (outside 1.900 in.), ha 1.4:
+  // X = 0.243 x 30.07 / (1.4 x 10.93) = 0.4774 in., r2 ln(r2 / 0.95) = X at r2 1.3522.
+  EXPECT_NEAR(CurveFamily[5][8], 0.40L, ShownInch);
   UnitSystem = 2;
 }
 

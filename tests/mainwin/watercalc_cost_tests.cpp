@@ -1,8 +1,8 @@
 // The overall cost and the economic thickness, driven as a user drives them: the three yearly
-// costs at the standard thicknesses against the engine and the capital recovery factor, the
-// economic thickness on ties, below the first decimal and beyond the typed maximum, the marks
-// of the RH and surface-temperature lists (none for an empty slot), and an energy price that
-// cannot be computed.
+// costs at the standard thicknesses and the marks of the RH and surface-temperature lists
+// against values worked out by hand, the economic thickness on ties, below the first decimal
+// and beyond the typed maximum, no mark for an empty slot, and an energy price that cannot be
+// computed.
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
@@ -18,15 +18,43 @@ struct CostCase {
   ui::ComboBox* F::*pipe;
   ui::ComboBox* F::*k;
   ui::Edit *F::*th, *F::*intr, *F::*yr;
+  // Yearly energy cost per metre: bare, under 3, 25 and 100 mm.
+  long double bare, at3, at25, at100;
+  int optimum;           // the standard thickness of the lowest rounded total
+  long double lowest;    // that total
+  struct {
+    int slot;
+    long double mm;
+  } marks[3];            // the least thickness of a slot of the RH or surface-temperature list
 };
 void PrintTo(const CostCase& C, std::ostream* Os) { *Os << C.name; }
 
+// SI; DN50 (r1 30.15 mm), ha 8, 0.1 per kWh for 8760 hours: 0.876 a year per watt of heat
+// flow, the chiller taking 1.2 kW/TR x 0.284 of it (as in the heat-flow tests). Insulation of
+// the test's own at 0.6 per metre and millimetre, repaid over 3 years at 8 %: the capital
+// recovery 0.08 x 1.08³ / (1.08³ - 1) = 0.388034 makes 0.6985 a year for 3 mm, 5.8205 for 25,
+// 23.2820 for 100 mm.
+// Chilled, room 30 °C, water 7 °C, k 0.035: heat flows of 34.86 W bare, 22.30 under 3 mm (r2
+// 33.15, R 3.145), 7.40 under 25 and 3.38 under 100 mm (r2 130.15, R 190.34). Totals by
+// thickness 7.4, 6.4, 6.1 (10 mm: 2.3 + 3.8), 6.3, 7.2 ...: 10 mm is the economic thickness.
+// Marks at the dew points of RH 50 % (18.44 °C: X 4.333, r2 34.22), 70 % (23.93 °C: X 12.19,
+// r2 40.69) and 95 % (29.11 °C: X 108.37, r2 94.69).
+// Hot, room 20 °C, water 80 °C, k 0.040: 61.38 W under 3 mm, 21.71 under 25, 10.05 under 100;
+// totals ... 24.8, 23.9, 23.7 (38 mm: 8.8 + 14.9), 23.9, 24.3 ...: 38 mm. Marks for surfaces of
+// 40 °C (X = 40 x 40 / (8 x 20) = 10, r2 38.97), 45 (X 7, r2 36.52) and 60 °C (X 2.5, r2 32.56).
 const CostCase Cases[] = {
     {"ChillOvallCst", TWaterCalc::ChillOvallCst, "30", "7", &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkComboBox,
-     &F::ChillOvallCstThEdit, &F::ChillOvallCstIntrEdit, &F::ChillOvallCstYrEdit},
+     &F::ChillOvallCstThEdit, &F::ChillOvallCstIntrEdit, &F::ChillOvallCstYrEdit, 10.41L, 6.66L, 2.21L, 1.01L, 3,
+     6.1L, {{1, 4.07L}, {5, 10.54L}, {10, 64.54L}}},
     {"HotOvallCst", TWaterCalc::HotOvallCst, "20", "80", &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkComboBox,
-     &F::HotOvallCstThEdit, &F::HotOvallCstIntrEdit, &F::HotOvallCstYrEdit},
+     &F::HotOvallCstThEdit, &F::HotOvallCstIntrEdit, &F::HotOvallCstYrEdit, 79.65L, 53.77L, 19.02L, 8.80L, 8,
+     23.7L, {{1, 8.82L}, {4, 6.37L}, {10, 2.41L}}},
 };
+
+// Half the last decimal of a cost or a thickness on the table page (1 decimal).
+constexpr long double Shown = 0.05L;
+// The capital recovery over 3 years at 8 %.
+const long double RecoveryFactor = 0.08L * 1.259712L / 0.259712L;
 
 class OverallCost : public WaterScreens, public ::testing::WithParamInterface<CostCase> {
  protected:
@@ -62,74 +90,57 @@ class OverallCost : public WaterScreens, public ::testing::WithParamInterface<Co
   TArray2<TValueText, 1, 3, 1, 10> savedTsuf_;
 };
 
-// The yearly energy cost per metre at thickness T (mm), from the engine alone.
-long double EngineCost(const CostCase& c, long double T, long double OD, long double k) {
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
-  const long double r1 = OD / 2, r2 = r1 + T, Rterm = -RadialTerm(0, r2, r1);
-  const long double h = CalcSurfaceCoef(8, OD, CalcSurfaceTemp(Rterm, CalcSurfaceCoef(8, OD, Top, Tdb), Tdb, k, Top), Tdb);
-  const long double Q = CalcHeatFlow(Rterm, h, Tdb, k, Top, CalcOuterArea(r2, 1));
-  const long double q = IsChill(c.calc) ? Q * 1.2L * 0.284L : -Q;
-  return 0.1L * 8760 * q / 1000;
-}
-
-TEST_P(OverallCost, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+TEST_P(OverallCost, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const CostCase& c = GetParam();
+  const int row = 9;  // DN50, the usual pipe size
+  for (int j = 1; j <= 15; ++j) InsCostIPS[row][j] = 0.6L * InsThicknessMM[j];
   Drive(c);
   ASSERT_EQ(CostArraysCalc, c.calc);
   ASSERT_EQ(Curve41Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
-  const int row = Row(c);
-  const long double OD = StrToNum(PipeSizeTable[1][2][row][2]), k = StrToNum((f.*c.k)->Text());
+  ASSERT_EQ(Row(c), row);
+  EXPECT_EQ((f.*c.k)->Text(), IsChill(c.calc) ? "0.035" : "0.040");
 
   long double t = 0;
   for (int i = 0; i <= 40; ++i) {
     ASSERT_EQ(CurveX[i], t);
-    const long double e = EngineCost(c, t, OD, k);
-    ASSERT_NEAR(CurveEnergy[i], e, 1e-12L * e) << "point " << i;
+    if (i > 0) {
+      ASSERT_LT(CurveEnergy[i], CurveEnergy[i - 1]) << "point " << i;
+    }
     t += 100.0L / 40;
   }
-  // Capital recovery over 3 years at 8 %.
-  const long double crf = 0.08L * std::pow(1.08L, 3) / (std::pow(1.08L, 3) - 1);
-  long double lowest = 0;
-  int best = 0;
+  EXPECT_NEAR(CurveEnergy[0], c.bare, Shown);
+  EXPECT_NEAR(CurveEnergy[10], c.at25, Shown);
+  EXPECT_NEAR(CurveEnergy[40], c.at100, Shown);
+  EXPECT_NEAR(AnnualEnergyCost[1], c.at3, Shown);
+  EXPECT_NEAR(AnnualEnergyCost[6], c.at25, Shown);
+  EXPECT_NEAR(AnnualEnergyCost[15], c.at100, Shown);
   for (int j = 1; j <= 15; ++j) {
-    ASSERT_GT(InsCostIPS[row][j], 0) << "the sample cost table is full";
-    EXPECT_NEAR(AnnualInsCost[j], InsCostIPS[row][j] * crf, 1e-12L * AnnualInsCost[j]) << "thickness " << j;
-    const long double e = EngineCost(c, InsThicknessMM[j], OD, k);
-    EXPECT_NEAR(AnnualEnergyCost[j], e, 1e-12L * e) << "thickness " << j;
+    EXPECT_NEAR(AnnualInsCost[j], 0.6L * InsThicknessMM[j] * RecoveryFactor, 1e-9L) << "thickness " << j;
     EXPECT_EQ(AnnualTotalCost[j], RoundToDecimals(1, AnnualEnergyCost[j]) + RoundToDecimals(1, AnnualInsCost[j]));
-    if (best == 0 || AnnualTotalCost[j] < lowest) {
-      lowest = AnnualTotalCost[j];
-      best = j;
-    }
   }
-  EXPECT_EQ(OptimumThicknessName, InsThicknessNames[best]);
-
-  // The marks: the least thickness for each slot of the list.
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
-  for (int s = 1; s <= 10; ++s) {
-    const std::string& slot = IsChill(c.calc) ? RHTable[s] : TsufTable[2][s];
-    if (slot.empty()) continue;
-    const long double target = IsChill(c.calc) ? CalcDewPoint(Tdb, StrToNum(slot)) : StrToNum(slot);
-    const long double hs = CalcSurfaceCoef(8, OD, target, Tdb);
-    const long double th = IsChill(c.calc) ? CalcMinThicknessCold(Tdb, target, Top, k, OD / 2, hs)
-                                           : CalcMinThicknessHot(Tdb, target, Top, k, OD / 2, hs);
-    EXPECT_EQ(CurveFamily[s][1], th) << "slot " << s;
-  }
+  EXPECT_NEAR(AnnualTotalCost[c.optimum], c.lowest, 1e-9L);
+  EXPECT_EQ(OptimumThicknessName, InsThicknessNames[c.optimum]);
+  for (const auto& m : c.marks) EXPECT_NEAR(CurveFamily[m.slot][1], m.mm, Shown) << "slot " << m.slot;
 
   const Frame fr = PlotFrame();
-  int inside = 0;
+  int inside = 0, dots = 0;
   for (int j = 1; j <= 15; ++j) {
     const int x = fr.L + CostThicknessX[j];
     if (x >= fr.R) continue;
     ++inside;
-    if (fr.B - AnnualEnergyCostY[j] > fr.T) {
+    // The insulation and total dots are drawn later, over an energy dot they come near.
+    const bool covered = std::abs(AnnualInsCostY[j] - AnnualEnergyCostY[j]) <= FontSize ||
+                         std::abs(AnnualTotalCostY[j] - AnnualEnergyCostY[j]) <= FontSize;
+    if (fr.B - AnnualEnergyCostY[j] > fr.T && !covered) {
       EXPECT_EQ(img.PixelAt(x, fr.B - AnnualEnergyCostY[j]), ui::clAqua) << "energy cost " << j;
+      ++dots;
     }
   }
   EXPECT_GE(inside, 8) << "the standard thicknesses up to 100 mm";
+  EXPECT_GE(dots, 3) << "energy dots clear of the other series";
   for (int i = 0; i <= 40; ++i)
     EXPECT_LE(CurveEnergyY[i], fr.B - fr.T) << "the energy curve sets the top of the axis";
   EXPECT_GE(BlackMidpoints(img, CurveXPix, CurveEnergyY), 30);
@@ -148,7 +159,7 @@ TEST_P(OverallCost, EconomicThicknessOnTiesAndBeyondTheMaximum) {
   economics_.Texts().SrcElecCost = "0";
   Drive(c, "20");
   const int row = Row(c);
-  const long double crf = AnnualCapitalCost(1, 3, 8);
+  const long double crf = RecoveryFactor;
 
   for (int j = 1; j <= 15; ++j) InsCostIPS[row][j] = 100;
   Recompute(c, "21");

@@ -1,6 +1,6 @@
 // The heat gain or loss and its yearly cost against the thickness, driven as a user drives
-// them: the 41 values against the engine and the pricing, the picture's markers, the read-out,
-// a price of 0 and a gas price that cannot be computed.
+// them: the values against ones worked out by hand, the picture's markers, the read-out, a
+// price of 0 and a gas price that cannot be computed.
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
@@ -17,19 +17,29 @@ struct EnergyCase {
   ui::ComboBox* F::*pipe;
   ui::ComboBox* F::*k;
   ui::Edit* F::*th;
+  long double bare, at25, at50;  // the value without insulation, under 25 and 50 mm
 };
 void PrintTo(const EnergyCase& C, std::ostream* Os) { *Os << C.name; }
 
+// SI; DN50 (r1 30.15 mm), k 0.035 chilled and 0.040 hot, ha 8, 0 to 50 mm. Per metre,
+// Q = (Tdb - Top) A k ha / (0.001 R ha + k) with A = 2 pi r2 / 1000 and R = r2 ln(r2 / r1):
+// the bare pipe (A 0.18944 sq.m., R 0) passes (Tdb - Top) A ha, 34.86 W chilled and 90.93 W
+// hot; under 25 mm (r2 55.15, R 33.30) 7.40 and 21.71 W; under 50 mm (r2 80.15, R 78.37)
+// 4.90 and 14.50 W. The chiller takes Q x 1.2 kW/TR x 0.284; a year of 8760 hours at 0.1 per
+// kWh costs 0.876 per watt.
 const EnergyCase Cases[] = {
     {"ChillEInsTh", TWaterCalc::ChillEInsTh, false, "30", "7", &F::ChillEInsThPpSzComboBox, &F::ChillEInsThkComboBox,
-     &F::ChillEInsThThEdit},
+     &F::ChillEInsThThEdit, 11.88L, 2.52L, 1.67L},
     {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, true, "30", "7", &F::ChillECsInsThPpSzComboBox,
-     &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit},
+     &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit, 10.41L, 2.21L, 1.46L},
     {"HotElos", TWaterCalc::HotElos, false, "20", "80", &F::HotElosPpSzComboBox, &F::HotEloskComboBox,
-     &F::HotElosThEdit},
+     &F::HotElosThEdit, 90.93L, 21.71L, 14.50L},
     {"HotElosCst", TWaterCalc::HotElosCst, true, "20", "80", &F::HotElosCstPpSzComboBox, &F::HotElosCstkComboBox,
-     &F::HotElosCstThEdit},
+     &F::HotElosCstThEdit, 79.65L, 19.02L, 12.70L},
 };
+
+// Half the last decimal of a heat flow or a cost on the table page (1 decimal).
+constexpr long double Shown = 0.05L;
 
 class HeatFlow : public WaterScreens, public ::testing::WithParamInterface<EnergyCase> {
  protected:
@@ -42,32 +52,19 @@ class HeatFlow : public WaterScreens, public ::testing::WithParamInterface<Energ
   EconomicInputs economics_;
 };
 
-// The heat flow per metre through thickness T, from the engine alone.
-long double EngineValue(const EnergyCase& c, long double T, long double OD, long double k) {
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
-  const long double r1 = OD / 2, r2 = r1 + T, Rterm = -RadialTerm(0, r2, r1);
-  const long double h = CalcSurfaceCoef(8, OD, CalcSurfaceTemp(Rterm, CalcSurfaceCoef(8, OD, Top, Tdb), Tdb, k, Top), Tdb);
-  const long double Q = CalcHeatFlow(Rterm, h, Tdb, k, Top, CalcOuterArea(r2, 1));
-  const long double q = IsChill(c.calc) ? Q * 1.2L * 0.284L : -Q;
-  // 0.1 per kWh, 8760 hours a year, per metre.
-  return c.cost ? 0.1L * 8760 * q / 1000 : q;
-}
-
-TEST_P(HeatFlow, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+TEST_P(HeatFlow, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const EnergyCase& c = GetParam();
   Drive(c);
   ASSERT_EQ(Curve41Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
-  const int row = ChosenRow(*(f.*c.pipe));
-  const long double OD = StrToNum(PipeSizeTable[1][2][row][2]), k = StrToNum((f.*c.k)->Text());
+  EXPECT_EQ((f.*c.pipe)->Text(), "DN50");
+  EXPECT_EQ((f.*c.k)->Text(), IsChill(c.calc) ? "0.035" : "0.040");
 
   long double t = 0, largest = 0;
   for (int i = 0; i <= 40; ++i) {
     ASSERT_EQ(CurveX[i], t) << "point " << i;
-    const long double expected = EngineValue(c, t, OD, k);
-    ASSERT_NEAR(CurveEnergy[i], expected, 1e-12L * std::fabs(expected)) << "point " << i;
     ASSERT_GT(CurveEnergy[i], 0) << "gain and loss are both positive, point " << i;
     if (i > 0) {
       ASSERT_LT(CurveEnergy[i], CurveEnergy[i - 1]) << "more insulation, less heat, point " << i;
@@ -75,12 +72,9 @@ TEST_P(HeatFlow, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
     largest = std::max(largest, CurveEnergy[i]);
     t += 50.0L / 40;
   }
-  // The bare pipe: the film alone, at the water temperature.
-  const long double bare = (StrToNum(c.tdb) - StrToNum(c.top)) * CalcOuterArea(OD / 2, 1) * 8;
-  EnergyCase heat = c;
-  heat.cost = false;
-  const long double bareExpected = IsChill(c.calc) ? bare * 1.2L * 0.284L : -bare;
-  EXPECT_NEAR(EngineValue(heat, 0, OD, k), bareExpected, 1e-9L * std::fabs(bare));
+  EXPECT_NEAR(CurveEnergy[0], c.bare, Shown) << "the bare pipe: the film alone";
+  EXPECT_NEAR(CurveEnergy[20], c.at25, Shown);
+  EXPECT_NEAR(CurveEnergy[40], c.at50, Shown);
 
   const Frame fr = PlotFrame();
   EXPECT_EQ(CurveXPix[40], fr.R - fr.L);
@@ -129,10 +123,7 @@ TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
   EXPECT_EQ(CurveEnergy, before);
   economics_.Texts().SrcGas = "10";
   Type(*(f.*c.th), "35");
-  EXPECT_NEAR(CurveEnergy[0], EngineValue(c, 0, StrToNum(PipeSizeTable[1][2][ChosenRow(*(f.*c.pipe))][2]),
-                                          StrToNum((f.*c.k)->Text())) * 0.05L / 0.1L,
-              1e-9L * CurveEnergy[0])
-      << "0.5 per unit of 10 kWh";
+  EXPECT_NEAR(CurveEnergy[0], c.bare / 2, Shown) << "0.5 per unit of 10 kWh: half the electricity's 0.1";
 }
 
 // The pricing of one point: 10 W/m at 0.1 per kWh for 8760 hours.

@@ -1,7 +1,7 @@
 // The water temperature along a flowing line and in a standing line, driven as a user drives
-// them: the curve against the engine and against the exponential approach to the room
-// temperature, the picture's markers and reference lines, the read-out, the track-bar hint and
-// the refused inputs.
+// them: the curve against values worked out by hand and against the exponential approach to
+// the room temperature, the picture's markers and reference lines, the read-out, the track-bar
+// hint and the refused inputs.
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;
@@ -21,20 +21,30 @@ struct TlineCase {
   ui::Edit* F::*len;
   ui::Edit* F::*flow;
   ui::TrackBar* F::*hours;
+  long double quarter, half, whole;  // the water temperature at a quarter, half, all of the x range
 };
 void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
 
-// SI; DN50 (outside 60.3 mm), 25 mm of the fourth conductivity, ha 8 typed.
+// SI; DN50 (outside 60.3, inside 52.48 mm), 25 mm of the fourth conductivity (0.035 chilled,
+// 0.040 hot), ha 8 typed, room 30 °C. With r1 30.15, r2 55.15 mm and R = r2 ln(r2 / r1) =
+// 33.30 mm, D = 0.001 R ha + k is 0.3014 (chilled) and 0.3064 (hot).
+// Flowing, 0.5 cu.m./hr. (m = 0.1389 kg/s, cp 4186) over A = 2 pi r2 L / 1000 sq.m.:
+// T = Top + (Tdb - Top) (1 - exp(-A k ha / (m cp D))), at 500, 1000 and 2000 m.
+// Standing: Y = 7200000 r2 H k ha / (ri² 1000 x 4186 D) with ri 26.24 mm, T = Tdb + (Top - Tdb)
+// / exp(Y), after 3, 6 and 12 hours.
 const TlineCase Cases[] = {
     {"ChillTln", TWaterCalc::ChillTln, false, "30", "7", &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
-     &F::ChillTlnThEdit, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr},
+     &F::ChillTlnThEdit, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr, 12.56L, 16.78L, 22.40L},
     {"HotTln", TWaterCalc::HotTln, false, "30", "80", &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox, &F::HotTlnThEdit,
-     &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr},
+     &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr, 66.63L, 56.83L, 44.40L},
     {"ChillTtime", TWaterCalc::ChillTtime, true, "30", "7", &F::ChillTtimePpSzComboBox, &F::ChillTtimekComboBox,
-     &F::ChillTtimeThEdit, nullptr, nullptr, &F::ChillTtimehrTrackBar},
+     &F::ChillTtimeThEdit, nullptr, nullptr, &F::ChillTtimehrTrackBar, 14.33L, 19.33L, 25.05L},
     {"HotTtime", TWaterCalc::HotTtime, true, "30", "80", &F::HotTtimePpSzComboBox, &F::HotTtimekComboBox,
-     &F::HotTtimeThEdit, nullptr, nullptr, &F::HotTtimehrTrackBar},
+     &F::HotTtimeThEdit, nullptr, nullptr, &F::HotTtimehrTrackBar, 62.47L, 51.09L, 38.90L},
 };
+
+// Half the last decimal of a temperature on the table page (1 decimal).
+constexpr long double ShownDegree = 0.05L;
 
 class WaterTemperature : public WaterScreens, public ::testing::WithParamInterface<TlineCase> {
  protected:
@@ -48,7 +58,7 @@ class WaterTemperature : public WaterScreens, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(WaterTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
+TEST_P(WaterTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const TlineCase& c = GetParam();
   Drive(c);
   ASSERT_EQ(Curve41Calc, c.calc);
@@ -56,12 +66,9 @@ TEST_P(WaterTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
 
-  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top), k = StrToNum((f.*c.k)->Text());
-  const int row = ChosenRow(*(f.*c.pipe));
-  const long double OD = StrToNum(PipeSizeTable[1][2][row][2]), ID = StrToNum(PipeSizeTable[1][2][row][3]);
-  ASSERT_EQ(OD, 60.3L);
-  const long double r1 = OD / 2, r2 = r1 + 25, Rterm = -RadialTerm(0, r2, r1);
-  const long double h = CalcSurfaceCoef(8, OD, CalcSurfaceTemp(Rterm, CalcSurfaceCoef(8, OD, Top, Tdb), Tdb, k, Top), Tdb);
+  const long double Tdb = StrToNum(c.tdb), Top = StrToNum(c.top);
+  EXPECT_EQ((f.*c.pipe)->Text(), "DN50");
+  EXPECT_EQ((f.*c.k)->Text(), IsChill(c.calc) ? "0.035" : "0.040");
   EXPECT_EQ(CurveX[0], 0);
   EXPECT_EQ(CurveTemp[0], Top) << "the curve starts at the water temperature";
   const long double step = c.byTime ? 12.0L / 40 : 2000.0L / 40;
@@ -69,9 +76,6 @@ TEST_P(WaterTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
   for (int i = 1; i <= 40; ++i) {
     x += step;
     ASSERT_EQ(CurveX[i], x) << "point " << i;
-    const long double expected = c.byTime ? CalcLineTempAfterTime(Rterm, h, Tdb, k, Top, r2, ID / 2, x)
-                                          : CalcLineTempAtLength(Rterm, h, Tdb, k, Top, CalcOuterArea(r2, x), 0.5L);
-    ASSERT_EQ(CurveTemp[i], expected) << "point " << i;
     // Every point starts from Top: the distance to the room air shrinks exponentially with
     // length or time, never passing it.
     const long double fraction = (CurveTemp[i] - Tdb) / (Top - Tdb);
@@ -80,6 +84,9 @@ TEST_P(WaterTemperature, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
     if (i == 1) rate = std::log(fraction) / x;
     EXPECT_NEAR(std::log(fraction) / x, rate, 1e-9L * std::fabs(rate)) << "point " << i;
   }
+  EXPECT_NEAR(CurveTemp[10], c.quarter, ShownDegree);
+  EXPECT_NEAR(CurveTemp[20], c.half, ShownDegree);
+  EXPECT_NEAR(CurveTemp[40], c.whole, ShownDegree);
 
   const Frame fr = PlotFrame();
   EXPECT_EQ(CurveXPix[0], 0);

@@ -16,6 +16,7 @@
 #include "platform/qt/canvas_qt.h"
 #include "platform/wmf_writer.h"
 #include "tests/platform/graphics_support.h"
+#include "tests/support/tools.h"
 
 using namespace ui;
 
@@ -29,7 +30,7 @@ struct Word {
 
 // Boxes of the words equal to `word` on the first page.
 std::vector<Word> FindWord(const std::string& pdf, const std::string& word) {
-  const std::string html = gfxtest::RunTool("pdftotext", {"-bbox", pdf, "-"});
+  const std::string html = testsupport::RunTool("pdftotext", {"-bbox", pdf, "-"});
   std::vector<Word> found;
   const std::regex re(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it) {
@@ -88,7 +89,7 @@ TEST(Printer, LandscapeJobWritesOnePageWithTitleAndTextWhereTheMillimetresSay) {
   EXPECT_NE(pdf.find("/print/Heat loss table-"), std::string::npos) << pdf;
   EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_FALSE(Printer::Instance().Printing());
-  const std::string info = gfxtest::RunTool("pdfinfo", {pdf});
+  const std::string info = testsupport::RunTool("pdfinfo", {pdf});
   EXPECT_EQ(InfoField(info, "Title"), "Heat loss table");
   EXPECT_EQ(InfoField(info, "Pages"), "1");
   double w = 0, h = 0;
@@ -110,7 +111,7 @@ TEST(Printer, PortraitJobAndRunningNumbers) {
   ASSERT_FALSE(a.empty());
   ASSERT_FALSE(b.empty());
   EXPECT_NE(a, b);
-  const std::string info = gfxtest::RunTool("pdfinfo", {b});
+  const std::string info = testsupport::RunTool("pdfinfo", {b});
   double w = 0, h = 0;
   ASSERT_EQ(std::sscanf(InfoField(info, "Page size").c_str(), "%lf x %lf", &w, &h), 2) << info;
   EXPECT_LT(w, h);
@@ -172,7 +173,7 @@ TEST(Printer, AbortEndsAFailedJobSoTheNextCanStart) {
   EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(folder) + "/Aborted-1.pdf"));
   const std::string pdf = PrintMarker(TPrinterOrientation::Portrait, "After abort", 200, 280, 20, 20);
   ASSERT_FALSE(pdf.empty());
-  EXPECT_EQ(InfoField(gfxtest::RunTool("pdfinfo", {pdf}), "Pages"), "1");
+  EXPECT_EQ(InfoField(testsupport::RunTool("pdfinfo", {pdf}), "Pages"), "1");
   EXPECT_EQ(FindWord(pdf, "Marker").size(), 1u);
 }
 
@@ -222,7 +223,7 @@ TEST(Printer, MetafileAndBitmapPrintOnThePage) {
 }
 
 TEST(Printer, WithoutPrintersTheDialogOffersAPdfFileInTheHomeFolder) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+  ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty()) << "the tests' environment names no print server";
   const std::string home = gfxtest::ScratchDir("home");
   const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   const std::string savedPdf = std::getenv("VORN_PRINT_TO_PDF");

@@ -1,8 +1,6 @@
 #include "tests/platform/graphics_support.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStringList>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,15 +26,6 @@ QImage WhiteImage(int w, int h) {
 }
 
 ui::TColor Pixel(const QImage& img, int x, int y) { return ui::FromQColor(img.pixelColor(x, y)); }
-
-std::string RunTool(const std::string& program, const std::vector<std::string>& args) {
-  QStringList list;
-  for (const auto& a : args) list << QString::fromStdString(a);
-  QProcess p;
-  p.start(QString::fromStdString(program), list);
-  if (!p.waitForFinished(30000)) return {};
-  return p.readAllStandardOutput().toStdString();
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -12,8 +12,6 @@ std::string ScratchDir(const std::string& name);
 // A white image at 96 dpi.
 QImage WhiteImage(int w, int h);
 ui::TColor Pixel(const QImage& img, int x, int y);
-// Standard output of a command run without a shell; empty when it cannot run.
-std::string RunTool(const std::string& program, const std::vector<std::string>& args);
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::string& bytes);
 

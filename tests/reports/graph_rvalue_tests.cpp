@@ -48,7 +48,7 @@ class RValuePages : public GraphPages {
     const std::string pdf = ui::Printer::Instance().LastOutputFile();
     EXPECT_NE(pdf, before) << "no page printed";
     if (!LookName.empty())
-      std::system(("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + (OutputDir() / LookName).string() + "'").c_str());
+      testsupport::RunTool("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, (OutputDir() / LookName).string()});
     return ReadPdf(pdf == before ? std::string() : pdf);
   }
 };

@@ -18,6 +18,7 @@
 #include "tests/foundation/state_support.h"
 #include "tests/mainwin/water_drive.h"
 #include "tests/mainwin/watercalc_support.h"
+#include "tests/support/tools.h"
 
 namespace graph_test {
 
@@ -112,8 +113,6 @@ class GraphPages : public WaterScreens {
  protected:
   void SetUp() override {
     WaterScreens::SetUp();
-    if (!statetest::HaveTool("pdftotext") || !statetest::HaveTool("pdftoppm"))
-      GTEST_SKIP() << "poppler-utils are not installed";
   }
 
   // Presses the screen's PRINT button; the PDF written, empty when the job did not end.
@@ -168,7 +167,7 @@ class GraphPages : public WaterScreens {
     const std::string pdf = PressPrint(Side);
     EXPECT_FALSE(pdf.empty()) << "no page printed";
     if (!LookName.empty() && !pdf.empty())
-      std::system(("pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + (OutputDir() / LookName).string() + "'").c_str());
+      testsupport::RunTool("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, (OutputDir() / LookName).string()});
     return ReadPdf(pdf);
   }
 };

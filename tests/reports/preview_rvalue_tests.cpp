@@ -95,11 +95,22 @@ TEST_F(RValuePreview, ConductivityLineAndValuesOfBothModes) {
   }
 }
 
-// Forty tubes: the preview grows, the print runs on two pages (25 + 15 tube rows).
+// Forty tubes (a size table of the test's own, SI): the preview grows, the print runs on two
+// pages (25 + 15 tube rows).
 TEST_F(RValuePreview, LongTubeRangeContinuesOnAFurtherPage) {
+  InsSheetTable[2] = {};
+  InsTubeIDTable[2] = {};
+  InsTubeThickTable[2] = {};
+  const char* walls[2] = {"9", "13"};
+  for (int i = 1; i <= 2; ++i) InsSheetTable[2][1][i] = InsSheetTable[2][2][i] = walls[i - 1];
+  for (int j = 1; j <= 40; ++j) {
+    InsTubeIDTable[2][1][j] = std::to_string(10 + 2 * j);  // its name: the inside diameter
+    InsTubeIDTable[2][2][j] = std::to_string(10 + 2 * j);
+    for (int i = 1; i <= 2; ++i) InsTubeThickTable[2][i][j] = walls[i - 1];
+  }
   Drive(true, false, 39, 1);
   const std::vector<int> tubes = RValueTubeRows();
-  if (tubes.size() <= 25) GTEST_SKIP() << "the size table holds only " << tubes.size() << " tubes";
+  ASSERT_EQ(tubes.size(), 40u);
   const std::string pdf = PrintFromPreview("preview-rvalue-long");
   const std::string info = InfoOf(pdf);
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
@@ -122,12 +133,18 @@ TEST_F(RValuePreview, NoModeDownGivesTheBackgroundAlone) {
   EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
 }
 
-// More R values than the page width holds: the columns past the seventh continue in a second
-// section, under the first on screen and on a second printed page.
+// More R values than the page width holds (a list of ten of the test's own, SI): the columns
+// past the seventh continue in a second section, under the first on screen and on a second
+// printed page.
 TEST_F(RValuePreview, ColumnsPastThePageWidthContinue) {
+  RValueTable[2] = {};
+  for (int i = 1; i <= 10; ++i) {
+    RValueTable[2][1][i] = "RSI-" + std::to_string(i);
+    RValueTable[2][2][i] = std::to_string(i) + ".5";
+  }
   OpenRValueScreen();
   const int names = VORNForm->RValueRValueFrCbBox->ItemCount();
-  if (names <= 7) GTEST_SKIP() << "the R list holds only " << names << " values";
+  ASSERT_EQ(names, 10);
   Drive(false, false, 2, names - 1);
   const std::vector<int> cols = RValueCurveRows();
   std::string pdf;

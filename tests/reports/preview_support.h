@@ -14,6 +14,7 @@
 #include "reports/table_water.h"
 #include "tests/foundation/state_support.h"
 #include "tests/mainwin/watercalc_support.h"
+#include "tests/support/tools.h"
 
 namespace preview_test {
 
@@ -78,8 +79,7 @@ inline std::string InfoOf(const std::string& Pdf) { return statetest::PdfInfo(Pd
 // The words of one page of the PDF (1-based).
 inline std::vector<TWordBox> PageWords(const std::string& Pdf, int Page) {
   const std::string one = Pdf + "-page" + std::to_string(Page) + ".pdf";
-  statetest::RunCapture("pdfseparate -f " + std::to_string(Page) + " -l " + std::to_string(Page) + " '" + Pdf +
-                        "' '" + one + "'");
+  testsupport::RunTool("pdfseparate", {"-f", std::to_string(Page), "-l", std::to_string(Page), Pdf, one});
   std::vector<TWordBox> w = statetest::PdfWords(one);
   std::filesystem::remove(one);
   return w;

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTabBar>
 
 #include <cstdlib>
@@ -37,6 +36,7 @@
 #include "reports/product_pages.h"
 #include "tests/support/env.h"
 #include "tests/support/program.h"
+#include "tests/support/tools.h"
 #include "tools/artwork/picture_files.h"
 
 namespace product_test {
@@ -197,13 +197,14 @@ class ProductScreen : public ::testing::Test {
 // A PDF page rendered at 10 pixels per millimetre (254 dpi).
 inline QImage RenderPdf(const std::string& pdf) {
   const std::string stem = pdf + "-r";
-  QProcess p;
-  p.start("pdftoppm", {"-r", "254", "-png", "-singlefile", QString::fromStdString(pdf), QString::fromStdString(stem)});
-  p.waitForFinished(60000);
+  testsupport::RunTool("pdftoppm", {"-r", "254", "-png", "-singlefile", pdf, stem});
   QImage img(QString::fromStdString(stem + ".png"));
   fs::remove(stem + ".png");
   return img.convertToFormat(QImage::Format_RGB32);
 }
+
+// What pdfinfo says of a PDF (pages, title, page size).
+inline std::string PdfInfo(const std::string& pdf) { return testsupport::RunTool("pdfinfo", {pdf}); }
 
 // Words of a PDF with their boxes in millimetres from the page corner.
 struct Word {
@@ -212,10 +213,7 @@ struct Word {
 };
 
 inline std::vector<Word> PdfWords(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-  p.waitForFinished(60000);
-  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  const QString out = QString::fromStdString(testsupport::RunTool("pdftotext", {"-bbox", pdf, "-"}));
   std::vector<Word> words;
   for (const QString& line : out.split('\n')) {
     if (!line.contains("<word")) continue;

@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide state (the variables of vorn_var.h, the user choices of the engine, the
-// calculations the work arrays hold, the parameter source), as a fresh process has it.
+// The program-wide state (every variable the program registers where it defines it: the
+// variables of vorn_var.h, the user choices of the engine, the parameter source, what the work
+// arrays and the screen images hold, the printer's job), as a fresh process has it.
 namespace testsupport {
 
 // Puts every program-wide variable back to its value at the start of the process.

@@ -1,6 +1,8 @@
 // Start, menu return and the settings file's first section.
 #include "mainwin/start_routines.h"
 
+#include "foundation/engine/state_registry.h"
+
 #include <map>
 
 #include "foundation/engine/unit_convert.h"
@@ -48,6 +50,7 @@ ui::IniFile SettingsAsTheyAre() {
 }  // namespace
 
 TSettingsFileState SettingsFileState = TSettingsFileState::NotRead;
+VORN_STATE(SettingsFileState)
 
 std::string ProgramFolder() {
   if (!ProgramFolderOverride().empty()) return ProgramFolderOverride();

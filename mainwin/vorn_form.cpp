@@ -10,6 +10,7 @@
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -220,6 +221,10 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   AppDir = ProgramFolder();
   SetColor(ui::clBlack);
   LanguageNo = ReadLanguageNo();
+  // A settings file that is there but cannot be read counts as none; it is said once, here.
+  if (const std::string settings = ui::ResolvePath(SettingsFileName());
+      ui::ReadWholeFile(settings).Status == ui::TReadStatus::Unreadable)
+    ui::ReportUnreadableFile(settings);
 
   SplashImage->SetAlign(ui::TAlign::Client);
   const bool second = LanguageNo == 6;

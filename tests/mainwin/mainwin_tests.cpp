@@ -384,6 +384,28 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
+// The program folder's real name may hold a backslash: the program finds its pictures, texts
+// and data files there and writes its files there, without a word.
+TEST_F(ProgramState, RunsFromAFolderWhoseNameHoldsABackslash) {
+  TestProgramFolder folder("Tools\\VORN");
+  ASSERT_NE(folder.Path().find('\\'), std::string::npos);
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n");
+  ErrorBox errors;
+  {
+    testsupport::ProgramRun run(folder.Path());
+    EXPECT_EQ(AppDir, folder.Path());
+    EXPECT_FALSE(VORNForm->SplashImage->Picture().Empty());
+    EXPECT_EQ(VORNForm->StartLabel->Caption().rfind('-', 0), std::string::npos) << "the message file was read";
+    EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameter file was read";
+    VORNForm->StartImageClick(VORNForm);
+    OpenDuctScreen();
+    EXPECT_FALSE(VORNForm->DuctImage->Picture().Empty());
+    EXPECT_TRUE(SaveSettings());
+  }
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+  EXPECT_NE(folder.ReadSettings().find("[DUCT]"), std::string::npos) << "the settings were written there";
+}
+
 TEST_F(Settings, UnitSystemAndLanguageRoundTrip) {
   TestProgramFolder folder("settings");
   AppDir = folder.Path();

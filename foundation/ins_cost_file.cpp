@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "platform/textfile.h"
 
@@ -50,7 +51,7 @@ void GridToTable(const ui::StringGrid& Grid, TInsCostTable& Table) {
 std::string InsCostFileName() { return AppDir + "VORNcost.qul"; }
 
 bool LoadInsCostFile(ui::Edit& RemEdit) {
-  const auto Lines = ui::ReadTextLines(ui::ResolvePath(InsCostFileName()), FileCodePage());
+  const auto Lines = ReadLanguageTextFile(InsCostFileName());
   if (!Lines) return false;
   RemEdit.SetText(LineAt(*Lines, 0));
   ReadTable(*Lines, 2, InsCostIPS);

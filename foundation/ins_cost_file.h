@@ -11,8 +11,9 @@
 inline constexpr int InsCostFileLines = 1203;
 std::string InsCostFileName();  // AppDir + "VORNcost.qul"
 
-// Fills InsCostIPS and InsCostCopper and the remark edit from the file. When the file cannot
-// be opened nothing changes and false is returned; a file cut short reads as 0 after its end.
+// Fills InsCostIPS and InsCostCopper and the remark edit from the file. When the file is
+// missing or cannot be read (reported once) nothing changes and false is returned; a file cut
+// short reads as 0 after its end.
 bool LoadInsCostFile(ui::Edit& RemEdit);
 // Writes the file through a temporary file renamed over the old one, so a failed save never
 // leaves a half-written file. False when it could not be written (the old file is intact).

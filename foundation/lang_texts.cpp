@@ -1,6 +1,7 @@
 // The language-text loader.
 #include "foundation/lang_texts.h"
 
+#include <algorithm>
 
 #include "foundation/lang_captions.h"
 #include "foundation/vorn_var.h"
@@ -191,13 +192,20 @@ std::string MessageFileName() {
   return AppDir + code + "\\" + code + "-msg.qul";
 }
 
-std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path, ui::TLineEnds ends) {
+std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path, ui::TLineEnds ends,
+                                                             ui::TReadStatus* status) {
   const std::string resolved = ui::ResolvePath(path);
-  ui::TReadStatus status;
+  ui::TReadStatus read;
   std::optional<std::vector<std::string>> lines =
-      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &status);
-  if (status == ui::TReadStatus::Unreadable) throw ui::EFileError("Read error in " + path);
+      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &read);
+  if (read == ui::TReadStatus::Unreadable) ui::ReportUnreadableFile(resolved);
+  if (status) *status = read;
   return lines;
+}
+
+std::string MessageFileMissingText(const std::string& path, bool empty) {
+  return "The language file " + path + (empty ? " is empty" : " was not found") +
+         ". The program shows its built-in English texts.";
 }
 
 void LoadMessageFile() {
@@ -205,8 +213,16 @@ void LoadMessageFile() {
   if (path.empty()) return;
   // Only a carriage return ends a line here: a lone line feed is part of its text, so that it
   // cannot shift every later slot, font and caption.
-  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path, ui::TLineEnds::CarriageReturn);
-  if (!file) return;
+  ui::TReadStatus status;
+  std::optional<std::vector<std::string>> file =
+      ReadLanguageTextFile(path, ui::TLineEnds::CarriageReturn, &status);
+  // An empty file would blank every caption and menu name: it counts as missing.
+  const bool empty = file && std::all_of(file->begin(), file->end(), [](const std::string& l) { return l.empty(); });
+  if (!file || empty) {
+    if (status != ui::TReadStatus::Unreadable)
+      ui::Application::ShowException(MessageFileMissingText(ui::ResolvePath(path), empty));
+    return;
+  }
   TMessageReader in(std::move(*file));
 
   ReadAtSignPart(in, MessageTexts);

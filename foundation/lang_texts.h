@@ -8,16 +8,19 @@
 
 #include "platform/textfile.h"
 
-// Called once, when the last form has been created. A missing file (or a LanguageNo outside
-// 1..6) changes nothing. A read error after the file was opened raises ui::EFileError.
+// Called once, when the last form has been created. A missing, empty or unreadable file
+// changes nothing but says so in the error box (MessageFileMissingText, or the unreadable
+// file's report); a LanguageNo outside 1..6 changes nothing.
 void LoadMessageFile();
+std::string MessageFileMissingText(const std::string& path, bool empty);
 
 // The message file of the current edition: AppDir + code + "\" + code + "-msg.qul";
 // empty when LanguageNo names no edition.
 std::string MessageFileName();
 
 // The decoded lines of a text file of the current edition (its code page), path as the
-// program writes it. nullopt when the file cannot be opened; a read error after it was
-// opened raises ui::EFileError.
+// program writes it. nullopt when the file is missing or cannot be read (reported once,
+// ui::ReportUnreadableFile); *status (if given) says which.
 std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path,
-                                                             ui::TLineEnds ends = ui::TLineEnds::Any);
+                                                             ui::TLineEnds ends = ui::TLineEnds::Any,
+                                                             ui::TReadStatus* status = nullptr);

@@ -170,6 +170,8 @@ bool BeginPrnDoc() {
 
 bool RunPrintJob(ui::PrintDialog& Dialog, const std::string& Title, TPageOrientation Orientation,
                  const std::function<void()>& PageRoutine) {
+  // Titled before the dialog runs: it names the PDF file it offers after the job.
+  ThePrinter().SetTitle(Title);
   if (!Dialog.Execute()) return false;
   return RunPrintJob(Title, Orientation, PageRoutine);
 }
@@ -201,6 +203,10 @@ bool RunPrintJob(const std::string& Title, TPageOrientation Orientation,
     ui::Application::ShowException(Failure);
     return false;
   }
-  P.EndDoc();
+  if (!P.EndDoc()) {
+    ui::Application::ShowException("The print job \"" + Title +
+                                   "\" could not be written whole (is the disc full?). Nothing was printed.");
+    return false;
+  }
   return true;
 }

@@ -74,11 +74,12 @@ enum class TPageOrientation { Portrait, Landscape };
 // cannot start.
 bool BeginPrnDoc();
 
-// One print job of one page, in the program's order: the caller's print dialog (nothing
-// happens when it is cancelled), DetectPrinterDpi, the orientation, the job title, begin,
-// PageRoutine, end. When the job cannot start, or PageRoutine throws half-way, the job is
-// aborted and the error shown in the standard error box, so the next job can print.
-// True when the page was printed.
+// One print job of one page, in the program's order: the job title (which the dialog's
+// offered PDF file is named after), the caller's print dialog (nothing happens when it is
+// cancelled), DetectPrinterDpi, the orientation, the job title, begin, PageRoutine, end. When
+// the job cannot start, PageRoutine throws half-way, or the page cannot be written whole (a
+// full disc), the job is aborted and the error shown in the standard error box, so the next
+// job can print. True when the page was printed.
 bool RunPrintJob(ui::PrintDialog& Dialog, const std::string& Title, TPageOrientation Orientation,
                  const std::function<void()>& PageRoutine);
 // The same without a dialog (the caller has already shown it).

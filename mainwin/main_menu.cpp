@@ -130,12 +130,8 @@ void BeginScreenOpen() {
 void TVORNForm::LoadMainBarGlyphs() {
   const std::string dir = ProgramFolder() + "forms/";
   for (ui::BitBtn* b : {ConfigBitBtn, kCalcBitBtn, InsuSizeBitBtn, InsCostBitBtn, CalcBitBtn}) {
-    try {
-      ui::Picture glyph;
-      glyph.LoadFromFile(dir + b->Name() + ".bmp");
-      b->SetGlyph(glyph);
-    } catch (const ui::EPictureError&) {
-    }
+    ui::Picture glyph;
+    if (ui::LoadOptionalPicture(glyph, dir + b->Name() + ".bmp")) b->SetGlyph(glyph);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "mainwin/start_routines.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -224,6 +225,10 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   LanguageNo = ReadLanguageNo();
   // The rest of the file is read at Start; until then nothing may be written into it.
   SettingsFileState = TSettingsFileState::NotRead;
+  // A settings file that is there but cannot be read counts as none; it is said once, here.
+  if (const std::string settings = ui::ResolvePath(SettingsFileName());
+      ui::ReadWholeFile(settings).Status == ui::TReadStatus::Unreadable)
+    ui::ReportUnreadableFile(settings);
 
   SplashImage->SetAlign(ui::TAlign::Client);
   const bool second = LanguageNo == 6;

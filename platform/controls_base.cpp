@@ -79,11 +79,13 @@ TMouseButton MouseButtonFromQt(Qt::MouseButton b) {
   }
 }
 
-// A press or a release, with the button that changed and the buttons still held.
-void FireMouseButton(Control* o, TMouseEvent Control::*Handler, const QMouseEvent& me, QPoint p) {
+// A press or a release, with the button that changed and the buttons still held; false when
+// the handler destroyed the control.
+bool FireMouseButton(Control* o, TMouseEvent Control::*Handler, const QMouseEvent& me, QPoint p) {
   const TMouseButton b = MouseButtonFromQt(me.button());
   const TShiftState s = ShiftFromQt(me.modifiers(), me.buttons());
-  Application::Guard([&] { (o->*Handler)(o, b, s, p.x(), p.y()); });
+  const TMouseEvent handler = o->*Handler;
+  return RunHandler(o->Impl(), [&] { handler(o, b, s, p.x(), p.y()); });
 }
 
 }  // namespace
@@ -128,8 +130,23 @@ char32_t TypedCharacter(const QString& text, int qtKey) {
 
 QWidget* ParentWidgetOf(Control* parent) { return parent ? parent->Impl().ClientWidget() : nullptr; }
 
-void FireNotify(const TNotifyEvent& e, Control* sender) {
-  if (e) Application::Guard([&] { e(sender); });
+bool RunHandler(ControlImpl& impl, const std::function<void()>& handler) {
+  QPointer<QObject> alive(&impl);
+  ++impl.handling;
+  Application::Guard(handler);
+  if (!alive) return false;
+  --impl.handling;
+  return true;
+}
+
+bool FireNotify(const TNotifyEvent& e, Control* sender) {
+  if (!e) return true;
+  const TNotifyEvent handler = e;
+  if (!sender) {
+    Application::Guard([&] { handler(sender); });
+    return true;
+  }
+  return RunHandler(sender->Impl(), [&] { handler(sender); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -140,6 +157,14 @@ ControlImpl::ControlImpl(QWidget* w, StackLayer l) : widget(w), layer(l) {}
 ControlImpl::~ControlImpl() {
   QPointer<QWidget> w = widget;
   widget = nullptr;
+  if (w && handling > 0) {
+    // Destroyed from one of its own handlers, inside an event Qt is delivering to the widget.
+    w->removeEventFilter(this);
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+    return;
+  }
   delete w.data();
 }
 
@@ -271,11 +296,14 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
       Realign();
       Resized();
       return false;
+    // A handler may destroy the control: then the event goes no further (its widget lives
+    // on until the event is done) and nothing of this object is touched again.
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(event);
       if (me->button() == Qt::LeftButton) pressedInside_ = true;
-      if (owner->OnMouseDown)
-        FireMouseButton(owner, &Control::OnMouseDown, *me, MapMouse(me->position().toPoint()));
+      if (owner->OnMouseDown &&
+          !FireMouseButton(owner, &Control::OnMouseDown, *me, MapMouse(me->position().toPoint())))
+        return true;
       return consumeMouse;
     }
     case QEvent::MouseButtonRelease: {
@@ -284,15 +312,14 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
                          widget->rect().contains(me->position().toPoint());
       if (me->button() == Qt::LeftButton) pressedInside_ = false;
       Control* o = owner;
-      QPointer<QObject> alive(this);
-      if (click && !clickFromWidget) FireNotify(o->OnClick, o);
-      if (alive && o->OnMouseUp)
-        FireMouseButton(o, &Control::OnMouseUp, *me, MapMouse(me->position().toPoint()));
+      if (click && !clickFromWidget && !FireNotify(o->OnClick, o)) return true;
+      if (o->OnMouseUp && !FireMouseButton(o, &Control::OnMouseUp, *me, MapMouse(me->position().toPoint())))
+        return true;
       return consumeMouse;
     }
     case QEvent::MouseButtonDblClick: {
       Control* o = owner;
-      FireNotify(o->OnDblClick, o);
+      if (!FireNotify(o->OnDblClick, o)) return true;
       return consumeMouse;
     }
     case QEvent::MouseMove: {
@@ -301,7 +328,8 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
         const QPoint p = MapMouse(me->position().toPoint());
         const TShiftState s = ShiftFromQt(me->modifiers(), me->buttons());
         Control* o = owner;
-        Application::Guard([&] { o->OnMouseMove(o, s, p.x(), p.y()); });
+        const TMouseMoveEvent handler = o->OnMouseMove;
+        if (!RunHandler(*this, [&] { handler(o, s, p.x(), p.y()); })) return true;
       }
       return consumeMouse;
     }

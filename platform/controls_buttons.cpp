@@ -216,8 +216,9 @@ void BitBtn::Click() {
   // The modal result is set before the handler, which may take it back to keep the dialog
   // open; the modal show ends after the handler has run.
   if (f && b.modalResult != TModalResult::None) f->SetModalResult(b.modalResult);
-  FireNotify(OnClick, this);
-  if (f && b.kind == TKind::Close) f->Close();
+  const bool closes = b.kind == TKind::Close;
+  if (!FireNotify(OnClick, this)) return;  // the handler destroyed the button (and maybe its form)
+  if (f && closes) f->Close();
 }
 
 bool ClickCancelButton(Form* f) {

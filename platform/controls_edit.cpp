@@ -1,4 +1,5 @@
 // Text controls: edit, memo, combo box.
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -160,7 +161,17 @@ class ComboImpl : public ControlImpl {
 
   ComboBox& C() const { return *static_cast<ComboBox*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
-  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+  // The colour fills the field. A pick-only list is drawn as a button: a colour of its own
+  // paints that button (and its list), the default leaves the button as the style has it.
+  void ApplyColor() override {
+    QPalette pal = widget->palette();
+    const TColor c = EffectiveColor();
+    pal.setColor(QPalette::Base, ToQColor(c));
+    pal.setColor(QPalette::Button, !Editable() && c != DefaultColor()
+                                       ? ToQColor(c)
+                                       : QApplication::palette(widget).color(QPalette::Button));
+    widget->setPalette(pal);
+  }
   bool Editable() const { return style != ComboBox::TStyle::DropDownList; }
   // The edit of an editable box draws its text: it takes the box's font, which a style sheet
   // on the box (or a new edit) would otherwise replace with the application's.
@@ -241,6 +252,7 @@ void ComboBox::SetStyle(TStyle s) {
     ci.box->setInsertPolicy(QComboBox::NoInsert);
   }
   ci.SetupEdit();
+  ci.ApplyColor();
   ci.SetIndexSilently(index);
   if (ci.Editable() && wasEditable != ci.Editable() && index < 0) {
     const QSignalBlocker block(ci.box);

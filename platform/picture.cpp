@@ -42,27 +42,40 @@ static std::string LowerExtension(const std::string& path) {
 }
 
 void Picture::LoadFromFile(const std::string& fileName) {
+  // Messages name the file as it is found, with one kind of separator.
   const std::string path = ResolvePath(fileName);
   const std::string ext = LowerExtension(path);
+  using F = EPictureError::TFault;
   if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && ext != "wmf")
-    throw EPictureError("Unknown picture file extension (." + ext + "): " + fileName);
+    throw EPictureError("Unknown picture file extension (." + ext + "): " + path, F::NotAPicture, path);
   const TFileContent file = ReadWholeFile(path);
-  if (file.Status == TReadStatus::Missing) throw EPictureError("Cannot open picture file " + fileName);
-  if (file.Status != TReadStatus::Ok) throw EPictureError("Cannot read picture file " + fileName);
+  if (file.Status == TReadStatus::Missing) throw EPictureError("Cannot open picture file " + path, F::Missing, path);
+  if (file.Status != TReadStatus::Ok) throw EPictureError(UnreadableFileText(path), F::Unreadable, path);
   const std::string& bytes = file.Bytes;
 
   auto data = std::make_shared<PictureData>();
   if (ext == "bmp") {
     data->kind = Kind::Bitmap;
-    data->image = DecodeBmp(bytes, fileName);
+    data->image = DecodeBmp(bytes, path);
   } else if (ext == "wmf") {
     data->kind = Kind::Metafile;
-    data->metafile = ParseMetafile(bytes, fileName);
+    data->metafile = ParseMetafile(bytes, path);
   } else {
     data->kind = Kind::Jpeg;
-    data->image = DecodeJpeg(bytes, fileName);
+    data->image = DecodeJpeg(bytes, path);
   }
   data_ = std::move(data);
+}
+
+bool LoadOptionalPicture(Picture& picture, const std::string& fileName) {
+  try {
+    picture.LoadFromFile(fileName);
+    return true;
+  } catch (const EPictureError& e) {
+    if (e.Fault() == EPictureError::TFault::Unreadable) ReportUnreadableFile(e.Path());
+  }
+  picture.Clear();
+  return false;
 }
 
 void Picture::Clear() { data_.reset(); }
@@ -107,7 +120,7 @@ QImage DecodeBmp(const std::string& bytes, const std::string& fileName) {
   QImageReader reader(&buffer, "bmp");
   const QSize size = reader.size();
   if (size.isValid() && !PictureSizeAllowed(size.width(), size.height()))
-    throw EPictureError("Bitmap too large: " + fileName);
+    throw EPictureError("Not a readable bitmap (too large): " + fileName);
   QImage img = reader.read();
   if (img.isNull()) throw EPictureError("Not a readable bitmap: " + fileName);
   return img.convertToFormat(QImage::Format_RGB32);

@@ -38,4 +38,9 @@ class Picture {
   std::shared_ptr<PictureData> data_;
 };
 
+// Loads a picture the program can do without (a button face, a screen's illustration): a
+// missing or broken file leaves it empty without a word, one that cannot be read is reported
+// (ReportUnreadableFile) and leaves it empty too. True when it loaded.
+bool LoadOptionalPicture(Picture& picture, const std::string& fileName);
+
 }  // namespace ui

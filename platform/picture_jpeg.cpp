@@ -2,7 +2,6 @@
 // not return: it long-jumps back here. No C++ object is created between setjmp and the
 // end of decoding, so the jump skips no destructor.
 #include <csetjmp>
-#include <cstdio>
 
 #include <jpeglib.h>
 
@@ -11,29 +10,28 @@
 namespace ui {
 namespace {
 
+// libjpeg's own texts stay inside: the program names the file in its own words.
 struct JpegErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+  bool tooLarge;
 };
 
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
-  auto* err = reinterpret_cast<JpegErrorManager*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, err->message);
-  std::longjmp(err->jump, 1);
+  std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
 }
 
 // Warnings (a truncated file, for one) are not printed; the picture decodes as far as it goes.
 void JpegSilentMessage(j_common_ptr) {}
 
-// Returns false with err.message set on a fatal libjpeg error. `image` exists before the jump
-// point and is only assigned to inside it.
+// Returns false on a fatal libjpeg error or on a size the program refuses (err.tooLarge).
+// `image` exists before the jump point and is only assigned to inside it.
 bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) {
   jpeg_decompress_struct cinfo;
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = JpegErrorExit;
   err.base.output_message = JpegSilentMessage;
-  err.message[0] = '\0';
+  err.tooLarge = false;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
     return false;
@@ -44,7 +42,7 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
   jpeg_read_header(&cinfo, TRUE);
   if (!PictureSizeAllowed(cinfo.image_width, cinfo.image_height)) {
     jpeg_destroy_decompress(&cinfo);
-    std::snprintf(err.message, sizeof err.message, "picture too large");
+    err.tooLarge = true;
     return false;
   }
   // Blue, green, red, pad: the byte order of QImage::Format_RGB32 on a little-endian machine.
@@ -54,7 +52,7 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
                  QImage::Format_RGB32);
   if (image.isNull()) {
     jpeg_destroy_decompress(&cinfo);
-    std::snprintf(err.message, sizeof err.message, "picture too large");
+    err.tooLarge = true;
     return false;
   }
   while (cinfo.output_scanline < cinfo.output_height) {
@@ -69,11 +67,11 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
 }  // namespace
 
 QImage DecodeJpeg(const std::string& bytes, const std::string& fileName) {
-  if (bytes.empty()) throw EPictureError("Empty JPEG file: " + fileName);
+  if (bytes.empty()) throw EPictureError("Not a readable JPEG picture (empty file): " + fileName);
   QImage image;
   JpegErrorManager err;
   if (!DecodeInto(bytes, image, err))
-    throw EPictureError("JPEG error (" + std::string(err.message) + "): " + fileName);
+    throw EPictureError(std::string("Not a readable JPEG picture") + (err.tooLarge ? " (too large)" : "") + ": " + fileName);
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
   return image;

@@ -39,6 +39,26 @@ QString NextPdfName(const QString& folder, const std::string& title) {
   }
 }
 
+// Whether the PDF at path was written whole: it ends with its trailer, and the cross-reference
+// table lies where the trailer says. A write that failed half-way (a full disc) leaves a file
+// cut short or with a part missing, which this tells.
+bool PdfWrittenWhole(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = f.size();
+  if (size < 32) return false;
+  const qint64 tailAt = std::max<qint64>(0, size - 1024);
+  if (!f.seek(tailAt)) return false;
+  const QByteArray tail = f.readAll();
+  if (tail.size() != size - tailAt || !tail.trimmed().endsWith("%%EOF")) return false;
+  const qsizetype key = tail.lastIndexOf("startxref");
+  if (key < 0) return false;
+  bool number = false;
+  const qint64 xref = tail.mid(key + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&number);
+  if (!number || xref <= 0 || xref >= size || !f.seek(xref)) return false;
+  return f.read(4) == "xref";
+}
+
 }  // namespace
 
 class Printer::PrinterImpl {
@@ -97,6 +117,7 @@ class Printer::PrinterImpl {
   double logicalW = 0, logicalH = 0;
   bool printing = false;
   std::string currentOutput, lastOutput;
+  QString offeredPdf;  // the file name the print dialog offered last
 };
 
 Printer::Printer() : impl_(new PrinterImpl) {}
@@ -138,6 +159,11 @@ bool Printer::BeginDoc() {
   } else if (q.outputFormat() == QPrinter::PdfFormat && q.outputFileName().isEmpty()) {
     q.setOutputFileName(NextPdfName(QDir::homePath(), impl_->title));
   }
+  // A paper without a printable area (a custom size eaten by its margins) takes no page:
+  // the page could not be scaled into it.
+  const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
+  if (!(area.width() > 0 && area.height() > 0) || q.pageLayout().paintRectPixels(kResolution).isEmpty())
+    return false;
   impl_->painter = std::make_unique<QPainter>();
   if (!impl_->painter->begin(&q)) {
     impl_->painter.reset();
@@ -145,7 +171,6 @@ bool Printer::BeginDoc() {
   }
   // The page is laid out for a fixed area from the printable origin; where the printable area
   // is smaller, the whole page shrinks evenly rather than being cut.
-  const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
   double scale = 1.0;
   if (impl_->logicalW > 0 && impl_->logicalH > 0)
     scale = std::min({1.0, area.width() / impl_->logicalW, area.height() / impl_->logicalH});
@@ -157,10 +182,23 @@ bool Printer::BeginDoc() {
   return true;
 }
 
-void Printer::EndDoc() {
-  if (!impl_->printing) return;
+bool Printer::EndDoc() {
+  if (!impl_->printing) return false;
+  impl_->canvas->Impl().Unbind();
+  const bool ended = !impl_->painter || !impl_->painter->isActive() || impl_->painter->end();
+  const bool failed = impl_->printer && impl_->printer->printerState() == QPrinter::Error;
   impl_->Close();
+  const QString file = QString::fromStdString(impl_->currentOutput);
+  if (!ended || failed || (!file.isEmpty() && !PdfWrittenWhole(file))) {
+    // Half a file is no page: it goes, and the next job starts afresh.
+    if (!file.isEmpty()) QFile::remove(file);
+    impl_->currentOutput.clear();
+    impl_->lastOutput.clear();
+    impl_->Renew();
+    return false;
+  }
   impl_->lastOutput = impl_->currentOutput;
+  return true;
 }
 
 bool Printer::NewPage() {
@@ -185,6 +223,8 @@ int Printer::PageWidth() const { return impl_->Q().width(); }
 int Printer::PageHeight() const { return impl_->Q().height(); }
 std::string Printer::LastOutputFile() const { return impl_->lastOutput; }
 
+QPrinter* test::QtPrinterOf(Printer& P) { return &P.impl_->Q(); }
+
 PrintDialog::PrintDialog(Form* owner, const std::string& name) : owner_(owner), name_(name) {
   if (owner_) owner_->RegisterComponent(this);
 }
@@ -199,11 +239,15 @@ bool PrintDialog::Execute() {
   Printer& printer = Printer::Instance();
   QPrinter& q = printer.impl_->Q();
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer at all: the dialog offers printing to a PDF file, with a name ready. The
-    // file of an earlier job is never offered again: accepting it would overwrite that page.
+    // No printer at all: the dialog offers printing to a PDF file, with a name ready, named
+    // after the job about to print. The file of an earlier job is never offered again:
+    // accepting it would overwrite that page.
     q.setOutputFormat(QPrinter::PdfFormat);
-    if (q.outputFileName().isEmpty() || QFileInfo::exists(q.outputFileName()))
-      q.setOutputFileName(NextPdfName(QDir::homePath(), printer.Title()));
+    const QString current = q.outputFileName();
+    if (current.isEmpty() || current == printer.impl_->offeredPdf || QFileInfo::exists(current)) {
+      printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title());
+      q.setOutputFileName(printer.impl_->offeredPdf);
+    }
   }
   QPrintDialog dialog(&q, owner_ ? FormWidget(owner_) : nullptr);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -7,9 +7,15 @@
 #include "platform/canvas.h"
 #include "platform/forms.h"
 
+class QPrinter;
+
 namespace ui {
 
 class Form;
+class Printer;
+namespace test {
+QPrinter* QtPrinterOf(Printer& P);
+}
 
 enum class TPrinterOrientation { Portrait, Landscape };
 
@@ -18,14 +24,18 @@ class Printer {
   static Printer& Instance();  // created on first use, not at start-up
   void SetOrientation(TPrinterOrientation o);
   TPrinterOrientation Orientation() const;
-  void SetTitle(const std::string& title);  // PDF title and print-queue job name
+  // PDF title and print-queue job name; the print dialog names the PDF file it offers after it.
+  void SetTitle(const std::string& title);
   std::string Title() const;
   int Resolution() const;  // dots per inch (600)
   // The logical page in millimetres from the printable origin; when the printable area is
   // smaller, the canvas scales the page down evenly so nothing is cut.
   void SetLogicalPageMM(double widthMM, double heightMM);
-  bool BeginDoc();  // false when the job cannot start (reported to the caller)
-  void EndDoc();
+  // False when the job cannot start (reported to the caller), also on a paper without a
+  // printable area.
+  bool BeginDoc();
+  // False when the job could not be finished: a PDF not written whole (a full disc) is removed.
+  bool EndDoc();
   bool NewPage();   // ends the page and starts the next of the same job; false outside a job
   void Abort();     // ends a failed job so the next can start
   bool Printing() const;
@@ -39,6 +49,7 @@ class Printer {
 
  private:
   friend class PrintDialog;
+  friend QPrinter* test::QtPrinterOf(Printer& P);
   Printer();
   ~Printer();
   PrinterImpl* impl_;

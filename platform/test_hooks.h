@@ -1,12 +1,16 @@
 #pragma once
 // What the tests need to reach beneath a control: its widget, to send it real input with
 // QTest. Application code never uses this.
+class QPrinter;
 class QWidget;
 
 namespace ui {
 class Control;
+class Printer;
 class Timer;
 namespace test {
+// The Qt printer beneath the printer object, to give it a paper as the print dialog would.
+QPrinter* QtPrinterOf(Printer& P);
 // The widget that shows the control (the one a user types into or clicks).
 QWidget* WidgetOf(const Control& C);
 // A timer without waiting: the milliseconds until its next tick (-1 when it is stopped), and

@@ -1,6 +1,7 @@
 // Code pages through iconv, text files, and Windows-style paths on the Linux file system.
 #include "platform/textfile.h"
 
+#include "platform/application.h"
 #include "platform/qt/gfx_files.h"
 
 #include <dirent.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace ui {
 
@@ -154,6 +156,16 @@ TFileContent ReadWholeFile(const std::string& path) {
   }
   ::close(fd);
   return content;
+}
+
+std::string UnreadableFileText(const std::string& path) {
+  return "The file " + path + " cannot be read. The program goes on without it.";
+}
+
+void ReportUnreadableFile(const std::string& path) {
+  static std::set<std::string> reported;
+  if (!reported.insert(path).second) return;
+  Application::ShowException(UnreadableFileText(path));
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -304,8 +316,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// The entry of `dir` that matches `name` without regard to case; empty when none does.
+// The entry of `dir` that is `name`: the name itself when it exists, else the one that
+// matches it without regard to case; empty when none does.
 std::string FindInDir(const std::string& dir, const std::string& name) {
+  if (Exists(dir + name)) return name;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return {};
   std::string found;
@@ -319,35 +333,59 @@ std::string FindInDir(const std::string& dir, const std::string& name) {
   return found;
 }
 
+std::string WithSlashes(std::string s) {
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
 }  // namespace
 
 std::string ResolvePath(const std::string& path) {
   std::string p = path;
-  for (char& c : p)
-    if (c == '\\') c = '/';
   // A drive letter names the root of the one file system.
   if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
-    p = p.size() > 2 && p[2] == '/' ? p.substr(2) : "/" + p.substr(2);
+    p = p.size() > 2 && (p[2] == '/' || p[2] == '\\') ? p.substr(2) : "/" + p.substr(2);
   if (p.empty() || Exists(p)) return p;
 
-  std::string result = p[0] == '/' ? "/" : "";
+  // A slash always separates; a backslash separates the parts of the names the program
+  // composes ("QULgraph\\Duct.jpg"), but it can also be a character of a real folder's name
+  // on this file system. At each part, the longest name that exists wins.
+  const bool rooted = p[0] == '/' || p[0] == '\\';
+  std::string result = rooted ? "/" : "";
   bool matching = true;  // once a part is missing, the rest is kept as written
-  size_t start = p[0] == '/' ? 1 : 0;
-  while (start <= p.size()) {
+  size_t start = rooted ? 1 : 0;
+  while (start < p.size()) {
     size_t end = p.find('/', start);
     if (end == std::string::npos) end = p.size();
-    std::string part = p.substr(start, end - start);
-    if (!part.empty()) {
-      if (matching && part != "." && part != ".." && !Exists(result + part)) {
-        const std::string real = FindInDir(result, part);
-        if (real.empty())
-          matching = false;
-        else
-          part = real;
+    std::string segment = p.substr(start, end - start);
+    while (!segment.empty()) {
+      if (segment[0] == '\\') {
+        segment.erase(0, 1);
+        continue;
       }
-      result += part;
-      if (end < p.size()) result += '/';
+      std::string name;
+      size_t taken = 0;
+      for (size_t cut = segment.size(); matching;) {
+        name = FindInDir(result, segment.substr(0, cut));
+        if (!name.empty()) {
+          taken = cut;
+          break;
+        }
+        const size_t shorter = segment.rfind('\\', cut - 1);
+        if (shorter == std::string::npos) break;
+        cut = shorter;
+      }
+      if (name.empty()) {
+        matching = false;
+        result += WithSlashes(segment);
+        break;
+      }
+      result += name;
+      segment.erase(0, taken);
+      if (!segment.empty()) result += '/';
     }
+    if (end < p.size() && !result.empty() && result.back() != '/') result += '/';
     start = end + 1;
   }
   return result;

@@ -31,6 +31,13 @@ struct TFileContent {
 };
 TFileContent ReadWholeFile(const std::string& path);
 
+// What the program says of a file that is there but cannot be read (path as on the file
+// system), and the report itself: the standard error box, once per file in a run, after which
+// the caller goes on as for a missing file. A file read again and again (a page's texts, a
+// dialog's file at each showing) so says it once.
+std::string UnreadableFileText(const std::string& path);
+void ReportUnreadableFile(const std::string& path);
+
 // Lines of a text file, decoded; nullopt when it cannot be read, *status (if given) says why.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
                                                       TLineEnds ends = TLineEnds::Any,
@@ -41,8 +48,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)
-// mapped onto the file system: backslashes become slashes and each part is matched without
-// regard to case. A part that does not exist is kept as written.
+// mapped onto the file system: each part is matched without regard to case, and a backslash
+// separates parts unless it belongs to the name of an entry that exists (a program folder
+// whose real name holds one). A part that does not exist is kept as written, with slashes.
 std::string ResolvePath(const std::string& path);
 
 // Starts a program by its command line, without a shell ("Calc.exe" maps to a desktop

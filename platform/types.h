@@ -54,7 +54,17 @@ using TMouseMoveEvent = std::function<void(Control* Sender, TShiftState Shift, i
 // Raised when a picture file is missing, unreadable or of an unknown kind.
 class EPictureError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // Missing: nothing of that name; Unreadable: there, but it cannot be read (a folder of that
+  // name, no permission, an I/O error); NotAPicture: read, but not a picture the program shows.
+  enum class TFault { Missing, Unreadable, NotAPicture };
+  explicit EPictureError(const std::string& message, TFault fault = TFault::NotAPicture, std::string path = {})
+      : std::runtime_error(message), fault_(fault), path_(std::move(path)) {}
+  TFault Fault() const { return fault_; }
+  const std::string& Path() const { return path_; }  // the file as found on the file system
+
+ private:
+  TFault fault_;
+  std::string path_;
 };
 // Raised for a file that cannot be read or written where the caller does not handle it itself.
 class EFileError : public std::runtime_error {

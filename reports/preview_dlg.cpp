@@ -15,12 +15,8 @@ namespace {
 constexpr int StandardPageWidth = 600, StandardPageHeight = 850;  // the fixed scroll ranges
 
 void LoadGlyph(ui::BitBtn& B, const std::string& File) {
-  try {
-    ui::Picture glyph;
-    glyph.LoadFromFile(ProgramFolder() + "forms/" + File);
-    B.SetGlyph(glyph);
-  } catch (const ui::EPictureError&) {
-  }
+  ui::Picture glyph;
+  if (ui::LoadOptionalPicture(glyph, ProgramFolder() + "forms/" + File)) B.SetGlyph(glyph);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/field_reader.h"
 #include "platform/textfile.h"
@@ -72,7 +73,7 @@ void InsuLinesToTables(const std::vector<std::string>& Lines) {
 
 bool LoadInsuFile() {
   EmptyInsuTables();
-  const auto lines = ui::ReadTextLines(InsuFileName(), FileCodePage());
+  const auto lines = ReadLanguageTextFile(InsuFileName());
   if (!lines) return false;
   InsuLinesToTables(*lines);
   return true;

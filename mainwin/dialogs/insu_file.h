@@ -16,7 +16,7 @@ std::vector<std::string> InsuFileLines();
 void InsuLinesToTables(const std::vector<std::string>& Lines);
 
 // Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them.
-// False when it cannot be opened (the tables then stay empty).
+// False when it is missing or cannot be read (reported once); the tables then stay empty.
 bool LoadInsuFile();
 // Writes the file through a temporary file renamed over the old one; false when it could
 // not be written (the old file is then intact).

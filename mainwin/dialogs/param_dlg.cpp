@@ -212,13 +212,10 @@ void TParamDlg::CreatePageControls() {
   kValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { kValStrGrdKeyUp(s, k, sh); };
   kCalcBitBtn = Make<ui::BitBtn>(kSheet, "kCalcBitBtn", 10, 40 + kValStrGrd->Height() + 12, 48, 40);
   // The k-value calculator's button looks as on the main bar.
-  try {
-    ui::Picture glyph;
-    glyph.LoadFromFile(ProgramFolder() + "forms/kCalcBitBtn.bmp");
+  if (ui::Picture glyph; ui::LoadOptionalPicture(glyph, ProgramFolder() + "forms/kCalcBitBtn.bmp"))
     kCalcBitBtn->SetGlyph(glyph);
-  } catch (const ui::EPictureError&) {
+  else
     kCalcBitBtn->SetCaption("k");
-  }
   kCalcBitBtn->OnClick = [this](ui::Control* s) { kCalcBitBtnClick(s); };
 
   RHStaticText = Make<ui::StaticText>(RHSheet, "RHStaticText", 10, 12, 300, 18);

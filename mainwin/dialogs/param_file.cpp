@@ -1,6 +1,7 @@
 // The parameter file: read into the program-wide tables and written back from them.
 #include "mainwin/dialogs/param_file.h"
 
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/field_reader.h"
 #include "platform/textfile.h"
@@ -34,7 +35,7 @@ void LoadParaFile() {
   KChillTable.FillAll(TValueText());
   KHotTable.FillAll(TValueText());
 
-  auto lines = ui::ReadTextLines(ui::ResolvePath(ParaFileName()), FileCodePage());
+  auto lines = ReadLanguageTextFile(ParaFileName());
   if (!lines) return;
   TFieldReader in(std::move(*lines));
 

@@ -9,7 +9,8 @@
 std::string ParaFileName();
 // The parameter file into PipeSizeTable, KChillTable, KHotTable, RHTable, RValueTable and
 // TsufTable, each value line cut to 10 characters. The pipe-size and k tables are emptied
-// first; a file that cannot be opened leaves them empty and the other lists as they were.
+// first; a file that is missing or cannot be read (reported once) leaves them empty and the
+// other lists as they were.
 // Past the end of a short file every value reads as an empty text.
 void LoadParaFile();
 // The six tables in the file's layout, headers in the current language's names.

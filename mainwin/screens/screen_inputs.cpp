@@ -108,11 +108,7 @@ std::string ThicknessAnswer(long double T, const std::string& EngOver, const std
 
 void LoadScreenPicture(ui::Image& Image, const std::string& FileName) {
   ui::Picture picture;
-  try {
-    LoadPictureFile(picture, FileName);
-  } catch (const ui::EPictureError&) {
-    picture = ui::Picture();
-  }
+  ui::LoadOptionalPicture(picture, FileName);
   Image.SetPicture(picture);
 }
 

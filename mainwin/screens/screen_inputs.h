@@ -40,7 +40,8 @@ void LabelScreenButtons(ui::BitBtn& Ret, ui::BitBtn& Print);
 // for another unit system.
 std::string ThicknessAnswer(long double T, const std::string& EngOver, const std::string& MetricOver);
 
-// The picture file into the image; a missing or unreadable file leaves the image empty.
+// The picture file into the image; a missing or broken file leaves the image empty, and one
+// that cannot be read is reported as well.
 void LoadScreenPicture(ui::Image& Image, const std::string& FileName);
 
 }  // namespace screen_inputs

@@ -63,6 +63,7 @@ class ControlImpl : public QObject {
   TAlign align = TAlign::None;
   std::vector<Control*> children;  // creation order
   bool destroying = false;
+  int handling = 0;  // handlers of this control running now (see RunHandler)
 
   TFontSpec font;
   bool fontSet = false;  // false: the parent's font
@@ -111,7 +112,13 @@ class ControlImpl : public QObject {
 // The widget a new control's widget is created on.
 QWidget* ParentWidgetOf(Control* parent);
 
-// Runs a handler of the program through the application's guard.
-void FireNotify(const TNotifyEvent& e, Control* sender);
+// Runs a handler of the control through the application's guard. The handler may destroy
+// the control (a form freed from its own button): the widget Qt is still delivering an event
+// to then leaves its window at once and is freed once that event is done. False when the
+// control is gone; the caller then touches nothing of it.
+bool RunHandler(ControlImpl& impl, const std::function<void()>& handler);
+// Runs the notify handler e of sender (a copy of it: the control and e may go while it runs);
+// false when sender was destroyed by it.
+bool FireNotify(const TNotifyEvent& e, Control* sender);
 
 }  // namespace ui

@@ -33,10 +33,10 @@ class PictureData {
   std::shared_ptr<const Metafile> metafile;
 };
 
-// The largest picture a screen or a page can show; a file whose header asks for more is
-// refused before anything is allocated for it.
-constexpr int kMaxPictureSide = 8192;
-constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+// Beyond anything the program ships (1024 x 768 at most) or draws: a file whose header asks
+// for more is refused before it is decoded or anything is allocated for it.
+constexpr int kMaxPictureSide = 4096;
+constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
 inline bool PictureSizeAllowed(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
          width * height <= kMaxPicturePixels;

@@ -1,6 +1,7 @@
 // The message-file loader against small files written into a temporary program folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "foundation/vorn_var.h"
 #include "platform/controls.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/gui_support.h"
 
 using namespace langtest;
 
@@ -236,10 +238,12 @@ TEST_F(MessageLoader, LastLineWithoutLineEndIsRead) {
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
-// A missing file, or a language number that names no edition, changes nothing.
+// A missing file changes nothing but says so; a language number that names no edition
+// changes nothing at all.
 TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   for (int code = 1; code <= 6; ++code) WriteEditionFile(code, "msg.qul", CompleteMessageFile().Lines());
   const std::vector<std::string> builtinMenu(MainMenuNames.begin(), MainMenuNames.end());
+  testsupport::BoxLog boxes;
   for (int languageNo : {0, 7, 65535, -1}) {
     SCOPED_TRACE(languageNo);
     LanguageNo = static_cast<std::uint16_t>(languageNo);
@@ -249,9 +253,12 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
     EXPECT_EQ(MessageTexts[1], "");
     EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), DesignCaption);
   }
-  UseTempAppDir("MissingFile-empty");
+  EXPECT_TRUE(boxes.errors.empty());
+  const std::string dir = UseTempAppDir("MissingFile-empty");
   LanguageNo = 6;
   LoadMessageFile();
+  ASSERT_EQ(boxes.errors.size(), 1u);
+  EXPECT_EQ(boxes.errors[0], MessageFileMissingText(dir + "SIMBREX/SIMBREX-msg.qul", false));
   EXPECT_EQ(MainMenuNames[1], "Product Data");
   EXPECT_EQ(UnitLabels[1][1], "°F");
   EXPECT_EQ(FontNames[22], "");
@@ -260,6 +267,40 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
   EXPECT_TRUE(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().empty());
   EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 0);
+}
+
+// An empty file (no bytes, or nothing but empty lines) would blank every caption and menu
+// name: it counts as a missing one, with the built-in texts and the missing file's message.
+TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
+  for (const std::string bytes : {"", "\r\n\r\n\r\n"}) {
+    SCOPED_TRACE(bytes.size());
+    ResetLanguageState();
+    ResetTestForms();
+    testsupport::BoxLog boxes;
+    LanguageNo = 1;
+    WriteEditionBytes(1, "msg.qul", bytes);
+    LoadMessageFile();
+    EXPECT_EQ(MainMenuNames[1], "Product Data");
+    EXPECT_EQ(UnitLabels[1][1], "°F");
+    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+    EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
+    ASSERT_EQ(boxes.errors.size(), 1u);
+    EXPECT_EQ(boxes.errors[0], MessageFileMissingText(ui::ResolvePath(MessageFileName()), true));
+  }
+}
+
+// A file that cannot be read (a folder of its name) is said once, in the program's words,
+// and the program goes on with the built-in texts.
+TEST_F(MessageLoader, UnreadableFileIsReportedAndChangesNothing) {
+  LanguageNo = 1;
+  const std::string path = ui::ResolvePath(MessageFileName());
+  std::filesystem::create_directories(path);
+  testsupport::BoxLog boxes;
+  LoadMessageFile();
+  EXPECT_EQ(MainMenuNames[1], "Product Data");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+  ASSERT_EQ(boxes.errors.size(), 1u);
+  EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(path));
 }
 
 // The unit font and the help memos' fonts by edition: the Latin editions use the menu text

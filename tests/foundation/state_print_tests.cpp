@@ -1,15 +1,27 @@
 // The printer primitives and the print job, through the real printer path to PDF.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+
+#include <csignal>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 #include "tests/foundation/state_support.h"
 
 namespace {
@@ -328,6 +340,129 @@ TEST_F(PrintedPage, FailedPageIsAbortedAndTheNextJobPrints) {
   bool found = false;
   for (const auto& w : statetest::PdfWords(pdf)) found |= w.text == "whole";
   EXPECT_TRUE(found);
+}
+
+// An environment variable set (or, with nullptr, removed) while the object lives.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// Accepts the next print dialog as a user would, once it shows; *offered takes the file the
+// dialog offers. A dialog that never comes fails the test instead of waiting for ever.
+void AcceptNextPrintDialog(std::string* offered) {
+  auto* timer = new QTimer;
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, ticks, offered] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) {
+      if (++*ticks < 1000) return;
+      ADD_FAILURE() << "no print dialog showed";
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    } else {
+      *offered = dialog->printer()->outputFileName().toStdString();
+      dialog->accept();
+    }
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(10);
+}
+
+// The print path as a user takes it: the print dialog shown and accepted, the page printed.
+// On a machine without printers the dialog offers a PDF file named after the job it prints,
+// never the one before.
+TEST_F(PrintedPage, ThroughTheAcceptedDialogToTheOfferedPdf) {
+  const std::string home = statetest::FreshDir("print-dialog-home");
+  const ScopedEnv noFolder("VORN_PRINT_TO_PDF", nullptr), homeDir("HOME", home.c_str()),
+      noPrintServer("CUPS_SERVER", (home + "no-print-server.sock").c_str());
+  ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
+  ui::PrintDialog dialog(nullptr, "PrintDialog");
+  const struct {
+    const char* title;
+    const char* word;
+  } jobs[] = {{"VORN2000-GRAPH", "graph"}, {"VORN2000-Duct", "duct"}};
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.title);
+    std::string offered;
+    AcceptNextPrintDialog(&offered);
+    const std::string word = job.word;
+    EXPECT_TRUE(RunPrintJob(dialog, job.title, TPageOrientation::Portrait, [word] { PrnText(0, 0, word, 10, 10); }));
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
+    const std::string expected = home + job.title + "-1.pdf";
+    EXPECT_EQ(offered, expected);
+    const std::string pdf = ui::Printer::Instance().LastOutputFile();
+    EXPECT_EQ(pdf, expected);
+    const std::string info = statetest::PdfInfo(pdf);
+    EXPECT_EQ(Field(info, "Title"), job.title);
+    EXPECT_EQ(Field(info, "Pages"), "1");
+    bool found = false;
+    for (const auto& w : statetest::PdfWords(pdf)) found |= w.text == job.word;
+    EXPECT_TRUE(found) << "the page's text is in " << pdf;
+  }
+}
+
+// A PDF that cannot be written whole (a full disc; here the file may grow to 4 KB only) is a
+// print error, never a printed page, and leaves no half file; the next job prints.
+TEST_F(PrintedPage, PdfNotWrittenWholeIsAPrintError) {
+  const std::string folder = statetest::FreshDir("print-full-disc");
+  const ScopedEnv toFolder("VORN_PRINT_TO_PDF", folder.c_str());
+  ui::PrintDialog dialog(nullptr, "PrintDialog");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool printed = RunPrintJob(dialog, "VORN2000-Storage", TPageOrientation::Portrait, [] {
+    for (int i = 0; i < 20; ++i) PrnText(0, 0, "A line of the sheet " + std::to_string(i), 20, 20 + 10 * i);
+  });
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  EXPECT_FALSE(printed);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("VORN2000-Storage"), std::string::npos) << Errors()[0];
+  EXPECT_EQ(ui::Printer::Instance().LastOutputFile(), "");
+  EXPECT_FALSE(ui::Printer::Instance().Printing());
+  EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no half-written file is left";
+  Errors().clear();
+  const std::string pdf = Print("VORN2000-Storage", TPageOrientation::Portrait, [] { PrnText(0, 0, "whole", 10, 10); });
+  EXPECT_EQ(Field(statetest::PdfInfo(pdf), "Pages"), "1");
+}
+
+// A paper whose margins leave no printable area (a custom size the dialog allows) takes no
+// page: the job is refused with the print error instead of printing nothing as a success.
+TEST_F(PrintedPage, PaperWithoutPrintableAreaIsRefused) {
+  QPrinter* q = ui::test::QtPrinterOf(ui::Printer::Instance());
+  const QPageLayout saved = q->pageLayout();
+  ASSERT_TRUE(q->setPageLayout(QPageLayout(QPageSize(QSizeF(10, 10), QPageSize::Millimeter), QPageLayout::Portrait,
+                                           QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter, QMarginsF())));
+  ui::PrintDialog dialog(nullptr, "PrintDialog");
+  const bool printed = RunPrintJob(dialog, "VORN2000-Duct", TPageOrientation::Portrait, [] { PrnText(0, 0, "x", 10, 10); });
+  q->setPageLayout(saved);
+  EXPECT_FALSE(printed);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("VORN2000-Duct"), std::string::npos) << Errors()[0];
+  Errors().clear();
+  EXPECT_FALSE(Print("VORN2000-Duct", TPageOrientation::Portrait, [] { PrnText(0, 0, "x", 10, 10); }).empty());
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/dialogs/ins_cost_dlg.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "reports/preview_dlg.h"
@@ -22,6 +25,7 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
+#include "platform/textfile.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/program.h"
@@ -311,6 +315,8 @@ TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
   errors.messages.clear();
   form.FormCreate(&form);
   EXPECT_EQ(int(errors.messages.size()), c.errorsAtCreation);
+  for (const std::string& e : errors.messages)
+    EXPECT_NE(e.find(folder.File(c.picture).string()), std::string::npos) << "names the file as it lies: " << e;
   EXPECT_EQ(form.Caption(), "TEVRALON 2001");
   EXPECT_TRUE(form.TitleLabel->Visible());
   EXPECT_EQ(form.StartImage->Width(), 64);
@@ -321,6 +327,8 @@ TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
   errors.messages.clear();
   form.FormResize(&form);
   EXPECT_EQ(int(errors.messages.size()), c.errorsAtLayout);
+  for (const std::string& e : errors.messages)
+    EXPECT_NE(e.find(folder.File(c.picture).string()), std::string::npos) << "names the file as it lies: " << e;
   EXPECT_EQ(form.DescImage->Left(), 225);
   EXPECT_EQ(form.BtnImage->Height(), 576);
   EXPECT_EQ(MenuItemPitch, 46);
@@ -335,6 +343,91 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"ButtonFace", "QULgraph/Btn.bmp", 0, 1},
                       MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+// A file that is there but cannot be read (here a folder of its name) is said once, in the
+// program's words, naming the file as it lies on the file system; the program goes on as
+// without the file, and reading it again says nothing more.
+struct UnreadableCase {
+  const char* name;
+  const char* entry;                  // the file, relative to the program folder
+  std::function<void()> readAgain;    // reads the file again after Start and the duct screen
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.entry; }
+
+class UnreadableFile : public ProgramState, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFile, IsReportedOnceAndTheProgramGoesOn) {
+  const UnreadableCase& c = GetParam();
+  const fs::path entry(c.entry);
+  std::vector<std::string> leaveOut;
+  if (entry.has_parent_path()) leaveOut.push_back(c.entry);
+  TestProgramFolder folder(c.name, leaveOut);
+  fs::remove(folder.File(c.entry));
+  fs::create_directory(folder.File(c.entry));
+  const std::string path = folder.File(c.entry).string();
+
+  ErrorBox errors;
+  testsupport::ProgramRun run(folder.Path());
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  ui::Application::Guard([] { OpenDuctScreen(); });
+  EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
+  if (c.readAgain) ui::Application::Guard(c.readAgain);
+  ui::Application::Guard([] { OpenDuctScreen(); });
+  ASSERT_EQ(errors.messages.size(), 1u) << (errors.messages.empty() ? "" : errors.messages[1]);
+  EXPECT_EQ(errors.messages[0], ui::UnreadableFileText(path));
+  EXPECT_EQ(errors.messages[0].find('\\'), std::string::npos) << errors.messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"Settings", "VORN2000.ini", [] { ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn); }},
+        UnreadableCase{"MessageFile", "EN/EN-msg.qul", [] {
+                         EXPECT_EQ(VORNForm->StartLabel->Caption(), "-START Programme") << "design-time texts";
+                       }},
+        UnreadableCase{"MenuTexts", "EN/EN-mnu.qul", [] {
+                         ReturnToMainMenu();
+                         VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 2);
+                         VORNForm->MenuTimerTimer(VORNForm->MenuTimer);
+                       }},
+        UnreadableCase{"ParameterFile", "VORNpara.qul", [] {
+                         EXPECT_TRUE(PipeSizeTable[1][1][1][1].empty()) << "no pipe sizes, as without the file";
+                         ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+                       }},
+        UnreadableCase{"SizeFile", "VORNInsu.qul", [] { EXPECT_TRUE(InsSheetTable[2][1][1].empty()); }},
+        UnreadableCase{"CostFile", "VORNcost.qul", [] {
+                         EXPECT_EQ(InsCostIPS[1][1], 0.0L);
+                         InsCostDlg->FormActivate(InsCostDlg);
+                       }},
+        UnreadableCase{"ButtonFace", "forms/CalcBitBtn.bmp", nullptr},
+        UnreadableCase{"Splash", "QULgraph/SplashQX1.jpg", nullptr},
+        UnreadableCase{"DuctPicture", "QULgraph/Duct.jpg", [] {
+                         EXPECT_TRUE(VORNForm->DuctImage->Picture().Empty()) << "the screen shows no picture";
+                       }}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+// The program folder's real name may hold a backslash: the program finds its pictures, texts
+// and data files there and writes its files there, without a word.
+TEST_F(ProgramState, RunsFromAFolderWhoseNameHoldsABackslash) {
+  TestProgramFolder folder("Tools\\VORN");
+  ASSERT_NE(folder.Path().find('\\'), std::string::npos);
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n");
+  ErrorBox errors;
+  {
+    testsupport::ProgramRun run(folder.Path());
+    EXPECT_EQ(AppDir, folder.Path());
+    EXPECT_FALSE(VORNForm->SplashImage->Picture().Empty());
+    EXPECT_EQ(VORNForm->StartLabel->Caption().rfind('-', 0), std::string::npos) << "the message file was read";
+    EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameter file was read";
+    VORNForm->StartImageClick(VORNForm);
+    OpenDuctScreen();
+    EXPECT_FALSE(VORNForm->DuctImage->Picture().Empty());
+    EXPECT_TRUE(SaveSettings());
+  }
+  EXPECT_TRUE(errors.messages.empty()) << errors.messages.front();
+  EXPECT_NE(folder.ReadSettings().find("[DUCT]"), std::string::npos) << "the settings were written there";
+}
 
 TEST_F(Settings, UnitSystemAndLanguageRoundTrip) {
   TestProgramFolder folder("settings");

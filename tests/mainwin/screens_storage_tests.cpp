@@ -8,6 +8,7 @@
 // (86 °F), the water starts at 5 (41 °F) and may reach 10 °C (50 °F): L = ln(25 / 20) = 0.22314.
 #include "mainwin/screens/storage_screen.h"
 #include "screens_support.h"
+#include "tests/support/gui_support.h"
 
 using namespace screens_test;
 
@@ -99,17 +100,36 @@ TEST_F(StorageScreen, BandChecksOfChilledAndHotTanks) {
   }
 }
 
+// Pixels of the drawn list that are plainly red (the style shades a button from light red at
+// the top to red at the bottom).
+int RedPixels(ui::Control& C) {
+  const QImage img = testsupport::Grab(C);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      n += qRed(p) > 200 && qRed(p) - qGreen(p) > 80 && qRed(p) - qBlue(p) > 80;
+    }
+  return n;
+}
+
 TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
   TVORNForm& f = *VORNForm;
   const int slot = f.StorKComboBox->ItemIndex();
   ASSERT_GE(slot, 0);
   EXPECT_EQ(f.StorKComboBox->Color(), ui::clWhite);
+  EXPECT_EQ(RedPixels(*f.StorKComboBox), 0);
   f.HotRadio->SetChecked(true);
   EXPECT_EQ(f.StorKComboBox->Color(), ui::clRed);
+  // The pick-only list is drawn red, not only told so.
+  const int area = f.StorKComboBox->Width() * f.StorKComboBox->Height();
+  EXPECT_GT(RedPixels(*f.StorKComboBox), area / 2);
+  SaveControl(*f.StorKComboBox, "storage-k-list-hot");
   EXPECT_EQ(f.StorKComboBox->ItemIndex(), slot);
   EXPECT_EQ(f.StorKComboBox->Item(0), KHotTable[2][1]);
   f.ChillRadio->SetChecked(true);
   EXPECT_EQ(f.StorKComboBox->Color(), ui::clWhite);
+  EXPECT_EQ(RedPixels(*f.StorKComboBox), 0);
   EXPECT_EQ(f.StorKComboBox->Item(0), KChillTable[2][1]);
   EXPECT_EQ(f.StorKComboBox->ItemIndex(), slot);
 }

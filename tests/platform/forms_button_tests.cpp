@@ -1,5 +1,8 @@
 // Track bar, radio buttons, speed-button groups, bit buttons, timer.
 #include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+#include <malloc.h>
 
 #include "forms_support.h"
 #include "platform/test_hooks.h"
@@ -152,6 +155,76 @@ TEST_F(FormTest, HandlerExceptionGoesToTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(errors, (std::vector<std::string>{"Cannot open QULgraph\\kGrh.bmp", "Cannot open QULgraph\\kGrh.bmp"}));
   ui::Application::Guard([] { throw 42; });
   EXPECT_EQ(errors.size(), 3u);
+}
+
+// A handler may destroy the control whose mouse event it handles, or the whole form: the
+// event ends there, nothing freed is touched again, and the program goes on.
+TEST(FormsDestroyedByAHandler, DuringAMouseEvent) {
+  // Freed memory is scribbled over, so that any use of it shows.
+  mallopt(M_PERTURB, 0xA5);
+  struct Case {
+    const char* name;
+    std::function<ui::Control*(ui::Form*, const std::function<void()>& destroy)> make;
+  };
+  using Destroy = std::function<void()>;
+  const Case cases[] = {
+      {"panel freed on mouse down",
+       [](ui::Form* f, const Destroy& d) {
+         auto* c = new ui::Panel(f, "Panel");
+         c->OnMouseDown = [d](ui::Control*, ui::TMouseButton, ui::TShiftState, int, int) { d(); };
+         return c;
+       }},
+      {"image freed on click",
+       [](ui::Form* f, const Destroy& d) {
+         auto* c = new ui::Image(f, "Image");
+         c->OnClick = [d](ui::Control*) { d(); };
+         return c;
+       }},
+      {"label freed on mouse up",
+       [](ui::Form* f, const Destroy& d) {
+         auto* c = new ui::Label(f, "Label");
+         c->SetCaption("label");
+         c->OnMouseUp = [d](ui::Control*, ui::TMouseButton, ui::TShiftState, int, int) { d(); };
+         return c;
+       }},
+      {"bit button freed on click",
+       [](ui::Form* f, const Destroy& d) {
+         auto* c = new ui::BitBtn(f, "BitBtn");
+         c->OnClick = [d](ui::Control*) { d(); };
+         return c;
+       }},
+      {"speed button freed on click",
+       [](ui::Form* f, const Destroy& d) {
+         auto* c = new ui::SpeedButton(f, "SpeedButton");
+         c->OnClick = [d](ui::Control*) { d(); };
+         return c;
+       }},
+  };
+  for (const Case& k : cases)
+    for (const bool wholeForm : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (wholeForm ? ", with its form" : ""));
+      auto* form = new ui::Form("DestroyForm");
+      form->SetBounds(10, 10, 300, 200);
+      ui::Control* control = nullptr;
+      bool destroyed = false;
+      control = k.make(form, [&] {
+        destroyed = true;
+        if (wholeForm)
+          delete form;
+        else
+          delete control;
+      });
+      control->SetBounds(20, 20, 120, 40);
+      form->Show();
+      Pump();
+      QPointer<QWidget> widget = W(control);
+      QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(30, 15));
+      Pump();
+      EXPECT_TRUE(destroyed);
+      EXPECT_TRUE(widget.isNull() || !widget->isVisible()) << "the widget left the screen";
+      if (!wholeForm) delete form;
+      Pump();
+    }
 }
 
 }  // namespace

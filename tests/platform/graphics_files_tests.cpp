@@ -159,6 +159,34 @@ TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {
   for (const Case& k : cases) EXPECT_EQ(ResolvePath(k.in), k.out) << k.in;
 }
 
+// A program folder whose real name holds a backslash: only the parts the program composes
+// after it change their separators, and the file is found and written where it is.
+TEST(Paths, BackslashInTheProgramFolderNameIsKept) {
+  const std::string app = gfxtest::ScratchDir("paths_backslash") + "/Tools\\VORN 2001/";
+  QDir().mkpath(QString::fromStdString(app + "QULgraph"));
+  QDir().mkpath(QString::fromStdString(app + "EN"));
+  gfxtest::WriteAll(app + "QULgraph/Duct.jpg", "x");
+  gfxtest::WriteAll(app + "EN/EN-msg.qul", "text\r\n");
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {app + "QULgraph\\Duct.jpg", app + "QULgraph/Duct.jpg"},
+      {app + "qulgraph\\DUCT.JPG", app + "QULgraph/Duct.jpg"},
+      {app + "EN\\EN-msg.qul", app + "EN/EN-msg.qul"},
+      {app + "VORN2000.ini", app + "VORN2000.ini"},                       // not there yet
+      {app + "QULgraph\\NoSuch\\x.jpg", app + "QULgraph/NoSuch/x.jpg"},  // kept from there
+      {app + "QULgraph/Duct.jpg", app + "QULgraph/Duct.jpg"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(ResolvePath(k.in), k.out) << k.in;
+  TReadStatus status = TReadStatus::Missing;
+  const auto lines = ReadTextLines(app + "EN\\EN-msg.qul", CodePage::CP1252, TLineEnds::Any, &status);
+  EXPECT_EQ(status, TReadStatus::Ok);
+  ASSERT_TRUE(lines && !lines->empty());
+  EXPECT_EQ(lines->front(), "text");
+  ASSERT_TRUE(WriteTextLines(app + "VORNpara.qul", {"a"}, CodePage::CP1252));
+  EXPECT_EQ(gfxtest::ReadAll(app + "VORNpara.qul"), "a\r\n");
+}
+
 namespace {
 
 bool WaitForFile(const std::string& path) {

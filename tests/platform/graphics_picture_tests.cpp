@@ -246,8 +246,9 @@ std::string BmpClaiming(int w, int h) {
 
 }  // namespace
 
-// A header decides how much memory a picture takes: beyond what a screen or page can show, the
-// file is refused with the picture error before anything of that size is allocated.
+// A header decides how much memory a picture takes: beyond anything the program ships or draws
+// (4096 pixels a side, 8 M pixels), the file is refused with the picture error before it is
+// decoded.
 TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
   const std::string dir = gfxtest::ScratchDir("picture_huge");
   struct Case {
@@ -260,7 +261,14 @@ TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
       {"largest.jpg", JpegClaiming(65500, 65500)},
       {"tall.jpg", JpegClaiming(10, 9000)},
       {"over.jpg", JpegClaiming(8192, 8193)},
+      {"claims8192.jpg", JpegClaiming(8192, 8192)},
+      {"side.jpg", JpegClaiming(4097, 16)},
+      {"pixels.jpg", JpegClaiming(4096, 2049)},
       {"square.bmp", BmpClaiming(20000, 20000)},
+      {"side.bmp", BmpClaiming(16, 4097)},
+      {"pixels.bmp", BmpClaiming(3000, 3000)},
+      {"side.wmf", WmfWriter(4097, 16).Bytes()},
+      {"pixels.wmf", WmfWriter(3000, 3000).Bytes()},
   };
   for (const Case& k : cases) {
     gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
@@ -269,20 +277,20 @@ TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
     EXPECT_TRUE(p.Empty()) << k.name;
   }
   // The largest size allowed still loads (a metafile costs nothing until it is drawn).
-  gfxtest::WriteAll(dir + "/edge.wmf", WmfWriter(8192, 8192).Bytes());
+  gfxtest::WriteAll(dir + "/edge.wmf", WmfWriter(4096, 2048).Bytes());
   Picture edge;
   EXPECT_NO_THROW(edge.LoadFromFile(dir + "/edge.wmf"));
-  EXPECT_EQ(edge.Width(), 8192);
+  EXPECT_EQ(edge.Width(), 4096);
 }
 
 // The bottom-left colour of a metafile is that of the frame's corner when it is played, found
 // without rasterising the whole frame.
 TEST(Picture, MetafileBottomLeftColourIsTheCornerPlayed) {
   const std::string dir = gfxtest::ScratchDir("picture_corner");
-  WmfWriter w(8000, 8000);
+  WmfWriter w(4000, 2000);
   w.SetPen(clGreen, 0, TPenStyle::Clear);
   w.SetBrush(clGreen);
-  w.Rectangle(0, 7990, 10, 8000);
+  w.Rectangle(0, 1990, 10, 2000);
   ASSERT_TRUE(w.SaveToFile(dir + "/corner.wmf"));
   Picture p;
   p.LoadFromFile(dir + "/corner.wmf");

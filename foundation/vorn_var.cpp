@@ -131,6 +131,13 @@ TArray1<std::int32_t, 1, 40> TubeRValueX;
 TTubeRTable PrintTubeRValueY;
 TArray1<long double, 1, 40> PrintTubeRValueX;
 
+TWorkRecord WorkRecord;
+
+bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs) {
+  return C != TWorkCalc::None && WorkRecord.Calc == C && WorkRecord.UnitSystem == UnitSystem &&
+         WorkRecord.Inputs == Inputs;
+}
+
 bool ChillkConstReady = false, ChillRHConstReady = false, ChillTsufReady = false,
      ChillTlnReady = false, ChillTtimeReady = false, ChillEInsThReady = false,
      ChillECsInsThReady = false, ChillOvallCstReady = false;

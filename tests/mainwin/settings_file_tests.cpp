@@ -4,6 +4,11 @@
 #include <set>
 #include <sstream>
 
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "settings_support.h"
 
 namespace settings_test {
@@ -95,7 +100,7 @@ TEST_F(SettingsRun, FirstStartGivesEveryDefaultAndAGraph) {
     s.open();
     for (int i = 0; i < CalcsPerScreen; ++i) {
       ClickOn(*s.dlg->CalcSpdBtns[i]);
-      EXPECT_EQ(PictureCalc(s.dlg->Side()), CalcOf(s.dlg->Side(), i)) << s.dlg->CalcSpdBtns[i]->Name();
+      EXPECT_EQ(WorkRecord.Calc, CalcOf(s.dlg->Side(), i)) << s.dlg->CalcSpdBtns[i]->Name();
     }
     ReturnToMainMenu();
   }
@@ -237,7 +242,7 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
   OpenChillScreen();
   for (ui::SpeedButton* b : ChillLocalDlg->CalcSpdBtns) {
     ClickOn(*b);
-    EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None) << b->Name();
+    EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None) << b->Name();
   }
   ReturnToMainMenu();
   CoefMethod = 2;
@@ -339,6 +344,58 @@ TEST_F(SettingsRun, CancelOfTheParametersReadsTheFileAgain) {
   ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
   EXPECT_EQ(ParamDlg->WindEdit->Text(), "4.0");
   EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "90");
+}
+
+// Cancel reads the file again, and the screen shown then computes with what it read: the list
+// choices the file brings back included, which set from code compute nothing by themselves.
+TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
+  Folder().Write("[CHILLED-WATER]\r\nTsurface_PpSz=8\r\nTsurface_RH=3\r\nTsurface_k=2\r\n[DUCT]\r\n%RH=2\r\n"
+                 "[OPERATING]\r\n%RH=2\r\n[STORAGE]\r\nk=1\r\n[Rvalue]\r\nSelect=1\r\nk=0.25\r\n");
+  Start();
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    void (*open)();
+    ui::ComboBox* list;
+    int stored, other;
+    ui::Label* answer;
+  } sheets[] = {
+      {"duct", OpenDuctScreen, f.DuctRHComboBox, 2, 7, f.DuctAnsLabel},
+      {"operating tank", OpenOprtScreen, f.OprtRHComboBox, 2, 7, f.OprtAnsThLabel},
+      {"storage tank", OpenStorageScreen, f.StorKComboBox, 1, 4, f.StorAnsLabel02},
+  };
+  for (const auto& s : sheets) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    if (s.list == f.StorKComboBox)  // the tank's size is not among the settings
+      for (ui::Edit* e : {f.StorSqWidEdit, f.StorSqHghEdit, f.StorSqLenEdit}) Type(*e, "2");
+    ASSERT_EQ(s.list->ItemIndex(), s.stored);
+    const std::string answer = s.answer->Caption();
+    Choose(*s.list, s.other);
+    ASSERT_NE(s.answer->Caption(), answer) << "another choice, another answer";
+    ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+    EXPECT_EQ(s.list->ItemIndex(), s.stored);
+    EXPECT_EQ(s.answer->Caption(), answer);
+    ReturnToMainMenu();
+  }
+
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
+  ASSERT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf));
+  Choose(*f.ChillTsufPpSzComboBox, 12);
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 8);
+  EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf)) << "the graph is that of the size shown";
+  ReturnToMainMenu();
+
+  OpenRValueScreen();
+  ClickOn(*RValueDlg->kConstSpdBtn);
+  ASSERT_TRUE(RValueArraysHold(true));
+  Choose(*f.RValueNomIDToCbBox, 2);
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  EXPECT_EQ(f.RValueNomIDToCbBox->ItemIndex(), 4);
+  EXPECT_TRUE(RValueArraysHold(true)) << "the graph is that of the tubes shown";
+  RValueDlg->kConstSpdBtn->SetDown(false);
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ long double EngineCost(const CostCase& c, long double T, long double OD, long do
 TEST_P(OverallCost, DrivenByTheUserMatchesTheEngineAndIsDrawn) {
   const CostCase& c = GetParam();
   Drive(c);
-  ASSERT_EQ(CostArraysCalc, c.calc);
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
@@ -204,7 +204,7 @@ TEST_P(OverallCost, EmptySlotDrawsNoMark) {
 }
 
 // Gas at a price per unit that gives 0 kWh: no price per kWh, the calculation is refused at
-// once and the previous picture stays.
+// once: the bare background shows.
 TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
   const CostCase& c = GetParam();
   Drive(c);
@@ -212,10 +212,9 @@ TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
   EnergySource = 2;
   economics_.Texts().SrcGasCost = "0.5";
   economics_.Texts().SrcGas = "0";
-  Snapshot(img);
   const TCostByThickness before = AnnualTotalCost;
   Recompute(c, "90");
-  EXPECT_TRUE(Unchanged(img));
+  EXPECT_TRUE(ShowsRefusal(img));
   EXPECT_EQ(AnnualTotalCost, before);
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/engine/engine_types.h"
 #include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/water/water_graph.h"
 
 namespace testsupport {
 
@@ -37,7 +36,7 @@ namespace {
   X(ImageDragging) X(DragOriginX) X(DragOriginY) X(PreviewDragging) X(PreviewDragX)                \
   X(PreviewDragY) X(KPointDragging) X(KPointDragX)                                                 \
   X(UnitSystem) X(PipeType) X(CoefMethod) X(SurfaceShape) X(EmittanceChoice) X(EnergySource)       \
-  X(CurveFamilyCalc) X(Curve41Calc) X(CostArraysCalc) X(ChillPictureCalc) X(HotPictureCalc)
+  X(WorkRecord)
 
 struct TProgramState {
 #define VORN_FIELD(v) std::remove_cvref_t<decltype(::v)> v = ::v;

@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide state (the variables of vorn_var.h, the user choices of the engine, the
-// calculations the work arrays hold, the parameter source), as a fresh process has it.
+// record of what the work arrays hold, the parameter source), as a fresh process has it.
 namespace testsupport {
 
 // Puts every program-wide variable back to its value at the start of the process.

@@ -331,7 +331,9 @@ void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Sh
 
 void ShowKAtTmean() {
   if (!RValueDlg) return;
-  const long double k = CalcKAtMeanTemp(StrToNum(RValueDlg->TmeanEdit->Text()));
+  const std::string t = RValueDlg->TmeanEdit->Text();
+  // A refused text has no k (an empty one reads as 0).
+  const long double k = NumTextAccepted(t) ? CalcKAtMeanTemp(StrToNum(t)) : InvalidResult;
   RValueDlg->kValueTmeanLbl->SetCaption(std::isfinite(k) && k != InvalidResult ? FmtNum(0, 4, k) : "");
 }
 
@@ -349,7 +351,8 @@ bool RValueInputValid() {
   const TRValueDlg& d = *RValueDlg;
   // Every R of the R mode is divided by this k: a mean temperature whose k shows as 0.0000
   // or below is refused like a typed k of 0.
-  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) return GetRValueK() > 0;
+  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty())
+    return NumTextAccepted(d.TmeanEdit->Text()) && GetRValueK() > 0;
   if (!d.kRdoBtn->Checked()) return false;
   const long double k = StrToNum(d.kEdit->Text());
   return k > 0 && k <= (UnitSystem == 1 ? 40 : 250);

@@ -180,7 +180,7 @@ bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
   if (!dlg) return false;
   const std::string tdb = dlg->TdbEdit->Text(), top = dlg->TopEdit->Text();
-  if (tdb.empty() || top.empty()) return false;
+  if (!NumTextGiven(tdb) || !NumTextGiven(top)) return false;
   if (CompareTemperatures) {
     const long double Tdb = StrToNum(tdb), Top = StrToNum(top);
     if (S == TWaterSide::Chill ? !(Tdb > Top) : !(Tdb < Top)) return false;

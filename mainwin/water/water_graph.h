@@ -108,7 +108,7 @@ std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To);
 // ---------------------------------------------------------------------------------------------
 // Silent input checks of the change handlers (a failed check returns, nothing is shown).
 
-// TdbEdit and TopEdit not empty; with CompareTemperatures the line on the right side of the
+// TdbEdit and TopEdit given (NumTextGiven); with CompareTemperatures the line on the right side of the
 // room air (chilled: Tdb > Top, hot: Tdb < Top); unless CoefMethod is 2, ha > 0.
 bool CommonInputsValid(TWaterSide S, bool CompareTemperatures);
 bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To);

@@ -237,7 +237,9 @@ TEST_F(RValueScreen, RefusedInputShowsTheBareBackgroundWithoutReadOut) {
     const struct {
       const char* name;
       const char *bad, *good;
-    } cases[] = {{"k 0", "0", "0.035"}, {"k above the limit", "300", "0.035"}};
+    } cases[] = {{"k 0", "0", "0.035"},
+                 {"k above the limit", "300", "0.035"},
+                 {"k with a decimal comma", "0,035", "0.035"}};
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
       f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[4], B - TubeRValueY[2][4]);

@@ -187,6 +187,7 @@ TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
       {"k typed 0", f.ChillkConstkComboBox, "0", "0.035"},
       {"k not a number", f.ChillkConstkComboBox, "k", "0.035"},
       {"k cleared", f.ChillkConstkComboBox, "", "0.035"},
+      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035"},  // not 35
   };
   for (auto& c : cases) {
     TCurveFamily family = CurveFamily;

@@ -119,6 +119,8 @@ TEST_F(ReadOutOnNewPicture, RefusedInputShowsTheBareBackgroundWithoutReadOut) {
   } cases[] = {
       {"thickness cleared", f.ChillTsufThEdit, "", "25"},
       {"water above the room air", ChillLocalDlg->TopEdit, "70", "7"},  // 7, then a 0 typed
+      // A comma after the decimal point groups no thousands.
+      {"conductivity 0.035,", f.ChillTsufkComboBox, "0.035,", "0.035"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

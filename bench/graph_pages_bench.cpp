@@ -56,13 +56,13 @@ std::vector<BenchPage> Pages() {
 
 // The screen of the calculation with its button down, every input set and the calculation run.
 bool PrepareWater(const BenchPage& B) {
-  CurveFamilyCalc = Curve41Calc = CostArraysCalc = TWaterCalc::None;
+  WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
   for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
   for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
   (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);
   ui::Application::ProcessMessages();
-  return Curve41Calc == B.calc || CurveFamilyCalc == B.calc;
+  return WorkRecord.Calc == B.calc;
 }
 
 void PrintWaterPage(benchmark::State& State, BenchPage B) {

@@ -45,7 +45,8 @@ void PrepareFamily40() {
   f.ChillkConstRHToComboBox->SetItemIndex(9);
   for (int s = 1; s <= 10; ++s)
     for (int p = 1; p <= 40; ++p) CurveFamily[s][p] = 10.0L + s + p / 7.0L;
-  CurveFamilyCalc = TWaterCalc::ChillkConst;
+  // The family as if computed from the inputs the page shows.
+  RecordWaterCalc(TWaterCalc::ChillkConst);
 }
 
 void BM_OpenPreviewFamily40(benchmark::State& state) {

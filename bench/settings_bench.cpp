@@ -52,7 +52,7 @@ void UnitPressOnChilledFamily(benchmark::State& State) {
     VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
     ui::Application::ProcessMessages();
   }
-  if (CurveFamilyCalc != TWaterCalc::ChillkConst) State.SkipWithError("the family did not run");
+  if (WorkRecord.Calc != TWaterCalc::ChillkConst) State.SkipWithError("the family did not run");
 }
 
 void LoadFullSettingsFile(benchmark::State& State) {

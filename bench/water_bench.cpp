@@ -69,14 +69,14 @@ std::vector<BenchCalc> Calcs() {
 
 // The screen of the calculation opened with its button down and every input chosen.
 void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
-  CurveFamilyCalc = Curve41Calc = TWaterCalc::None;
+  WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
   for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
   if (TypeIntoPanel) B.typed()->SetCaption(B.text1);
   ui::Application::ProcessMessages();
 }
 
-bool CalcRan(const BenchCalc& B) { return Curve41Calc == B.calc || CurveFamilyCalc == B.calc; }
+bool CalcRan(const BenchCalc& B) { return WorkRecord.Calc == B.calc; }
 
 void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   Prepare(B, true);

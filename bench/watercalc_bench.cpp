@@ -59,7 +59,7 @@ std::vector<BenchCalc> Calcs() {
 }
 
 void Prepare(const BenchCalc& B) {
-  Curve41Calc = TWaterCalc::None;
+  WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
   (VORNForm->*B.pipe)->SetItemIndex(8);
   (VORNForm->*B.k)->SetItemIndex(3);
@@ -79,7 +79,7 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
     typed->SetText(second ? text2 : text1);
     ui::Application::ProcessMessages();
   }
-  if (Curve41Calc != B.calc) State.SkipWithError("the calculation did not run");
+  if (WorkRecord.Calc != B.calc) State.SkipWithError("the calculation did not run");
 }
 
 

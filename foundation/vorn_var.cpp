@@ -148,6 +148,14 @@ VORN_STATE(CurveX, CurveTemp, CurveEnergy, CurveXPix, CurveTempY, CurveEnergyY, 
            OptimumThicknessName, DewPointTemp, SheetRValues, TubeRValues, RValueK, TubeRValueY, TubeRValueX,
            PrintTubeRValueY, PrintTubeRValueX)
 
+TWorkRecord WorkRecord;
+VORN_STATE(WorkRecord)
+
+bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs) {
+  return C != TWorkCalc::None && WorkRecord.Calc == C && WorkRecord.UnitSystem == UnitSystem &&
+         WorkRecord.Inputs == Inputs;
+}
+
 bool ChillkConstReady = false, ChillRHConstReady = false, ChillTsufReady = false,
      ChillTlnReady = false, ChillTtimeReady = false, ChillEInsThReady = false,
      ChillECsInsThReady = false, ChillOvallCstReady = false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/engine/engine_types.h"
 #include "platform/picture.h"
@@ -131,6 +132,30 @@ extern TArray2<std::int32_t, 1, 12, 1, 40> TubeRValueY;
 extern TArray1<std::int32_t, 1, 40> TubeRValueX;
 extern TTubeRTable PrintTubeRValueY;
 extern TArray1<long double, 1, 40> PrintTubeRValueX;
+
+// The calculations that fill the work arrays: the sixteen chilled-water and hot-water
+// calculations in the order of their companion dialogs' buttons (TWaterCalc), then the two
+// modes of the R-value screen.
+enum class TWorkCalc : int {
+  ChillkConst, ChillRHConst, ChillTsuf, ChillTln, ChillTtime, ChillEInsTh, ChillECsInsTh, ChillOvallCst,
+  HotkConst, HotTConst, HotTsuf, HotTln, HotTtime, HotElos, HotElosCst, HotOvallCst,
+  RValueByThickness, ThicknessByRValue,
+  None
+};
+
+// What the work arrays hold: which calculation filled them, in which unit system, from which
+// input texts (every text and choice it read, in an order fixed per calculation). Every
+// calculation writes it whole; a refused input clears it. A page, a printed graph or a read-out
+// shows the arrays only where the record names its calculation and the inputs it shows now.
+struct TWorkRecord {
+  TWorkCalc Calc = TWorkCalc::None;
+  std::uint8_t UnitSystem = 0;
+  std::vector<std::string> Inputs;
+  bool operator==(const TWorkRecord&) const = default;
+};
+extern TWorkRecord WorkRecord;
+// True when the record names calculation C, the current unit system and these input texts.
+bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs);
 
 // ---------------------------------------------------------------------------
 // Flags (initially false).

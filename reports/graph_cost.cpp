@@ -153,9 +153,8 @@ void PrintCostPage(const TCostPage& D) {
   PrintCostHeader(D);
   const TPrnFrame fr = PrnPlotFrame(2);
   TCostState st;
-  st.Curve.HasData = Curve41Calc == D.Id;
-  st.HasCosts = CostArraysCalc == D.Id;
-  st.HasMarks = CurveFamilyCalc == D.Id;
+  // Every array of this page comes from one run of its calculation, for the inputs it shows.
+  st.Curve.HasData = st.HasCosts = st.HasMarks = WaterArraysHold(D.Id);
   st.Curve.X = ExactAxis(StrToNum(Ctl(D.Th).Text()), fr.Width());
   // The axis follows the energy-cost curve only; the standard-thickness series do not widen it.
   st.Curve.Y = WidenedAxis(0, 1.1L * (st.Curve.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());

@@ -208,7 +208,7 @@ void PrintCurvePage(const TCurvePage& D) {
 
   const TPrnFrame fr = PrnPlotFrame(2);
   TCurvePageState st;
-  st.HasData = Curve41Calc == D.Id;
+  st.HasData = WaterArraysHold(D.Id);
   st.X = ExactAxis(XMaxOf(D), fr.Width());
   if (temperature) {
     // The cold and the warm temperature by the side of the screen, as the page reads them now.

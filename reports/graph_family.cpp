@@ -160,7 +160,7 @@ void PrintFamilyPage(const TFamilyPage& D) {
   st.Pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
   std::erase_if(st.Slots, [](int s) { return s < 1 || s > 10; });
   std::erase_if(st.Pipes, [](int c) { return c < 1 || c > 40; });
-  st.HasData = CurveFamilyCalc == D.Id;
+  st.HasData = WaterArraysHold(D.Id);
   const TPrnFrame fr = PrnPlotFrame(1);
   ScaleFamilyPage(D, st, fr.Width(), fr.Height());
   PrintFamilyAxes(D, st, fr);

@@ -124,6 +124,8 @@ void PrintRPage(const TRValuePage& D) {
   st.Rows = ListRowRange(*(VORNForm->*D.RowFr), *(VORNForm->*D.RowTo));
   std::erase_if(st.Tubes, [](int j) { return j < 1 || j > 40; });
   std::erase_if(st.Rows, [&D](int i) { return i < 1 || i > D.Rows; });
+  // Curves only from this mode's own run, for the inputs the header shows.
+  if (!RValueArraysHold(D.RMode)) st.Rows.clear();
   const TPrnFrame fr = PrnPlotFrame(1);
   ScaleRValuePage(st, fr.Width(), fr.Height());
   PrintRValueAxes(D, st, fr);

@@ -49,20 +49,6 @@ std::string ConductivityLine() {
   return QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + U(2) + " " + m;
 }
 
-// The arrays hold this mode's results for the shown inputs only when the screen's last change
-// computed them: its mode down, the input accepted, both ranges chosen in order, and the k they
-// were computed with the one shown.
-bool ArraysAreCurrent(bool KMode) {
-  if (!VORNForm || !RValueDlg) return false;
-  const TVORNForm& f = *VORNForm;
-  const bool down = KMode ? RValueDlg->kConstSpdBtn->Down() : RValueDlg->RConstSpdBtn->Down();
-  const bool ready = KMode ? RValuekConstReady : RValueRConstReady;
-  const ui::ComboBox& from = KMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox;
-  const ui::ComboBox& to = KMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox;
-  return down && ready && RValueInputValid() && RangeChosen(from, to) &&
-         RangeChosen(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox) && RValueK == GetRValueK();
-}
-
 struct TRSection {
   std::vector<int> Cols, Tubes;
 };
@@ -157,7 +143,8 @@ long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& Fir
   const std::vector<int> cols = P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12)
                                         : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10);
   const std::vector<int> tubes = RangeRows(f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox, 40);
-  const bool values = ArraysAreCurrent(P.KMode);
+  // Values only from this mode's own run, for the inputs the page shows.
+  const bool values = RValueArraysHold(P.KMode);
   const std::size_t perWidth = ColumnsPerWidth(G);
   const auto colGroups = Chunks(cols, perWidth);
   const long double H = M.Geo.Step;

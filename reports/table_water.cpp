@@ -188,7 +188,7 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
       return MessageTexts[24] + MessageTexts[chill ? 20 : 31] + Paren(water_panel::CostUnitText());
     case THead::DewPoint:
       // The dew point belongs to the surface-temperature run whose points the table shows.
-      if (Curve41Calc != D.Calc) return {};
+      if (!WaterArraysHold(D.Calc)) return {};
       return MessageTexts[15] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + U(1);
   }
   return {};
@@ -254,7 +254,8 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
   const long double S = M.Geo.Step;
   const std::vector<int> slots = RangeOf(D.CurveFrom, D.CurveTo, 10);
   const std::vector<int> pipes = RangeOf(D.PipeFrom, D.PipeTo, 40);
-  const bool trusted = CurveFamilyCalc == D.Calc;
+  // Values only from this page's own run, for the inputs the header shows.
+  const bool trusted = WaterArraysHold(D.Calc);
   const TCellList heads = D.CurveCells(), names = PipeNameCells();
   const int dec = UnitSystem == 1 ? 2 : 1;
 
@@ -333,7 +334,7 @@ void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
     M.Text(1, 2, x + G.SubW * 1.5L, Y, yh);
   }
   M.ClearBrush();
-  if (Curve41Calc != D.Calc) return;
+  if (!WaterArraysHold(D.Calc)) return;
   const TCurve41& YArr = D.Y == TYKind::Temperature ? CurveTemp : CurveEnergy;
   const int xdec = D.XDecimals[UnitSystemForTables() - 1];
   for (int p = 1; p <= 40; ++p) {
@@ -372,13 +373,13 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
   const std::string money = "(" + water_panel::CostUnitText() + ")";
   for (int c = 1; c < 4; ++c) M.Text(1, 2, centre(c), Y, money);
   M.ClearBrush();
-  // Costs only from this page's own run; the energy cost without insulation is point 0 of the
-  // same run's energy curve.
-  const bool costs = CostArraysCalc == D.Calc, bare = costs && Curve41Calc == D.Calc;
+  // Costs only from this page's own run, for the inputs the header shows; the energy cost
+  // without insulation is point 0 of the same run's energy curve.
+  const bool costs = WaterArraysHold(D.Calc);
   Y += S;
   M.Text(2, 2, right(0), Y, "0");
-  if (costs) M.Text(2, 2, right(1), Y, "0.0");
-  if (bare) {
+  if (costs) {
+    M.Text(2, 2, right(1), Y, "0.0");
     M.Text(2, 2, right(2), Y, CellText(CurveEnergy[0], 1));
     M.Text(2, 2, right(3), Y, CellText(CurveEnergy[0], 1));
   }

@@ -129,7 +129,32 @@ long double ReadNumText(std::string_view Text) {
   return (Negative ? -Value : Value) + 0.0L;
 }
 
+bool NumTextAccepted(std::string_view Text) {
+  const std::size_t first = Text.find(',');
+  if (first == std::string_view::npos) return true;
+  // The run of digits and commas that holds the first comma, after the blanks and the sign.
+  std::size_t start = 0;
+  while (start < Text.size() && IsBlank(Text[start])) ++start;
+  if (start < Text.size() && (Text[start] == '+' || Text[start] == '-')) ++start;
+  std::size_t end = start;
+  while (end < Text.size() && (IsDigit(Text[end]) || Text[end] == ',')) ++end;
+  if (first >= end || Text.find(',', end) != std::string_view::npos) return false;
+  // 1 to 3 digits not starting with 0, then groups of exactly 3.
+  const std::string_view run = Text.substr(start, end - start);
+  const std::size_t lead = run.find(',');
+  if (lead == 0 || lead > 3 || run[0] == '0') return false;
+  for (std::size_t pos = lead; pos < run.size(); pos += 4) {
+    if (run[pos] != ',' || pos + 4 > run.size()) return false;
+    for (std::size_t i = pos + 1; i < pos + 4; ++i)
+      if (!IsDigit(run[i])) return false;
+  }
+  return true;
+}
+
+bool NumTextGiven(std::string_view Text) { return !Text.empty() && NumTextAccepted(Text); }
+
 long double StrToNum(std::string_view Text) {
+  if (!NumTextAccepted(Text)) return 0.0L;
   std::string Copy(Text);
   DeleteChars(Copy, ',');
   return ReadNumText(Copy);

@@ -18,8 +18,21 @@ void DeleteChars(std::string& Text, char Ch);
 void TrimTrailingZeros(std::string& Text);
 
 // Reads a number typed or stored as text: every "," is removed first, then
-// the text is read as ReadNumText does. Never reports an error.
+// the text is read as ReadNumText does. A text with a comma that cannot be
+// a thousands separator is refused and reads as 0. Never reports an error.
 long double StrToNum(std::string_view Text);
+
+// False for a text that StrToNum refuses: one with a comma that cannot be a
+// thousands separator. Commas may stand only between the digits before the
+// point, grouping them in threes from a first group of 1 to 3 digits that
+// does not start with 0 ("1,250.5", "12,000"); "0,035", "7,5", "1,2345",
+// ",5", "1," and "1.5,0" are refused. A text without a comma is never
+// refused here. The input checks refuse such a text as they refuse an empty
+// one, also where 0 would be a valid value (a temperature).
+bool NumTextAccepted(std::string_view Text);
+// Not empty and not refused: what an input check requires of a number that
+// may be 0 or negative.
+bool NumTextGiven(std::string_view Text);
 
 // Reads a number without removing commas (a comma ends the number): leading
 // and trailing blanks, tabs and line ends are skipped; an optional sign,

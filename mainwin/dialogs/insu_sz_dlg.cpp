@@ -4,6 +4,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "platform/application.h"
 
 namespace {
@@ -158,6 +159,8 @@ void TInsuSzDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
 void TInsuSzDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   StoreInsuSzGrids();
+  // The open R-value screen recomputes with the sizes now in force, saved or not.
+  RefreshRValueScreen();
   if (SaveInsuFile()) return;
   // Nothing was saved: say so and keep the dialog open with the edits.
   SetModalResult(ui::TModalResult::None);

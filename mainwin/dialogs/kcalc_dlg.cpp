@@ -212,7 +212,7 @@ void TkCalcDlg::PointShapeMouseUp(ui::Control* Sender, ui::TMouseButton Button, 
 void TkCalcDlg::TmeanEditChange(ui::Control* Sender) {
   (void)Sender;
   const std::string text = TmeanEdit->Text();
-  if (text.empty()) {
+  if (!NumTextGiven(text)) {
     kValLabel->SetCaption("");
     return;
   }

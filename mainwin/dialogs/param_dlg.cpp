@@ -447,6 +447,10 @@ void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {
   LoadParaFile();
   LoadSettings();
   ShowCoefMethodInputs();
+  // The reload sets list choices without a change event: the open screen computes again with
+  // everything it read, as after OK.
+  ApplyUnitSystem(UnitSystem);
+  RefreshVisibleWaterScreen();
 }
 
 void TParamDlg::SelPipeComboBoxChange(ui::Control* Sender) {

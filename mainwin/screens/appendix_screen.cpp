@@ -182,15 +182,15 @@ void CalcAppendixDewPoint() {
   F.APDXApRHAnsLabel->SetCaption("N/A");
   F.APDXApTdpAnsLabel->SetCaption("N/A");
   const std::string tdbText = F.APDXApTdbEdit->Caption();
-  if (tdbText.empty()) return;
+  if (!NumTextGiven(tdbText)) return;
   const long double Tdb = StrToNum(tdbText);
   const std::string tdpText = F.APDXApTdpEdit->Caption();
-  if (!tdpText.empty()) {
+  if (NumTextGiven(tdpText)) {
     const long double RH = CalcRelHumidity(Tdb, StrToNum(tdpText));
     if (RH != InvalidResult) F.APDXApRHAnsLabel->SetCaption(FmtNum(0, 0, RH) + UnitLabels[u][5]);
   }
   const std::string rhText = F.APDXApRHUntEdit->Caption();
-  if (!rhText.empty()) {
+  if (NumTextGiven(rhText)) {
     const long double Tdp = CalcDewPoint(Tdb, StrToNum(rhText));
     if (Tdp != InvalidResult) F.APDXApTdpAnsLabel->SetCaption(FmtNum(0, 1, Tdp) + UnitLabels[u][1]);
   }

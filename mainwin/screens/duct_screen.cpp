@@ -171,6 +171,10 @@ struct TDuctAnswer {
 };
 
 TDuctAnswer Compute(const TDuctDesc& D) {
+  TDuctAnswer a{NotAvailable, IsOprt(D) ? NotAvailable : ""};
+  for (const std::string& text : {Ctl(D.Tdb).Text(), Ctl(D.Top).Text(), Ctl(D.RH).Text(), Ctl(D.Ha).Text(),
+                                  Ctl(D.K).Text()})
+    if (!NumTextAccepted(text)) return a;  // a number no input may hold
   const long double Tdb = StrToNum(Ctl(D.Tdb).Text()), Top = StrToNum(Ctl(D.Top).Text());
   const long double RH = StrToNum(Ctl(D.RH).Text()), ha = StrToNum(Ctl(D.Ha).Text());
   const long double k = StrToNum(Ctl(D.K).Text());
@@ -184,7 +188,6 @@ TDuctAnswer Compute(const TDuctDesc& D) {
     h = CalcSurfaceCoef(ha, 99999, Top, Tdb);
     t = 0;
   }
-  TDuctAnswer a;
   a.Thickness = ThicknessAnswer(t, "N/A", "N/A");
   if (IsOprt(D)) {
     const long double q = IsPlottable(t) ? CalcHeatFlow(t, h, Tdb, k, Top, 1.0L) : InvalidResult;

@@ -9,7 +9,6 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/state_registry.h"
 #include "foundation/img_draw.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
@@ -66,16 +65,6 @@ struct TRGraphRun {
 
 // The first tube on the plot's left edge, the last on its right edge; a range of one tube is
 // drawn as one column in the middle. Values up from 0 to the axis top (points truncated).
-// The graph the image shows, for the read-out: its mode, rows and tubes as drawn.
-struct TShownRGraph {
-  bool Shown = false;
-  bool RMode = false;
-  std::vector<int> Tubes, Rows;
-};
-TShownRGraph RGraphOnImage;
-VORN_STATE(RGraphOnImage)
-TShownRGraph& ShownRGraph() { return RGraphOnImage; }
-
 bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
   if (W <= 0 || H <= 0 || Run.Tubes.empty()) return false;
   const std::size_t n = Run.Tubes.size();
@@ -167,7 +156,8 @@ void DrawRGraph(const TRGraphDesc& D) {
   const TGraphPage P = BeginRGraphPage(img, D);
   TubeRValueX = {};
   TubeRValueY = {};
-  ShownRGraph() = {};
+  WorkRecord = {D.RMode ? TWorkCalc::RValueByThickness : TWorkCalc::ThicknessByRValue, UnitSystem,
+                RValueInputTexts(D.RMode)};
   if (run.Rows.empty() || !ScaleRGraph(run, P.R - P.L, P.B - P.T)) {
     // A tube range that runs backwards: the frame alone, with the axis CalcAxisScale gives 0 .. 0.
     long double bottom = 0;
@@ -180,7 +170,6 @@ void DrawRGraph(const TRGraphDesc& D) {
   }
   TubeRValueX = run.X;
   TubeRValueY = run.Y;
-  ShownRGraph() = {true, D.RMode, run.Tubes, run.Rows};
   DrawRGraphAxes(img, P, D, run);
   DrawRGraphCurves(img, P, D, run);
 }
@@ -190,6 +179,18 @@ bool RangeInOrder(const ui::ComboBox& From, const ui::ComboBox& To) {
 }
 bool BothChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
   return From.ItemIndex() >= 0 && To.ItemIndex() >= 0;
+}
+
+// A refused input: nothing of the last run may show, the image has the bare background.
+void RefuseRValueInputs() {
+  WorkRecord = {};
+  if (VORNForm) BeginScreenPicture(*VORNForm->RValueImage);
+}
+
+// A list's choice as its text and its item.
+void AppendChoice(std::vector<std::string>& T, const ui::ComboBox& Box) {
+  T.push_back(Box.Text());
+  T.push_back(std::to_string(Box.ItemIndex()));
 }
 
 ui::Label* NewLabel(ui::Panel* P, const char* Name, int X, int Y) {
@@ -288,13 +289,20 @@ void TRValueScreen::RValueWhenDataChange(ui::Control* Sender) {
   if (!VORNForm || !RValueDlg) return;
   const TVORNForm& f = *VORNForm;
   const bool tubes = BothChosen(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
-  // A tube range that runs backwards still draws its empty frame.
-  if (KModeDown() && RValueInputValid() && tubes && RangeInOrder(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox) &&
-      RValuekConstReady)
-    DrawRValueGraph();
-  if (RModeDown() && RValueInputValid() && tubes &&
-      RangeInOrder(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox) && RValueRConstReady)
-    DrawThicknessGraph();
+  // A mode recomputes only while it is ready (not while its lists are refilled). A tube range
+  // that runs backwards still draws its empty frame; other refused inputs the bare background.
+  if (KModeDown() && RValuekConstReady) {
+    if (RValueInputValid() && tubes && RangeInOrder(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox))
+      DrawRValueGraph();
+    else
+      RefuseRValueInputs();
+  }
+  if (RModeDown() && RValueRConstReady) {
+    if (RValueInputValid() && tubes && RangeInOrder(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox))
+      DrawThicknessGraph();
+    else
+      RefuseRValueInputs();
+  }
 }
 
 void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y) {
@@ -304,13 +312,13 @@ void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Sh
   TReadOut ro;
   ro.X = X;
   ro.Y = Y;
-  const TShownRGraph& g = ShownRGraph();
-  const bool kMode = g.RMode;
-  if (g.Shown && (kMode ? KModeDown() : RModeDown())) {
+  const bool kMode = KModeDown();
+  if ((kMode || RModeDown()) && RValueArraysHold(kMode)) {
     std::int32_t L = 0, T = 0, R = 0, B = 0;
     GetPlotFrame(1, L, T, R, B);
-    for (int r : g.Rows)
-      for (int c : g.Tubes)
+    const std::vector<int> rows = RValueCurveRows(), tubes = RValueTubeRows();
+    for (int r : rows)
+      for (int c : tubes)
         ro.Measure(L + TubeRValueX[c], B - TubeRValueY[r][c], [&] {
           const long double v = TubeRValues[r][c];
           return " " + (kMode ? UnitDecimals(v, 2, 4) + " " + Unit(12) : UnitDecimals(v, 2, 1) + " " + Unit(4));
@@ -323,7 +331,9 @@ void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Sh
 
 void ShowKAtTmean() {
   if (!RValueDlg) return;
-  const long double k = CalcKAtMeanTemp(StrToNum(RValueDlg->TmeanEdit->Text()));
+  const std::string t = RValueDlg->TmeanEdit->Text();
+  // A refused text has no k (an empty one reads as 0).
+  const long double k = NumTextAccepted(t) ? CalcKAtMeanTemp(StrToNum(t)) : InvalidResult;
   RValueDlg->kValueTmeanLbl->SetCaption(std::isfinite(k) && k != InvalidResult ? FmtNum(0, 4, k) : "");
 }
 
@@ -341,7 +351,8 @@ bool RValueInputValid() {
   const TRValueDlg& d = *RValueDlg;
   // Every R of the R mode is divided by this k: a mean temperature whose k shows as 0.0000
   // or below is refused like a typed k of 0.
-  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) return GetRValueK() > 0;
+  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty())
+    return NumTextAccepted(d.TmeanEdit->Text()) && GetRValueK() > 0;
   if (!d.kRdoBtn->Checked()) return false;
   const long double k = StrToNum(d.kEdit->Text());
   return k > 0 && k <= (UnitSystem == 1 ? 40 : 250);
@@ -413,15 +424,10 @@ void RefreshRValueScreen() {
   RValueDlg->TmeanUnitLbl->SetCaption(Unit(1));
   RValueDlg->kUnitLbl->SetCaption(Unit(2));
   ShowKAtTmean();
-  // The mode's own graph stays when its inputs are now refused; another mode's graph (or none)
-  // gives way to the bare background.
-  const TShownRGraph& g = ShownRGraph();
-  if (!(g.Shown && (g.RMode ? KModeDown() : RModeDown()))) {
-    BeginScreenPicture(*f.RValueImage);
-    ShownRGraph() = {};
-  }
   // The lists first, so that the mode computes with the tables of the current unit system.
   FillRValueLists();
+  // The mode that is down draws its own page, or the bare background where it refuses.
+  if (!KModeDown() && !RModeDown()) BeginScreenPicture(*f.RValueImage);
   if (KModeDown()) {
     f.RValuekConstPanel->SetVisible(true);
     RValuekConstReady = true;
@@ -435,6 +441,25 @@ void RefreshRValueScreen() {
 }
 
 int RValuePointDistance(int X1, int Y1, int X2, int Y2) { return PointDistance(X1, Y1, X2, Y2); }
+
+std::vector<std::string> RValueInputTexts(bool RMode) {
+  std::vector<std::string> t;
+  if (!VORNForm || !RValueDlg) return t;
+  const TRValueDlg& d = *RValueDlg;
+  const TVORNForm& f = *VORNForm;
+  t = {d.TmeanRdoBtn->Checked() ? "1" : "0", d.TmeanEdit->Text(), d.kRdoBtn->Checked() ? "1" : "0", d.kEdit->Text(),
+       d.kValueTmeanLbl->Caption()};
+  AppendChoice(t, *f.RValueNomIDFrCbBox);
+  AppendChoice(t, *f.RValueNomIDToCbBox);
+  AppendChoice(t, RMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox);
+  AppendChoice(t, RMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox);
+  return t;
+}
+
+bool RValueArraysHold(bool RMode) {
+  const TWorkCalc c = RMode ? TWorkCalc::RValueByThickness : TWorkCalc::ThicknessByRValue;
+  return WorkRecord.Calc == c && WorkRecordHolds(c, RValueInputTexts(RMode));
+}
 
 std::vector<int> RValueTubeRows() {
   if (!VORNForm) return {};

@@ -2,6 +2,7 @@
 // The R-value screen: controls and handlers, a part of the main window. The R value of each
 // nominal tube and sheet wall (R mode, kConstSpdBtn), or the wall each R value of the list
 // needs (thickness mode, RConstSpdBtn), for the k of the R-value dialog.
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -58,6 +59,14 @@ void DrawThicknessGraph();
 // then the lists refilled.
 void RefreshRValueScreen();
 int RValuePointDistance(int X1, int Y1, int X2, int Y2);
+
+// The record of what the work arrays hold (WorkRecord, vorn_var.h) for the two modes (RMode:
+// R value by nominal thickness, else thickness by R value). Every text and choice the mode's
+// calculation reads: the k source of the dialog, the tube range and the mode's curve range.
+std::vector<std::string> RValueInputTexts(bool RMode);
+// True while RValueK, SheetRValues, TubeRValues and their pixels hold the mode's results for
+// the inputs the controls show now.
+bool RValueArraysHold(bool RMode);
 
 // The table rows (in list order) of the tube range and of the curve range of the mode that is
 // down (nominal thicknesses in the R mode, R values in the thickness mode); empty when the

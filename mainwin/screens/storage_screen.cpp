@@ -184,8 +184,9 @@ bool StorageInputValid() {
   if (!VORNForm) return false;
   const TVORNForm& f = *VORNForm;
   for (const ui::Edit* e : {f.StorTdbEdit, f.StorTstEdit, f.StorTendEdit, f.StorTimeEdit, f.StorPercEdit})
-    if (e->Text().empty()) return false;
-  if (CoefMethod == 1 && f.StorhaEdit->Text().empty()) return false;
+    if (!NumTextGiven(e->Text())) return false;
+  if (CoefMethod == 1 && !NumTextGiven(f.StorhaEdit->Text())) return false;
+  if (!NumTextAccepted(f.StorKComboBox->Text())) return false;
   const long double Tdb = Num(f.StorTdbEdit), Tst = Num(f.StorTstEdit), Tend = Num(f.StorTendEdit);
   if (f.ChillRadio->Checked()) return Tst < Tdb && Tst < Tend && Tend < Tdb;
   if (f.HotRadio->Checked()) return Tdb < Tst && Tend < Tst && Tdb < Tend;

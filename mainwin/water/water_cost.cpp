@@ -83,7 +83,7 @@ void InitCostPanel(const TCostDesc& D) {
 bool CostInputsValid(const TCostDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
          PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) &&
-         PositiveNumber(Ctl(D.Intr).Text()) && PositiveNumber(Ctl(D.Yr).Text()) && ReadyFlag(D.Id);
+         PositiveNumber(Ctl(D.Intr).Text()) && PositiveNumber(Ctl(D.Yr).Text());
 }
 
 struct TCostRun {
@@ -140,8 +140,8 @@ void StandardThicknessCosts(const TCostDesc& D, const TLocalInputs& In, int Row,
 
 std::int32_t CostOffset(const TCurveScale& S, long double V) { return IsPlottable(V) ? YOffset(S, V) : NoPointPixel; }
 
-// Everything computed before anything is drawn: false leaves the picture and the work arrays as
-// they were (a pipe row without a diameter or outside the cost table, an energy price that
+// Everything computed before anything is drawn: false refuses the inputs before a work array is
+// touched (a pipe row without a diameter or outside the cost table, an energy price that
 // cannot be computed, such as gas or oil with an energy content of 0).
 bool ComputeCost(const TCostDesc& D, const TLocalInputs& In, int PW, int PH, TCostRun& Run) {
   const bool chill = IsChill(D);
@@ -193,7 +193,7 @@ void StoreCostRun(const TCostDesc& D, const TCostRun& Run) {
   AnnualEnergyCostY = Run.EnergyCostY;
   AnnualInsCostY = Run.InsY;
   AnnualTotalCostY = Run.TotalY;
-  Curve41Calc = CostArraysCalc = CurveFamilyCalc = D.Id;
+  RecordWaterCalc(D.Id);
 }
 
 std::string EconEditText(std::string (TParamSource::*Edit)() const) {
@@ -289,22 +289,25 @@ void CalcCost(const TCostDesc& D) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
   TCostRun run;
-  if (!ComputeCost(D, in, R - L, B - T, run)) return;
+  if (!ComputeCost(D, in, R - L, B - T, run)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
   StoreCostRun(D, run);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawCostHeader(img, P, D, in, run);
   DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
   DrawCostCurves(img, P, D, run);
 }
 
 void CostChange(const TCostDesc& D) {
-  if (CostInputsValid(D)) CalcCost(D);
+  WaterCalcChange(D.Id, CostInputsValid(D), [&D] { CalcCost(D); });
 }
 
 void ReadOutCost(const TCostDesc& D, TReadOut& RO) {
-  if (CostArraysCalc != D.Id) return;
+  if (!WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
   const std::string unit = CostUnitText();

@@ -72,7 +72,7 @@ void InitEnergyPanel(const TEnergyDesc& D) {
 
 bool EnergyInputsValid(const TEnergyDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) && ReadyFlag(D.Id);
+         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text());
 }
 
 struct TEnergyRun {
@@ -81,8 +81,8 @@ struct TEnergyRun {
   TCurveScale Scale;
 };
 
-// The curve, computed before anything is drawn: false leaves the picture and the work arrays
-// as they were (a pipe row without a diameter, an energy price that cannot be computed, such
+// The curve, computed before anything is drawn: false refuses the inputs before a work array
+// is touched (a pipe row without a diameter, an energy price that cannot be computed, such
 // as gas or oil with an energy content of 0).
 bool ComputeEnergy(const TEnergyDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
   const bool chill = IsChill(D);
@@ -130,27 +130,30 @@ void CalcEnergy(const TEnergyDesc& D) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
   TEnergyRun run;
-  if (!ComputeEnergy(D, in, R - L, B - T, run)) return;
+  if (!ComputeEnergy(D, in, R - L, B - T, run)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
 
   CurveX = run.X;
   CurveEnergy = run.Energy;
   CurveXPix = run.XPix;
   CurveEnergyY = run.EnergyY;
-  Curve41Calc = D.Id;
+  RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawEnergyHeader(img, P, D, in);
   DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, EnergyUnit(D));
   DrawCurve41(img, P, run.XPix, run.EnergyY);
 }
 
 void EnergyChange(const TEnergyDesc& D) {
-  if (EnergyInputsValid(D)) CalcEnergy(D);
+  WaterCalcChange(D.Id, EnergyInputsValid(D), [&D] { CalcEnergy(D); });
 }
 
 void ReadOutEnergy(const TEnergyDesc& D, TReadOut& RO) {
-  if (Curve41Calc != D.Id) return;
+  if (!WaterArraysHold(D.Id)) return;
   const std::string unit = EnergyUnit(D);
   MeasureCurve41(RO, CurveXPix, CurveEnergyY, [&unit](int i) {
     return FmtNum(0, UnitSystem == 1 ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, 1, CurveEnergy[i]) + " " +

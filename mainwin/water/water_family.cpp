@@ -137,8 +137,7 @@ void InitFamilyPanel(const TFamilyDesc& D) {
 
 bool FamilyInputsValid(const TFamilyDesc& D) {
   return CommonInputsValid(Side(D), false) && RangeChosen(Box(D.PpSzFr), Box(D.PpSzTo)) &&
-         RangeChosen(Box(D.SlotFr), Box(D.SlotTo)) && PositiveNumber(Box(D.Fixed).Text()) &&
-         ReadyFlag(D.Id);
+         RangeChosen(Box(D.SlotFr), Box(D.SlotTo)) && PositiveNumber(Box(D.Fixed).Text());
 }
 
 struct TFamilyRun {
@@ -266,31 +265,33 @@ void CalcFamily(const TFamilyDesc& D) {
   TFamilyRun run;
   run.Slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));
   run.Pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
-  if (run.Slots.empty() || run.Pipes.empty()) return;
   const TLocalInputs in = ReadLocalInputs(Side(D));
-  ComputeFamily(D, in, run);
+  if (!run.Slots.empty() && !run.Pipes.empty()) ComputeFamily(D, in, run);
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
-  if (!ScaleFamily(run, R - L, B - T)) return;
+  if (run.Slots.empty() || run.Pipes.empty() || !ScaleFamily(run, R - L, B - T)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
 
   CurveFamily = run.Family;
   CurveFamilyX = run.X;
   CurveFamilyY = run.Y;
-  CurveFamilyCalc = D.Id;
+  RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, D.Id, 1, MessageTexts[Side(D) == TWaterSide::Chill ? 1 : 26]);
+  const TGraphPage P = BeginGraphPage(img, 1, MessageTexts[Side(D) == TWaterSide::Chill ? 1 : 26]);
   DrawFamilyHeader(img, P, D, in);
   DrawFamilyAxes(img, P, D, run);
   DrawFamilyCurves(img, P, D, run);
 }
 
 void FamilyWhenDataChange(const TFamilyDesc& D, void (*Calc)()) {
-  if (FamilyInputsValid(D)) Calc();
+  WaterCalcChange(D.Id, FamilyInputsValid(D), Calc);
 }
 
 void ReadOutFamily(const TFamilyDesc& D, TReadOut& RO) {
-  if (CurveFamilyCalc != D.Id || !VORNForm) return;
+  if (!VORNForm || !WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
   const std::vector<int> slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));

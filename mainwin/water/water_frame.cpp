@@ -84,17 +84,6 @@ ui::Panel* SubPanel(TWaterSide S, int Button) {
   return (S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[Button];
 }
 
-// The texts of the lists on the input panel of calculation C (empty for none).
-std::vector<std::string> PanelListTexts(TWaterSide S, TWaterCalc C) {
-  std::vector<std::string> texts;
-  if (C == TWaterCalc::None) return texts;
-  const ui::Panel* panel = SubPanel(S, ButtonIndexOf(C));
-  for (ui::Control* c : VORNForm->Controls())
-    if (c->Parent() == panel)
-      if (auto* box = dynamic_cast<ui::ComboBox*>(c)) texts.push_back(box->Text());
-  return texts;
-}
-
 }  // namespace
 
 void TVORNForm::CreateWaterScreenControls() {
@@ -197,19 +186,11 @@ void InitHotPanels() { InitPanels(TWaterSide::Hot); }
 void RefreshWaterScreen(TWaterSide S) {
   const TWaterScreenForms f = ScreenForms(S);
   if (!VORNForm || !f.Panel || !f.Panel->Visible() || !f.Dlg) return;
-  const TWaterCalc down = f.Dlg->DownCalc();
-  const std::vector<std::string> typed = PanelListTexts(S, down);
   // The lists are refilled before the shown calculation runs, so that it reads them in the
   // current unit system (a switch made on another screen would otherwise show stale values).
   InitPanels(S);
-  // A calculation's own picture stays when its inputs are refused, as long as it still shows
-  // what the panel holds: one of another calculation, of another unit system or of a typed
-  // list value that the refill has wiped gives way to the bare background.
-  if (down == TWaterCalc::None || PictureCalc(S) != down || PictureUnitSystem(S) != UnitSystem ||
-      PanelListTexts(S, down) != typed) {
-    BeginScreenPicture(*f.Image);
-    PictureCalc(S) = TWaterCalc::None;
-  }
+  // The shown calculation draws its own page, or the bare background where it refuses.
+  if (f.Dlg->DownCalc() == TWaterCalc::None) BeginScreenPicture(*f.Image);
   for (int i = 0; i < CalcsPerScreen; ++i) {
     if (!f.Dlg->CalcSpdBtns[i]->Down()) continue;
     const TWaterCalc c = CalcOf(S, i);

@@ -4,19 +4,15 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/state_registry.h"
+#include "foundation/engine/param_source.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
-
-TWaterCalc CurveFamilyCalc = TWaterCalc::None;
-TWaterCalc Curve41Calc = TWaterCalc::None;
-TWaterCalc CostArraysCalc = TWaterCalc::None;
-VORN_STATE(CurveFamilyCalc, Curve41Calc, CostArraysCalc)
 
 bool& ReadyFlag(TWaterCalc C) {
   static bool* const flags[WaterCalcCount] = {
@@ -45,6 +41,70 @@ TWaterScreenForms ScreenForms(TWaterSide S) {
   if (S == TWaterSide::Chill)
     return {VORNForm ? VORNForm->ChillPanel : nullptr, VORNForm ? VORNForm->ChillImage : nullptr, ChillLocalDlg};
   return {VORNForm ? VORNForm->HotPanel : nullptr, VORNForm ? VORNForm->HotImage : nullptr, HotLocalDlg};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The record of what the work arrays hold.
+
+namespace {
+
+// The choices and the factors of the parameters dialog that the engine reads.
+void AppendParameterTexts(std::vector<std::string>& T) {
+  for (int v : {int(PipeType), int(CoefMethod), int(SurfaceShape), int(EmittanceChoice), int(EnergySource)})
+    T.push_back(std::to_string(v));
+  if (const TParamSource* src = GetParamSource())
+    for (auto edit : {&TParamSource::WindEdit, &TParamSource::EmNoJacketEdit, &TParamSource::EmJacketEdit,
+                      &TParamSource::EmCusEdit, &TParamSource::EconDpYEdit, &TParamSource::EconHpDEdit,
+                      &TParamSource::SrcElecCostEdit, &TParamSource::SrcGasCostEdit, &TParamSource::SrcGasEdit,
+                      &TParamSource::SrcOilCostEdit, &TParamSource::SrcOilEdit, &TParamSource::SrcOthCostEdit})
+      T.push_back((src->*edit)());
+  T.push_back(water_panel::ParamText("kWTREdit"));
+  T.push_back(water_panel::CurrencyText());
+}
+
+}  // namespace
+
+std::vector<std::string> WaterInputTexts(TWaterCalc C) {
+  std::vector<std::string> t;
+  if (!VORNForm || int(C) < 0 || int(C) >= WaterCalcCount) return t;
+  const TWaterSide S = SideOf(C);
+  if (const TWaterLocalDlg* dlg = ScreenForms(S).Dlg)
+    t = {dlg->TdbEdit->Text(), dlg->TopEdit->Text(), dlg->haEdit->Text()};
+  const ui::Panel* panel =
+      (S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[ButtonIndexOf(C)];
+  for (const ui::Control* c : VORNForm->Controls()) {
+    if (c->Parent() != panel) continue;
+    if (const auto* e = dynamic_cast<const ui::Edit*>(c)) {
+      t.push_back(e->Text());
+    } else if (const auto* b = dynamic_cast<const ui::ComboBox*>(c)) {
+      t.push_back(b->Text());
+      t.push_back(std::to_string(b->ItemIndex()));
+    } else if (const auto* k = dynamic_cast<const ui::TrackBar*>(c)) {
+      t.push_back(std::to_string(k->Position()));
+    }
+  }
+  AppendParameterTexts(t);
+  return t;
+}
+
+void RecordWaterCalc(TWaterCalc C) { WorkRecord = {C, UnitSystem, WaterInputTexts(C)}; }
+
+bool WaterArraysHold(TWaterCalc C) {
+  // The calculation first: the texts are gathered only for the one the record names.
+  return WorkRecord.Calc == C && WorkRecordHolds(C, WaterInputTexts(C));
+}
+
+void RefuseWaterCalc(TWaterCalc C) {
+  WorkRecord = {};
+  if (ui::Image* img = ScreenForms(SideOf(C)).Image) BeginScreenPicture(*img);
+}
+
+void WaterCalcChange(TWaterCalc C, bool InputsValid, const std::function<void()>& Calc) {
+  if (!ReadyFlag(C)) return;
+  if (InputsValid)
+    Calc();
+  else
+    RefuseWaterCalc(C);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,7 +186,7 @@ bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
   if (!dlg) return false;
   const std::string tdb = dlg->TdbEdit->Text(), top = dlg->TopEdit->Text();
-  if (tdb.empty() || top.empty()) return false;
+  if (!NumTextGiven(tdb) || !NumTextGiven(top)) return false;
   if (CompareTemperatures) {
     const long double Tdb = StrToNum(tdb), Top = StrToNum(top);
     if (S == TWaterSide::Chill ? !(Tdb > Top) : !(Tdb < Top)) return false;
@@ -151,25 +211,9 @@ TLocalInputs ReadLocalInputs(TWaterSide S) {
 // ---------------------------------------------------------------------------------------------
 // The graph page.
 
-TWaterCalc ChillPictureCalc = TWaterCalc::None;
-TWaterCalc HotPictureCalc = TWaterCalc::None;
-
-namespace {
-std::uint8_t ChillPictureUnitSystem = 0, HotPictureUnitSystem = 0;
-}
-VORN_STATE(ChillPictureCalc, HotPictureCalc, ChillPictureUnitSystem, HotPictureUnitSystem)
-
-TWaterCalc& PictureCalc(TWaterSide S) { return S == TWaterSide::Chill ? ChillPictureCalc : HotPictureCalc; }
-
-std::uint8_t& PictureUnitSystem(TWaterSide S) {
-  return S == TWaterSide::Chill ? ChillPictureUnitSystem : HotPictureUnitSystem;
-}
-
-TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title) {
+TGraphPage BeginGraphPage(ui::Image& Img, std::int16_t Mode, const std::string& Title) {
   TGraphPage P{};
   BeginScreenPicture(Img);
-  PictureCalc(SideOf(C)) = C;
-  PictureUnitSystem(SideOf(C)) = UnitSystem;
   GetScreenTextLayout(P.X1, P.X2, P.Y, P.S);
   GetPlotFrame(Mode, P.L, P.T, P.R, P.B);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);

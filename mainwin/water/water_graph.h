@@ -11,14 +11,15 @@
 //     handler and its read-out. The speed button, the input panel and the ready flag follow
 //     from the row's position, which is the button order of the companion dialog.
 //  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
-//  4. Change handler: CommonInputsValid, the panel's own tests (RangeChosen, PositiveNumber),
-//     ReadyFlag(calc), then the Calc routine.
+//  4. Change handler: WaterCalcChange with CommonInputsValid and the panel's own tests
+//     (RangeChosen, PositiveNumber): nothing while not ready, the bare background for refused
+//     inputs, else the Calc routine.
 //  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) and compute into local
-//     arrays first, scale them (TemperatureRange, MakeCurveScale, ScaleCurve41), so that a
-//     refusal leaves the picture and the work arrays as they were; then copy the work arrays,
-//     record the calculation in Curve41Calc / CurveFamilyCalc / CostArraysCalc, and draw:
-//     BeginGraphPage, HeaderText, XAxisTitle, DrawCurveAxes, DrawReferenceLine, DrawCurve41.
-//  6. Read-out: return unless the work arrays are this calculation's; then for each plotted
+//     arrays first, scale them (TemperatureRange, MakeCurveScale, ScaleCurve41); what cannot be
+//     computed is refused (RefuseWaterCalc) before a work array is touched. Then copy the work
+//     arrays, RecordWaterCalc, and draw: BeginGraphPage, HeaderText, XAxisTitle, DrawCurveAxes,
+//     DrawReferenceLine, DrawCurve41.
+//  6. Read-out: return unless WaterArraysHold(calc); then for each plotted
 //     point TReadOut::Measure (or MeasureCurve41) with the point's image pixel and a function
 //     composing its label, called only for a point nearer than the best so far.
 // Chilled and hot twins share one implementation driven by a small description of the
@@ -30,17 +31,15 @@
 #include <vector>
 
 #include "foundation/engine/engine_types.h"
+#include "foundation/vorn_var.h"
 #include "platform/controls.h"
 
 class TVORNForm;
 class TWaterLocalDlg;
 
-// The sixteen calculations in the order of the companion dialogs' speed buttons.
-enum class TWaterCalc : int {
-  ChillkConst, ChillRHConst, ChillTsuf, ChillTln, ChillTtime, ChillEInsTh, ChillECsInsTh, ChillOvallCst,
-  HotkConst, HotTConst, HotTsuf, HotTln, HotTtime, HotElos, HotElosCst, HotOvallCst,
-  None
-};
+// The sixteen calculations in the order of the companion dialogs' speed buttons: the first
+// members of TWorkCalc (vorn_var.h), whose None stands for no calculation.
+using TWaterCalc = TWorkCalc;
 inline constexpr int WaterCalcCount = 16;
 inline constexpr int CalcsPerScreen = 8;
 
@@ -65,11 +64,22 @@ struct TWaterScreenForms {
 };
 TWaterScreenForms ScreenForms(TWaterSide S);
 
-// Which calculation last wrote each group of work arrays, so that a page never shows one
-// calculation's numbers under another's title. None until one has run.
-extern TWaterCalc CurveFamilyCalc;  // CurveFamily, CurveFamilyX, CurveFamilyY
-extern TWaterCalc Curve41Calc;      // CurveX, CurveTemp, CurveEnergy and their pixels
-extern TWaterCalc CostArraysCalc;   // the annual costs, their pixels, OptimumThicknessName
+// The record of what the work arrays hold (WorkRecord, vorn_var.h) for the water calculations.
+// Every text and choice calculation C reads, in a fixed order: the companion dialog's three
+// edits, the inputs of its panel (lists by text and item, edits, the hours bar), then the
+// choices and factors of the parameters dialog.
+std::vector<std::string> WaterInputTexts(TWaterCalc C);
+// The work arrays now hold C's results for the inputs its controls show.
+void RecordWaterCalc(TWaterCalc C);
+// True while the work arrays hold C's results for the inputs its controls show now.
+bool WaterArraysHold(TWaterCalc C);
+// C's inputs were refused: the record is cleared and C's screen shows the bare background,
+// without a read-out.
+void RefuseWaterCalc(TWaterCalc C);
+// The end of every change handler: nothing while C is not ready (its lists are being
+// refilled); refused inputs as RefuseWaterCalc; else C's Calc routine, which refuses by itself
+// what it cannot compute.
+void WaterCalcChange(TWaterCalc C, bool InputsValid, const std::function<void()>& Calc);
 
 // ---------------------------------------------------------------------------------------------
 // Lists built from the parameter tables. Empty cells are left out of a list, and each list
@@ -101,7 +111,7 @@ std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To);
 // ---------------------------------------------------------------------------------------------
 // Silent input checks of the change handlers (a failed check returns, nothing is shown).
 
-// TdbEdit and TopEdit not empty; with CompareTemperatures the line on the right side of the
+// TdbEdit and TopEdit given (NumTextGiven); with CompareTemperatures the line on the right side of the
 // room air (chilled: Tdb > Top, hot: Tdb < Top); unless CoefMethod is 2, ha > 0.
 bool CommonInputsValid(TWaterSide S, bool CompareTemperatures);
 bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To);
@@ -125,13 +135,7 @@ struct TGraphPage {
 };
 // Background, text layout and plot frame (mode 1 families, 2 curves), pen black 2, brush
 // clear, the title in FontNames[1] at FontSize + 2; leaves FontNames[2] at FontSize, blue.
-// Records that the screen image now shows calculation C.
-TGraphPage BeginGraphPage(ui::Image& Img, TWaterCalc C, std::int16_t Mode, const std::string& Title);
-// The calculation whose graph each screen's image shows; None for the bare background.
-extern TWaterCalc ChillPictureCalc, HotPictureCalc;
-TWaterCalc& PictureCalc(TWaterSide S);
-// The unit system that picture was drawn in.
-std::uint8_t& PictureUnitSystem(TWaterSide S);
+TGraphPage BeginGraphPage(ui::Image& Img, std::int16_t Mode, const std::string& Title);
 // Header line k (1 the title's line) in the left or the right column.
 void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn, const std::string& Text);
 void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);

@@ -129,8 +129,7 @@ bool TlineInputsValid(const TTlineDesc& D) {
     return false;
   }
   if (!PositiveNumber(Ctl(D.K).Text()) || !PositiveNumber(Ctl(D.Th).Text())) return false;
-  if (!D.ByTime && !PositiveNumber(Ctl(D.Flow).Text())) return false;
-  return ReadyFlag(D.Id);
+  return D.ByTime || PositiveNumber(Ctl(D.Flow).Text());
 }
 
 struct TTlineRun {
@@ -174,8 +173,8 @@ bool TimePoints(const TTlineDesc& D, const TLocalInputs& In, long double Rterm, 
   return true;
 }
 
-// The curve, computed before anything is drawn: false leaves the picture and the work arrays
-// as they were (a pipe row without a diameter, a coefficient the engine cannot give, a y range
+// The curve, computed before anything is drawn: false refuses the inputs before a work array
+// is touched (a pipe row without a diameter, a coefficient the engine cannot give, a y range
 // that cannot be scaled).
 bool ComputeTline(const TTlineDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
   const int row = ChosenRow(Ctl(D.PpSz));
@@ -227,16 +226,19 @@ void CalcTline(const TTlineDesc& D) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
   TTlineRun run;
-  if (!ComputeTline(D, in, R - L, B - T, run)) return;
+  if (!ComputeTline(D, in, R - L, B - T, run)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
 
   CurveX = run.X;
   CurveTemp = run.Temp;
   CurveXPix = run.XPix;
   CurveTempY = run.TempY;
-  Curve41Calc = D.Id;
+  RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawTlineHeader(img, P, D, in);
   DrawCurveAxes(img, P, run.Scale, D.ByTime ? 1 : 0, 1, Unit(1));
   DrawTlineCurves(img, P, D, in, run);
@@ -248,11 +250,11 @@ void TlineChange(const TTlineDesc& D) {
     ui::TrackBar& hr = Ctl(D.Hours);
     hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(10));
   }
-  if (TlineInputsValid(D)) CalcTline(D);
+  WaterCalcChange(D.Id, TlineInputsValid(D), [&D] { CalcTline(D); });
 }
 
 void ReadOutTline(const TTlineDesc& D, TReadOut& RO) {
-  if (Curve41Calc != D.Id) return;
+  if (!WaterArraysHold(D.Id)) return;
   const bool byTime = D.ByTime;
   MeasureCurve41(RO, CurveXPix, CurveTempY, [byTime](int i) {
     const std::string x = byTime ? FmtNum(0, 2, CurveX[i]) + " hr" : FmtNum(0, 1, CurveX[i]) + " " + Unit(7);

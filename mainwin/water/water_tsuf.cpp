@@ -83,7 +83,7 @@ void InitTsufPanel(const TTsufDesc& D) {
 bool TsufInputsValid(const TTsufDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Box(D.PpSz).ItemIndex() >= 0 &&
          PositiveNumber(Box(D.Second).Text()) && PositiveNumber(Box(D.K).Text()) &&
-         PositiveNumber(EditOf(D.Th).Text()) && ReadyFlag(D.Id);
+         PositiveNumber(EditOf(D.Th).Text());
 }
 
 struct TTsufRun {
@@ -93,9 +93,9 @@ struct TTsufRun {
   long double Reference = 0;  // the dew point (chilled) or the limit surface temperature (hot)
 };
 
-// The curve, computed before anything is drawn: false leaves the picture and the work arrays
-// as they were (a pipe row without a diameter, a dew point or coefficient the engine cannot
-// give, an empty y range).
+// The curve, computed before anything is drawn: false refuses the inputs before a work array
+// is touched (a pipe row without a diameter, a dew point or coefficient the engine cannot give,
+// an empty y range).
 bool ComputeTsuf(const TTsufDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
   const bool chill = IsChill(D);
   const long double second = StrToNum(Box(D.Second).Text());
@@ -160,24 +160,27 @@ void CalcTsuf(const TTsufDesc& D) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
   TTsufRun run;
-  if (!ComputeTsuf(D, in, R - L, B - T, run)) return;
+  if (!ComputeTsuf(D, in, R - L, B - T, run)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
 
   CurveX = run.X;
   CurveTemp = run.Temp;
   CurveXPix = run.XPix;
   CurveTempY = run.TempY;
   if (IsChill(D)) DewPointTemp = run.Reference;
-  Curve41Calc = D.Id;
+  RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, D.Id, 2, MessageTexts[D.Title]);
+  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawTsufHeader(img, P, D, in);
   DrawCurveAxes(img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(1));
   DrawTsufCurves(img, P, D, in, run);
 }
 
 void ReadOutTsuf(const TTsufDesc& D, TReadOut& RO) {
-  if (Curve41Calc != D.Id) return;
+  if (!WaterArraysHold(D.Id)) return;
   MeasureCurve41(RO, CurveXPix, CurveTempY, [](int i) {
     const bool eng = UnitSystem == 1;
     return FmtNum(0, eng ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, eng ? 1 : 0, CurveTemp[i]) + Unit(1);
@@ -199,12 +202,12 @@ void CalcHotTsuf() { CalcTsuf(HotTsuf); }
 
 void TVORNForm::ChillTsufWhenDataChange(ui::Control* Sender) {
   (void)Sender;
-  if (TsufInputsValid(ChillTsuf)) CalcChillTsuf();
+  WaterCalcChange(TWaterCalc::ChillTsuf, TsufInputsValid(ChillTsuf), CalcChillTsuf);
 }
 
 void TVORNForm::HotTsufWhenDataChange(ui::Control* Sender) {
   (void)Sender;
-  if (TsufInputsValid(HotTsuf)) CalcHotTsuf();
+  WaterCalcChange(TWaterCalc::HotTsuf, TsufInputsValid(HotTsuf), CalcHotTsuf);
 }
 
 void ReadOutChillTsuf(TReadOut& RO) { ReadOutTsuf(ChillTsuf, RO); }

@@ -23,7 +23,7 @@ TEST(StrToNum, ReadsNumbersAndTheValidLeadingPartOfAnythingElse) {
       {".", 0.0L},            {"5.", 5.0L},       {".5", 0.5L},      {"-.25", -0.25L},
       {"-", 0.0L},            {"abc", 0.0L},      {"1.2.3", 1.2L},   {"-3x", -3.0L},
       {"7-", 7.0L},           {"1.5a", 1.5L},     {"1 5", 1.0L},     {"2e", 2.0L},
-      {"2e+", 2.0L},          {"2E-1x", 0.2L},    {"0.1", 0.1L},     {"1,5", 15.0L},
+      {"2e+", 2.0L},          {"2E-1x", 0.2L},    {"0.1", 0.1L},     {"1,5", 0.0L},
       {"-0", 0.0L},           {"1e99999", 0.0L},  {"1e-99999", 0.0L},
       {"0.30000000000000000001", 0.3L},
       // Correctly rounded to the extended format, as the compiler rounds
@@ -37,6 +37,28 @@ TEST(StrToNum, ReadsNumbersAndTheValidLeadingPartOfAnythingElse) {
     EXPECT_EQ(V, C.Value) << "text [" << C.Text << "]";
     EXPECT_FALSE(std::signbit(V) && V == 0.0L) << "negative zero from [" << C.Text << "]";
   }
+}
+
+// A comma groups thousands or the text is refused: it reads as 0, and the input checks refuse
+// it as they refuse an empty text (a German "0,035" is no 35).
+TEST(StrToNum, ACommaThatCannotGroupThousandsRefusesTheText) {
+  const TReadCase Grouped[] = {{"1,250.5", 1250.5L}, {"12,000", 12000.0L},    {"-1,250", -1250.0L},
+                               {" 1,000,000 ", 1e6L}, {"999,999.25", 999999.25L}, {"1,250x", 1250.0L},
+                               {"+12,345e1", 123450.0L}};
+  for (const TReadCase& C : Grouped) {
+    EXPECT_TRUE(NumTextAccepted(C.Text)) << "[" << C.Text << "]";
+    EXPECT_EQ(StrToNum(C.Text), C.Value) << "[" << C.Text << "]";
+  }
+  const char* const Refused[] = {"0,035", "7,5",  "1,25",  "12,5",  "1.5,0", "1.250,5", "1,2345", ",5",
+                                 "1,",    "1,,000", "10,00", "0,000", "-0,5",  "1e1,000", "abc,5",  "1,000,00"};
+  for (const char* T : Refused) {
+    EXPECT_FALSE(NumTextAccepted(T)) << "[" << T << "]";
+    EXPECT_EQ(StrToNum(T), 0.0L) << "[" << T << "]";
+    EXPECT_FALSE(NumTextGiven(T)) << "[" << T << "]";
+  }
+  EXPECT_TRUE(NumTextAccepted("1.2.3")) << "without a comma nothing changes";
+  EXPECT_TRUE(NumTextGiven("-40"));
+  EXPECT_FALSE(NumTextGiven(""));
 }
 
 TEST(StrToNum, ReadNumTextEndsTheNumberAtAComma) {

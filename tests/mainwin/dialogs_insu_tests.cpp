@@ -11,8 +11,13 @@
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "tests/mainwin/dialogs_support.h"
+#include "tests/support/input.h"
 
 namespace {
 
@@ -204,6 +209,29 @@ TEST_F(InsuDialog, OkStoresAndWritesTheFile) {
   const auto lines = ReadLinesCrLf(folder_.File("VORNInsu.qul"));
   ASSERT_EQ(lines.size(), 1764u);
   EXPECT_EQ(lines[TubeIDLine(1, 2, 7) - 1], "1.234");
+}
+
+// OK: the R-value screen shown computes with the sizes now in force, so that its graph and
+// pages are those of the tubes the lists name.
+TEST_F(InsuDialog, OkRecomputesTheRValueScreenShown) {
+  TVORNForm& f = *VORNForm;
+  OpenRValueScreen();
+  RValueDlg->kLblClick(RValueDlg->kLbl);
+  testsupport::Type(*RValueDlg->kEdit, "0.25");
+  RValueDlg->kConstSpdBtn->Click();
+  testsupport::Choose(*f.RValueNomIDFrCbBox, 0);
+  testsupport::Choose(*f.RValueNomIDToCbBox, 4);
+  testsupport::Choose(*f.RValueNomThFrCbBox, 0);
+  testsupport::Choose(*f.RValueNomThToCbBox, 2);
+  ASSERT_TRUE(RValueArraysHold(true));
+  const long double before = TubeRValues[1][1];
+  ASSERT_GT(before, 0);
+  DuringModal({[&] { Type(d_->InsuSzTubeIDStrGrd, 2, 1, "9.5"); }, [&] { d_->OKBitBtn->Click(); }});
+  d_->ShowModal();
+  ASSERT_EQ(InsTubeIDTable[1][2][1], "9.5");
+  EXPECT_LT(TubeRValues[1][1], before) << "a wider tube gives the same wall a smaller R";
+  EXPECT_TRUE(RValueArraysHold(true));
+  RValueDlg->kConstSpdBtn->SetDown(false);
 }
 
 // Cancel puts back the tables as they were at the showing, so nothing typed stays in use,

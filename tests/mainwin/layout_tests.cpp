@@ -111,7 +111,7 @@ TEST_F(Layout, GraphAboveTheInputPanel) {
   Choose(*f.ChillTsufRHComboBox, 4);
   Choose(*f.ChillTsufkComboBox, 3);
   Type(*f.ChillTsufThEdit, "25");
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   ui::Application::ProcessMessages();
   Save(Grab(f), "chilled-surface-temperature");
   const QImage img = Grab(*f.ChillImage);

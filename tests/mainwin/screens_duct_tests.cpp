@@ -105,6 +105,23 @@ TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsNotAva
   EXPECT_EQ(f.DuctAnsLabel->Caption(), "N/A");
 }
 
+// A decimal comma (pasted past the key filter, or from a settings file) is no number: the duct
+// and the tank give no answer rather than one for 75 or 5 degrees.
+TEST_F(DuctScreens, ADecimalCommaGivesNoAnswer) {
+  OpenDuctScreen();
+  TVORNForm& f = *VORNForm;
+  TypeDuct("30", "7", "85", "0.035", "8");
+  ASSERT_NE(f.DuctAnsLabel->Caption(), "N/A");
+  f.DuctTopEdit->SetText("7,5");
+  EXPECT_EQ(f.DuctAnsLabel->Caption(), "N/A");
+  OpenOprtScreen();
+  TypeOprt("30", "7", "85", "0.035", "8");
+  ASSERT_NE(f.OprtAnsEnLabel->Caption(), "N/A");
+  f.OprtHaEdit->SetText("1,25");
+  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "N/A");
+  EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "N/A");
+}
+
 // A list refill fires nothing: one choice runs the calculation once and does not recurse.
 TEST_F(DuctScreens, ARefillRunsTheCalculationOnce) {
   OpenDuctScreen();

@@ -138,19 +138,15 @@ TEST_F(RValueScreen, KOfTheMeanTemperatureIsTheShownValueAndANonPositiveOneIsRef
   EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), "0.0380");
   EXPECT_EQ(GetRValueK(), StrToNum("0.0380"));
   Mode(RValueDlg->kConstSpdBtn);
-  std::cerr << "A " << double(RValueK) << " " << RValueDlg->TmeanEdit->Text() << " " << RValueDlg->kValueTmeanLbl->Caption() << "\n";
   ChooseAll(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
-  std::cerr << "B " << double(RValueK) << " " << RValueDlg->TmeanEdit->Text() << " " << RValueDlg->kValueTmeanLbl->Caption() << "\n";
   ChooseAll(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox);
-  std::cerr << "C " << double(RValueK) << " " << double(GetRValueK()) << RValueDlg->kEdit->Text() << " " << RValueDlg->TmeanRdoBtn->Checked() << RValueDlg->kRdoBtn->Checked() << RValueDlg->kValueTmeanLbl->Caption() << "\n";
   EXPECT_EQ(RValueK, StrToNum("0.0380"));
-  Snapshot(*f.RValueImage);
-  // Below about -322 °C the line gives k <= 0: refused, the picture stays.
+  // Below about -322 °C the line gives k <= 0: refused, the bare background.
   RValueDlg->TmeanEdit->SetText("-400");
   EXPECT_LE(StrToNum(RValueDlg->kValueTmeanLbl->Caption()), 0);
   EXPECT_FALSE(RValueInputValid());
   EXPECT_EQ(RValueK, StrToNum("0.0380"));
-  EXPECT_TRUE(Unchanged(*f.RValueImage));
+  EXPECT_TRUE(ShowsRefusal(*f.RValueImage));
   Type(*RValueDlg->TmeanEdit, "");
   EXPECT_FALSE(RValueInputValid());
 
@@ -221,6 +217,42 @@ TEST_F(RValueScreen, ReadOutGoesWithTheOldPicture) {
   Choose(*f.RValueNomIDFrCbBox, 2);
   EXPECT_FALSE(f.RValuePtShape->Visible());
   EXPECT_FALSE(f.RValuePtLabel->Visible());
+}
+
+// A refused input leaves nothing of the last graph: the bare background without a read-out, in
+// both modes, until an accepted input draws again.
+TEST_F(RValueScreen, RefusedInputShowsTheBareBackgroundWithoutReadOut) {
+  TVORNForm& f = *VORNForm;
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(1, L, T, R, B);
+  for (bool rMode : {true, false}) {
+    SCOPED_TRACE(rMode ? "R by nominal thickness" : "thickness by R value");
+    Mode(rMode ? RValueDlg->kConstSpdBtn : RValueDlg->RConstSpdBtn);
+    ChooseAll(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
+    if (rMode)
+      ChooseAll(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox);
+    else
+      ChooseAll(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox);
+    ASSERT_EQ(WorkRecord.Calc, rMode ? TWorkCalc::RValueByThickness : TWorkCalc::ThicknessByRValue);
+    const struct {
+      const char* name;
+      const char *bad, *good;
+    } cases[] = {{"k 0", "0", "0.035"},
+                 {"k above the limit", "300", "0.035"},
+                 {"k with a decimal comma", "0,035", "0.035"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[4], B - TubeRValueY[2][4]);
+      ASSERT_TRUE(f.RValuePtShape->Visible());
+      RValueDlg->kEdit->SetText(c.bad);
+      EXPECT_FALSE(f.RValuePtShape->Visible());
+      EXPECT_FALSE(f.RValuePtLabel->Visible());
+      EXPECT_TRUE(ShowsRefusal(*f.RValueImage));
+      f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[4], B - TubeRValueY[2][4]);
+      EXPECT_FALSE(f.RValuePtShape->Visible()) << "no read-out of the last run's points";
+      RValueDlg->kEdit->SetText(c.good);
+    }
+  }
 }
 
 TEST_F(RValueScreen, ReadOutAtItsLimits) {

@@ -7,6 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "settings_support.h"
 #include "tests/support/input.h"
 
@@ -99,7 +104,7 @@ TEST_F(SettingsRun, FirstStartGivesEveryDefaultAndAGraph) {
     s.open();
     for (int i = 0; i < CalcsPerScreen; ++i) {
       ClickOn(*s.dlg->CalcSpdBtns[i]);
-      EXPECT_EQ(PictureCalc(s.dlg->Side()), CalcOf(s.dlg->Side(), i)) << s.dlg->CalcSpdBtns[i]->Name();
+      EXPECT_EQ(WorkRecord.Calc, CalcOf(s.dlg->Side(), i)) << s.dlg->CalcSpdBtns[i]->Name();
     }
     ReturnToMainMenu();
   }
@@ -250,7 +255,7 @@ TEST_F(SettingsRun, AHandEditedFileLoadsWithinRange) {
   OpenChillScreen();
   for (ui::SpeedButton* b : ChillLocalDlg->CalcSpdBtns) {
     ClickOn(*b);
-    EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None) << b->Name();
+    EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None) << b->Name();
   }
   ReturnToMainMenu();
   CoefMethod = 2;
@@ -490,6 +495,58 @@ TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
   errors_.clear();  // the minimised window's layout pass
   EXPECT_NE(Folder().Read().find("currency=\x5C\r\n"), std::string::npos);
   LanguageNo = 1;
+}
+
+// Cancel reads the file again, and the screen shown then computes with what it read: the list
+// choices the file brings back included, which set from code compute nothing by themselves.
+TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
+  Folder().Write("[CHILLED-WATER]\r\nTsurface_PpSz=8\r\nTsurface_RH=3\r\nTsurface_k=2\r\n[DUCT]\r\n%RH=2\r\n"
+                 "[OPERATING]\r\n%RH=2\r\n[STORAGE]\r\nk=1\r\n[Rvalue]\r\nSelect=1\r\nk=0.25\r\n");
+  Start();
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    void (*open)();
+    ui::ComboBox* list;
+    int stored, other;
+    ui::Label* answer;
+  } sheets[] = {
+      {"duct", OpenDuctScreen, f.DuctRHComboBox, 2, 7, f.DuctAnsLabel},
+      {"operating tank", OpenOprtScreen, f.OprtRHComboBox, 2, 7, f.OprtAnsThLabel},
+      {"storage tank", OpenStorageScreen, f.StorKComboBox, 1, 4, f.StorAnsLabel02},
+  };
+  for (const auto& s : sheets) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    if (s.list == f.StorKComboBox)  // the tank's size is not among the settings
+      for (ui::Edit* e : {f.StorSqWidEdit, f.StorSqHghEdit, f.StorSqLenEdit}) Type(*e, "2");
+    ASSERT_EQ(s.list->ItemIndex(), s.stored);
+    const std::string answer = s.answer->Caption();
+    Choose(*s.list, s.other);
+    ASSERT_NE(s.answer->Caption(), answer) << "another choice, another answer";
+    ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+    EXPECT_EQ(s.list->ItemIndex(), s.stored);
+    EXPECT_EQ(s.answer->Caption(), answer);
+    ReturnToMainMenu();
+  }
+
+  OpenChillScreen();
+  ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
+  ASSERT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf));
+  Choose(*f.ChillTsufPpSzComboBox, 12);
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 8);
+  EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf)) << "the graph is that of the size shown";
+  ReturnToMainMenu();
+
+  OpenRValueScreen();
+  ClickOn(*RValueDlg->kConstSpdBtn);
+  ASSERT_TRUE(RValueArraysHold(true));
+  Choose(*f.RValueNomIDToCbBox, 2);
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  EXPECT_EQ(f.RValueNomIDToCbBox->ItemIndex(), 4);
+  EXPECT_TRUE(RValueArraysHold(true)) << "the graph is that of the tubes shown";
+  RValueDlg->kConstSpdBtn->SetDown(false);
 }
 
 }  // namespace

@@ -118,15 +118,15 @@ TEST_F(SettingsRun, VisibleScreenRefilledAndRedrawn) {
   Choose(*f.ChillTsufRHComboBox, 4);
   Choose(*f.ChillTsufkComboBox, 3);
   Type(*f.ChillTsufThEdit, "2");
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   PressUnitButton();
   EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 8);
   EXPECT_EQ(f.ChillTsufkComboBox->ItemIndex(), 3);
   EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
   EXPECT_EQ(f.ChillTsufkComboBox->Item(3), KChillTable[2][4]);
   EXPECT_EQ(f.ChillTsufThUnitLabel->Caption(), UnitLabels[2][4]);
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
-  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+  EXPECT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
+  EXPECT_EQ(WorkRecord.UnitSystem, 2);
   const QImage switched = Shot(*f.ChillImage, "switched");
   f.ChillImage->SaveToPng((water_test::OutputDir() / "surface-temperature-after-switch.png").string());
   ReturnToMainMenu();
@@ -143,15 +143,15 @@ TEST_F(SettingsRun, ScreenOpenedAfterASwitchElsewhere) {
   ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
   Choose(*f.ChillTsufPpSzComboBox, 8);
   ASSERT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][1][9][1]);
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   ReturnToMainMenu();
   OpenHotScreen();
   PressUnitButton();
   ReturnToMainMenu();
   OpenChillScreen();
   EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
-  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+  EXPECT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
+  EXPECT_EQ(WorkRecord.UnitSystem, 2);
 }
 
 // A press while the R-value screen is hidden: opened afterwards, it takes the conductivity of
@@ -197,10 +197,10 @@ TEST_F(SettingsRun, RefusedRefreshShowsTheBareBackground) {
   ClickOn(*ChillLocalDlg->CH_RHConstSpdBtn);
   Type(*f.ChillRHConstRHComboBox, "57");
   ASSERT_EQ(f.ChillRHConstRHComboBox->ItemIndex(), -1);
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillRHConst);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillRHConst);
   PressUnitButton();
   EXPECT_EQ(f.ChillRHConstRHComboBox->Text(), "");
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None);
+  EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None);
   const QImage shown = Shot(*f.ChillImage, "refused");
   DrawScreenBackground(*f.ChillImage);
   EXPECT_EQ(shown, Shot(*f.ChillImage, "background"));

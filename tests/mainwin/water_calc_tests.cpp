@@ -109,7 +109,7 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   Choose(*(f.*c.slotFrom), c.slotFromItem);
   Choose(*(f.*c.slotTo), c.slotToItem);
   Type(*(f.*c.fixed), c.fixedText);
-  ASSERT_EQ(CurveFamilyCalc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   SaveScreen(ImageOf(c.calc), std::string("family-") + c.name);
 
   std::int32_t L = 0, T = 0, R = 0, B = 0;
@@ -170,7 +170,7 @@ class ChilledFamily : public WaterScreens {
     Choose(*f.ChillkConstRHFrComboBox, 4);
     Choose(*f.ChillkConstRHToComboBox, 4);
     Choose(*f.ChillkConstkComboBox, 3);  // 0.035: a typed value would go with the next refresh
-    ASSERT_EQ(CurveFamilyCalc, TWaterCalc::ChillkConst);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst);
     GetPlotFrame(1, L, T, R, B);
   }
   std::int32_t L = 0, T = 0, R = 0, B = 0;
@@ -192,14 +192,10 @@ TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
   EXPECT_FALSE(f.ChillPtLabel->Visible());
 }
 
-// Each refused keystroke or choice leaves the picture and the work arrays as they were.
-TEST_F(ChilledFamily, InvalidInputLeavesThePicture) {
+// Each refused keystroke or choice shows the bare background and records nothing; the work
+// arrays keep their values, which no page shows.
+TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
   TVORNForm& f = *VORNForm;
-  TCurveFamily family{};
-  const auto snap = [&] {
-    Snapshot(*f.ChillImage);
-    family = CurveFamily;
-  };
   struct {
     const char* name;
     ui::Control* edit;  // typed into; nullptr: the pipe-size From list chosen after To
@@ -212,20 +208,21 @@ TEST_F(ChilledFamily, InvalidInputLeavesThePicture) {
       {"k typed 0", f.ChillkConstkComboBox, "0", "0.035"},
       {"k not a number", f.ChillkConstkComboBox, "k", "0.035"},
       {"k cleared", f.ChillkConstkComboBox, "", "0.035"},
+      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035"},  // not 35
   };
   for (auto& c : cases) {
-    if (c.edit) {
-      TypeWithLastKey(*c.edit, c.bad, snap);
-    } else {
-      snap();
+    TCurveFamily family = CurveFamily;
+    if (c.edit)
+      TypeWithLastKey(*c.edit, c.bad, [&] { family = CurveFamily; });
+    else
       Choose(*f.ChillkConstPpSzFrComboBox, 9);
-    }
-    EXPECT_TRUE(Unchanged(*f.ChillImage)) << c.name;
     EXPECT_EQ(CurveFamily, family) << c.name;
+    EXPECT_TRUE(ShowsRefusal(*f.ChillImage)) << c.name;
     if (c.edit)
       Type(*c.edit, c.good);
     else
       Choose(*f.ChillkConstPpSzFrComboBox, 6);
+    EXPECT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst) << c.name << ": computed again";
   }
 }
 
@@ -319,7 +316,7 @@ const TsufCase TsufCases[] = {
 TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const TsufCase& c = GetParam();
   Drive(c);
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("tsuf-") + c.name);
   const bool chill = c.calc == TWaterCalc::ChillTsuf;
@@ -385,11 +382,8 @@ TEST_P(SurfaceTemperature, EqualTemperaturesAndAnInvertedRangeAreRefused) {
                {"wrong side of the room air", c.tdb, c.top}};
   for (const auto& k : cases) {
     Type(*dlg.TopEdit, k.top);
-    TypeWithLastKey(*dlg.TdbEdit, k.tdb, [&] {
-      Snapshot(img);
-      temps = CurveTemp;
-    });
-    EXPECT_TRUE(Unchanged(img)) << k.name;
+    TypeWithLastKey(*dlg.TdbEdit, k.tdb, [&] { temps = CurveTemp; });
+    EXPECT_TRUE(ShowsRefusal(img)) << k.name;
     EXPECT_EQ(CurveTemp, temps) << k.name;
     Type(*dlg.TdbEdit, c.tdb);
     Type(*dlg.TopEdit, c.top);

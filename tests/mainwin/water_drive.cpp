@@ -125,7 +125,7 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   if (const TFamilyControls* fc = FamilyControls(C)) {
     Type(*(f.*fc->Fixed), fc->FixedText);
     ChooseFamilyRanges(C, 4, 17, 2, 5);  // rows 5..18, slots 3..6
-    ASSERT_EQ(CurveFamilyCalc, C);
+    ASSERT_EQ(WorkRecord.Calc, C);
     return;
   }
   const TCurveControls c = CurveControls(C);
@@ -142,7 +142,7 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   }
   if (c.Hours) (f.*c.Hours)->SetPosition(In.Hours);
   Type(*(f.*c.Th), In.Thickness);
-  ASSERT_EQ(Curve41Calc, C);
+  ASSERT_EQ(WorkRecord.Calc, C);
 }
 
 }  // namespace watercalc_test

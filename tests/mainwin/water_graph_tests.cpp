@@ -39,7 +39,7 @@ class ReadOutOnNewPicture : public WaterScreens {
     Choose(*f.ChillTsufRHComboBox, 4);
     Choose(*f.ChillTsufkComboBox, 3);
     Type(*f.ChillTsufThEdit, "25");
-    ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   }
 
   // The mouse on point 20 of the surface-temperature curve: marker and label shown.
@@ -82,7 +82,7 @@ std::vector<ui::TColor> XTickLabelPixels(ui::Image& Img, long double V) {
 // 0 1 1 2 2 3 3.
 TEST_F(ReadOutOnNewPicture, NeighbouringTickLabelsDiffer) {
   Type(*VORNForm->ChillTsufThEdit, "3");
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   SaveScreen(*VORNForm->ChillImage, "tick-labels-half-millimetre");
   for (int i = 1; i <= 6; ++i)
     EXPECT_NE(XTickLabelPixels(*VORNForm->ChillImage, 0.5L * (i - 1)), XTickLabelPixels(*VORNForm->ChillImage, 0.5L * i))
@@ -101,17 +101,41 @@ TEST_F(ReadOutOnNewPicture, GoneWhenTheDialogChangesThePicture) {
   for (const auto& c : changes) {
     SCOPED_TRACE(c.name);
     if (!ChillLocalDlg->CH_TsurfSpdBtn->Down()) ChillLocalDlg->CH_TsurfSpdBtn->Click();
-    ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
     PointAtTheCurve();
     c.change();
     ExpectNoReadOut(c.name);
   }
 }
 
+// A refused input leaves no picture of the last accepted run: the bare background without a
+// read-out, whichever input it was; the next accepted input draws the graph again.
+TEST_F(ReadOutOnNewPicture, RefusedInputShowsTheBareBackgroundWithoutReadOut) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    ui::Control* control;
+    const char *bad, *good;
+  } cases[] = {
+      {"thickness cleared", f.ChillTsufThEdit, "", "25"},
+      {"water above the room air", ChillLocalDlg->TopEdit, "70", "7"},  // 7, then a 0 typed
+      // A comma after the decimal point groups no thousands.
+      {"conductivity 0.035,", f.ChillTsufkComboBox, "0.035,", "0.035"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeWithLastKey(*c.control, c.bad, [&] { PointAtTheCurve(); });
+    ExpectNoReadOut(c.name);
+    EXPECT_TRUE(ShowsRefusal(*f.ChillImage));
+    Type(*c.control, c.good);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
+  }
+}
+
 TEST_F(ReadOutOnNewPicture, GoneWhenThePanelRedraws) {
   PointAtTheCurve();
   Type(*VORNForm->ChillTsufThEdit, "20");
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillTsuf);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   ExpectNoReadOut("a new thickness");
 }
 

@@ -70,6 +70,13 @@ class WaterScreens : public ::testing::Test {
     snapshot_ = (OutputDir() / ("snapshot-" + std::to_string(getpid()) + ".png")).string();
     Img.SaveToPng(snapshot_);
   }
+  // What a refused input leaves: the bare background on the screen image and nothing recorded
+  // that a page could show (the image is drawn over with the background to compare).
+  bool ShowsRefusal(ui::Image& Img) {
+    Snapshot(Img);
+    DrawScreenBackground(Img);
+    return Unchanged(Img) && WorkRecord.Calc == TWorkCalc::None;
+  }
   bool Unchanged(ui::Image& Img) {
     const std::string now = (OutputDir() / ("snapshot-now-" + std::to_string(getpid()) + ".png")).string();
     Img.SaveToPng(now);

@@ -95,8 +95,8 @@ TEST_P(OverallCost, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const int row = 9;  // DN50, the usual pipe size
   for (int j = 1; j <= 15; ++j) InsCostIPS[row][j] = 0.6L * InsThicknessMM[j];
   Drive(c);
-  ASSERT_EQ(CostArraysCalc, c.calc);
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
@@ -215,7 +215,7 @@ TEST_P(OverallCost, EmptySlotDrawsNoMark) {
 }
 
 // Gas at a price per unit that gives 0 kWh: no price per kWh, the calculation is refused at
-// once and the previous picture stays.
+// once: the bare background shows.
 TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
   const CostCase& c = GetParam();
   Drive(c);
@@ -223,10 +223,9 @@ TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
   EnergySource = 2;
   economics_.Texts().SrcGasCost = "0.5";
   economics_.Texts().SrcGas = "0";
-  Snapshot(img);
   const TCostByThickness before = AnnualTotalCost;
   Recompute(c, "90");
-  EXPECT_TRUE(Unchanged(img));
+  EXPECT_TRUE(ShowsRefusal(img));
   EXPECT_EQ(AnnualTotalCost, before);
 }
 

@@ -55,7 +55,7 @@ class HeatFlow : public WaterScreens, public ::testing::WithParamInterface<Energ
 TEST_P(HeatFlow, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const EnergyCase& c = GetParam();
   Drive(c);
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
@@ -95,7 +95,7 @@ TEST_P(HeatFlow, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
 
 // A price of 0: every cost is 0, the axis still scales (0 .. one small tick) and the curve lies
 // on the bottom edge. A gas price per unit with 0 kWh per unit cannot be computed: the
-// calculation is refused and the previous picture stays.
+// calculation is refused: the bare background shows.
 class PricedHeatFlow : public HeatFlow {};
 
 TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
@@ -105,7 +105,7 @@ TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
   ui::Image& img = ImageOf(c.calc);
   economics_.Texts().SrcElecCost = "0";
   Type(*(f.*c.th), "40");
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   const Frame fr = PlotFrame();
   for (int i = 0; i <= 40; ++i) {
     ASSERT_EQ(CurveEnergy[i], 0) << "point " << i;
@@ -116,10 +116,9 @@ TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
   EnergySource = 2;
   economics_.Texts().SrcGasCost = "0.5";
   economics_.Texts().SrcGas = "0";
-  Snapshot(img);
   const TCurve41 before = CurveEnergy;
   Type(*(f.*c.th), "30");
-  EXPECT_TRUE(Unchanged(img));
+  EXPECT_TRUE(ShowsRefusal(img));
   EXPECT_EQ(CurveEnergy, before);
   economics_.Texts().SrcGas = "10";
   Type(*(f.*c.th), "35");
@@ -147,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Calcs, PricedHeatFlow, ::testing::Values(Cases[1], Case
 namespace {
 
 // A pipe row whose outside diameter reads as 0: no radius to insulate, so each thickness
-// calculation is refused and the picture stays (no division by zero, no NaN pixel).
+// calculation is refused: the bare background (no division by zero, no NaN pixel).
 TEST_F(WaterScreens, PipeWithoutOutsideDiameterIsRefused) {
   TVORNForm& f = *VORNForm;
   EconomicInputs economics;
@@ -173,14 +172,13 @@ TEST_F(WaterScreens, PipeWithoutOutsideDiameterIsRefused) {
     Choose(*c.pipe, 8);
     Choose(*c.k, 3);
     for (const auto& [edit, text] : c.edits) Type(*edit, text);
-    ASSERT_EQ(Curve41Calc, c.calc) << c.name;
+    ASSERT_EQ(WorkRecord.Calc, c.calc) << c.name;
     const int row = ChosenRow(*c.pipe);
     const std::string saved = PipeSizeTable[1][2][row][2];
     PipeSizeTable[1][2][row][2] = "0";
-    Snapshot(*f.ChillImage);
     const TCurve41 x = CurveX;
     Type(*c.edits.back().first, std::string(c.edits.back().second) + "1");
-    EXPECT_TRUE(Unchanged(*f.ChillImage)) << c.name;
+    EXPECT_TRUE(ShowsRefusal(*f.ChillImage)) << c.name;
     EXPECT_EQ(CurveX, x) << c.name;
     PipeSizeTable[1][2][row][2] = saved;
   }

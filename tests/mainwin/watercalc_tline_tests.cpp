@@ -61,7 +61,7 @@ class WaterTemperature : public WaterScreens, public ::testing::WithParamInterfa
 TEST_P(WaterTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   const TlineCase& c = GetParam();
   Drive(c);
-  ASSERT_EQ(Curve41Calc, c.calc);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
   TVORNForm& f = *VORNForm;
   ui::Image& img = ImageOf(c.calc);
   SaveScreen(img, std::string("watercalc-") + c.name);
@@ -115,7 +115,9 @@ TEST_P(WaterTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   }
 }
 
-TEST_P(WaterTemperature, InvalidInputLeavesThePictureAndTheArrays) {
+// Refused inputs show the bare background; the work arrays keep their values, which no page
+// shows.
+TEST_P(WaterTemperature, InvalidInputShowsTheBareBackground) {
   const TlineCase& c = GetParam();
   Drive(c);
   TVORNForm& f = *VORNForm;
@@ -133,36 +135,32 @@ TEST_P(WaterTemperature, InvalidInputLeavesThePictureAndTheArrays) {
   for (const Entry& e : entries) {
     const std::string before = LineEditOf(*e.control)->text().toStdString();
     TCurve41 temps{};
-    TypeWithLastKey(*e.control, e.text, [&] {
-      Snapshot(img);
-      temps = CurveTemp;
-    });
-    EXPECT_TRUE(Unchanged(img)) << e.name;
+    TypeWithLastKey(*e.control, e.text, [&] { temps = CurveTemp; });
+    EXPECT_TRUE(ShowsRefusal(img)) << e.name;
     EXPECT_EQ(CurveTemp, temps) << e.name;
     Type(*e.control, before);
   }
   // Equal temperatures: refused, the hint of the time bar still follows it.
   Type(*DialogOf(c.calc).TopEdit, c.tdb);
-  Snapshot(img);
   if (c.byTime) {
     (f.*c.hours)->SetPosition(48);
     EXPECT_EQ((f.*c.hours)->Hint(), "48" + UnitLabels[2][10]);
   } else {
     Type(*(f.*c.len), "3000");
   }
-  EXPECT_TRUE(Unchanged(img)) << "Tdb = Top";
+  EXPECT_TRUE(ShowsRefusal(img)) << "Tdb = Top";
   // Both below zero and close: 1.15 x the warmer lies below the colder, no y range to scale.
   const bool chill = IsChill(c.calc);
   Type(*DialogOf(c.calc).TopEdit, chill ? "-110" : "-100");
-  TypeWithLastKey(*DialogOf(c.calc).TdbEdit, chill ? "-100" : "-110", [&] { Snapshot(img); });
-  EXPECT_TRUE(Unchanged(img)) << "inverted y range";
+  Type(*DialogOf(c.calc).TdbEdit, chill ? "-100" : "-110");
+  EXPECT_TRUE(ShowsRefusal(img)) << "inverted y range";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calcs, WaterTemperature, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe row whose inside diameter is empty: a standing line holds no water, so the time curve
-// is refused and the picture stays.
+// is refused: the bare background.
 TEST_F(WaterScreens, StandingTimeWithoutInsideDiameterIsRefused) {
   TVORNForm& f = *VORNForm;
   OpenChillScreen();
@@ -172,14 +170,13 @@ TEST_F(WaterScreens, StandingTimeWithoutInsideDiameterIsRefused) {
   Choose(*f.ChillTtimekComboBox, 3);
   Type(*f.ChillTtimeThEdit, "25");
   f.ChillTtimehrTrackBar->SetPosition(5);
-  ASSERT_EQ(Curve41Calc, TWaterCalc::ChillTtime);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
   const int row = ChosenRow(*f.ChillTtimePpSzComboBox);
   const std::string saved = PipeSizeTable[1][2][row][3];
   PipeSizeTable[1][2][row][3] = "";
-  Snapshot(*f.ChillImage);
   const TCurve41 temps = CurveTemp;
   f.ChillTtimehrTrackBar->SetPosition(6);
-  EXPECT_TRUE(Unchanged(*f.ChillImage));
+  EXPECT_TRUE(ShowsRefusal(*f.ChillImage));
   EXPECT_EQ(CurveTemp, temps);
   PipeSizeTable[1][2][row][3] = saved;
 }
@@ -197,7 +194,7 @@ TEST_F(WaterScreens, HotLineInInchPoundUnits) {
   Type(*f.HotTlnThEdit, "1");
   Type(*f.HotTlnLenEdit, "500");
   Type(*f.HotTlnFlowEdit, "2");
-  ASSERT_EQ(Curve41Calc, TWaterCalc::HotTln);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::HotTln);
   SaveScreen(*f.HotImage, "watercalc-HotTln-inch-pound");
   const Frame fr = PlotFrame();
   EXPECT_EQ(f.HotTlnLenUnitLabel->Caption(), UnitLabels[1][7]);

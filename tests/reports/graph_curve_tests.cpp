@@ -146,10 +146,10 @@ TEST_F(CurvePages, AnotherCalculationsCurveIsNotDrawnUnderThisHeader) {
   Drive(TWaterCalc::ChillTsuf);
   Drive(TWaterCalc::ChillTln);
   // Back on the surface-temperature page with an input the screen refuses: the arrays keep
-  // the line-temperature curve.
+  // the line-temperature curve, which nothing records as shown.
   VORNForm->ChillTsufThEdit->SetText("");
   ChillLocalDlg->CalcSpdBtns[ButtonIndexOf(TWaterCalc::ChillTsuf)]->Click();
-  ASSERT_EQ(Curve41Calc, TWaterCalc::ChillTln);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::None);
   const TPagePdf page = PrintPage(TWaterSide::Chill);
   EXPECT_TRUE(page.Has(FirstWord(MessageTexts[7])));
   for (int i = 0; i <= 40; ++i) ASSERT_EQ(PrintCurveTempY[i], 0) << i;
@@ -157,6 +157,27 @@ TEST_F(CurvePages, AnotherCalculationsCurveIsNotDrawnUnderThisHeader) {
   for (double x = 43; x < 238; x += 0.5)
     for (double y = 71; y < 170; y += 0.5) aqua += NearColour(page.At(x, y), ui::clAqua, 20);
   EXPECT_EQ(aqua, 0);
+}
+
+// The page's own calculation refused (the room air typed below the water): the header prints
+// the new temperature, and no curve of the last accepted run lies under it.
+TEST_F(CurvePages, ARefusedInputPrintsNoCurveUnderTheNewHeader) {
+  Drive(TWaterCalc::ChillTsuf);
+  const auto plotted = [] {
+    int n = 0;
+    for (int i = 0; i <= 40; ++i) n += PrintCurveTempY[i] != 0;
+    return n;
+  };
+  TPagePdf page = PrintPage(TWaterSide::Chill);
+  ASSERT_GT(plotted(), 0);
+  Type(*ChillLocalDlg->TdbEdit, "5");
+  page = PrintPage(TWaterSide::Chill, "curve-refused");
+  EXPECT_TRUE(page.Has("5" + UnitLabels[2][1])) << "the room temperature as typed";
+  EXPECT_EQ(plotted(), 0);
+  int aqua = 0;
+  for (double x = 43; x < 238; x += 0.5)
+    for (double y = 71; y < 170; y += 0.5) aqua += NearColour(page.At(x, y), ui::clAqua, 20);
+  EXPECT_EQ(aqua, 0) << "no markers";
 }
 
 }  // namespace

@@ -106,12 +106,12 @@ TEST_F(FamilyPages, WhatCannotBeDrawnIsLeftOutAndTheSheetStillPrints) {
   {
     SCOPED_TRACE("another calculation's arrays are not drawn under this header");
     // The k-constant family computed last; back on the T-constant page, whose typed surface
-    // temperature the refresh has dropped, nothing is recomputed.
+    // temperature the refresh has dropped, the calculation is refused.
     Drive(TWaterCalc::HotTConst);
     Drive(TWaterCalc::HotkConst);
     HotLocalDlg->CalcSpdBtns[ButtonIndexOf(TWaterCalc::HotTConst)]->Click();
     Type(*f.HotTConstTsufComboBox, "");
-    ASSERT_EQ(CurveFamilyCalc, TWaterCalc::HotkConst);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::None);
     const TPagePdf page = PrintPage(TWaterSide::Hot);
     for (int s = 1; s <= 10; ++s)
       for (int c = 1; c <= 40; ++c) ASSERT_EQ(PrintCurveFamilyY[s][c], 0) << s << "," << c;

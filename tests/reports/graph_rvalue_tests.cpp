@@ -1,6 +1,7 @@
 // The printed R-value pages: the background alone with neither mode down, the tube labels in
 // one row up to 10 intervals and in two from 11, the legend slots by list position, marker
 // colours by row, and the y-axis titles of the two pages.
+#include <algorithm>
 #include <cmath>
 
 #include "graph_support.h"
@@ -117,6 +118,35 @@ TEST_F(RValuePages, LegendSlotsAndMarkersFollowTheListPosition) {
       EXPECT_NEAR(t.front().xMax, 25, 0.5);
     }
     EXPECT_NEAR(t.front().yMax, 51, 0.5) << "3 mm above the top tick";
+  }
+}
+
+// The header shows the k as it stands now; under a refused k no curve of the last run prints.
+TEST_F(RValuePages, ARefusedInputPrintsNoCurveUnderItsHeader) {
+  for (bool rMode : {true, false}) {
+    SCOPED_TRACE(rMode ? "R by nominal thickness" : "thickness by R value");
+    DriveRValue(rMode, 2, 9, 0, 1);
+    const auto curves = [] {
+      int drawn = 0;
+      for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 40; ++j) drawn += PrintTubeRValueY[i][j] != 0;
+      return drawn;
+    };
+    // The curves' names, in the legend column 228.4 mm from the left.
+    const auto legend = [](const TPagePdf& Page) {
+      return std::any_of(Page.Words.begin(), Page.Words.end(),
+                         [](const TWordBox& w) { return std::abs(w.xMin - 228.4) < 0.5; });
+    };
+    TPagePdf page = PrintRValue();
+    ASSERT_GT(curves(), 0);
+    ASSERT_TRUE(legend(page));
+    Type(*RValueDlg->kEdit, "0");
+    page = PrintRValue(rMode ? "rvalue-R-refused" : "rvalue-thickness-refused");
+    ASSERT_FALSE(page.File.empty());
+    EXPECT_TRUE(page.Has("0.0000")) << "the header's k";
+    EXPECT_EQ(curves(), 0);
+    EXPECT_FALSE(legend(page));
+    EXPECT_EQ(page.At(28, 100), ui::clBlack) << "the frame";
   }
 }
 

@@ -32,7 +32,7 @@ class Preview : public WaterScreens {
     Choose(*f.ChillkConstRHFrComboBox, CFrom);
     Choose(*f.ChillkConstRHToComboBox, CTo);
     Choose(*f.ChillkConstkComboBox, 3);
-    ASSERT_EQ(CurveFamilyCalc, TWaterCalc::ChillkConst);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst);
   }
   static ui::Image& Page() { return *PreviewDlg->PvwImage; }
   OwnPrintFolder print_;
@@ -238,15 +238,45 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
   Choose(*f.HotkConstTsufFrComboBox, 0);
   Choose(*f.HotkConstTsufToComboBox, 0);
   Choose(*f.HotkConstkComboBox, 3);
-  ASSERT_EQ(CurveFamilyCalc, TWaterCalc::HotkConst);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::HotkConst);
   OpenChillScreen();
-  ASSERT_EQ(CurveFamilyCalc, TWaterCalc::HotkConst) << "the chilled inputs are refused";
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::None) << "the chilled inputs are refused";
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     ui::Image& img = Page();
     EXPECT_TRUE(AnyPixel(img, 50, 260, 105, 273, ui::clBlue)) << "the first row's label";
     EXPECT_FALSE(AnyPixel(img, 109, 256, 529, 254 + 3 * 21, ui::clBlue)) << "no values";
     EXPECT_TRUE(AnyPixel(img, 45, 112, 330, 126, ui::clBlue)) << "header line 1";
   });
+}
+
+// Values only under the inputs that gave them: a list set without a recomputation (as a reload
+// of the settings sets it) or a refused input leaves the header showing inputs that did not
+// produce the work arrays, and the table's cells stay empty.
+TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  F& f = *VORNForm;
+  Choose(*f.ChillTtimePpSzComboBox, 8);
+  Choose(*f.ChillTtimekComboBox, 3);
+  Type(*f.ChillTtimeThEdit, "25");
+  f.ChillTtimehrTrackBar->SetPosition(12);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
+  std::vector<TWordBox> words;
+  // 12.00 hours: the last time of the table.
+  const auto values = [&] {
+    words = WordsOf(PrintPage(TWaterCalc::ChillTtime));
+    return FindWord(words, "12.00") != nullptr;
+  };
+  EXPECT_TRUE(values());
+  f.ChillTtimePpSzComboBox->SetItemIndex(9);  // fires nothing
+  EXPECT_FALSE(values()) << "another pipe size in the header";
+  EXPECT_NE(FindWord(words, f.ChillTtimePpSzComboBox->Text()), nullptr) << "the header shows it";
+  f.ChillTtimePpSzComboBox->SetItemIndex(8);
+  EXPECT_TRUE(values()) << "back to the size computed";
+  Type(*ChillLocalDlg->TdbEdit, "5");
+  EXPECT_FALSE(values()) << "a refused room temperature";
+  EXPECT_NE(FindWord(words, "5" + UnitLabels[2][1]), nullptr) << "the header shows it";
 }
 
 // Cell texts: the family decimals by unit system, and N/A where nothing could be computed.
@@ -260,6 +290,7 @@ TEST_F(Preview, FamilyCellTexts) {
   } cases[] = {{1, 1.5L, "1.50"}, {2, 38.14L, "38.1"}, {3, 38.14L, "38.1"}, {2, InvalidResult, "N/A"}};
   for (const Case& c : cases) {
     UnitSystem = c.unit;
+    WorkRecord.UnitSystem = c.unit;  // as if the family had run in that system
     CurveFamily[3][p] = c.value;
     const auto words = WordsOf(PrintPage(TWaterCalc::ChillkConst));
     EXPECT_NE(FindWord(words, c.text), nullptr) << c.text;
@@ -278,7 +309,7 @@ TEST_F(Preview, StandingTimeTable) {
   Choose(*f.ChillTtimekComboBox, 3);
   Type(*f.ChillTtimeThEdit, "25");
   f.ChillTtimehrTrackBar->SetPosition(12);
-  ASSERT_EQ(Curve41Calc, TWaterCalc::ChillTtime);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     SaveScreen(Page(), "preview-curve");
@@ -309,7 +340,7 @@ TEST_F(Preview, OverallCostFirstRow) {
   Type(*f.ChillOvallCstIntrEdit, "8");
   Type(*f.ChillOvallCstYrEdit, "3");
   Type(*f.ChillOvallCstThEdit, "100");
-  ASSERT_EQ(CostArraysCalc, TWaterCalc::ChillOvallCst);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillOvallCst);
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     SaveScreen(Page(), "preview-cost");
@@ -399,6 +430,8 @@ TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
     f.ChillkConstPpSzToComboBox->SetItemIndex(c.pTo);
     f.ChillkConstRHFrComboBox->SetItemIndex(c.cFrom);
     f.ChillkConstRHToComboBox->SetItemIndex(c.cTo);
+    // As a choice in the list would: the family computes, or refuses what it cannot draw.
+    f.ChillkConstWhenDataChange(f.ChillkConstRHToComboBox);
     ui::Image& img = Page();
     TScreenMedium M(img);
     DrawWaterTablePage(M, TWaterCalc::ChillkConst);

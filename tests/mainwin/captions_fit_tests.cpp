@@ -1,8 +1,9 @@
-// Every form of every edition as it is laid out on a 1024 x 768 screen: no label's, list's
-// or button's text is wider than its control, no label runs into the control on its right or
-// past the raised box it lies in, every line of the surface-coefficient help shows whole; and
-// on the water screens' graphs, on screen and on paper, no drawn text meets another or
-// crosses a frame line.
+// Every form of every edition as it is laid out on the screen the test runs on (built once for
+// 1024 x 768 and once for 1920 x 1080): no label's, list's or button's text is wider than its
+// control, no label runs into the control on its right or past the raised box it lies in,
+// every line of the surface-coefficient help shows whole; on the water screens' graphs, on
+// screen and on paper, no drawn text meets another or crosses a frame line; the product
+// screen's print button covers no text of its pages.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,6 +1,7 @@
 // Page-text section readers.
 #include "foundation/page_texts.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/img_draw.h"
@@ -62,10 +63,18 @@ std::int32_t DrawPrdSection(const std::string& Key, ui::Image& Image, std::uint1
 
 std::int32_t DrawMnuSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step) {
-  auto setFont = [&] { SetImageFont(Image, FontNames[MenuTextFontSlot], MenuFontSize, ui::clBlack, 0); };
-  return DrawSection("mnu.qul", Key, Y0, Step, setFont, [&](const std::string& line, std::int32_t y) {
-    DrawImageText(Image, AlignLeft, AlignBottom, X, y, line);
+  // A face or size taller than the first line's place moves the whole text down, so that the
+  // first line stays inside the area with a margin above it.
+  constexpr std::int32_t MinTop = 4;
+  std::int32_t shift = 0;
+  auto setFont = [&] {
+    SetImageFont(Image, FontNames[MenuTextFontSlot], MenuFontSize, ui::clBlack, 0);
+    shift = std::max<std::int32_t>(0, MinTop + Image.Canvas().TextHeight("A") - Y0);
+  };
+  const std::int32_t end = DrawSection("mnu.qul", Key, Y0, Step, setFont, [&](const std::string& line, std::int32_t y) {
+    DrawImageText(Image, AlignLeft, AlignBottom, X, y + shift, line);
   });
+  return end + shift;
 }
 
 std::int32_t DrawApdSection(const std::string& Key, ui::Image& Image, std::uint16_t X,

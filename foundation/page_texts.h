@@ -14,7 +14,8 @@
 std::int32_t DrawPrdSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step);
 // Menu descriptions and the opening notice ("mnu.qul"), as DrawPrdSection but in the menu
-// text font FontNames[10] at MenuFontSize, black, set once the file is open.
+// text font FontNames[10] at MenuFontSize, black, set once the file is open; where the first
+// line would begin less than 4 pixels below the image's top, every line moves down by as much.
 std::int32_t DrawMnuSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step);
 // Appendix ("apd.qul") and conversion ("cnv.qul") pages: rich text, top of each line at its y.

@@ -24,6 +24,14 @@ void PictureStep(Step step) {
 
 std::string PictureFolder() { return AppDir + "QULgraph\\"; }
 
+// A picture that fills the window's height shows in the centred 4:3 area of a wider display, so
+// that it keeps its proportions; the window's black shows beside it.
+void AlignToLayoutArea(ui::Control& C) {
+  const int left = ui::Screen::LayoutLeft();
+  C.SetAlign(ui::TAlign::Client);
+  C.SetAlignMargins(left, 0, ui::Screen::Width() - left - ui::Screen::LayoutWidth(), 0);
+}
+
 // The input panels of the two water screens in the order of their companion dialogs' buttons.
 struct TSubPanelSlot {
   ui::Panel* TVORNForm::*Member;
@@ -230,22 +238,24 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
       ui::ReadWholeFile(settings).Status == ui::TReadStatus::Unreadable)
     ui::ReportUnreadableFile(settings);
 
-  SplashImage->SetAlign(ui::TAlign::Client);
+  AlignToLayoutArea(*SplashImage);
   const bool second = LanguageNo == 6;
   PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + (second ? "SplashC.jpg" : "SplashQX1.jpg")); });
   SetCaption(second ? "SIMBREX 2001" : "TEVRALON 2001");
 
-  ZEBMORTitle->SetLeft(5);
+  // What lies on the splash keeps to the splash picture.
+  const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth();
+  ZEBMORTitle->SetLeft(X0 + 5);
   ZEBMORTitle->SetTop(H - 25);
   ZEBMORTitle->SetVisible(true);
 
   TitleLabel->SetCaption(MessageTexts[43]);
-  TitleLabel->SetWidth(W);
-  TitleLabel->SetLeft(0);
+  TitleLabel->SetWidth(LW);
+  TitleLabel->SetLeft(X0);
   TitleLabel->SetTop(H - Round(2.5L * TitleLabel->Height()));
   TitleLabel->SetVisible(LanguageNo != 1 && LanguageNo != 6);
 
-  StartLabel->SetLeft(W - Round(1.5L * StartLabel->Width()));
+  StartLabel->SetLeft(X0 + LW - Round(1.5L * StartLabel->Width()));
   StartLabel->SetTop(5);
   StartImage->SetWidth(Round(0.0625L * ui::Screen::LayoutWidth()));
   StartImage->SetHeight(StartImage->Width());
@@ -291,7 +301,7 @@ void TVORNForm::FormResize(ui::Control* Sender) {
   // On a display wider than 4:3 the menu lies in the 4:3 area of its height, centred.
   const int W = ui::Screen::LayoutWidth(), H = ui::Screen::Height(), X0 = ui::Screen::LayoutLeft();
 
-  BgdImage->SetAlign(ui::TAlign::Client);
+  AlignToLayoutArea(*BgdImage);
   PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
   BgdImage->SetVisible(false);
 

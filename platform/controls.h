@@ -61,6 +61,8 @@ class Control {
   // Aligned controls take their space in creation order inside the parent's client area.
   void SetAlign(TAlign align);
   TAlign Align() const;
+  // Room an aligned control leaves free on each side of it, inside the area it is aligned in.
+  void SetAlignMargins(int left, int top, int right, int bottom);
 
   // The control's own flag, not whether it is on screen.
   bool Visible() const;
@@ -193,6 +195,9 @@ class Memo : public Control {
   std::string Text() const;
   void SetText(const std::string& text);
   void SetReadOnly(bool v);
+  // With fitting on, a text whose lines would not all show whole (one line each, no scrolling)
+  // in the memo's font is shown in a smaller size of the same face, down to 11 pixels.
+  void SetFitLines(bool v);
   TNotifyEvent OnChange;
 };
 

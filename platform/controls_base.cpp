@@ -264,7 +264,9 @@ void ControlImpl::Realign() {
     for (Control* c : children) {
       ControlImpl& ci = c->Impl();
       if (ci.align != kind || !ci.visibleFlag) continue;
-      const int w = ci.widget->width(), h = ci.widget->height();
+      // The margins belong to the control's share of the area: it takes its size plus them.
+      const QMargins& m = ci.alignMargins;
+      const int w = ci.widget->width() + m.left() + m.right(), h = ci.widget->height() + m.top() + m.bottom();
       const int spanW = std::max(0, right - left), spanH = std::max(0, bottom - top);
       QRect g;
       switch (kind) {
@@ -274,6 +276,8 @@ void ControlImpl::Realign() {
         case TAlign::Right: g = QRect(right - w, top, w, spanH); right -= w; break;
         default: g = QRect(left, top, spanW, spanH); break;
       }
+      g = g.marginsRemoved(m);
+      g.setSize(g.size().expandedTo(QSize(0, 0)));
       if (ci.widget->geometry() != g) {
         ci.widget->setGeometry(g);
         ci.SizeChanged();
@@ -398,6 +402,11 @@ void Control::SetAlign(TAlign align) {
   if (parent_) parent_->impl_->Realign();
 }
 TAlign Control::Align() const { return impl_->align; }
+
+void Control::SetAlignMargins(int left, int top, int right, int bottom) {
+  impl_->alignMargins = QMargins(std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom));
+  if (parent_ && impl_->align != TAlign::None) parent_->impl_->Realign();
+}
 
 bool Control::Visible() const { return impl_->visibleFlag; }
 void Control::SetVisible(bool v) { impl_->SetVisibleFlag(v); }

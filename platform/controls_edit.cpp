@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <sstream>
 
 #include "platform/qt/control_impl.h"
@@ -102,12 +104,55 @@ class MemoImpl : public ControlImpl {
     memo = static_cast<QPlainTextEdit*>(widget);
   }
   QPlainTextEdit* memo;
+  bool fitLines = false;
   TColor DefaultColor() const override { return clWhite; }
   void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
                      [this] { FireNotify(static_cast<Memo*>(owner)->OnChange, owner); });
+  }
+  void ApplyFont() override {
+    ControlImpl::ApplyFont();
+    Fit();
+  }
+  void Resized() override { Fit(); }
+
+  // Whether every line of the text, in font F, stays one line and shows whole, laid out as the
+  // text edit lays it out: lines of their leading-included height below the document margin,
+  // as wide as the viewport less the margin on each side and a cursor's width; the edit scrolls
+  // unless the last line ends a margin and a pixel above the viewport's bottom.
+  bool ShowsEveryLine(const QFont& F) const {
+    const int frame = memo->frameWidth();
+    const qreal margin = memo->document()->documentMargin();
+    const qreal width = widget->width() - 2 * frame - 2 * margin - memo->cursorWidth();
+    const qreal visible = widget->height() - 2 * frame - 2 * margin - 1;
+    qreal height = 0;
+    for (const QString& text : memo->toPlainText().split(QLatin1Char('\n'))) {
+      QTextLayout layout(text, F);
+      layout.setTextOption(memo->document()->defaultTextOption());
+      layout.beginLayout();
+      int lines = 0;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        height += line.height();
+        ++lines;
+      }
+      layout.endLayout();
+      if (lines > 1) return false;
+    }
+    return height <= visible;
+  }
+
+  // The largest size, not above the font's own and not below MinFitPixels, at which every line
+  // shows; the font's own size again once it fits.
+  static constexpr int MinFitPixels = 11;
+  void Fit() {
+    if (!fitLines) return;
+    QFont f = ControlQFont(EffectiveFont());
+    for (int px = f.pixelSize(); px > MinFitPixels && !ShowsEveryLine(f); --px) f.setPixelSize(px - 1);
+    if (widget->font() != f) widget->setFont(f);
   }
 };
 
@@ -140,10 +185,19 @@ std::string Memo::Text() const { return FromQ(static_cast<MemoImpl&>(*impl_).mem
 
 void Memo::SetText(const std::string& text) {
   QPlainTextEdit& m = *static_cast<MemoImpl&>(*impl_).memo;
-  if (ReplaceText(m, text, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText)) FireNotify(OnChange, this);
+  if (!ReplaceText(m, text, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText)) return;
+  static_cast<MemoImpl&>(*impl_).Fit();
+  FireNotify(OnChange, this);
 }
 
 void Memo::SetReadOnly(bool v) { static_cast<MemoImpl&>(*impl_).memo->setReadOnly(v); }
+
+void Memo::SetFitLines(bool v) {
+  auto& m = static_cast<MemoImpl&>(*impl_);
+  m.fitLines = v;
+  if (v) m.Fit();
+  else m.ApplyFont();
+}
 
 // ------------------------------------------------------------------------------------------
 namespace {

@@ -1,6 +1,10 @@
 #pragma once
 // What the tests need to reach beneath a control: its widget, to send it real input with
-// QTest. Application code never uses this.
+// QTest; and the texts a canvas writes. Application code never uses this.
+#include <string>
+#include <vector>
+
+class QFont;
 class QPrinter;
 class QWidget;
 
@@ -21,5 +25,19 @@ bool Tick(Timer& T);
 // running application again.
 bool Terminated();
 void UndoTerminate();
+
+// A text a canvas wrote: on which canvas, its cell's top-left corner in the canvas's pixels
+// (dots on paper), and its font as the canvas drew it.
+struct TDrawnText {
+  const void* Canvas = nullptr;
+  int X = 0, Y = 0;
+  std::string Text;
+  std::string FontName;
+  int FontPixels = 0;
+  unsigned FontStyle = 0;
+};
+// While a log is set, every canvas adds each text it writes to it; nullptr stops the logging.
+void SetTextLog(std::vector<TDrawnText>* Log);
+QFont FontOf(const TDrawnText& T);
 }  // namespace test
 }  // namespace ui

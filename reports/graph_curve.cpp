@@ -189,7 +189,13 @@ void PrintReferenceLines(const TCurvePage& D, const TCurvePageState& St, const T
     const long double y = Fr.B - St.Y.Offset(l.T);
     PrnLine(Fr.L, y, Fr.R, y);
     const std::string label = l.Prefix + TemperatureText(l.T);
-    if (l.Above)
+    // A label that would cross the frame (half its 0.8 mm pen inside it) goes to the other
+    // side of its line.
+    const long double h = DotsToMm(PrnCanvas().TextHeight(label)), halfPen = 0.4L;
+    bool above = l.Above;
+    if (above && y - 1 - h < Fr.T + halfPen) above = false;
+    else if (!above && y + 1 + h > Fr.B - halfPen) above = true;
+    if (above)
       PrnText(0, 2, label, 0.5L * PrintPageWidth, y - 1);
     else
       PrnText(0, 0, label, 0.5L * PrintPageWidth, y + 1);

@@ -117,6 +117,7 @@ void ShowProductPage() {
   // not cut where that one ended.
   ResetReadingPage({F.PRODScrollBox, F.PRODImage}, ProductPageHeight);
   F.PRODPrintBitBtn->SetVisible(false);
+  PlaceProductPrintButton();
   // A picture that cannot be loaded stops the page where it is; the button comes back and
   // the error is reported once, here.
   try {

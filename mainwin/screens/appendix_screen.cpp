@@ -17,6 +17,8 @@ namespace {
 
 constexpr int ConvCoefPage = 5;      // the page with the chart of the air's surface coefficient
 constexpr int ConvCoefChartHeight = 530;
+constexpr int TdpEditLeft = 248, TdpUnitLeft = 300;  // the dew point's edit and unit, as designed
+constexpr int BoxInset = 4;                          // kept free inside the raised box's edge
 
 ui::TFontSpec CourierFont(int Pixels, ui::TColor Colour, ui::TFontStyles Style) {
   ui::TFontSpec f;
@@ -110,8 +112,8 @@ void TAppendixScreen::CreateAppendixScreen(TVORNForm& Form) {
   APDXApTdbUntLabel = UnitLabel(P, "APDXApTdbUntLabel", 416, 8);
 
   APDXApTdpLabel1 = PlainLabel(P, "APDXApTdpLabel1", 20, 40);
-  APDXApTdpEdit = edit("APDXApTdpEdit", 248, 40);
-  APDXApTdpUntLabel = UnitLabel(P, "APDXApTdpUntLabel", 300, 44);
+  APDXApTdpEdit = edit("APDXApTdpEdit", TdpEditLeft, 40);
+  APDXApTdpUntLabel = UnitLabel(P, "APDXApTdpUntLabel", TdpUnitLeft, 44);
   APDXApRHLabel1 = PlainLabel(P, "APDXApRHLabel1", 20, 76);
   APDXApRHAnsLabel = AnswerLabel(P, "APDXApRHAnsLabel", 228, 76, 110, ui::clLime);
 
@@ -120,7 +122,8 @@ void TAppendixScreen::CreateAppendixScreen(TVORNForm& Form) {
   APDXApRHUntLabel2 = UnitLabel(P, "APDXApRHUntLabel2", 652, 48);
   APDXApRHUntLabel2->SetCaption("%");
   APDXApTdpLabel2 = PlainLabel(P, "APDXApTdpLabel2", 372, 76);
-  APDXApTdpAnsLabel = AnswerLabel(P, "APDXApTdpAnsLabel", 592, 76, 98, ui::clYellow);
+  // As wide as the other answer: a dew point with its unit in words (Thai) needs the room.
+  APDXApTdpAnsLabel = AnswerLabel(P, "APDXApTdpAnsLabel", 582, 76, 110, ui::clYellow);
   for (ui::Label* answer : {APDXApRHAnsLabel, APDXApTdpAnsLabel})
     answer->OnClick = [self](ui::Control* s) { self->APDXApWhenDataChange(s); };
 }
@@ -173,6 +176,13 @@ void SetAppendixUnitLabels() {
   const std::string& label = UnitLabels[UnitSystemForTables()][1];
   VORNForm->APDXApTdbUntLabel->SetCaption(label);
   VORNForm->APDXApTdpUntLabel->SetCaption(label);
+  // A unit too wide for the room after its edit moves both to the left, so that the unit
+  // still ends inside the dew point's box.
+  TVORNForm& F = *VORNForm;
+  const int boxRight = F.Bevel23->Left() + F.Bevel23->Width() - BoxInset;
+  const int shift = std::max(0, TdpUnitLeft + F.APDXApTdpUntLabel->Width() - boxRight);
+  F.APDXApTdpEdit->SetLeft(TdpEditLeft - shift);
+  F.APDXApTdpUntLabel->SetLeft(TdpUnitLeft - shift);
 }
 
 void CalcAppendixDewPoint() {

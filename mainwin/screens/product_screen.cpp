@@ -3,6 +3,7 @@
 #include "foundation/prn_draw.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/start_routines.h"
 #include "mainwin/screens/reading_screen.h"
 #include "mainwin/vorn_form.h"
 #include "reports/product_pages.h"
@@ -12,9 +13,17 @@ void TProductScreen::CreateProductScreen(TVORNForm& Form) {
   PRODScrollBox = page.ScrollBox;
   PRODImage = page.Image;
   PRODPrintBitBtn = new ui::BitBtn(PRODScrollBox, "PRODPrintBitBtn");
-  PRODPrintBitBtn->SetBounds(9, 14, 30, 30);
-  PRODPrintBitBtn->SetCaption("P");
+  PRODPrintBitBtn->SetBounds(9, 14, PrintButtonSize, PrintButtonSize);
   PRODPrintBitBtn->SetShowHint(true);
+  // The printer picture of the preview's print button, kept with the window; without it the
+  // button says what it does in a letter.
+  try {
+    ui::Picture glyph;
+    glyph.LoadFromFile(ProgramFolder() + "forms/PvwPrintBitBtn.bmp");
+    PRODPrintBitBtn->SetGlyph(glyph);
+  } catch (const ui::EPictureError&) {
+    PRODPrintBitBtn->SetCaption("P");
+  }
 
   Form.PRODTabControl->OnChange = [this](ui::Control* s) { PRODTabControlChange(s); };
   PRODPrintBitBtn->OnClick = [this](ui::Control* s) { PRODPrintBitBtnClick(s); };
@@ -55,6 +64,14 @@ void TProductScreen::PRODImageMouseUp(ui::Control* Sender, ui::TMouseButton Butt
                                       int X, int Y) {
   (void)Sender, (void)Button, (void)Shift, (void)X, (void)Y;
   ImageDragUp();
+}
+
+// Right of the logo at the page's top right, where the page draws nothing: at the top left
+// it would cover the start of the page's title.
+void PlaceProductPrintButton() {
+  if (!VORNForm || !VORNForm->PRODPrintBitBtn) return;
+  const int pageWidth = VORNForm->PRODImage->Width();
+  VORNForm->PRODPrintBitBtn->SetLeft(pageWidth - 50 + (50 - PrintButtonSize) / 2);
 }
 
 void OpenProductScreen() {

@@ -6,6 +6,10 @@ class TVORNForm;
 
 // The scroll box's design range: the page image is this tall before each page is drawn.
 inline constexpr int ProductPageHeight = 3500;
+inline constexpr int PrintButtonSize = 34;  // room for the 28-pixel printer picture and the frame
+
+// The print button beside the page's logo, for the page image's width now.
+void PlaceProductPrintButton();
 
 class TProductScreen {
  public:

@@ -81,6 +81,7 @@ ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left
   m->SetReadOnly(true);
   m->SetColor(ui::clBlack);
   m->SetFont(ui::PixelFont("Courier New", 15, ui::clLime));
+  m->SetFitLines(true);
   return m;
 }
 

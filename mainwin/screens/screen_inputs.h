@@ -9,7 +9,8 @@ namespace screen_inputs {
 
 inline constexpr int kCaptionLeft = 12, kEditLeft = 222, kEditWidth = 80, kUnitLeft = 308;
 inline constexpr int kPictureLeft = 462;  // the right column: picture, answers, buttons
-inline constexpr int kHelpWidth = 370, kHelpHeight = 110, kButtonWidth = 178, kButtonHeight = 34;
+// The coefficient help is as high as five lines of the tallest edition face (Thai) need.
+inline constexpr int kHelpWidth = 370, kHelpHeight = 131, kButtonWidth = 178, kButtonHeight = 34;
 // The return button above the print button, their bottom at Bottom.
 inline constexpr int kButtonStep = kButtonHeight + 4;
 inline constexpr long double kSheetX = 25;  // mm, every line of the printed sheets

@@ -22,7 +22,7 @@ namespace {
 // The shape panels stand at the right of the shape list (286, 36, 300 x 200, as the main
 // window lays them out); the seven inputs run below them.
 constexpr int kShapeRowStep = 34, kShapeEditLeft = 150, kShapeUnitLeft = 236;
-constexpr int kInputTop = 240, kInputStep = 28;
+constexpr int kInputTop = 216, kInputStep = 28;
 constexpr int kLeftWidth = 262;  // the column left of the shape panels
 
 long double Num(const ui::Edit* E) { return StrToNum(E->Text()); }
@@ -105,11 +105,10 @@ void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
   StorAnsLabel02 = NewAnswer(P, "StorAnsLabel02", 180, handler, kCaptionLeft);
   StorAnsLabel02->SetCaption(NotAvailable);
   StorAnsUntLabel = NewUnit(P, "StorAnsUntLabel", kCaptionLeft + kEditWidth + 6, 184);
-  const int helpTop = kInputTop + 7 * kInputStep + 2, helpHeight = 106;
+  const int helpTop = kInputTop + 7 * kInputStep + 2;
   StorhaHelp = NewHelpMemo(P, "StorhaHelp", helpTop);
-  StorhaHelp->SetHeight(helpHeight);
   // The buttons in the right column, their bottom with the memo's.
-  const int bottom = helpTop + helpHeight, left = kCaptionLeft + kHelpWidth + 12, width = 600 - 10 - left;
+  const int bottom = helpTop + kHelpHeight, left = kCaptionLeft + kHelpWidth + 12, width = 600 - 10 - left;
   StorRetBitBtn = NewScreenButton(P, "StorRetBitBtn", left, bottom - 2 * kButtonStep + 4);
   StoragePrintBitBtn = NewScreenButton(P, "StoragePrintBitBtn", left, bottom - kButtonHeight);
   for (ui::BitBtn* b : {StorRetBitBtn, StoragePrintBitBtn}) b->SetWidth(width);

@@ -1,5 +1,6 @@
 #include "mainwin/water/water_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/img_draw.h"
@@ -229,7 +230,10 @@ void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn,
 }
 
 void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text) {
-  DrawImageText(Img, 1, 2, P.X2, GraphBottom - P.S, Text);
+  // Lower where the edition's face is so tall that the title would reach up to the tick labels
+  // (their top FontSize below the frame, in the same font).
+  const int h = Img.Canvas().TextHeight(Text);
+  DrawImageText(Img, 1, 2, P.X2, std::max(GraphBottom - P.S, P.B + FontSize + 2 * h), Text);
 }
 
 const std::string& Unit(int Q) { return UnitLabels[UnitSystemForTables()][Q]; }
@@ -299,7 +303,9 @@ void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, in
     DrawImageText(Img, 2, 1, P.L - FontSize, y, TickLabel(v, YDecimals, S.YStep));
     DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
   }
-  DrawImageText(Img, 2, 1, P.L - FontSize, P.T - 2 * FontSize, "(" + YUnit + ")");
+  // Above the frame's top left corner, clear of the top tick label beside the corner and of
+  // the header lines above it, whatever the edition's face.
+  DrawImageText(Img, 0, 2, P.L, P.T - 3, "(" + YUnit + ")");
   DrawGraphFrame(Img, P);
 }
 

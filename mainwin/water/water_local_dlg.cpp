@@ -82,6 +82,7 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
   haHelp->SetReadOnly(true);
   haHelp->SetColor(ui::clBlack);
   haHelp->SetFont(ui::PixelFont("Courier New", 17, ui::clLime));
+  haHelp->SetFitLines(true);
 
   CloseBitBtn = new ui::BitBtn(this, "CloseBitBtn");
   CloseBitBtn->SetBounds(hot ? 368 : 366, 288, 110, 34);

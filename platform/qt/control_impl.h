@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,7 @@ class ControlImpl : public QObject {
   bool visibleFlag = true;
   bool enabledFlag = true;
   TAlign align = TAlign::None;
+  QMargins alignMargins;  // kept free around the control inside its aligned area
   std::vector<Control*> children;  // creation order
   bool destroying = false;
   int handling = 0;  // handlers of this control running now (see RunHandler)

@@ -1,24 +1,39 @@
-// Every form of every edition as it is laid out on a 1024 x 768 screen: no label's, list's
-// or button's text is wider than its control, and no label runs into the control on its right.
+// Every form of every edition as it is laid out on the screen the test runs on (built once for
+// 1024 x 768 and once for 1920 x 1080): no label's, list's or button's text is wider than its
+// control, no label runs into the control on its right or past the raised box it lies in,
+// every line of the surface-coefficient help shows whole; on the water screens' graphs, on
+// screen and on paper, no drawn text meets another or crosses a frame line; the product
+// screen's print button covers no text of its pages.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "foundation/lang_texts.h"
+#include "foundation/prn_draw.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "reports/product_pages.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "screens_support.h"
+#include "water_drive.h"
 
 using namespace screens_test;
 
@@ -76,26 +91,33 @@ bool IsLayoutFault(const ui::Control& label, const ui::Control& neighbour) {
   });
 }
 
-// The caption's ink as the label draws it from its top left corner, unclipped, in the parent's
-// coordinates; faint antialiasing fringes left out.
-std::vector<QPoint> InkDots(const ui::Label& l) {
-  if (l.Caption().empty() || l.WordWrap()) return {};
-  QWidget* w = W(l);
-  const QFontMetrics fm(w->font());
-  const QString text = QString::fromStdString(l.Caption());
-  QImage ink(fm.horizontalAdvance(text) + 2 * fm.height(), fm.height() + fm.height() / 2, QImage::Format_ARGB32);
+// The ink of a text drawn in a font with its cell's top-left corner at Origin, unclipped (a
+// mark that reaches left of the cell or below it included); faint antialiasing fringes left out.
+std::vector<QPoint> InkOf(const QFont& Font, const QString& Text, QPoint Origin) {
+  if (Text.isEmpty()) return {};
+  const QFontMetrics fm(Font);
+  const int pad = fm.height();
+  QImage ink(fm.horizontalAdvance(Text) + 3 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
   ink.fill(Qt::transparent);
   {
     QPainter p(&ink);
-    p.setFont(w->font());
+    p.setFont(Font);
     p.setPen(Qt::black);
-    p.drawText(0, fm.ascent(), text);
+    p.drawText(pad, pad + fm.ascent(), Text);
   }
   std::vector<QPoint> dots;
-  for (int y = 0; y < ink.height(); ++y)
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
     for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(ink.pixel(x, y)) > 96) dots.emplace_back(l.Left() + x, l.Top() + y);
+      if (qAlpha(line[x]) > 96) dots.emplace_back(Origin.x() + x - pad, Origin.y() + y - pad);
+  }
   return dots;
+}
+
+// The caption's ink as the label draws it from its top left corner, in the parent's coordinates.
+std::vector<QPoint> InkDots(const ui::Label& l) {
+  if (l.Caption().empty() || l.WordWrap()) return {};
+  return InkOf(W(l)->font(), QString::fromStdString(l.Caption()), QPoint(l.Left(), l.Top()));
 }
 
 // What is wrong with the texts of one control, one line each.
@@ -120,11 +142,15 @@ std::string LabelFaults(const ui::Label& l) {
   if (inkRight >= l.Left() + w->width())
     out << "needs " << inkRight - l.Left() + 1 << " px, has " << w->width() << "\n";
   for (const ui::Control* s : l.OwnerForm()->Controls()) {
-    if (s == &l || s->Parent() != l.Parent() || !s->Visible() || s->Left() <= l.Left() || IsLayoutFault(l, *s)) continue;
+    if (s == &l || s->Parent() != l.Parent() || !s->Visible() || IsLayoutFault(l, *s)) continue;
+    // A raised box the label begins in holds the whole caption, its frame line included.
+    const QRect box(s->Left(), s->Top(), s->Width(), s->Height());
+    if (dynamic_cast<const ui::Bevel*>(s) && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
+      out << "runs past its box " << s->Name() << " (ends at " << inkRight << ", the box at " << box.right() << ")\n";
+    if (s->Left() <= l.Left()) continue;
     // Two captions collide where their ink meets; any other control covers its whole box.
     const auto* other = dynamic_cast<const ui::Label*>(s);
     const std::vector<QPoint> otherDots = other ? InkDots(*other) : std::vector<QPoint>{};
-    const QRect box(s->Left(), s->Top(), s->Width(), s->Height());
     const auto hit = std::find_if(dots.begin(), dots.end(), [&](const QPoint& d) {
       return other ? std::find(otherDots.begin(), otherDots.end(), d) != otherDots.end() : box.contains(d);
     });
@@ -241,6 +267,234 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       EXPECT_TRUE(faults.empty()) << faults;
     }
   }
+}
+
+// Every line of a memo shows whole as the memo lays it out on screen: one line each (none
+// wrapped), none below the visible area, nothing to scroll.
+std::string MemoFaults(const ui::Memo& M) {
+  ui::Application::ProcessMessages();
+  auto* memo = qobject_cast<QPlainTextEdit*>(W(M));
+  if (!memo || !memo->isVisible()) return "is not on screen\n";
+  std::ostringstream out;
+  const int visible = memo->viewport()->height();
+  for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+    const std::string line = b.text().toStdString();
+    if (b.layout()->lineCount() > 1) out << "\"" << line << "\" wraps onto " << b.layout()->lineCount() << " lines\n";
+    // The line's place in the viewport, as the text cursor at its start stands there.
+    const QRect r = memo->cursorRect(QTextCursor(b));
+    if (r.bottom() >= visible) out << "\"" << line << "\" ends at " << r.bottom() << ", the memo shows " << visible << "\n";
+  }
+  if (memo->verticalScrollBar()->maximum() > 0) {
+    out << "scrolls by " << memo->verticalScrollBar()->maximum() << " lines; its lines end at";
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) out << " " << memo->cursorRect(QTextCursor(b)).bottom();
+    out << " in a viewport " << visible << " high\n";
+  }
+  return out.str();
+}
+
+TEST_P(CaptionsFit, HelpMemosShowEveryLine) {
+  TVORNForm& f = *VORNForm;
+  for (std::uint8_t unit = 1; unit <= 3; ++unit) {
+    SCOPED_TRACE("unit system " + std::to_string(unit));
+    UnitSystem = unit;
+    ApplyUnitSystem(unit);
+    const std::string name = std::string("memo-") + GetParam().code + "-" + std::to_string(unit);
+    const struct {
+      void (*open)();
+      ui::Memo* memo;
+      ui::Control* shown;
+    } screens[] = {{OpenChillScreen, ChillLocalDlg->haHelp, ChillLocalDlg},
+                   {OpenHotScreen, HotLocalDlg->haHelp, HotLocalDlg},
+                   {OpenDuctScreen, f.DucthaHelp, f.DuctPanel},
+                   {OpenOprtScreen, f.OprtHaHelp, f.OprtPanel},
+                   {OpenStorageScreen, f.StorhaHelp, f.StoragePanel}};
+    for (const auto& sc : screens) {
+      sc.open();
+      SaveControl(*sc.shown, name + "-" + sc.memo->OwnerForm()->Name() + "-" + sc.memo->Name());
+      const std::string faults = MemoFaults(*sc.memo);
+      EXPECT_TRUE(faults.empty()) << sc.memo->OwnerForm()->Name() << "." << sc.memo->Name() << " in "
+                                  << W(*sc.memo)->font().family().toStdString() << " "
+                                  << W(*sc.memo)->font().pixelSize() << " px:\n" << faults;
+      ReturnToMainMenu();
+    }
+  }
+}
+
+// The appendix calculator with both answers computed, so that its answers and units show.
+TEST_P(CaptionsFit, AppendixCalculator) {
+  TVORNForm& f = *VORNForm;
+  for (std::uint8_t unit = 1; unit <= 3; ++unit) {
+    SCOPED_TRACE("unit system " + std::to_string(unit));
+    UnitSystem = unit;
+    OpenAppendixScreen();
+    Type(*f.APDXApTdbEdit, "30");
+    Type(*f.APDXApTdpEdit, "20");
+    Type(*f.APDXApRHUntEdit, "70");
+    SaveControl(*f.APDXApPanel, std::string("appendix-") + GetParam().code + "-" + std::to_string(unit));
+    std::ostringstream faults;
+    for (ui::Control* c : f.Controls())
+      if (c->Parent() == f.APDXApPanel) {
+        std::istringstream lines(::FaultsOf(*c));
+        for (std::string line; std::getline(lines, line);) faults << c->Name() << " \"" << c->Caption() << "\": " << line << "\n";
+      }
+    EXPECT_TRUE(faults.str().empty()) << faults.str();
+    ReturnToMainMenu();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The texts of a graph page, as its canvas wrote them.
+
+using ui::test::TDrawnText;
+
+struct TFrameLine {
+  QRect Rect;  // the rectangle the frame is drawn on
+  int Pen;     // its pen's width
+  const char* Name;
+};
+
+// Where the frame's pen puts ink: within half its width of the rectangle's outline.
+bool OnFrame(const TFrameLine& F, QPoint P) {
+  const int h = F.Pen / 2 + 1;
+  const QRect outer = F.Rect.adjusted(-h, -h, h, h), inner = F.Rect.adjusted(h, h, -h, -h);
+  return outer.contains(P) && !inner.contains(P);
+}
+
+long long KeyOf(QPoint P) { return (static_cast<long long>(P.x()) << 32) ^ static_cast<unsigned>(P.y()); }
+
+// Two texts whose inks share or touch a pixel, a text whose ink lies on a frame line, a text that
+// leaves the surface: one line each.
+std::string DrawnTextFaults(const std::vector<TDrawnText>& Texts, const std::vector<TFrameLine>& Frames, QRect Surface) {
+  std::ostringstream out;
+  std::unordered_map<long long, std::size_t> owner;
+  std::set<std::pair<std::size_t, std::size_t>> met;
+  std::set<std::pair<std::size_t, const char*>> crossed;
+  std::set<std::tuple<int, int, std::string>> seen;
+  for (std::size_t i = 0; i < Texts.size(); ++i) {
+    const TDrawnText& t = Texts[i];
+    // A text written again at its place (a redraw) is the same text.
+    if (t.Text.empty() || !seen.insert({t.X, t.Y, t.Text}).second) continue;
+    bool off = false;
+    for (const QPoint& p : InkOf(ui::test::FontOf(t), QString::fromStdString(t.Text), QPoint(t.X, t.Y))) {
+      if (!Surface.contains(p) && !off) {
+        off = true;
+        out << "\"" << t.Text << "\" leaves the page at (" << p.x() << ", " << p.y() << ")\n";
+      }
+      for (const TFrameLine& f : Frames)
+        if (OnFrame(f, p) && crossed.insert({i, f.Name}).second)
+          out << "\"" << t.Text << "\" crosses the " << f.Name << " at (" << p.x() << ", " << p.y() << ")\n";
+      // Inks that touch (a pixel next to another's) read as one: a text keeps a clear pixel.
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const auto it = owner.find(KeyOf(p + QPoint(dx, dy)));
+          if (it != owner.end() && it->second != i && met.insert({it->second, i}).second)
+            out << "\"" << Texts[it->second].Text << "\" and \"" << t.Text << "\" meet at (" << p.x() << ", " << p.y() << ")\n";
+        }
+    }
+    for (const QPoint& p : InkOf(ui::test::FontOf(t), QString::fromStdString(t.Text), QPoint(t.X, t.Y)))
+      owner.emplace(KeyOf(p), i);
+  }
+  return out.str();
+}
+
+// The usual inputs, in degrees Fahrenheit and inches where the unit system is inch-pound.
+watercalc_test::TDriveInputs InputsIn(std::uint8_t Unit, TWaterCalc C) {
+  watercalc_test::TDriveInputs in = watercalc_test::UsualInputs(C);
+  if (Unit != 1) return in;
+  const bool chill = SideOf(C) == TWaterSide::Chill;
+  in.Tdb = chill ? "86" : "68";
+  in.Top = chill ? "45" : "176";
+  if (!chill) in.Second = "113";
+  in.Thickness = "2";
+  in.Ha = "1.4";
+  return in;
+}
+
+// Each graph of one curve (surface and line temperatures, heat flow and its cost, on both
+// screens) in the edition, drawn on screen and printed: its title, header lines, axis titles,
+// tick labels and reference-line labels apart from each other and off the frame lines.
+TEST_P(CaptionsFit, GraphTextsApart) {
+  using namespace watercalc_test;
+  const TWaterCalc calcs[] = {TWaterCalc::ChillTsuf, TWaterCalc::ChillTln,   TWaterCalc::ChillTtime,
+                              TWaterCalc::ChillEInsTh, TWaterCalc::ChillECsInsTh, TWaterCalc::HotTsuf,
+                              TWaterCalc::HotTln,    TWaterCalc::HotTtime,  TWaterCalc::HotElos,
+                              TWaterCalc::HotElosCst};
+  std::vector<TDrawnText> log;
+  for (std::uint8_t unit = 1; unit <= 3; ++unit) {
+    UnitSystem = unit;
+    ApplyUnitSystem(unit);
+    for (TWaterCalc c : calcs) {
+      const std::string name = std::string("graph-") + GetParam().code + "-" + std::to_string(unit) + "-" +
+                               std::to_string(int(c));
+      SCOPED_TRACE(name);
+      Drive(c, InputsIn(unit, c));
+      ui::Image& img = ImageOf(c);
+      // The screen: the whole graph drawn again with the log on.
+      log.clear();
+      ui::test::SetTextLog(&log);
+      IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
+      ui::test::SetTextLog(nullptr);
+      if (unit == 2) SaveScreen(img, name);
+      std::vector<TDrawnText> onScreen;
+      for (const TDrawnText& t : log)
+        if (t.Canvas == &img.Canvas().Impl()) onScreen.push_back(t);
+      EXPECT_GT(onScreen.size(), 10u) << "the graph is drawn";
+      std::int32_t L = 0, T = 0, R = 0, B = 0;
+      GetPlotFrame(2, L, T, R, B);
+      std::string faults = DrawnTextFaults(
+          onScreen,
+          {{QRect(QPoint(L, T), QPoint(R, B)), 3, "plot frame"},
+           {QRect(QPoint(GraphLeft, GraphTop), QPoint(GraphRight, GraphBottom)), 2, "page frame"}},
+          QRect(0, 0, img.BitmapWidth(), img.BitmapHeight()));
+      EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
+      // The printed page.
+      log.clear();
+      ui::test::SetTextLog(&log);
+      IsChill(c) ? VORNForm->ChillPrintBitBtnClick(VORNForm->ChillPrintBitBtn)
+                 : VORNForm->HotPrintBitBtnClick(VORNForm->HotPrintBitBtn);
+      ui::test::SetTextLog(nullptr);
+      long double l = 0, t = 0, r = 0, b = 0;
+      GetPrnGraphArea(2, l, t, r, b);
+      ASSERT_FALSE(log.empty()) << "the page is printed";
+      faults = DrawnTextFaults(log, {{QRect(QPoint(MmToDots(l), MmToDots(t)), QPoint(MmToDots(r), MmToDots(b))),
+                                      MmToDots(0.8L), "plot frame"}},
+                               QRect(0, 0, MmToDots(PrintPageWidth), MmToDots(PrintPageHeight)));
+      EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
+      ReturnToMainMenu();
+    }
+  }
+}
+
+// The product screen's print button shows the printer picture and lies clear of every text
+// of every page (the title at the top left above all).
+TEST_P(CaptionsFit, ProductPrintButtonClearOfThePage) {
+  TVORNForm& f = *VORNForm;
+  OpenProductScreen();
+  auto* button = qobject_cast<QAbstractButton*>(W(*f.PRODPrintBitBtn));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->icon().isNull()) << "the printer picture";
+  EXPECT_EQ(button->text().toStdString(), "");
+  std::vector<TDrawnText> log;
+  for (int tab = 0; tab < 10; ++tab) {
+    SCOPED_TRACE("page " + std::to_string(tab + 1));
+    f.PRODTabControl->SetTabIndex(tab);
+    log.clear();
+    ui::test::SetTextLog(&log);
+    ShowProductPage();
+    ui::test::SetTextLog(nullptr);
+    if (tab == 0) SaveControl(*f.PRODPanel, std::string("product-") + GetParam().code);
+    // The button lies on the scroll box, the page image at the box's origin (scrolled to the top).
+    const QRect r = W(*f.PRODPrintBitBtn)->geometry().adjusted(-1, -1, 1, 1);
+    ASSERT_TRUE(W(*f.PRODPrintBitBtn)->isVisible());
+    for (const TDrawnText& t : log) {
+      if (t.Canvas != &f.PRODImage->Canvas().Impl()) continue;
+      const std::vector<QPoint> ink = InkOf(ui::test::FontOf(t), QString::fromStdString(t.Text), QPoint(t.X, t.Y));
+      const auto under = std::find_if(ink.begin(), ink.end(), [&](const QPoint& p) { return r.contains(p); });
+      EXPECT_TRUE(under == ink.end()) << "\"" << t.Text << "\" lies under the print button at (" << under->x() << ", "
+                                      << under->y() << ")";
+    }
+  }
+  ReturnToMainMenu();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(kEditions),

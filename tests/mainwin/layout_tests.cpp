@@ -1,12 +1,15 @@
 // The main window's layout on the display the test runs on (built once for 1024 x 768 and once
-// for 1920 x 1080): the menu buttons apart, the description's first line whole, every graph
-// above the screen's input panel. Wider displays lay out a 4:3 area of their height.
+// for 1920 x 1080): the pictures in proportion, the menu buttons apart, the description's and
+// the opening notice's first line whole, every graph above the screen's input panel. Wider
+// displays lay out a 4:3 area of their height.
 #include <QImage>
 #include <QWidget>
 
+#include <initializer_list>
 #include <string>
 
 #include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
 #include "mainwin/main_menu.h"
 #include "platform/test_hooks.h"
 #include "water_support.h"
@@ -55,6 +58,56 @@ TEST_F(Layout, TheWindowFillsTheDisplay) {
   const int area = std::min(ui::Screen::Width(), Round(4.0L * ui::Screen::Height() / 3));
   EXPECT_EQ(ui::Screen::LayoutWidth(), area);
   EXPECT_EQ(ui::Screen::LayoutLeft(), (ui::Screen::Width() - area) / 2);
+}
+
+// The splash and the menu picture keep their 4:3 proportions in the centred 4:3 area (the
+// window's black beside them on a wider display); what lies on the splash lies on its picture.
+TEST_F(Layout, PicturesKeepTheirProportionsInTheLayoutArea) {
+  TVORNForm& f = *VORNForm;
+  const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth(), H = ui::Screen::Height();
+  const QRect area(X0, 0, LW, H);
+  ReturnToMainMenu();
+  Save(Grab(f), "menu-picture");
+  EXPECT_EQ(ui::test::WidgetOf(*f.BgdImage)->geometry(), area) << "the menu picture";
+  // The splash as it was before Start.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{f.SplashImage, f.TitleLabel, f.StartLabel, f.StartImage})
+    c->SetVisible(true);
+  f.TitleLabel->SetCaption("Title");
+  Save(Grab(f), "splash");
+  EXPECT_EQ(ui::test::WidgetOf(*f.SplashImage)->geometry(), area) << "the splash picture";
+  for (ui::Control* c : std::initializer_list<ui::Control*>{f.TitleLabel, f.StartLabel, f.StartImage}) {
+    const QRect r = ui::test::WidgetOf(*c)->geometry();
+    EXPECT_TRUE(area.contains(r)) << c->Name() << " at " << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height();
+  }
+  ReturnToMainMenu();
+  // On a screen with the main bar the picture keeps the area's width, above the bar.
+  OpenDuctScreen();
+  EXPECT_EQ(ui::test::WidgetOf(*f.BgdImage)->geometry(), QRect(X0, 0, LW, H - f.MainBarPanel->Height()));
+  ReturnToMainMenu();
+}
+
+// The opening notice in every edition: its first line begins clear of the top of its box.
+TEST_F(Layout, OpeningNoticeClearOfItsBoxTop) {
+  TVORNForm& f = *VORNForm;
+  const char* codes[] = {"", "EN", "EU", "CN", "JP", "THAI", "SIMBREX"};
+  for (int edition = 1; edition <= 6; ++edition) {
+    SCOPED_TRACE(codes[edition]);
+    LanguageNo = std::uint16_t(edition);
+    LoadMessageFile();
+    f.StartImageClick(f.StartImage);
+    ui::Image& desc = *f.DescImage;
+    Save(Grab(desc), std::string("important-") + codes[edition]);
+    int top = -1;
+    for (int y = 0; y < desc.BitmapHeight() && top < 0; ++y)
+      for (int x = 0; x < desc.BitmapWidth(); ++x)
+        if (desc.PixelAt(x, y) != ui::clYellow) {
+          top = y;
+          break;
+        }
+    EXPECT_GE(top, 4) << "the first line's ink begins " << top << " pixels below the box's top";
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
 }
 
 // Ten faces down the column, each as high as the layout makes a button, with black between.

@@ -70,6 +70,25 @@ TEST_F(FormTest, AlignedControlsTakeTheirSpaceInCreationOrder) {
   EXPECT_EQ(W(inner)->geometry(), QRect(1, client->Height() - 53, client->Width() - 2, 52));
 }
 
+// A control aligned with margins keeps them free inside its share of the area; the next one
+// starts after them.
+TEST_F(FormTest, AlignMarginsAreKeptFreeAroundTheControl) {
+  auto* bar = new ui::Panel(form.get(), "MainBarPanel");
+  bar->SetHeight(50);
+  bar->SetAlign(ui::TAlign::Bottom);
+  bar->SetAlignMargins(0, 4, 0, 0);
+  auto* picture = new ui::Image(form.get(), "BgdImage");
+  picture->SetAlign(ui::TAlign::Client);
+  picture->SetAlignMargins(60, 0, 40, 0);
+  form->SetClientSize(400, 300);
+  EXPECT_EQ(W(bar)->geometry(), QRect(0, 250, 400, 50));
+  EXPECT_EQ(W(picture)->geometry(), QRect(60, 0, 300, 246));
+  bar->Hide();
+  EXPECT_EQ(W(picture)->geometry(), QRect(60, 0, 300, 300)) << "the margins stay when the area grows";
+  picture->SetAlignMargins(0, 0, 0, 0);
+  EXPECT_EQ(W(picture)->geometry(), QRect(0, 0, 400, 300));
+}
+
 TEST_F(FormTest, PanelsLieOverPicturesAndLabelsLaterOverEarlier) {
   auto* panel = new ui::Panel(form.get(), "MainBarPanel");
   panel->SetBounds(0, 0, 100, 100);

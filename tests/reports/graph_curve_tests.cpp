@@ -67,10 +67,11 @@ TEST_F(CurvePages, ReferenceLinesInRedWithTheirLabelsOnTheScreensSides) {
     TWaterCalc calc;
     std::vector<Line> lines;
   } cases[] = {
-      // Chilled: room 30 above, dew point (70 % RH) and water 7 below; hot: room 20 below,
-      // target 45 and water 80 above.
-      {TWaterCalc::ChillTsuf, {{30, true}, {CalcDewPoint(30, 70), false}, {7, false}}},
-      {TWaterCalc::ChillTln, {{30, true}, {7, false}}},
+      // Chilled: room 30 above, dew point (70 % RH) below; hot: room 20 below, target 45 and
+      // water 80 above. The chilled water's line at 7 lies too near the frame's bottom for its
+      // label below it (the frame line would strike it): the label goes above the line.
+      {TWaterCalc::ChillTsuf, {{30, true}, {CalcDewPoint(30, 70), false}, {7, true}}},
+      {TWaterCalc::ChillTln, {{30, true}, {7, true}}},
       {TWaterCalc::HotTsuf, {{20, false}, {45, true}, {80, true}}},
       {TWaterCalc::HotTtime, {{20, false}, {80, true}}},
   };

@@ -297,7 +297,8 @@ TEST_F(Preview, StandingTimeTable) {
 }
 
 // The overall-cost table's first row: "0", "0.0" and the yearly energy cost without
-// insulation twice.
+// insulation twice; a heading wider than its column takes a second line, and the table grows
+// by that row.
 TEST_F(Preview, OverallCostFirstRow) {
   EconomicInputs econ;
   OpenChillScreen();
@@ -313,7 +314,8 @@ TEST_F(Preview, OverallCostFirstRow) {
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     SaveScreen(Page(), "preview-cost");
-    EXPECT_EQ(Page().PixelAt(300, 611), ui::clBlack) << "table bottom";
+    EXPECT_EQ(Page().PixelAt(300, 611 + 21), ui::clBlack) << "table bottom";
+    EXPECT_TRUE(AnyPixel(Page(), 290, 236, 400, 252, ui::clBlue)) << "the energy heading's first line";
     pdf = PressPrint();
   });
   const auto words = WordsOf(pdf);
@@ -335,6 +337,13 @@ TEST_F(Preview, OverallCostFirstRow) {
     if (std::abs(w.yMax - row1[0]->yMax) < 0.3) bareCount += w.text == bare;
   EXPECT_EQ(bareCount, 2) << bare;
   EXPECT_NE(FindWord(words, "0.0"), nullptr);
+  // "Annual Cost of the Heat Gain" in two lines over the energy column, which ends at 135 mm.
+  const TWordBox *gain = FindWord(words, "Gain"), *annual = nullptr;
+  for (const TWordBox& w : words)
+    if (w.text == "Annual" && w.xMin - ox > 105 && w.xMax - ox < 135) annual = &w;
+  ASSERT_TRUE(gain && annual);
+  EXPECT_NEAR(gain->yMax - annual->yMax, 7, 0.3);
+  EXPECT_LT(gain->xMax - ox, 135);
 }
 
 // The hot-water surface-temperature, length and time tables carry their own screen's titles.

@@ -1,6 +1,7 @@
 # Preview window and the result-table pages, driven from the screens.
 vorn_add_test(NAME reports_preview_tests
   SOURCES preview_tests.cpp preview_rvalue_tests.cpp ${CMAKE_SOURCE_DIR}/tests/foundation/state_support.cpp
+    ${CMAKE_SOURCE_DIR}/tests/mainwin/water_drive.cpp
   LIBS vorn_mainwin vorn_reports vorn_test_program Qt6::Test
   GUI)
 # The same window on a 1680 x 1050 display.

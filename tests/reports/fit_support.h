@@ -171,24 +171,40 @@ inline std::vector<std::vector<TWordBox>> PdfPageWords(const std::string& Pdf) {
   return pages;
 }
 
-// Page N (1-based) of a PDF at Dpi, smoothed or not.
-inline TRaster RenderPdfPageN(const std::string& Pdf, int N, int Dpi, bool Smooth) {
+// Reads a picture pdftoppm wrote (binary PPM) and removes the file.
+inline TRaster ReadPpm(const std::filesystem::path& File) {
   TRaster r;
-  const std::string base = Pdf + "-p" + std::to_string(N);
-  const std::string cmd = "pdftoppm -r " + std::to_string(Dpi) + (Smooth ? "" : " -aa no -aaVector no") + " -f " +
-                          std::to_string(N) + " -l " + std::to_string(N) + " -singlefile '" + Pdf + "' '" + base + "'";
-  if (std::system(cmd.c_str()) != 0) return r;
-  std::ifstream in(base + ".ppm", std::ios::binary);
-  std::string magic;
-  int maxval = 0;
-  in >> magic >> r.width >> r.height >> maxval;
-  in.get();
-  if (magic != "P6" || maxval != 255) return TRaster{};
-  r.rgb.resize(static_cast<std::size_t>(r.width) * r.height * 3);
-  in.read(reinterpret_cast<char*>(r.rgb.data()), static_cast<std::streamsize>(r.rgb.size()));
-  in.close();
-  std::filesystem::remove(base + ".ppm");
+  {
+    std::ifstream in(File, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    in >> magic >> r.width >> r.height >> maxval;
+    in.get();
+    if (magic == "P6" && maxval == 255) {
+      r.rgb.resize(static_cast<std::size_t>(r.width) * r.height * 3);
+      in.read(reinterpret_cast<char*>(r.rgb.data()), static_cast<std::streamsize>(r.rgb.size()));
+    } else {
+      r = TRaster{};
+    }
+  }
+  std::filesystem::remove(File);
   return r;
+}
+
+// Every page of a PDF rendered at Dpi, smoothed or not, into picture files in page order
+// (ReadPpm reads and removes each).
+inline std::vector<std::filesystem::path> RenderPdfPages(const std::string& Pdf, int Dpi, bool Smooth) {
+  const std::filesystem::path base = Pdf + "-page";
+  const std::string cmd = "pdftoppm -r " + std::to_string(Dpi) + (Smooth ? "" : " -aa no -aaVector no") + " '" + Pdf +
+                          "' '" + base.string() + "'";
+  std::vector<std::filesystem::path> files;
+  if (std::system(cmd.c_str()) != 0) return files;
+  const std::string prefix = base.filename().string() + "-";
+  for (const auto& e : std::filesystem::directory_iterator(base.parent_path()))
+    if (e.path().filename().string().rfind(prefix, 0) == 0 && e.path().extension() == ".ppm") files.push_back(e.path());
+  // pdftoppm pads the page numbers to one width: the names sort in page order.
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 inline std::string Describe(const TWordBox& W) {

@@ -85,6 +85,21 @@ class TRecordingScreen : public TScreenMedium {
 
 // What is wrong with a drawn preview page: a text across a line of its table or the page
 // frame, or over another text.
+// The paper medium of a job that prints several tables one after another: each table begins
+// on a page of its own, and every page is named after its table.
+class TJobPaper : public TPaperMedium {
+ public:
+  TJobPaper(std::vector<std::string>& Pages, std::string Name) : pages_(Pages), name_(std::move(Name)) {}
+  void BeginPage(bool First, long double Bottom) override {
+    TPaperMedium::BeginPage(First && pages_.empty(), Bottom);
+    pages_.push_back(name_);
+  }
+
+ private:
+  std::vector<std::string>& pages_;
+  std::string name_;
+};
+
 std::vector<std::string> ScreenFaults(ui::Image& Img, const std::vector<TTextCell>& Cells) {
   const TPixels px = PixelsOf(Img);
   std::vector<std::string> out;
@@ -125,7 +140,8 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
   }
   static void SetCurrency(const std::string& Text) { ParamControl<ui::ComboBox>("EconUnComboBox").SetText(Text); }
 
-  // The R-value screen in one mode, every tube and every column of the mode chosen.
+  // The R-value screen in one mode: every column of the mode and a printed page of tubes
+  // chosen, so that the columns continue on a second page.
   static void DriveRValue(bool KMode) {
     OpenRValueScreen();
     TRValueDlg& d = *RValueDlg;
@@ -136,23 +152,25 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
     ui::ComboBox &from = KMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox,
                  &to = KMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox;
     Choose(*f.RValueNomIDFrCbBox, 0);
-    Choose(*f.RValueNomIDToCbBox, f.RValueNomIDToCbBox->ItemCount() - 1);
+    Choose(*f.RValueNomIDToCbBox, std::min(f.RValueNomIDToCbBox->ItemCount(), 25) - 1);
     Choose(from, 0);
     Choose(to, to.ItemCount() - 1);
   }
 
-  // Checks each page of a printed job.
-  static void CheckPaper(const std::string& Pdf, const std::string& Where, TPageOrientation O) {
+  // Checks each page of a printed job; Names: what each page shows.
+  static void CheckPaper(const std::string& Pdf, const std::vector<std::string>& Names, TPageOrientation O) {
     ASSERT_FALSE(Pdf.empty());
     static const auto portrait = OriginOf(TPageOrientation::Portrait), landscape = OriginOf(TPageOrientation::Landscape);
     const auto [ox, oy] = O == TPageOrientation::Portrait ? portrait : landscape;
     const double w = O == TPageOrientation::Portrait ? 200 : 280, h = O == TPageOrientation::Portrait ? 280 : 200;
-    const auto pages = PdfPageWords(Pdf);
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-      const TPaperLines& lines = O == TPageOrientation::Portrait ? TableLines : GraphLines;
-      const TRaster r = RenderPdfPageN(Pdf, int(p) + 1, lines.Dpi, lines.Smooth);
-      std::vector<std::string> faults = PaperFaults(pages[p], r, ox, oy, w, h, lines);
-      EXPECT_TRUE(faults.empty()) << Joined(faults, Where + ", page " + std::to_string(p + 1));
+    const TPaperLines& lines = O == TPageOrientation::Portrait ? TableLines : GraphLines;
+    const auto words = PdfPageWords(Pdf);
+    const auto rasters = RenderPdfPages(Pdf, lines.Dpi, lines.Smooth);
+    ASSERT_EQ(words.size(), Names.size());
+    ASSERT_EQ(rasters.size(), Names.size());
+    for (std::size_t p = 0; p < Names.size(); ++p) {
+      const std::vector<std::string> faults = PaperFaults(words[p], ReadPpm(rasters[p]), ox, oy, w, h, lines);
+      EXPECT_TRUE(faults.empty()) << Joined(faults, Names[p] + " on paper");
     }
   }
 
@@ -164,11 +182,12 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
   std::string currency_;
 };
 
-// Every table page on screen and, printed on a job of its own, on paper.
+// Every table page on screen and, all printed on one job, on paper.
 TEST_P(TablesFit, TablePages) {
   EconomicInputs econ;
   SetCurrency("EUR");
   ui::Image& img = *PreviewDlg->PvwImage;
+  std::vector<std::string> printed;  // what each printed page shows
   auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
     TRecordingScreen S(img);
     Draw(S);
@@ -176,24 +195,29 @@ TEST_P(TablesFit, TablePages) {
     const std::vector<std::string> faults = ScreenFaults(img, S.Cells);
     EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
 #ifndef VORN_FIT_SCREEN_ONLY
-    ASSERT_TRUE(RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [&] {
-      TPaperMedium M;
-      Draw(M);
-    }));
-    const std::string pdf = ui::Printer::Instance().LastOutputFile();
-    std::filesystem::copy_file(pdf, OutputDir() / (Look(Name) + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-    CheckPaper(pdf, Name + " on paper", TPageOrientation::Portrait);
+    TJobPaper M(printed, Name);
+    Draw(M);
 #endif
   };
-  for (int c = 0; c < WaterCalcCount; ++c) {
-    const TWaterCalc C = TWaterCalc(c);
-    Drive(C, InputsFor(C, UnitSystem));
-    check(CalcName(C), [C](TTableMedium& M) { DrawWaterTablePage(M, C); });
-  }
-  for (bool kMode : {true, false}) {
-    DriveRValue(kMode);
-    check(kMode ? "RValuekConst" : "RValueRConst", [](TTableMedium& M) { DrawRValueTablePage(M); });
-  }
+  auto all = [&] {
+    for (int c = 0; c < WaterCalcCount; ++c) {
+      const TWaterCalc C = TWaterCalc(c);
+      Drive(C, InputsFor(C, UnitSystem));
+      check(CalcName(C), [C](TTableMedium& M) { DrawWaterTablePage(M, C); });
+    }
+    for (bool kMode : {true, false}) {
+      DriveRValue(kMode);
+      check(kMode ? "RValuekConst" : "RValueRConst", [](TTableMedium& M) { DrawRValueTablePage(M); });
+    }
+  };
+#ifdef VORN_FIT_SCREEN_ONLY
+  all();
+#else
+  ASSERT_TRUE(RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, all));
+  const std::string pdf = ui::Printer::Instance().LastOutputFile();
+  std::filesystem::copy_file(pdf, OutputDir() / (Look("tables") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
+  CheckPaper(pdf, printed, TPageOrientation::Portrait);
+#endif
 }
 
 #ifndef VORN_FIT_SCREEN_ONLY
@@ -211,7 +235,7 @@ TEST_P(TablesFit, OverallCostGraphPages) {
   }));
   const std::string pdf = ui::Printer::Instance().LastOutputFile();
   std::filesystem::copy_file(pdf, OutputDir() / (Look("graph") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-  CheckPaper(pdf, "overall-cost graphs (chilled, hot)", TPageOrientation::Landscape);
+  CheckPaper(pdf, {"ChillOvallCst graph", "HotOvallCst graph"}, TPageOrientation::Landscape);
 }
 #endif
 

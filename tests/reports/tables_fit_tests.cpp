@@ -83,8 +83,6 @@ class TRecordingScreen : public TScreenMedium {
   ui::Image& img_;
 };
 
-// What is wrong with a drawn preview page: a text across a line of its table or the page
-// frame, or over another text.
 // The paper medium of a job that prints several tables one after another: each table begins
 // on a page of its own, and every page is named after its table.
 class TJobPaper : public TPaperMedium {
@@ -100,6 +98,8 @@ class TJobPaper : public TPaperMedium {
   std::string name_;
 };
 
+// What is wrong with a drawn preview page: a text across a line of its table or the page
+// frame, or over another text.
 std::vector<std::string> ScreenFaults(ui::Image& Img, const std::vector<TTextCell>& Cells) {
   const TPixels px = PixelsOf(Img);
   std::vector<std::string> out;

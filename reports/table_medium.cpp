@@ -48,41 +48,47 @@ std::string CellText(long double V, int Decimals) {
 int PreviewImageHeightFor(long double Bottom) { return PreviewPageBottomFor(Bottom) + ShadowDepth; }
 
 namespace {
-// Cuts Text at the offsets given (ascending) into the fewest pieces that each fit Width;
-// a piece between two neighbouring offsets that does not fit alone stays whole.
-std::vector<std::string> GreedyLines(TTableMedium& M, const std::string& Text, const std::vector<std::size_t>& Cuts,
-                                     long double Width) {
-  std::vector<std::string> lines;
-  auto trimmed = [](std::string S) {
-    while (!S.empty() && S.back() == ' ') S.pop_back();
-    return S;
-  };
-  std::size_t start = 0, fitEnd = 0;  // the line begun at start fits up to fitEnd
-  std::vector<std::size_t> ends = Cuts;
-  ends.push_back(Text.size());
+std::string Trimmed(std::string S) {
+  while (!S.empty() && S.back() == ' ') S.pop_back();
+  return S;
+}
+
+// Where the lines of Text[From, To) begin when it is cut at the offsets given (ascending, of
+// the whole text) into the fewest pieces that each fit Width; a piece between two neighbouring
+// offsets that does not fit alone stays whole.
+std::vector<std::size_t> LineStarts(TTableMedium& M, const std::string& Text, std::size_t From, std::size_t To,
+                                    const std::vector<std::size_t>& Cuts, long double Width) {
+  std::vector<std::size_t> starts{From};
+  std::size_t fitEnd = From;  // the line begun last fits up to here
+  auto fits = [&](std::size_t End) { return M.TextWidth(Trimmed(Text.substr(starts.back(), End - starts.back()))) <= Width; };
+  std::vector<std::size_t> ends;
+  for (std::size_t c : Cuts)
+    if (c > From && c < To) ends.push_back(c);
+  ends.push_back(To);
   for (std::size_t end : ends) {
-    if (end <= start) continue;
-    if (fitEnd > start && M.TextWidth(trimmed(Text.substr(start, end - start))) > Width) {
-      lines.push_back(trimmed(Text.substr(start, fitEnd - start)));
-      start = fitEnd;
-    }
+    if (fitEnd > starts.back() && !fits(end)) starts.push_back(fitEnd);
     fitEnd = end;
   }
-  if (start < Text.size() || lines.empty()) lines.push_back(trimmed(Text.substr(start)));
-  return lines;
+  return starts;
 }
 }  // namespace
 
-std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width) {
-  std::vector<std::string> out;
-  for (const std::string& line : GreedyLines(M, Text, ui::LineBreakOffsets(Text), Width)) {
-    if (M.TextWidth(line) <= Width) {
-      out.push_back(line);
-      continue;
-    }
-    for (const std::string& piece : GreedyLines(M, line, ui::CharacterOffsets(line), Width)) out.push_back(piece);
+std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width, std::size_t MaxLines) {
+  const std::vector<std::size_t> words = LineStarts(M, Text, 0, Text.size(), ui::LineBreakOffsets(Text), Width);
+  const std::vector<std::size_t> chars = ui::CharacterOffsets(Text);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    // A line still wider than Width holds one word alone: it breaks between its characters.
+    const std::size_t end = i + 1 < words.size() ? words[i + 1] : Text.size();
+    for (std::size_t s : LineStarts(M, Text, words[i], end, chars, Width)) starts.push_back(s);
   }
-  return out;
+  if (MaxLines > 0 && starts.size() > MaxLines) starts.resize(MaxLines);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : Text.size();
+    lines.push_back(Trimmed(Text.substr(starts[i], end - starts[i])));
+  }
+  return lines;
 }
 
 void TTableMedium::RowText(TTextAlign H, long double X, long double Y, const std::string& S) {

@@ -122,9 +122,10 @@ int PreviewPageBottomFor(long double Bottom);
 int PreviewImageHeightFor(long double Bottom);
 
 // Text broken into lines no wider than Width in the medium's current font, at the places a
-// line may end; a word wider than Width alone is broken between its characters. An empty text
-// is one empty line.
-std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width);
+// line may end; a word wider than Width alone is broken between its characters. At most
+// MaxLines lines (0: any number): what is left over stays on the last. An empty text is one
+// empty line.
+std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width, std::size_t MaxLines = 0);
 
 // What follows the title of page N of a printed table of M pages: " (N/M)"; nothing when the
 // table has one page.

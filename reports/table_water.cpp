@@ -224,9 +224,11 @@ long double DrawPageHead(TTableMedium& M, const TPageDesc& D, const std::string&
   return Y + 2 * G.Step;
 }
 
-// Headings of the columns of one heading band: each broken into the lines its column holds,
+// Headings of the columns of one heading band: each broken into the lines its column holds
+// (at most MaxHeadingLines: what a text of no reasonable length leaves over stays on the last),
 // the band as many rows high as the tallest heading; a shorter heading stands on its lowest
 // rows. Width: the column's width.
+constexpr std::size_t MaxHeadingLines = 4;
 struct THeadingBand {
   std::vector<std::vector<std::string>> Lines;  // per column
   std::size_t Rows = 1;
@@ -234,7 +236,7 @@ struct THeadingBand {
 THeadingBand FitHeadings(TTableMedium& M, const std::vector<std::string>& Heads, long double Width) {
   THeadingBand b;
   for (const std::string& h : Heads) {
-    b.Lines.push_back(FitLines(M, h, Width - 2 * M.Geo.CellPad));
+    b.Lines.push_back(FitLines(M, h, Width - 2 * M.Geo.CellPad, MaxHeadingLines));
     b.Rows = std::max(b.Rows, b.Lines.back().size());
   }
   return b;

@@ -304,6 +304,43 @@ TEST_F(Preview, StandingTimeTable) {
   EXPECT_GE(CountWord(words, FirstWord(MessageTexts[17])), 4) << "a heading over every block";
 }
 
+// A heading broken into the lines its column holds: at blanks, between Thai words (which have
+// no blanks between them), between characters only inside a word wider than the column; at
+// most the lines asked for, the rest on the last. The lines put back together are the text.
+TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
+  TScreenMedium M(Page());
+  M.BodyFont();
+  struct Case {
+    const char* text;
+    long double width;
+    std::size_t maxLines, lines;
+    const char* joint;  // between two lines in the text
+  } cases[] = {
+      {"Annual Cost of the Heat Gain", 114, 0, 2, " "},
+      {"Annual Cost of the Heat Gain", 1000, 0, 1, " "},
+      {"\u0E04\u0E48\u0E32\u0E43\u0E0A\u0E49\u0E08\u0E48\u0E32\u0E22\u0E15\u0E48\u0E2D\u0E1B\u0E35"
+       "\u0E02\u0E2D\u0E07\u0E01\u0E32\u0E23\u0E2A\u0E39\u0E0D\u0E40\u0E2A\u0E35\u0E22",
+       60, 0, 2, ""},
+      {"Waermeuebergangskoeffizient", 60, 0, 3, ""},
+      {"a b c d e f g h i j k l m n o p", 12, 2, 2, " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = FitLines(M, c.text, c.width, c.maxLines);
+    EXPECT_GE(lines.size(), c.lines);
+    if (c.maxLines) EXPECT_EQ(lines.size(), c.maxLines);
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i + 1 < lines.size() || !c.maxLines) {
+        EXPECT_LE(M.TextWidth(lines[i]), c.width) << lines[i];
+      }
+      joined += (i ? c.joint : "") + lines[i];
+    }
+    EXPECT_EQ(joined, c.text);
+  }
+  EXPECT_EQ(FitLines(M, "", 50), std::vector<std::string>{""});
+}
+
 // The x column of a curve table takes the decimals its step needs: 50 mm in 40 steps of 1.25
 // in SI (the page's own 0 decimals would read 1, 3, 4, 5 ...), 100 mm in steps of 2.5, 2.0 in.
 // in steps of 0.05 in inch-pound (1 decimal would read 0.1, 0.1, 0.2 ...); no two rows read

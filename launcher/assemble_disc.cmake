@@ -1,8 +1,10 @@
 # Fills the disc's language folders from the program folder: cmake -DAPP_DIR=.. -DDISC_DIR=.. -P
 # Each is a real copy (the calculator finds its own folder and settings file through its own
-# path), with the settings file of its language. A settings file a run of the calculator
-# wrote keeps its other choices while it still names the right language.
+# path), with the settings file of its language in SI units. A settings file a run of the
+# calculator wrote keeps its other choices while it still names the right language and a unit
+# system.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/settings_file.cmake)
 if(NOT IS_DIRECTORY "${APP_DIR}" OR NOT EXISTS "${APP_DIR}/VORN2001")
   message(FATAL_ERROR "The program folder ${APP_DIR} is not built")
 endif()
@@ -34,12 +36,12 @@ foreach(language ${languages})
   set(keep FALSE)
   if(EXISTS "${ini}")
     file(STRINGS "${ini}" language_lines REGEX "^Language=")
-    if(language_lines MATCHES "^Language=${number}\r?$")
+    file(STRINGS "${ini}" units_lines REGEX "^Units=")
+    if(language_lines MATCHES "^Language=${number}\r?$" AND units_lines)
       set(keep TRUE)
     endif()
   endif()
   if(NOT keep)
-    string(ASCII 13 cr)
-    file(WRITE "${ini}" "[VORN2000]${cr}\nLanguage=${number}${cr}\n")
+    vorn_write_settings_file("${ini}" "${number}")
   endif()
 endforeach()

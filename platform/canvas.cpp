@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
 
@@ -297,6 +298,37 @@ void RebindCanvas(Canvas& canvas, QPaintDevice* device) { canvas.Impl().BindDevi
 
 std::unique_ptr<Canvas> MakeCanvasOnPainter(QPainter* painter, int dpi, int widthDots, int heightDots) {
   return std::make_unique<Canvas>(std::make_unique<CanvasImpl>(painter, dpi, widthDots, heightDots));
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// The boundaries of one kind, as UTF-8 byte offsets strictly inside the text.
+std::vector<std::size_t> Boundaries(const std::string& text, QTextBoundaryFinder::BoundaryType type) {
+  std::vector<std::size_t> out;
+  const QString s = QString::fromStdString(text);
+  QTextBoundaryFinder finder(type, s);
+  std::size_t bytes = 0;
+  qsizetype done = 0;
+  for (qsizetype pos = finder.toNextBoundary(); pos > 0 && pos < s.size(); pos = finder.toNextBoundary()) {
+    bytes += static_cast<std::size_t>(s.mid(done, pos - done).toUtf8().size());
+    done = pos;
+    out.push_back(bytes);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::size_t> LineBreakOffsets(const std::string& text) {
+  return Boundaries(text, QTextBoundaryFinder::Line);
+}
+
+std::vector<std::size_t> CharacterOffsets(const std::string& text) {
+  return Boundaries(text, QTextBoundaryFinder::Grapheme);
 }
 
 }  // namespace ui

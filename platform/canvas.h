@@ -4,8 +4,10 @@
 // not including their right and bottom edge, dotted pens 3 on 3 off, pen width 0 the
 // thinnest line, font sizes in points turned into whole pixels at the device's dpi,
 // whole-pixel glyph advances. The same class draws on an image (96 dpi) and on the printer.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -69,5 +71,12 @@ class Canvas {
  private:
   std::unique_ptr<CanvasImpl> impl_;
 };
+
+// Where a line of a UTF-8 text may end, as byte offsets of the first byte of the next line:
+// after blanks and hyphens, between ideographs, between Thai words (0 and the text's end are
+// not listed). CharacterOffsets gives every boundary between two characters as the reader sees
+// them (a Thai consonant and its marks stay together), for a word wider than its room.
+std::vector<std::size_t> LineBreakOffsets(const std::string& text);
+std::vector<std::size_t> CharacterOffsets(const std::string& text);
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 // the energy, insulation and total costs at the standard thicknesses, a mark at the thickness
 // each slot of the RH list (chilled) or the surface-temperature list (hot) needs, and the
 // economic thickness. One design, two descriptions.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
@@ -92,7 +94,31 @@ TPrnPoint CostPoint(const TCostState& St, const TPrnFrame& Fr, int J, const TCos
   return {x, y, known && x <= Fr.R + 1e-9L && y > Fr.T};
 }
 
-void PrintThicknessMarks(const TCostPage& D, const TCostState& St, const TPrnFrame& Fr) {
+// A text's box on the page, mm.
+struct TPrnBox {
+  long double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Meets(const TPrnBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
+};
+long double PrnTextWidthMm(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
+long double PrnTextHeightMm(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
+
+// Whether a label starting Gap right of X would cross the frame's right edge.
+bool CrossesRight(const std::string& Label, long double X, long double Gap, const TPrnFrame& Fr) {
+  return X + Gap + PrnTextWidthMm(Label) > Fr.R;
+}
+
+// A label beside a point at (X, Y), centred on Y: starting Gap to its right, or ending Gap to
+// its left. Returns its box.
+TPrnBox LabelBox(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
+  const long double w = PrnTextWidthMm(Label), h = PrnTextHeightMm(Label);
+  return Left ? TPrnBox{X - Gap - w, Y - h / 2, X - Gap, Y + h / 2} : TPrnBox{X + Gap, Y - h / 2, X + Gap + w, Y + h / 2};
+}
+TPrnBox PrintBeside(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
+  PrnText(Left ? 2 : 0, 1, Label, Left ? X - Gap : X + Gap, Y);
+  return LabelBox(Label, X, Y, Gap, Left);
+}
+
+void PrintThicknessMarks(const TCostPage& D, const TCostState& St, const TPrnFrame& Fr, std::vector<TPrnBox>& Taken) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
@@ -106,16 +132,38 @@ void PrintThicknessMarks(const TCostPage& D, const TCostState& St, const TPrnFra
     // Marks stand at whole millimetres from the frame's left edge.
     const long double x = Fr.L + Round(St.Curve.X.Offset(v)), ys = Fr.T + s * rowHeight;
     PrnLine(x, Fr.T, x, Fr.B);
-    PrnLine(x, ys, x + tick, ys);
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    PrnText(0, 1, slot + Unit(chill ? 5 : 1), x + tick + 1, ys);
+    const std::string label = slot + Unit(chill ? 5 : 1);
+    // Tick and label to the right of the mark, or to its left near the frame's right edge.
+    const bool left = CrossesRight(label, x + tick, 1, Fr);
+    const long double tickEnd = left ? x - tick : x + tick;
+    PrnLine(x, ys, tickEnd, ys);
+    Taken.push_back(PrintBeside(label, tickEnd, ys, 1, left));
   }
+}
+
+// Where the label of a series goes: beside its anchor, moved up or down by whole text heights
+// where it would meet a text already on the graph, and kept inside the frame.
+long double FreeLabelY(const std::string& Label, long double X, long double Y, bool Left, const TPrnFrame& Fr,
+                       const std::vector<TPrnBox>& Taken) {
+  const long double h = PrnTextHeightMm(Label), lo = Fr.T + h / 2 + 0.5L, hi = Fr.B - h / 2 - 0.5L;
+  if (!(lo < hi)) return Y;
+  const long double y0 = std::clamp(Y, lo, hi);
+  auto free = [&](long double y) {
+    const TPrnBox b = LabelBox(Label, X, y, 2, Left);
+    return std::none_of(Taken.begin(), Taken.end(), [&](const TPrnBox& t) { return b.Meets(t); });
+  };
+  for (int k = 0; k * h <= hi - lo; ++k)
+    for (long double y : {y0 + k * h, y0 - k * h})
+      if (y >= lo && y <= hi && free(y)) return y;
+  return y0;
 }
 
 // A cost series: the segment to each point that is drawn (the point before it is not tested),
 // the label beside the last point so reached, then the markers.
 void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
-                     const TCostByThickness& PrintY, ui::TColor Fill, const std::string& Label) {
+                     const TCostByThickness& PrintY, ui::TColor Fill, const std::string& Label,
+                     std::vector<TPrnBox>& Taken) {
   SetPrnCurvePen();
   std::vector<TPrnPoint> points;
   for (int j = 1; j <= 15; ++j) points.push_back(CostPoint(St, Fr, j, Cost, PrintY));
@@ -128,23 +176,32 @@ void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThi
     anchor = b;
   }
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  if (anchor.Drawn) PrnText(0, 1, Label, anchor.X + 2, anchor.Y);
+  if (anchor.Drawn) {
+    // The label ends at its anchor where it would cross the frame's right edge (the brand logo
+    // stands beyond it).
+    const bool left = CrossesRight(Label, anchor.X, 2, Fr);
+    Taken.push_back(PrintBeside(Label, anchor.X, FreeLabelY(Label, anchor.X, anchor.Y, left, Fr, Taken), 2, left));
+  }
   PrintMarkers(points, Fill);
 }
 
 void PrintCostCurves(const TCostPage& D, const TCostState& St, const TPrnFrame& Fr) {
-  PrintThicknessMarks(D, St, Fr);
+  // The note is printed last but its place is fixed: the labels keep clear of it.
+  SetPrnLabelFont();
+  const std::string note = MessageTexts[40] + " " + (St.HasCosts ? OptimumThicknessName : std::string());
+  const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
+  std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidthMm(note), noteY + PrnTextHeightMm(note)}};
+  PrintThicknessMarks(D, St, Fr, taken);
   SetPrnLabelFont();
   SetPrnCurvePen();
   PrintChain(Curve41PagePoints(St.Curve, CurveEnergy, PrintCurveEnergyY, Fr));
   std::vector<TPrnPoint> energy;
   for (int j = 1; j <= 15; ++j) energy.push_back(CostPoint(St, Fr, j, AnnualEnergyCost, PrintAnnualEnergyCostY));
   PrintMarkers(energy, ui::clAqua);
-  PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[38]);
-  PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[39]);
+  PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[38], taken);
+  PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[39], taken);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  PrnText(0, 0, MessageTexts[40] + " " + (St.HasCosts ? OptimumThicknessName : std::string()), (Fr.L + Fr.R) / 2,
-          Fr.T + 3);
+  PrnText(0, 0, note, noteX, noteY);
 }
 
 void PrintCostPage(const TCostPage& D) {

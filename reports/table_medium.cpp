@@ -8,16 +8,19 @@
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
+#include "platform/canvas.h"
 #include "platform/printer.h"
 #include "reports/portrait_background.h"
 
 const TFrameGeometry ScreenFrame{.LeftX = 45, .RightX = 340, .TitleY = 105, .Step = 21,
                                  .TitleFont = 18, .TitleSize = TableFontSize + 1,
                                  .BodyFont = 19, .BodySize = TableFontSize,
-                                 .TextPen = 2, .FramePen = 3, .InnerPen = 1, .RowEdge = 2};
+                                 .TextPen = 2, .FramePen = 3, .InnerPen = 1, .RowEdge = 2,
+                                 .PageRight = PreviewPageRight - 5, .CellPad = 3, .RowPad = 1};
 const TFrameGeometry PaperFrame{.LeftX = 25, .RightX = 110, .TitleY = 40, .Step = 7,
                                 .TitleFont = 18, .TitleSize = 12, .BodyFont = 20, .BodySize = 10,
-                                .TextPen = 0.25L, .FramePen = 0.25L, .InnerPen = 0.1L, .RowEdge = 2};
+                                .TextPen = 0.25L, .FramePen = 0.25L, .InnerPen = 0.1L, .RowEdge = 2,
+                                .PageRight = 195, .CellPad = 1, .RowPad = 0.3L};
 
 namespace {
 // White space kept inside the frame under the lowest drawing of a grown preview page.
@@ -33,12 +36,68 @@ int PreviewPageBottomFor(long double Bottom) {
   return std::max<int>(PreviewPageBottom, Px(std::min(Bottom, 100000.0L)) + GrownPageMargin);
 }
 
+std::string PagePlace(std::size_t N, std::size_t M) {
+  return M > 1 ? " (" + std::to_string(N) + "/" + std::to_string(M) + ")" : std::string();
+}
+
 std::string CellText(long double V, int Decimals) {
   if (!std::isfinite(V) || V == InvalidResult) return "N/A";
   return FmtNum(0, static_cast<std::uint16_t>(Decimals), V);
 }
 
 int PreviewImageHeightFor(long double Bottom) { return PreviewPageBottomFor(Bottom) + ShadowDepth; }
+
+namespace {
+std::string Trimmed(std::string S) {
+  while (!S.empty() && S.back() == ' ') S.pop_back();
+  return S;
+}
+
+// Where the lines of Text[From, To) begin when it is cut at the offsets given (ascending, of
+// the whole text) into the fewest pieces that each fit Width; a piece between two neighbouring
+// offsets that does not fit alone stays whole.
+std::vector<std::size_t> LineStarts(TTableMedium& M, const std::string& Text, std::size_t From, std::size_t To,
+                                    const std::vector<std::size_t>& Cuts, long double Width) {
+  std::vector<std::size_t> starts{From};
+  std::size_t fitEnd = From;  // the line begun last fits up to here
+  auto fits = [&](std::size_t End) { return M.TextWidth(Trimmed(Text.substr(starts.back(), End - starts.back()))) <= Width; };
+  std::vector<std::size_t> ends;
+  for (std::size_t c : Cuts)
+    if (c > From && c < To) ends.push_back(c);
+  ends.push_back(To);
+  for (std::size_t end : ends) {
+    if (fitEnd > starts.back() && !fits(end)) starts.push_back(fitEnd);
+    fitEnd = end;
+  }
+  return starts;
+}
+}  // namespace
+
+std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width, std::size_t MaxLines) {
+  const std::vector<std::size_t> words = LineStarts(M, Text, 0, Text.size(), ui::LineBreakOffsets(Text), Width);
+  const std::vector<std::size_t> chars = ui::CharacterOffsets(Text);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    // A line still wider than Width holds one word alone: it breaks between its characters.
+    const std::size_t end = i + 1 < words.size() ? words[i + 1] : Text.size();
+    for (std::size_t s : LineStarts(M, Text, words[i], end, chars, Width)) starts.push_back(s);
+  }
+  if (MaxLines > 0 && starts.size() > MaxLines) starts.resize(MaxLines);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : Text.size();
+    lines.push_back(Trimmed(Text.substr(starts[i], end - starts[i])));
+  }
+  return lines;
+}
+
+void TTableMedium::RowText(TTextAlign H, long double X, long double Y, const std::string& S) {
+  if (!S.empty()) {
+    const long double rowTop = Y + Geo.RowEdge - Geo.Step;
+    Y = std::clamp(rowTop + Geo.RowPad + TextHeight(S), Y, Y + Geo.RowEdge - Geo.RowPad);
+  }
+  PutText(H, 2, X, Y, S);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -65,9 +124,12 @@ void TScreenMedium::Pen(long double Width) {
   SetImagePen(img_, ui::clBlack, ui::TPenStyle::Solid, static_cast<std::uint16_t>(Px(Width)));
 }
 void TScreenMedium::ClearBrush() { SetImageBrush(img_, ui::clWhite, ui::TBrushStyle::Clear); }
-void TScreenMedium::Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
+void TScreenMedium::PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
   DrawImageText(img_, H, V, Px(X), Px(Y), S);
 }
+
+long double TScreenMedium::TextWidth(const std::string& S) { return img_.Canvas().TextWidth(S); }
+long double TScreenMedium::TextHeight(const std::string& S) { return img_.Canvas().TextHeight(S); }
 
 void TScreenMedium::Table(const TTableShape& T) {
   DrawImageTable(img_, {.X0 = Px(T.X0), .Y0 = Px(T.Y0), .W1 = Px(T.W1), .W2 = Px(T.W2), .Wd = Px(T.Wd),
@@ -106,9 +168,12 @@ void TPaperMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
 }
 void TPaperMedium::Pen(long double Width) { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, Width); }
 void TPaperMedium::ClearBrush() { SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear); }
-void TPaperMedium::Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
+void TPaperMedium::PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
   PrnText(H, V, S, X, Y);
 }
+
+long double TPaperMedium::TextWidth(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
+long double TPaperMedium::TextHeight(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
 
 void TPaperMedium::Table(const TTableShape& T) {
   PrnTable({.X0 = T.X0, .Y0 = T.Y0, .W1 = T.W1, .W2 = T.W2, .Wd = T.Wd, .Nd = T.Nd, .Rt = T.Rt,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/img_draw.h"
 #include "platform/controls.h"
@@ -16,6 +17,9 @@ struct TFrameGeometry {
   std::uint16_t TitleFont, TitleSize, BodyFont, BodySize;  // FontNames slots, points
   long double TextPen, FramePen, InnerPen;
   long double RowEdge;  // a text sits this far above the lower edge of its row
+  long double PageRight;  // header texts end before this
+  long double CellPad;    // the least room between a heading and its column's lines
+  long double RowPad;     // the least room between a text and the line above its row
 };
 extern const TFrameGeometry ScreenFrame, PaperFrame;
 
@@ -48,13 +52,25 @@ class TTableMedium {
   virtual void Font(std::uint16_t Slot, std::uint16_t Size) = 0;  // blue, regular
   virtual void Pen(long double Width) = 0;                         // black, solid
   virtual void ClearBrush() = 0;                                   // white, clear
-  virtual void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) = 0;
+  // A text placed by its alignment.
+  void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) { PutText(H, V, X, Y, S); }
+  // A text of a table row, bottom-aligned on the row's text line Y: where its face is taller
+  // than the room above that line in the row, it comes down (at most to the row's lower edge)
+  // so that its top stays inside the row.
+  void RowText(TTextAlign H, long double X, long double Y, const std::string& S);
+  // The width and height of a text in the current font, in the medium's unit.
+  virtual long double TextWidth(const std::string& S) = 0;
+  virtual long double TextHeight(const std::string& S) = 0;
   // Black lines, silver band, every data row white, frame and inner pens of the geometry.
   virtual void Table(const TTableShape& T) = 0;
   virtual void Grid(const TGridShape& G) = 0;
 
   void TitleFont() { Font(Geo.TitleFont, Geo.TitleSize); }
   void BodyFont() { Font(Geo.BodyFont, Geo.BodySize); }
+
+ protected:
+  // Draws a text exactly where its alignment puts it.
+  virtual void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) = 0;
 };
 
 // The preview image, pixels. Grow gives the image (and its scroll range) the height a page
@@ -68,9 +84,13 @@ class TScreenMedium : public TTableMedium {
   void Font(std::uint16_t Slot, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
-  void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override;
+  long double TextWidth(const std::string& S) override;
+  long double TextHeight(const std::string& S) override;
   void Table(const TTableShape& T) override;
   void Grid(const TGridShape& G) override;
+
+ protected:
+  void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override;
 
  private:
   ui::Image& img_;
@@ -87,15 +107,29 @@ class TPaperMedium : public TTableMedium {
   void Font(std::uint16_t Slot, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
-  void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override;
+  long double TextWidth(const std::string& S) override;
+  long double TextHeight(const std::string& S) override;
   void Table(const TTableShape& T) override;
   void Grid(const TGridShape& G) override;
+
+ protected:
+  void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override;
 };
 
 // The bottom edge of a preview page whose lowest drawing reaches Bottom, and the image
 // height that holds it with its shadow.
 int PreviewPageBottomFor(long double Bottom);
 int PreviewImageHeightFor(long double Bottom);
+
+// Text broken into lines no wider than Width in the medium's current font, at the places a
+// line may end; a word wider than Width alone is broken between its characters. At most
+// MaxLines lines (0: any number): what is left over stays on the last. An empty text is one
+// empty line.
+std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width, std::size_t MaxLines = 0);
+
+// What follows the title of page N of a printed table of M pages: " (N/M)"; nothing when the
+// table has one page.
+std::string PagePlace(std::size_t N, std::size_t M);
 
 // A computed value as a table cell: FmtNum at width 0, "N/A" where it could not be computed.
 std::string CellText(long double V, int Decimals);

@@ -73,12 +73,12 @@ long double DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, c
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  M.Text(0, 2, G.X0 + d, Y, colTitle);
-  for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, header(S.Cols[k - 1]));
+  M.RowText(0, G.X0 + d, Y, colTitle);
+  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, header(S.Cols[k - 1]));
   Y += H;
-  M.Text(0, 2, G.X0 + d, Y, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
+  M.RowText(0, G.X0 + d, Y, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
   if (Values)
-    for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, CellText(SheetRValues[S.Cols[k - 1]], dec));
+    for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, CellText(SheetRValues[S.Cols[k - 1]], dec));
 
   Y += 2 * H;
   M.Font(G.Headings.Slot, G.Headings.Size);
@@ -90,18 +90,18 @@ long double DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, c
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  M.Text(0, 2, G.X0 + d, Y, MessageTexts[69]);
+  M.RowText(0, G.X0 + d, Y, MessageTexts[69]);
   const long double centre = M.Paged() ? G.X0 + G.W + n * G.C / 2 : G.X0 + G.W + std::round(n * G.C / 2);
-  if (n > 0) M.Text(1, 2, centre, Y, colTitle);
+  if (n > 0) M.RowText(1, centre, Y, colTitle);
   Y += H;
-  M.Text(0, 2, G.X0 + d, Y, MessageTexts[70]);
-  for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), Y, header(S.Cols[k - 1]));
+  M.RowText(0, G.X0 + d, Y, MessageTexts[70]);
+  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, header(S.Cols[k - 1]));
   for (int t = 0; t < m; ++t) {
     const int j = S.Tubes[t];
     const long double y = Y + (t + 1) * H;
-    M.Text(2, 2, G.X0 + G.W - d, y, InsTubeIDTable[u][1][j]);
+    M.RowText(2, G.X0 + G.W - d, y, InsTubeIDTable[u][1][j]);
     if (!Values) continue;
-    for (int k = 1; k <= n; ++k) M.Text(2, 2, colEnd(k), y, CellText(TubeRValues[S.Cols[k - 1]][j], dec));
+    for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), y, CellText(TubeRValues[S.Cols[k - 1]][j], dec));
   }
   return top + (2 + m) * H;
 }
@@ -127,9 +127,44 @@ std::vector<std::vector<T>> Chunks(const std::vector<T>& V, std::size_t N) {
   return out;
 }
 
-long double DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, long double Y) {
+std::vector<int> ShownColumns(const TRPage& P) {
+  const TVORNForm& f = *VORNForm;
+  return P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12)
+                 : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10);
+}
+std::vector<int> ShownTubes() { return RangeRows(VORNForm->RValueNomIDFrCbBox, VORNForm->RValueNomIDToCbBox, 40); }
+
+// The medium's geometry, its label column and data columns widened where a text of the page
+// needs more than their standard width (a long label of an edition, a wide face).
+TRGeometry FitRGeometry(TTableMedium& M, const TRPage& P) {
+  TRGeometry G = M.Paged() ? RPaper : RScreen;
+  const long double d = M.Paged() ? 3 : FontSize;
+  const TUnitSystem u = UnitSystemForTables();
+  const int dec = P.KMode ? (u == 1 ? 2 : 4) : (u == 1 ? 2 : 1);
+  const std::vector<int> cols = ShownColumns(P), tubes = ShownTubes();
+  const bool values = RValueArraysHold(P.KMode);
+  M.Font(G.Texts.Slot, G.Texts.Size);
+  long double label = 0, cell = 0;
+  for (const std::string& t : {P.KMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59],
+                               P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)), MessageTexts[69],
+                               MessageTexts[70]})
+    label = std::max(label, M.TextWidth(t));
+  for (int j : tubes) label = std::max(label, M.TextWidth(InsTubeIDTable[u][1][j]));
+  for (int c : cols) {
+    cell = std::max(cell, M.TextWidth(P.KMode ? InsSheetTable[u][1][c] : RValueTable[u][1][c]));
+    if (!values) continue;
+    cell = std::max(cell, M.TextWidth(CellText(SheetRValues[c], dec)));
+    for (int j : tubes) cell = std::max(cell, M.TextWidth(CellText(TubeRValues[c][j], dec)));
+  }
+  G.W = std::max(G.W, label + 2 * d);
+  G.C = std::max(G.C, cell + 2 * d);
+  return G;
+}
+
+long double DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, long double Y,
+                      const std::string& TitleSuffix = {}) {
   M.Font(G.Title.Slot, G.Title.Size);
-  M.Text(0, 2, G.X0, Y, MessageTexts[P.Title]);
+  M.Text(0, 2, G.X0, Y, MessageTexts[P.Title] + TitleSuffix);
   M.Font(G.Conductivity.Slot, G.Conductivity.Size);
   Y += M.Geo.Step;
   M.Text(0, 2, G.X0, Y, ConductivityLine());
@@ -138,11 +173,8 @@ long double DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, lon
 
 // The page of one mode from line Y on; returns where a following page would start.
 long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& First) {
-  const TRGeometry& G = M.Paged() ? RPaper : RScreen;
-  const TVORNForm& f = *VORNForm;
-  const std::vector<int> cols = P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12)
-                                        : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10);
-  const std::vector<int> tubes = RangeRows(f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox, 40);
+  const TRGeometry G = FitRGeometry(M, P);
+  const std::vector<int> cols = ShownColumns(P), tubes = ShownTubes();
   // Values only from this mode's own run, for the inputs the page shows.
   const bool values = RValueArraysHold(P.KMode);
   const std::size_t perWidth = ColumnsPerWidth(G);
@@ -157,25 +189,25 @@ long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& Fir
   }
   const long double firstRow = M.Geo.TitleY + 10 * H;  // the text line of the first tube row
   const std::size_t perPage = std::max<long double>(1, std::floor((M.PageBottom() - (firstRow + 2 - H)) / H + 1e-9L));
+  const auto tubeGroups = Chunks(tubes, perPage);
+  const std::size_t pages = colGroups.size() * tubeGroups.size();
+  std::size_t page = 0;
   for (const auto& c : colGroups)
-    for (const auto& t : Chunks(tubes, perPage)) {
+    for (const auto& t : tubeGroups) {
       if (!First) M.BeginPage(false, 0);
       First = false;
-      DrawRTables(M, G, P, {c, t}, DrawRHead(M, G, P, M.Geo.TitleY), values);
+      DrawRTables(M, G, P, {c, t}, DrawRHead(M, G, P, M.Geo.TitleY, PagePlace(++page, pages)), values);
     }
   return M.Geo.TitleY;
 }
 
 // The lowest edge a screen page of the shown modes reaches.
-long double ScreenBottom(const std::vector<TRPage>& Pages) {
-  const TVORNForm& f = *VORNForm;
+long double ScreenBottom(TTableMedium& M, const std::vector<TRPage>& Pages) {
   const long double H = ScreenFrame.Step;
   long double y = ScreenFrame.TitleY;
   for (const TRPage& P : Pages) {
-    const std::size_t cols = P.KMode ? RangeRows(f.RValueNomThFrCbBox, f.RValueNomThToCbBox, 12).size()
-                                     : RangeRows(f.RValueRValueFrCbBox, f.RValueRValueToCbBox, 10).size();
-    const std::size_t tubes = RangeRows(f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox, 40).size();
-    const std::size_t per = ColumnsPerWidth(RScreen);
+    const std::size_t cols = ShownColumns(P).size(), tubes = ShownTubes().size();
+    const std::size_t per = ColumnsPerWidth(FitRGeometry(M, P));
     const std::size_t groups = std::max<std::size_t>(1, (cols + per - 1) / per);
     y += H + groups * ((8 + tubes) * H + 2 + H) + 2 * H;
   }
@@ -194,7 +226,7 @@ std::vector<TRPage> ShownRPages() {
 
 void DrawRValueTablePage(TTableMedium& M) {
   const std::vector<TRPage> pages = ShownRPages();
-  M.BeginPage(true, pages.empty() || M.Paged() ? 0 : ScreenBottom(pages));
+  M.BeginPage(true, pages.empty() || M.Paged() ? 0 : ScreenBottom(M, pages));
   long double Y = M.Geo.TitleY;
   bool first = true;
   for (const TRPage& P : pages) Y = DrawRPage(M, P, Y, first);

@@ -194,21 +194,58 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
   return {};
 }
 
-// Title and header lines; returns the text line of the table's first row.
-long double DrawPageHead(TTableMedium& M, const TPageDesc& D) {
+// Where the right text of a header line starts: in the right column, moved right to keep a gap
+// after a long left text, or left to end inside the page while the gap allows.
+long double RightTextX(TTableMedium& M, const std::string& L, const std::string& R) {
+  const TFrameGeometry& G = M.Geo;
+  const long double gap = M.TextWidth("  ");
+  const long double leftEnd = L.empty() ? G.LeftX : G.LeftX + M.TextWidth(L) + gap;
+  long double x = std::max(G.RightX, leftEnd);
+  const long double w = M.TextWidth(R);
+  if (x + w > G.PageRight) x = std::max(leftEnd, G.PageRight - w);
+  return x;
+}
+
+// Title (with the page's place in a table of several printed pages) and header lines; returns
+// the text line of the table's first row.
+long double DrawPageHead(TTableMedium& M, const TPageDesc& D, const std::string& TitleSuffix = {}) {
   const TFrameGeometry& G = M.Geo;
   const TLocalInputs In = ReadLocalInputs(SideOf(D.Calc));
   long double Y = G.TitleY;
   M.TitleFont();
-  M.Text(0, 2, G.LeftX, Y, MessageTexts[D.Title]);
+  M.Text(0, 2, G.LeftX, Y, MessageTexts[D.Title] + TitleSuffix);
   M.BodyFont();
   for (int i = 0; i < D.LineCount; ++i) {
     Y += G.Step;
     const std::string L = HeaderText(D.Lines[i].Left, D, In), R = HeaderText(D.Lines[i].Right, D, In);
     if (!L.empty()) M.Text(0, 2, G.LeftX, Y, L);
-    if (!R.empty()) M.Text(0, 2, G.RightX, Y, R);
+    if (!R.empty()) M.Text(0, 2, RightTextX(M, L, R), Y, R);
   }
   return Y + 2 * G.Step;
+}
+
+// Headings of the columns of one heading band: each broken into the lines its column holds
+// (at most MaxHeadingLines: what a text of no reasonable length leaves over stays on the last),
+// the band as many rows high as the tallest heading; a shorter heading stands on its lowest
+// rows. Width: the column's width.
+constexpr std::size_t MaxHeadingLines = 4;
+struct THeadingBand {
+  std::vector<std::vector<std::string>> Lines;  // per column
+  std::size_t Rows = 1;
+};
+THeadingBand FitHeadings(TTableMedium& M, const std::vector<std::string>& Heads, long double Width) {
+  THeadingBand b;
+  for (const std::string& h : Heads) {
+    b.Lines.push_back(FitLines(M, h, Width - 2 * M.Geo.CellPad, MaxHeadingLines));
+    b.Rows = std::max(b.Rows, b.Lines.back().size());
+  }
+  return b;
+}
+// Draws column C's heading centred on X, the band's first text line at Y.
+void DrawHeading(TTableMedium& M, const THeadingBand& B, std::size_t C, long double X, long double Y) {
+  const std::vector<std::string>& lines = B.Lines[C];
+  const std::size_t skip = B.Rows - lines.size();
+  for (std::size_t k = 0; k < lines.size(); ++k) M.RowText(1, X, Y + (skip + k) * M.Geo.Step, lines[k]);
 }
 
 long double TableTop(const TTableMedium& M, long double FirstLine) { return FirstLine - M.Geo.Step + M.Geo.RowEdge; }
@@ -263,29 +300,30 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
   const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
   const long double top = TableTop(M, firstLine);
   const std::size_t perPage = RowsPerPage(M, top, 2, pipes.size());
-  std::size_t done = 0;
+  const std::size_t pages = M.Paged() ? std::max<std::size_t>(1, (pipes.size() + perPage - 1) / perPage) : 1;
+  std::size_t done = 0, page = 0;
   bool first = true;
   do {
     const std::size_t n = std::min(perPage, pipes.size() - done);
     M.BeginPage(first, top + (2 + n) * S);
-    long double Y = DrawPageHead(M, D);
+    long double Y = DrawPageHead(M, D, PagePlace(++page, pages));
     M.Table({.X0 = G.Left, .Y0 = top, .W1 = G.LabelW, .W2 = 0, .Wd = G.DataW, .Nd = 10, .Rt = 1, .Rh = 1,
              .Rd = static_cast<std::uint16_t>(n)});
     M.Pen(M.Geo.TextPen);
     M.ClearBrush();
-    M.Text(1, 2, G.LabelCentre, Y, MessageTexts[5]);
-    M.Text(1, 2, G.CaptionCentre, Y, FamilyCaption(D.Calc));
+    M.RowText(1, G.LabelCentre, Y, MessageTexts[5]);
+    M.RowText(1, G.CaptionCentre, Y, FamilyCaption(D.Calc));
     Y += S;
-    M.Text(1, 2, G.LabelCentre, Y, Paren(U(4)));
+    M.RowText(1, G.LabelCentre, Y, Paren(U(4)));
     for (int c : slots)
-      if (c <= int(heads.size())) M.Text(2, 2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
+      if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();
     for (std::size_t i = 0; i < n; ++i) {
       Y += S;
       const int p = pipes[done + i];
-      M.Text(2, 2, G.LabelRight, Y, names[p - 1]);
+      M.RowText(2, G.LabelRight, Y, names[p - 1]);
       if (!trusted) continue;
-      for (int c : slots) M.Text(2, 2, G.LabelRight + G.DataW * c, Y, CellText(CurveFamily[c][p], dec));
+      for (int c : slots) M.RowText(2, G.LabelRight + G.DataW * c, Y, CellText(CurveFamily[c][p], dec));
     }
     done += n;
     first = false;
@@ -317,31 +355,42 @@ std::string YHeading(TYKind Y) {
   return {};
 }
 
+// The x value of a point: with the page's decimals for the unit system, or with more where
+// the step between the points needs them, so that no two rows read the same.
+std::string XCell(long double V, int Decimals, long double Step) {
+  if (!std::isfinite(V) || V == InvalidResult) return "N/A";
+  return TickLabel(V, Decimals, Step);
+}
+
 void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
   const TBlockGeometry& G = CurveGeo[M.Paged() ? 1 : 0];
   const long double S = M.Geo.Step;
   const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
   const long double top = TableTop(M, firstLine);
-  M.BeginPage(true, top + 11 * S);
+  M.BodyFont();
+  const THeadingBand band = FitHeadings(M, {XHeading(D.X), YHeading(D.Y)}, G.SubW);
+  const auto rows = static_cast<std::uint16_t>(band.Rows);
+  M.BeginPage(true, top + (rows + 10) * S);
   long double Y = DrawPageHead(M, D);
-  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = G.GroupW, .SubW = G.SubW, .NGroups = 4, .NSub = 2, .Rh = 1, .Rd = 10});
+  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = G.GroupW, .SubW = G.SubW, .NGroups = 4, .NSub = 2, .Rh = rows, .Rd = 10});
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  const std::string xh = XHeading(D.X), yh = YHeading(D.Y);
   for (int b = 0; b < 4; ++b) {
     const long double x = G.Left + b * G.GroupW;
-    M.Text(1, 2, x + G.SubW / 2, Y, xh);
-    M.Text(1, 2, x + G.SubW * 1.5L, Y, yh);
+    DrawHeading(M, band, 0, x + G.SubW / 2, Y);
+    DrawHeading(M, band, 1, x + G.SubW * 1.5L, Y);
   }
+  Y += (rows - 1) * S;
   M.ClearBrush();
   if (!WaterArraysHold(D.Calc)) return;
   const TCurve41& YArr = D.Y == TYKind::Temperature ? CurveTemp : CurveEnergy;
   const int xdec = D.XDecimals[UnitSystemForTables() - 1];
+  const long double step = CurveX[40] / 40;
   for (int p = 1; p <= 40; ++p) {
     const int b = (p - 1) / 10, r = (p - 1) % 10;
     const long double x = G.Left + b * G.GroupW, y = Y + (r + 1) * S;
-    M.Text(2, 2, x + G.SubW - G.Inset, y, CellText(CurveX[p], xdec));
-    M.Text(2, 2, x + 2 * G.SubW - G.Inset, y, CellText(YArr[p], 1));
+    M.RowText(2, x + G.SubW - G.Inset, y, XCell(CurveX[p], xdec, step));
+    M.RowText(2, x + 2 * G.SubW - G.Inset, y, CellText(YArr[p], 1));
   }
 }
 
@@ -358,38 +407,44 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
   const long double S = M.Geo.Step;
   const long double firstLine = M.Geo.TitleY + (D.LineCount + 2) * S;
   const long double top = TableTop(M, firstLine);
-  M.BeginPage(true, top + 18 * S);
+  const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
+  // Two bands of headings: the quantity, then the money unit under the three costs.
+  M.BodyFont();
+  const std::string money = "(" + water_panel::CostUnitText() + ")";
+  const THeadingBand heads = FitHeadings(
+      M, {MessageTexts[8] + Paren(U(4)), MessageTexts[38], MessageTexts[chill ? 20 : 31], MessageTexts[39]}, G.ColW);
+  const THeadingBand units = FitHeadings(M, {{}, money, money, money}, G.ColW);
+  const std::size_t bands = heads.Rows + units.Rows;
+  M.BeginPage(true, top + (bands + 16) * S);
   long double Y = DrawPageHead(M, D);
-  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = 4 * G.ColW, .SubW = G.ColW, .NGroups = 1, .NSub = 4, .Rh = 2, .Rd = 16});
+  M.Grid({.X0 = G.Left, .Y0 = top, .GroupW = 4 * G.ColW, .SubW = G.ColW, .NGroups = 1, .NSub = 4,
+          .Rh = static_cast<std::uint16_t>(bands), .Rd = 16});
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
-  const std::array<std::string, 4> heads = {MessageTexts[8] + Paren(U(4)), MessageTexts[38],
-                                            MessageTexts[chill ? 20 : 31], MessageTexts[39]};
   auto centre = [&](int Col) { return G.Left + G.ColW * Col + G.ColW / 2; };
   auto right = [&](int Col) { return G.Left + G.ColW * (Col + 1) - G.Inset; };
-  for (int c = 0; c < 4; ++c) M.Text(1, 2, centre(c), Y, heads[c]);
-  Y += S;
-  const std::string money = "(" + water_panel::CostUnitText() + ")";
-  for (int c = 1; c < 4; ++c) M.Text(1, 2, centre(c), Y, money);
+  for (int c = 0; c < 4; ++c) DrawHeading(M, heads, std::size_t(c), centre(c), Y);
+  Y += heads.Rows * S;
+  for (int c = 1; c < 4; ++c) DrawHeading(M, units, std::size_t(c), centre(c), Y);
+  Y += (units.Rows - 1) * S;
   M.ClearBrush();
   // Costs only from this page's own run, for the inputs the header shows; the energy cost
   // without insulation is point 0 of the same run's energy curve.
   const bool costs = WaterArraysHold(D.Calc);
   Y += S;
-  M.Text(2, 2, right(0), Y, "0");
+  M.RowText(2, right(0), Y, "0");
   if (costs) {
-    M.Text(2, 2, right(1), Y, "0.0");
-    M.Text(2, 2, right(2), Y, CellText(CurveEnergy[0], 1));
-    M.Text(2, 2, right(3), Y, CellText(CurveEnergy[0], 1));
+    M.RowText(2, right(1), Y, "0.0");
+    M.RowText(2, right(2), Y, CellText(CurveEnergy[0], 1));
+    M.RowText(2, right(3), Y, CellText(CurveEnergy[0], 1));
   }
   for (int i = 1; i <= 15; ++i) {
     Y += S;
-    M.Text(2, 2, right(0), Y, InsThicknessNames[i]);
+    M.RowText(2, right(0), Y, InsThicknessNames[i]);
     if (!costs) continue;
-    M.Text(2, 2, right(1), Y, CellText(AnnualInsCost[i], 1));
-    M.Text(2, 2, right(2), Y, CellText(AnnualEnergyCost[i], 1));
-    M.Text(2, 2, right(3), Y, CellText(AnnualTotalCost[i], 1));
+    M.RowText(2, right(1), Y, CellText(AnnualInsCost[i], 1));
+    M.RowText(2, right(2), Y, CellText(AnnualEnergyCost[i], 1));
+    M.RowText(2, right(3), Y, CellText(AnnualTotalCost[i], 1));
   }
 }
 

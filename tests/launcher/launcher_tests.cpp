@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -388,8 +389,21 @@ TEST_F(Launcher, WindowShowsThePictureWithTheControlsOverIt) {
   }
 }
 
+// The settings file's keys of section [VORN2000].
+std::map<std::string, std::string> HeadKeys(const fs::path& Ini) {
+  std::map<std::string, std::string> keys;
+  std::string section;
+  for (const std::string& line : Lines(ReadBytes(Ini))) {
+    if (!line.empty() && line.front() == '[') section = line;
+    else if (section == "[VORN2000]" && line.find('=') != std::string::npos)
+      keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+  }
+  return keys;
+}
+
 // The disc folder of this build: the launcher and its pictures at the root, and per language
-// a real copy of the program folder whose settings file names its language.
+// a real copy of the program folder whose settings file names its language and SI units (the
+// inputs' defaults are SI values); the program folder's own file names English and SI.
 TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   const fs::path app = testsupport::BuiltProgramDir().parent_path();
   const fs::path disc = app.parent_path() / "disc";
@@ -421,14 +435,13 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
     EXPECT_FALSE(fs::is_symlink(program)) << l.folder;
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none) << l.folder;
     EXPECT_TRUE(SameBytes(program, app / "VORN2001")) << l.folder;
-    const std::vector<std::string> ini = Lines(ReadBytes(dir / "VORN2000.ini"));
-    std::string section, language;
-    for (const std::string& line : ini) {
-      if (!line.empty() && line.front() == '[') section = line;
-      else if (section == "[VORN2000]" && line.rfind("Language=", 0) == 0) language = line.substr(9);
-    }
-    EXPECT_EQ(language, std::to_string(l.language)) << l.folder;
+    const auto keys = HeadKeys(dir / "VORN2000.ini");
+    EXPECT_EQ(keys.count("Language") ? keys.at("Language") : "", std::to_string(l.language)) << l.folder;
+    EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2") << l.folder;
   }
+  const auto keys = HeadKeys(app / "VORN2000.ini");
+  EXPECT_EQ(keys.count("Language") ? keys.at("Language") : "", "1");
+  EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The printed overall-cost pages: the marks at the thickness of each list slot (whole
 // millimetres, one row a twelfth of the frame apart), the economic-thickness note, the standard
 // thicknesses up to and including the x maximum (a point on the right edge is on the graph),
-// and a price that cannot be computed.
+// a label beside that point, and a price that cannot be computed.
+#include <algorithm>
 #include <cmath>
 
 #include "graph_support.h"
@@ -73,6 +74,22 @@ TEST_F(CostPages, StandardThicknessesUpToTheMaximumAreDrawnThoseBeyondAreNot) {
     // 50 mm in the unit system's thickness unit, on the 196 mm wide frame.
     EXPECT_NEAR(double(PrintCostThicknessX[10]), 196 * (c.unit == 1 ? 50 / 25.4 : 50) / std::stod(c.xmax), 1e-6);
   }
+}
+
+// A series whose last point stands on the frame's right edge: its label ends 2 mm left of the
+// point instead of running over the edge onto the logo beyond it.
+TEST_F(CostPages, ALabelAtTheRightEdgeEndsAtItsPoint) {
+  Drive(TWaterCalc::HotOvallCst);  // up to 100 mm, the last standard thickness
+  const TPagePdf page = PrintPage(TWaterSide::Hot, "cost-right-edge");
+  ASSERT_NEAR(double(PrintCostThicknessX[15]), 196, 1e-6);
+  ASSERT_LT(double(PrintAnnualTotalCostY[15]), 100) << "the last total is inside the frame";
+  const std::string label = MessageTexts[39];
+  const auto phrases = page.Phrases();
+  const auto it = std::find_if(phrases.begin(), phrases.end(), [&](const TWordBox& w) { return w.text == label; });
+  ASSERT_NE(it, phrases.end()) << label;
+  EXPECT_NEAR(it->xMax, 238 - 2, 0.5);
+  EXPECT_GT(it->yMin, 70);
+  EXPECT_LT(it->yMax, 170);
 }
 
 TEST_F(CostPages, APriceThatCannotBeComputedPrintsAsNotAvailable) {

@@ -96,7 +96,7 @@ TEST_F(RValuePreview, ConductivityLineAndValuesOfBothModes) {
 }
 
 // Forty tubes (a size table of the test's own, SI): the preview grows, the print runs on two
-// pages (25 + 15 tube rows).
+// pages (25 + 15 tube rows), each numbered after its title.
 TEST_F(RValuePreview, LongTubeRangeContinuesOnAFurtherPage) {
   InsSheetTable[2] = {};
   InsTubeIDTable[2] = {};
@@ -114,8 +114,14 @@ TEST_F(RValuePreview, LongTubeRangeContinuesOnAFurtherPage) {
   const std::string pdf = PrintFromPreview("preview-rvalue-long");
   const std::string info = InfoOf(pdf);
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-  EXPECT_EQ(TubeLabelRows(PageWords(pdf, 1)), 25);
-  EXPECT_EQ(TubeLabelRows(PageWords(pdf, 2)), int(tubes.size()) - 25);
+  const auto p1 = PageWords(pdf, 1), p2 = PageWords(pdf, 2);
+  EXPECT_EQ(TubeLabelRows(p1), 25);
+  EXPECT_EQ(TubeLabelRows(p2), int(tubes.size()) - 25);
+  for (const auto& [words, place] : {std::pair{&p1, "(1/2)"}, std::pair{&p2, "(2/2)"}}) {
+    const TWordBox *title = FindWord(*words, FirstWord(MessageTexts[63])), *n = FindWord(*words, place);
+    ASSERT_TRUE(title && n) << place;
+    EXPECT_NEAR(n->yMax, title->yMax, 0.3) << place << " on the title's line";
+  }
 }
 
 // No mode down: the background alone, on screen and on paper.

@@ -1,6 +1,7 @@
 // The preview window and the chilled-water and hot-water result tables, driven from the
 // screens as a user would: inputs typed, buttons pressed, TABLE, then the preview image read
 // by pixels and the printed PDF by its words and their places.
+#include <algorithm>
 #include <cmath>
 
 #include <QPixmap>
@@ -8,6 +9,7 @@
 
 #include "foundation/engine/numtext.h"
 #include "platform/test_hooks.h"
+#include "tests/mainwin/water_drive.h"
 #include "tests/reports/preview_support.h"
 
 namespace {
@@ -175,6 +177,7 @@ TEST_F(Preview, FamilyPageFillsOnlyItsColumns) {
   const TWordBox* line = FindWord(words, FirstWord(MessageTexts[3]));
   ASSERT_NE(line, nullptr);
   EXPECT_NEAR(line->xMin - ox, 110, 0.5);
+  EXPECT_EQ(FindWord(words, "(1/1)"), nullptr) << "a table of one page is not numbered";
   EXPECT_NEAR(line->yMax, room->yMax, 0.2);
 }
 
@@ -218,8 +221,13 @@ TEST_F(Preview, FortySizesGrowThePreviewAndPrintOnTwoPages) {
   }
   EXPECT_EQ(onFirst, 27);
   EXPECT_EQ(onSecond, 13);
-  for (const auto* w : {&p1, &p2}) {
-    EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[1])), nullptr) << "title on every page";
+  for (const auto& [w, place] : {std::pair{&p1, "(1/2)"}, std::pair{&p2, "(2/2)"}}) {
+    const TWordBox* title = FindWord(*w, FirstWord(MessageTexts[1]));
+    ASSERT_NE(title, nullptr) << "title on every page";
+    const TWordBox* n = FindWord(*w, place);
+    ASSERT_NE(n, nullptr) << place;
+    EXPECT_NEAR(n->yMax, title->yMax, 0.3) << place << " after the title";
+    EXPECT_GT(n->xMin, title->xMax);
     EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[2])), nullptr) << "header lines on every page";
   }
 }
@@ -327,8 +335,78 @@ TEST_F(Preview, StandingTimeTable) {
   EXPECT_GE(CountWord(words, FirstWord(MessageTexts[17])), 4) << "a heading over every block";
 }
 
+// A heading broken into the lines its column holds: at blanks, between Thai words (which have
+// no blanks between them), between characters only inside a word wider than the column; at
+// most the lines asked for, the rest on the last. The lines put back together are the text.
+TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
+  TScreenMedium M(Page());
+  M.BodyFont();
+  struct Case {
+    const char* text;
+    long double width;
+    std::size_t maxLines, lines;
+    const char* joint;  // between two lines in the text
+  } cases[] = {
+      {"Annual Cost of the Heat Gain", 114, 0, 2, " "},
+      {"Annual Cost of the Heat Gain", 1000, 0, 1, " "},
+      {"\u0E04\u0E48\u0E32\u0E43\u0E0A\u0E49\u0E08\u0E48\u0E32\u0E22\u0E15\u0E48\u0E2D\u0E1B\u0E35"
+       "\u0E02\u0E2D\u0E07\u0E01\u0E32\u0E23\u0E2A\u0E39\u0E0D\u0E40\u0E2A\u0E35\u0E22",
+       60, 0, 2, ""},
+      {"Waermeuebergangskoeffizient", 60, 0, 3, ""},
+      {"a b c d e f g h i j k l m n o p", 12, 2, 2, " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = FitLines(M, c.text, c.width, c.maxLines);
+    EXPECT_GE(lines.size(), c.lines);
+    if (c.maxLines) EXPECT_EQ(lines.size(), c.maxLines);
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i + 1 < lines.size() || !c.maxLines) {
+        EXPECT_LE(M.TextWidth(lines[i]), c.width) << lines[i];
+      }
+      joined += (i ? c.joint : "") + lines[i];
+    }
+    EXPECT_EQ(joined, c.text);
+  }
+  EXPECT_EQ(FitLines(M, "", 50), std::vector<std::string>{""});
+}
+
+// The x column of a curve table takes the decimals its step needs: 50 mm in 40 steps of 1.25
+// in SI (the page's own 0 decimals would read 1, 3, 4, 5 ...), 100 mm in steps of 2.5, 2.0 in.
+// in steps of 0.05 in inch-pound (1 decimal would read 0.1, 0.1, 0.2 ...); no two rows read
+// the same.
+TEST_F(Preview, CurveTableXColumnTakesTheDecimalsOfItsStep) {
+  EconomicInputs econ;
+  struct Case {
+    TUnitSystem unit;
+    const char *xmax, *first, *last;
+  } cases[] = {{2, "50", "1.25", "50.00"}, {2, "100", "2.5", "100.0"}, {1, "2.0", "0.05", "2.00"}, {2, "40", "1", "40"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xmax);
+    UnitSystem = c.unit;
+    TDriveInputs in = UsualInputs(TWaterCalc::ChillECsInsTh);
+    in.Thickness = c.xmax;
+    Drive(TWaterCalc::ChillECsInsTh, in);
+    const auto words = WordsOf(PrintPage(TWaterCalc::ChillECsInsTh));
+    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[20]));
+    ASSERT_NE(title, nullptr);
+    const double ox = OriginX(*title, 25);
+    std::vector<std::string> xs;  // the texts that end where the x values of a block end
+    for (const TWordBox& w : words)
+      for (int b = 0; b < 4; ++b)
+        if (std::abs(w.xMax - ox - (38 + 30 * b)) < 0.4 && w.yMin > title->yMax + 40) xs.push_back(w.text);
+    ASSERT_EQ(xs.size(), 40u);
+    EXPECT_NE(std::find(xs.begin(), xs.end(), c.first), xs.end()) << c.first;
+    EXPECT_NE(std::find(xs.begin(), xs.end(), c.last), xs.end()) << c.last;
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "two rows read the same";
+  }
+}
+
 // The overall-cost table's first row: "0", "0.0" and the yearly energy cost without
-// insulation twice.
+// insulation twice; a heading wider than its column takes a second line, and the table grows
+// by that row.
 TEST_F(Preview, OverallCostFirstRow) {
   EconomicInputs econ;
   OpenChillScreen();
@@ -344,7 +422,8 @@ TEST_F(Preview, OverallCostFirstRow) {
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     SaveScreen(Page(), "preview-cost");
-    EXPECT_EQ(Page().PixelAt(300, 611), ui::clBlack) << "table bottom";
+    EXPECT_EQ(Page().PixelAt(300, 611 + 21), ui::clBlack) << "table bottom";
+    EXPECT_TRUE(AnyPixel(Page(), 290, 236, 400, 252, ui::clBlue)) << "the energy heading's first line";
     pdf = PressPrint();
   });
   const auto words = WordsOf(pdf);
@@ -366,6 +445,13 @@ TEST_F(Preview, OverallCostFirstRow) {
     if (std::abs(w.yMax - row1[0]->yMax) < 0.3) bareCount += w.text == bare;
   EXPECT_EQ(bareCount, 2) << bare;
   EXPECT_NE(FindWord(words, "0.0"), nullptr);
+  // "Annual Cost of the Heat Gain" in two lines over the energy column, which ends at 135 mm.
+  const TWordBox *gain = FindWord(words, "Gain"), *annual = nullptr;
+  for (const TWordBox& w : words)
+    if (w.text == "Annual" && w.xMin - ox > 105 && w.xMax - ox < 135) annual = &w;
+  ASSERT_TRUE(gain && annual);
+  EXPECT_NEAR(gain->yMax - annual->yMax, 7, 0.3);
+  EXPECT_LT(gain->xMax - ox, 135);
 }
 
 // The hot-water surface-temperature, length and time tables carry their own screen's titles.

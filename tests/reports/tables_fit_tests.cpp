@@ -1,0 +1,248 @@
+// Every table page and the printed overall-cost graph pages of every edition, in every unit
+// system, with usual results: no text crosses a line of its table or of the page (its column,
+// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page.
+// The preview image is read by its pixels, the printed pages by their words and lines.
+#include <cmath>
+
+#include "foundation/lang_texts.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "platform/printer.h"
+#include "reports/graph_pages.h"
+#include "reports/table_rvalue.h"
+#include "tests/mainwin/water_drive.h"
+#include "tests/reports/fit_support.h"
+#include "tests/reports/preview_support.h"
+
+namespace {
+
+using namespace preview_test;
+using namespace fit_test;
+
+struct Edition {
+  int languageNo;
+  const char* code;
+};
+const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+
+// The usual inputs of a calculation in the unit system U.
+TDriveInputs InputsFor(TWaterCalc C, TUnitSystem U) {
+  TDriveInputs in = UsualInputs(C);
+  if (U == 1) {
+    in.Tdb = IsChill(C) ? "86" : "68";
+    in.Top = IsChill(C) ? "45" : "176";
+    in.Ha = "1.4";
+    in.Second = IsChill(C) ? "70" : "113";
+    in.Thickness = in.Thickness == "100" ? "4.0" : "2.0";
+    in.Length = "6000";
+    in.Flow = "8";
+  } else if (U == 3) {
+    in.Ha = "7";
+  }
+  return in;
+}
+
+std::string CalcName(TWaterCalc C) {
+  static const char* names[] = {"ChillkConst", "ChillRHConst", "ChillTsuf",  "ChillTln",   "ChillTtime", "ChillEInsTh",
+                                "ChillECsInsTh", "ChillOvallCst", "HotkConst", "HotTConst", "HotTsuf",    "HotTln",
+                                "HotTtime",    "HotElos",     "HotElosCst", "HotOvallCst"};
+  return names[int(C)];
+}
+
+// Where the logical page's origin lies on the paper of a job in the orientation O, mm.
+std::pair<double, double> OriginOf(TPageOrientation O) {
+  RunPrintJob("origin", O, [] {
+    SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.0L);
+    SetPrnBrush(ui::clBlack, ui::TBrushStyle::Solid);
+    PrnRect(0, 0, 5, 5);
+  });
+  const TRaster r = statetest::RenderPdfPage(ui::Printer::Instance().LastOutputFile());
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x)
+      if (r.At(x, y) == ui::clBlack) return {x / 10.0, y / 10.0};
+  return {0, 0};
+}
+
+// The preview image medium, keeping the cell of every text it draws.
+class TRecordingScreen : public TScreenMedium {
+ public:
+  explicit TRecordingScreen(ui::Image& Img) : TScreenMedium(Img), img_(Img) {}
+  std::vector<TTextCell> Cells;
+
+ protected:
+  void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override {
+    ui::Canvas& c = img_.Canvas();
+    const int w = c.TextWidth(S), h = c.TextHeight(S);
+    const int x = int(std::lround(X)) - (H == 1 ? w / 2 : H == 2 ? w : 0);
+    const int y = int(std::lround(Y)) - (V == 1 ? h / 2 : V == 2 ? h : 0);
+    Cells.push_back({S, x, y, x + w, y + h});
+    TScreenMedium::PutText(H, V, X, Y, S);
+  }
+
+ private:
+  ui::Image& img_;
+};
+
+// The paper medium of a job that prints several tables one after another: each table begins
+// on a page of its own, and every page is named after its table.
+class TJobPaper : public TPaperMedium {
+ public:
+  TJobPaper(std::vector<std::string>& Pages, std::string Name) : pages_(Pages), name_(std::move(Name)) {}
+  void BeginPage(bool First, long double Bottom) override {
+    TPaperMedium::BeginPage(First && pages_.empty(), Bottom);
+    pages_.push_back(name_);
+  }
+
+ private:
+  std::vector<std::string>& pages_;
+  std::string name_;
+};
+
+// What is wrong with a drawn preview page: a text across a line of its table or the page
+// frame, or over another text.
+std::vector<std::string> ScreenFaults(ui::Image& Img, const std::vector<TTextCell>& Cells) {
+  const TPixels px = PixelsOf(Img);
+  std::vector<std::string> out;
+  for (const TCrossing& c : Crossings(px, FindLines(px, 15), 2)) out.push_back(c.Text());
+  for (const std::string& f : CellOverlaps(Cells)) out.push_back(f);
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& Faults, const std::string& Where) {
+  std::string s;
+  for (const std::string& f : Faults) s += Where + ": " + f + "\n";
+  return s;
+}
+
+// An edition in a unit system.
+using TCase = std::tuple<Edition, int>;
+
+class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCase> {
+ protected:
+  void SetUp() override {
+    WaterScreens::SetUp();
+    LanguageNo = std::uint16_t(std::get<0>(GetParam()).languageNo);
+    LoadMessageFile();
+    UnitSystem = TUnitSystem(std::get<1>(GetParam()));
+    currency_ = ParamText("EconUnComboBox");
+  }
+  void TearDown() override {
+    SetCurrency(currency_);
+    UnitSystem = 2;
+    LanguageNo = 1;
+    LoadMessageFile();
+    RValueDlg->kConstSpdBtn->SetDown(false);
+    RValueDlg->RConstSpdBtn->SetDown(false);
+    WaterScreens::TearDown();
+  }
+  static std::string ParamText(const std::string& Name) {
+    return ParamControl<ui::ComboBox>(Name).Text();
+  }
+  static void SetCurrency(const std::string& Text) { ParamControl<ui::ComboBox>("EconUnComboBox").SetText(Text); }
+
+  // The R-value screen in one mode: every column of the mode and a printed page of tubes
+  // chosen, so that the columns continue on a second page.
+  static void DriveRValue(bool KMode) {
+    OpenRValueScreen();
+    TRValueDlg& d = *RValueDlg;
+    d.kRdoBtn->SetChecked(true);
+    Type(*d.kEdit, "0.035");
+    if (!(KMode ? d.kConstSpdBtn : d.RConstSpdBtn)->Down()) (KMode ? d.kConstSpdBtn : d.RConstSpdBtn)->Click();
+    TVORNForm& f = *VORNForm;
+    ui::ComboBox &from = KMode ? *f.RValueNomThFrCbBox : *f.RValueRValueFrCbBox,
+                 &to = KMode ? *f.RValueNomThToCbBox : *f.RValueRValueToCbBox;
+    Choose(*f.RValueNomIDFrCbBox, 0);
+    Choose(*f.RValueNomIDToCbBox, std::min(f.RValueNomIDToCbBox->ItemCount(), 25) - 1);
+    Choose(from, 0);
+    Choose(to, to.ItemCount() - 1);
+  }
+
+  // Checks each page of a printed job; Names: what each page shows.
+  static void CheckPaper(const std::string& Pdf, const std::vector<std::string>& Names, TPageOrientation O) {
+    ASSERT_FALSE(Pdf.empty());
+    static const auto portrait = OriginOf(TPageOrientation::Portrait), landscape = OriginOf(TPageOrientation::Landscape);
+    const auto [ox, oy] = O == TPageOrientation::Portrait ? portrait : landscape;
+    const double w = O == TPageOrientation::Portrait ? 200 : 280, h = O == TPageOrientation::Portrait ? 280 : 200;
+    const TPaperLines& lines = O == TPageOrientation::Portrait ? TableLines : GraphLines;
+    const auto words = PdfPageWords(Pdf);
+    const auto rasters = RenderPdfPages(Pdf, lines.Dpi, lines.Smooth);
+    ASSERT_EQ(words.size(), Names.size());
+    ASSERT_EQ(rasters.size(), Names.size());
+    for (std::size_t p = 0; p < Names.size(); ++p) {
+      const std::vector<std::string> faults = PaperFaults(words[p], ReadPpm(rasters[p]), ox, oy, w, h, lines);
+      EXPECT_TRUE(faults.empty()) << Joined(faults, Names[p] + " on paper");
+    }
+  }
+
+  std::string Look(const std::string& Name) const {
+    return "fit-" + std::string(std::get<0>(GetParam()).code) + "-" + Name + "-" + std::to_string(std::get<1>(GetParam()));
+  }
+
+  OwnPrintFolder print_;
+  std::string currency_;
+};
+
+// Every table page on screen and, all printed on one job, on paper.
+TEST_P(TablesFit, TablePages) {
+  EconomicInputs econ;
+  SetCurrency("EUR");
+  ui::Image& img = *PreviewDlg->PvwImage;
+  std::vector<std::string> printed;  // what each printed page shows
+  auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
+    TRecordingScreen S(img);
+    Draw(S);
+    SaveScreen(img, Look(Name));
+    const std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
+#ifndef VORN_FIT_SCREEN_ONLY
+    TJobPaper M(printed, Name);
+    Draw(M);
+#endif
+  };
+  auto all = [&] {
+    for (int c = 0; c < WaterCalcCount; ++c) {
+      const TWaterCalc C = TWaterCalc(c);
+      Drive(C, InputsFor(C, UnitSystem));
+      check(CalcName(C), [C](TTableMedium& M) { DrawWaterTablePage(M, C); });
+    }
+    for (bool kMode : {true, false}) {
+      DriveRValue(kMode);
+      check(kMode ? "RValuekConst" : "RValueRConst", [](TTableMedium& M) { DrawRValueTablePage(M); });
+    }
+  };
+#ifdef VORN_FIT_SCREEN_ONLY
+  all();
+#else
+  ASSERT_TRUE(RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, all));
+  const std::string pdf = ui::Printer::Instance().LastOutputFile();
+  std::filesystem::copy_file(pdf, OutputDir() / (Look("tables") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
+  CheckPaper(pdf, printed, TPageOrientation::Portrait);
+#endif
+}
+
+#ifndef VORN_FIT_SCREEN_ONLY
+// The chilled-water and the hot-water overall-cost graph, printed on one job.
+TEST_P(TablesFit, OverallCostGraphPages) {
+  EconomicInputs econ;
+  SetCurrency("EUR");
+  const TUnitSystem u = UnitSystem;
+  ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [&] {
+    Drive(TWaterCalc::ChillOvallCst, InputsFor(TWaterCalc::ChillOvallCst, u));
+    PrintChillGraph();
+    ui::Printer::Instance().NewPage();
+    Drive(TWaterCalc::HotOvallCst, InputsFor(TWaterCalc::HotOvallCst, u));
+    PrintHotGraph();
+  }));
+  const std::string pdf = ui::Printer::Instance().LastOutputFile();
+  std::filesystem::copy_file(pdf, OutputDir() / (Look("graph") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
+  CheckPaper(pdf, {"ChillOvallCst graph", "HotOvallCst graph"}, TPageOrientation::Landscape);
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Editions, TablesFit, ::testing::Combine(::testing::ValuesIn(kEditions), ::testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).code) + "_units" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace

@@ -46,7 +46,7 @@ std::vector<std::string> DeclaredVariables(const std::filesystem::path& Header) 
 TEST(ProgramStateRestore, EveryVariableTheHeadersShareIsRegistered) {
   std::set<std::string> registered;
   ForEachStateVar([&](std::string_view Name, const TStateVar&) { registered.emplace(Name); });
-  ASSERT_TRUE(registered.count("UnitSystem") && registered.count("CurveFamily") && registered.count("Curve41Calc"));
+  ASSERT_TRUE(registered.count("UnitSystem") && registered.count("CurveFamily") && registered.count("WorkRecord"));
   int checked = 0;
   for (const char* folder : {"foundation", "mainwin", "reports"})
     for (const auto& e : std::filesystem::recursive_directory_iterator(testsupport::SourceDir() / folder)) {
@@ -77,13 +77,11 @@ TEST(ProgramStateRestore, ScreenMarksAndThePrinterJobGoBack) {
     GetPlotFrame(1, L, T, R, B);
     f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[1], B - TubeRValueY[1][1]);
     ASSERT_TRUE(f.RValuePtShape->Visible()) << "the graph is drawn";
-    // A chilled-water picture drawn in inch-pound units, a landscape job printed.
-    UnitSystem = 1;
-    BeginGraphPage(*f.ChillImage, TWaterCalc::ChillTsuf, 2, "");
+    ASSERT_NE(WorkRecord.Calc, TWorkCalc::None);
+    // A landscape job printed.
     ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [] {}));
   }
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::None);
-  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 0) << "the unit system of the chilled-water picture";
+  EXPECT_EQ(WorkRecord, TWorkRecord{}) << "what the work arrays hold";
   EXPECT_EQ(ui::Printer::Instance().Title(), "");
   EXPECT_EQ(ui::Printer::Instance().Orientation(), ui::TPrinterOrientation::Portrait);
 

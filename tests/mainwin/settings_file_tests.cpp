@@ -370,7 +370,7 @@ TEST_F(SettingsRun, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
   EXPECT_EQ(VORNForm->ChillkConstPpSzToComboBox->ItemIndex(), 4);
   OpenChillScreen();
   ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillkConst));
   ReturnToMainMenu();
 
   ParamDlg->SetModalResult(ui::TModalResult::None);

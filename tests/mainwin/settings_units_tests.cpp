@@ -215,11 +215,11 @@ TEST_F(SettingsRun, ATypedConductivitySurvivesAPressAndARestart) {
   ClickOn(*ChillLocalDlg->CH_kConstSpdBtn);
   Type(*f.ChillkConstkComboBox, "0.031");
   ASSERT_EQ(f.ChillkConstkComboBox->ItemIndex(), -1) << "not one of the items";
-  ASSERT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
+  ASSERT_TRUE(WaterArraysHold(TWaterCalc::ChillkConst));
   PressUnitButton();
   EXPECT_EQ(f.ChillkConstkComboBox->Text(), "0.031");
-  EXPECT_EQ(PictureCalc(TWaterSide::Chill), TWaterCalc::ChillkConst);
-  EXPECT_EQ(PictureUnitSystem(TWaterSide::Chill), 2);
+  EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillkConst)) << "computed again in the new system";
+  EXPECT_EQ(WorkRecord.UnitSystem, 2);
   ReturnToMainMenu();
 
   ASSERT_TRUE(SaveSettings());

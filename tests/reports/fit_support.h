@@ -15,6 +15,7 @@
 
 #include "platform/controls.h"
 #include "tests/foundation/state_support.h"
+#include "tests/support/tools.h"
 
 namespace fit_test {
 
@@ -142,7 +143,7 @@ inline std::vector<TCrossing> Crossings(const TPixels& P, const TLineMask& L, in
 // The words of every page of a PDF, in millimetres from the paper's top left.
 inline std::vector<std::vector<TWordBox>> PdfPageWords(const std::string& Pdf) {
   std::vector<std::vector<TWordBox>> pages;
-  const std::string html = statetest::RunCapture("pdftotext -bbox '" + Pdf + "' -");
+  const std::string html = testsupport::RunTool("pdftotext", {"-bbox", Pdf, "-"});
   std::size_t pos = 0;
   constexpr double mmPerPt = 25.4 / 72.0;
   while (true) {

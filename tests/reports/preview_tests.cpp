@@ -445,13 +445,20 @@ TEST_F(Preview, OverallCostFirstRow) {
     if (std::abs(w.yMax - row1[0]->yMax) < 0.3) bareCount += w.text == bare;
   EXPECT_EQ(bareCount, 2) << bare;
   EXPECT_NE(FindWord(words, "0.0"), nullptr);
-  // "Annual Cost of the Heat Gain" in two lines over the energy column, which ends at 135 mm.
-  const TWordBox *gain = FindWord(words, "Gain"), *annual = nullptr;
-  for (const TWordBox& w : words)
-    if (w.text == "Annual" && w.xMin - ox > 105 && w.xMax - ox < 135) annual = &w;
-  ASSERT_TRUE(gain && annual);
-  EXPECT_NEAR(gain->yMax - annual->yMax, 7, 0.3);
-  EXPECT_LT(gain->xMax - ox, 135);
+  // The energy column's heading stands inside that column (105 to 135 mm), over the rows,
+  // broken over as many lines as it needs.
+  std::istringstream heading(MessageTexts[20]);
+  int lines = 0;
+  double lastY = -1;
+  for (std::string word; heading >> word;) {
+    const TWordBox* found = nullptr;
+    for (const TWordBox& w : words)
+      if (w.text == word && w.xMin - ox > 105 && w.xMin - ox < 135 && w.yMax < row1[0]->yMax) found = &w;
+    ASSERT_NE(found, nullptr) << word;
+    EXPECT_LT(found->xMax - ox, 135) << word;
+    if (std::abs(found->yMax - lastY) > 0.3) ++lines, lastY = found->yMax;
+  }
+  EXPECT_GE(lines, 2) << "wider than its column: on more than one line";
 }
 
 // The hot-water surface-temperature, length and time tables carry their own screen's titles.

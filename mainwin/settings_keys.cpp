@@ -1,7 +1,10 @@
 // The settings file's keys, one row each, and the reading and writing of one section.
 #include "mainwin/settings_keys.h"
 
+#include <cstdlib>
+
 #include "foundation/vorn_var.h"
+#include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -60,51 +63,71 @@ constexpr const char* RDlg = "RValueDlg";
 const char* const CurrencyDefault = "\xDF";
 
 // The chilled-water and hot-water sections: the companion dialog's three inputs, then the
-// eight panels' inputs ('I' an item index, 'K' the item index of an editable conductivity
-// list, 'T' a text, 'P' the hours), keys and controls of both screens side by side.
+// eight panels' inputs, keys of both screens side by side; each names the input of a chilled-
+// water calculation, and the hot-water section the same input of the calculation on the same
+// button.
 struct TWaterRow {
-  char Kind;
-  const char *ChillKey, *HotKey, *ChillControl, *HotControl;
-  const char* DefaultText;  // texts
-  int Default;              // item indexes: the upper list of a range starts on its fifth item
+  const char *ChillKey, *HotKey;
+  TWaterCalc Calc;
+  TWaterInput Input;
+  // A missing key's value as the file would hold it: a text, the hours, or an item index (the
+  // upper list of a range starts on its fifth item).
+  const char* Default;
 };
 
+using C = TWaterCalc;
+using I = TWaterInput;
 constexpr TWaterRow WaterRows[] = {
-    {'I', "k_Const_PpSzFrom", "k_Const_PpSzFrom", "ChillkConstPpSzFrComboBox", "HotkConstPpSzFrComboBox", nullptr, 0},
-    {'I', "k_Const_PpSzTo", "k_Const_PpSzTo", "ChillkConstPpSzToComboBox", "HotkConstPpSzToComboBox", nullptr, 4},
-    {'I', "k_Const_RHFrom", "k_Const_TsufFrom", "ChillkConstRHFrComboBox", "HotkConstTsufFrComboBox", nullptr, 0},
-    {'I', "k_Const_RHTo", "k_Const_TsufTo", "ChillkConstRHToComboBox", "HotkConstTsufToComboBox", nullptr, 4},
-    {'K', "k_Const_k", "k_Const_k", "ChillkConstkComboBox", "HotkConstkComboBox", nullptr, 0},
-    {'I', "RH_Const_PpSzFrom", "T_Const_PpSzFrom", "ChillRHConstPpSzFrComboBox", "HotTConstPpSzFrComboBox", nullptr, 0},
-    {'I', "RH_Const_PpSzTo", "T_Const_PpSzTo", "ChillRHConstPpSzToComboBox", "HotTConstPpSzToComboBox", nullptr, 4},
-    {'I', "RH_Const_kFrom", "T_Const_kFrom", "ChillRHConstkFrComboBox", "HotTConstkFrComboBox", nullptr, 0},
-    {'I', "RH_Const_kTo", "T_Const_kTo", "ChillRHConstkToComboBox", "HotTConstkToComboBox", nullptr, 4},
-    {'I', "RH_Const_RH", "T_Const_Tsuf", "ChillRHConstRHComboBox", "HotTConstTsufComboBox", nullptr, 0},
-    {'I', "Tsurface_PpSz", "Tsurface_PpSz", "ChillTsufPpSzComboBox", "HotTsufPpSzComboBox", nullptr, 0},
-    {'I', "Tsurface_RH", "Tsurface_Tsuf", "ChillTsufRHComboBox", "HotTsufTsufComboBox", nullptr, 0},
-    {'K', "Tsurface_k", "Tsurface_k", "ChillTsufkComboBox", "HotTsufkComboBox", nullptr, 0},
-    {'T', "Tsurface_Thc", "Tsurface_Thc", "ChillTsufThEdit", "HotTsufThEdit", "2.0", 0},
-    {'I', "Tlen_PpSz", "Tlen_PpSz", "ChillTlnPpSzComboBox", "HotTlnPpSzComboBox", nullptr, 0},
-    {'T', "Tlen_Length", "Tlen_Length", "ChillTlnLenEdit", "HotTlnLenEdit", "500.0", 0},
-    {'K', "Tlen_k", "Tlen_k", "ChillTlnkComboBox", "HotTlnkComboBox", nullptr, 0},
-    {'T', "Tlen_Thc", "Tlen_Thc", "ChillTlnThEdit", "HotTlnThEdit", "2.0", 0},
-    {'T', "Tlen_Flow", "Tlen_Flow", "ChillTlnFlowEdit", "HotTlnFlowEdit", "0.5", 0},
-    {'I', "Ttime_PpSz", "Ttime_PpSz", "ChillTtimePpSzComboBox", "HotTtimePpSzComboBox", nullptr, 0},
-    {'P', "TtimeHr", "TtimeHr", "ChillTtimehrTrackBar", "HotTtimehrTrackBar", nullptr, 12},
-    {'K', "Ttime_k", "Ttime_k", "ChillTtimekComboBox", "HotTtimekComboBox", nullptr, 0},
-    {'T', "Ttime_Thc", "Ttime_Thc", "ChillTtimeThEdit", "HotTtimeThEdit", "2.0", 0},
-    {'I', "EInsTh_PpSz", "Elos_PpSz", "ChillEInsThPpSzComboBox", "HotElosPpSzComboBox", nullptr, 0},
-    {'K', "EInsTh_k", "Elos_k", "ChillEInsThkComboBox", "HotEloskComboBox", nullptr, 0},
-    {'T', "EInsTh_Thc", "Elos_Thc", "ChillEInsThThEdit", "HotElosThEdit", "2.0", 0},
-    {'I', "ECsInsTh_PpSz", "ElosCst_PpSz", "ChillECsInsThPpSzComboBox", "HotElosCstPpSzComboBox", nullptr, 0},
-    {'K', "ECsInsTh_k", "ElosCst_k", "ChillECsInsThkComboBox", "HotElosCstkComboBox", nullptr, 0},
-    {'T', "ECsInsTh_Thc", "ElosCst_Thc", "ChillECsInsThThEdit", "HotElosCstThEdit", "2.0", 0},
-    {'I', "OvallCst_PpSz", "OvallCst_PpSz", "ChillOvallCstPpSzComboBox", "HotOvallCstPpSzComboBox", nullptr, 0},
-    {'K', "OvallCst_k", "OvallCst_k", "ChillOvallCstkComboBox", "HotOvallCstkComboBox", nullptr, 0},
-    {'T', "OvallCst_Thc", "OvallCst_Thc", "ChillOvallCstThEdit", "HotOvallCstThEdit", "2.0", 0},
-    {'T', "OvallCst_Interest", "OvallCst_Interest", "ChillOvallCstIntrEdit", "HotOvallCstIntrEdit", "8.0", 0},
-    {'T', "OvallCst_Depre_Yr", "OvallCst_Depre_Yr", "ChillOvallCstYrEdit", "HotOvallCstYrEdit", "3", 0},
+    {"k_Const_PpSzFrom", "k_Const_PpSzFrom", C::ChillkConst, I::PpSzFr, "0"},
+    {"k_Const_PpSzTo", "k_Const_PpSzTo", C::ChillkConst, I::PpSzTo, "4"},
+    {"k_Const_RHFrom", "k_Const_TsufFrom", C::ChillkConst, I::SlotFr, "0"},
+    {"k_Const_RHTo", "k_Const_TsufTo", C::ChillkConst, I::SlotTo, "4"},
+    {"k_Const_k", "k_Const_k", C::ChillkConst, I::K, "0"},
+    {"RH_Const_PpSzFrom", "T_Const_PpSzFrom", C::ChillRHConst, I::PpSzFr, "0"},
+    {"RH_Const_PpSzTo", "T_Const_PpSzTo", C::ChillRHConst, I::PpSzTo, "4"},
+    {"RH_Const_kFrom", "T_Const_kFrom", C::ChillRHConst, I::SlotFr, "0"},
+    {"RH_Const_kTo", "T_Const_kTo", C::ChillRHConst, I::SlotTo, "4"},
+    {"RH_Const_RH", "T_Const_Tsuf", C::ChillRHConst, I::Second, "0"},
+    {"Tsurface_PpSz", "Tsurface_PpSz", C::ChillTsuf, I::PpSz, "0"},
+    {"Tsurface_RH", "Tsurface_Tsuf", C::ChillTsuf, I::Second, "0"},
+    {"Tsurface_k", "Tsurface_k", C::ChillTsuf, I::K, "0"},
+    {"Tsurface_Thc", "Tsurface_Thc", C::ChillTsuf, I::Th, "2.0"},
+    {"Tlen_PpSz", "Tlen_PpSz", C::ChillTln, I::PpSz, "0"},
+    {"Tlen_Length", "Tlen_Length", C::ChillTln, I::Len, "500.0"},
+    {"Tlen_k", "Tlen_k", C::ChillTln, I::K, "0"},
+    {"Tlen_Thc", "Tlen_Thc", C::ChillTln, I::Th, "2.0"},
+    {"Tlen_Flow", "Tlen_Flow", C::ChillTln, I::Flow, "0.5"},
+    {"Ttime_PpSz", "Ttime_PpSz", C::ChillTtime, I::PpSz, "0"},
+    {"TtimeHr", "TtimeHr", C::ChillTtime, I::Hours, "12"},
+    {"Ttime_k", "Ttime_k", C::ChillTtime, I::K, "0"},
+    {"Ttime_Thc", "Ttime_Thc", C::ChillTtime, I::Th, "2.0"},
+    {"EInsTh_PpSz", "Elos_PpSz", C::ChillEInsTh, I::PpSz, "0"},
+    {"EInsTh_k", "Elos_k", C::ChillEInsTh, I::K, "0"},
+    {"EInsTh_Thc", "Elos_Thc", C::ChillEInsTh, I::Th, "2.0"},
+    {"ECsInsTh_PpSz", "ElosCst_PpSz", C::ChillECsInsTh, I::PpSz, "0"},
+    {"ECsInsTh_k", "ElosCst_k", C::ChillECsInsTh, I::K, "0"},
+    {"ECsInsTh_Thc", "ElosCst_Thc", C::ChillECsInsTh, I::Th, "2.0"},
+    {"OvallCst_PpSz", "OvallCst_PpSz", C::ChillOvallCst, I::PpSz, "0"},
+    {"OvallCst_k", "OvallCst_k", C::ChillOvallCst, I::K, "0"},
+    {"OvallCst_Thc", "OvallCst_Thc", C::ChillOvallCst, I::Th, "2.0"},
+    {"OvallCst_Interest", "OvallCst_Interest", C::ChillOvallCst, I::Intr, "8.0"},
+    {"OvallCst_Depre_Yr", "OvallCst_Depre_Yr", C::ChillOvallCst, I::Yr, "3"},
 };
+
+// An edit keeps its text, the hours bar its position, an editable conductivity list its item
+// index with a typed value beside it, any other list its item index.
+TSettingKey WaterKey(const char* Section, const char* Key, const char* Control, const TWaterRow& R) {
+  switch (R.Input) {
+    case I::Th:
+    case I::Len:
+    case I::Flow:
+    case I::Intr:
+    case I::Yr: return Text(Section, Key, Main, Control, R.Default);
+    case I::Hours: return Position(Section, Key, Main, Control, std::atoi(R.Default));
+    case I::K: return EditableK(Section, Key, Main, Control);
+    default: return Index(Section, Key, Main, Control, std::atoi(R.Default));
+  }
+}
 
 void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
   const char* s = chill ? "CHILLED-WATER" : "HOT-WATER";
@@ -113,12 +136,8 @@ void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
   t.push_back(Text(s, "Top", dlg, "TopEdit", chill ? "10.0" : "75.0"));
   t.push_back(Text(s, "Hair", dlg, "haEdit", "9.0"));
   for (const TWaterRow& r : WaterRows) {
-    const char* key = chill ? r.ChillKey : r.HotKey;
-    const char* control = chill ? r.ChillControl : r.HotControl;
-    if (r.Kind == 'I') t.push_back(Index(s, key, Main, control, r.Default));
-    else if (r.Kind == 'K') t.push_back(EditableK(s, key, Main, control));
-    else if (r.Kind == 'P') t.push_back(Position(s, key, Main, control, r.Default));
-    else t.push_back(Text(s, key, Main, control, r.DefaultText));
+    const TWaterCalc calc = chill ? r.Calc : CalcOf(TWaterSide::Hot, ButtonIndexOf(r.Calc));
+    t.push_back(WaterKey(s, chill ? r.ChillKey : r.HotKey, WaterInputName(calc, r.Input).c_str(), r));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_inputs.h"
 #include "reports/graph_curve.h"
 #include "reports/graph_page_list.h"
 
@@ -20,25 +21,12 @@ namespace {
 
 using F = TVORNForm;
 
-struct TCostPage {
-  TWaterCalc Id;
-  int Title;  // MessageTexts slot
-  ui::ComboBox* F::*PpSz;
-  ui::ComboBox* F::*K;
-  ui::Edit* F::*Th;
-};
-
-const TCostPage ChillOvallCst{TWaterCalc::ChillOvallCst, 34, &F::ChillOvallCstPpSzComboBox,
-                              &F::ChillOvallCstkComboBox, &F::ChillOvallCstThEdit};
-const TCostPage HotOvallCst{TWaterCalc::HotOvallCst, 42, &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkComboBox,
-                            &F::HotOvallCstThEdit};
-
 template <class C>
 C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-bool IsChill(const TCostPage& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 
 std::string EconText(std::string (TParamSource::*Edit)() const) {
   const TParamSource* src = GetParamSource();
@@ -52,7 +40,7 @@ std::string PriceText() {
   return IsPlottable(price) ? FmtNum(0, 3, price) : std::string("N/A");
 }
 
-void PrintCostHeader(const TCostPage& D) {
+void PrintCostHeader(const TWaterCalcDesc& D) {
   PrintCurvePageHeader(SideOf(D.Id), Ctl(D.PpSz), Ctl(D.K));
   PrintHeaderLine(1, true, MessageTexts[41] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr");
   PrintHeaderLine(3, false,
@@ -118,7 +106,8 @@ TPrnBox PrintBeside(const std::string& Label, long double X, long double Y, long
   return LabelBox(Label, X, Y, Gap, Left);
 }
 
-void PrintThicknessMarks(const TCostPage& D, const TCostState& St, const TPrnFrame& Fr, std::vector<TPrnBox>& Taken) {
+void PrintThicknessMarks(const TWaterCalcDesc& D, const TCostState& St, const TPrnFrame& Fr,
+                         std::vector<TPrnBox>& Taken) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
@@ -185,7 +174,7 @@ void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThi
   PrintMarkers(points, Fill);
 }
 
-void PrintCostCurves(const TCostPage& D, const TCostState& St, const TPrnFrame& Fr) {
+void PrintCostCurves(const TWaterCalcDesc& D, const TCostState& St, const TPrnFrame& Fr) {
   // The note is printed last but its place is fixed: the labels keep clear of it.
   SetPrnLabelFont();
   const std::string note = MessageTexts[40] + " " + (St.HasCosts ? OptimumThicknessName : std::string());
@@ -204,7 +193,9 @@ void PrintCostCurves(const TCostPage& D, const TCostState& St, const TPrnFrame& 
   PrnText(0, 0, note, noteX, noteY);
 }
 
-void PrintCostPage(const TCostPage& D) {
+}  // namespace
+
+void PrintCostPage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   PrintPageTitle(MessageTexts[D.Title]);
   PrintCostHeader(D);
@@ -219,8 +210,3 @@ void PrintCostPage(const TCostPage& D) {
   PrintCurvePageAxes(st.Curve, fr, water_panel::ThicknessDecimals(), st.Curve.HasData, water_panel::CostUnitText());
   PrintCostCurves(D, st, fr);
 }
-
-}  // namespace
-
-void PrintChillOvallCstPage() { PrintCostPage(ChillOvallCst); }
-void PrintHotOvallCstPage() { PrintCostPage(HotOvallCst); }

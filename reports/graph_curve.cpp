@@ -10,6 +10,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_inputs.h"
 #include "reports/graph_page_list.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -74,88 +75,50 @@ namespace {
 
 using F = TVORNForm;
 
-enum class TCurveKind { Tsuf, Tln, Ttime, HeatFlow, Cost };
-
-struct TCurvePage {
-  TWaterCalc Id;
-  int Title;  // MessageTexts slot
-  TCurveKind Kind;
-  ui::ComboBox* F::*PpSz;
-  ui::ComboBox* F::*K;
-  ui::Edit* F::*Th;
-  ui::ComboBox* F::*Second;  // RH (chilled) or the target surface temperature (hot)
-  ui::Edit* F::*Len;
-  ui::Edit* F::*Flow;
-  ui::TrackBar* F::*Hours;
-};
-
-const TCurvePage ChillTsuf{TWaterCalc::ChillTsuf, 7, TCurveKind::Tsuf, &F::ChillTsufPpSzComboBox,
-                           &F::ChillTsufkComboBox, &F::ChillTsufThEdit, &F::ChillTsufRHComboBox, nullptr, nullptr,
-                           nullptr};
-const TCurvePage HotTsuf{TWaterCalc::HotTsuf, 27, TCurveKind::Tsuf, &F::HotTsufPpSzComboBox, &F::HotTsufkComboBox,
-                         &F::HotTsufThEdit, &F::HotTsufTsufComboBox, nullptr, nullptr, nullptr};
-const TCurvePage ChillTln{TWaterCalc::ChillTln, 11, TCurveKind::Tln, &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
-                          &F::ChillTlnThEdit, nullptr, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr};
-const TCurvePage HotTln{TWaterCalc::HotTln, 28, TCurveKind::Tln, &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox,
-                        &F::HotTlnThEdit, nullptr, &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr};
-const TCurvePage ChillTtime{TWaterCalc::ChillTtime, 16, TCurveKind::Ttime, &F::ChillTtimePpSzComboBox,
-                            &F::ChillTtimekComboBox, &F::ChillTtimeThEdit, nullptr, nullptr, nullptr,
-                            &F::ChillTtimehrTrackBar};
-const TCurvePage HotTtime{TWaterCalc::HotTtime, 29, TCurveKind::Ttime, &F::HotTtimePpSzComboBox,
-                          &F::HotTtimekComboBox, &F::HotTtimeThEdit, nullptr, nullptr, nullptr,
-                          &F::HotTtimehrTrackBar};
-const TCurvePage ChillEInsTh{TWaterCalc::ChillEInsTh, 19, TCurveKind::HeatFlow, &F::ChillEInsThPpSzComboBox,
-                             &F::ChillEInsThkComboBox, &F::ChillEInsThThEdit, nullptr, nullptr, nullptr, nullptr};
-const TCurvePage ChillECsInsTh{TWaterCalc::ChillECsInsTh, 20, TCurveKind::Cost, &F::ChillECsInsThPpSzComboBox,
-                               &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit, nullptr, nullptr, nullptr,
-                               nullptr};
-const TCurvePage HotElos{TWaterCalc::HotElos, 30, TCurveKind::HeatFlow, &F::HotElosPpSzComboBox,
-                         &F::HotEloskComboBox, &F::HotElosThEdit, nullptr, nullptr, nullptr, nullptr};
-const TCurvePage HotElosCst{TWaterCalc::HotElosCst, 31, TCurveKind::Cost, &F::HotElosCstPpSzComboBox,
-                            &F::HotElosCstkComboBox, &F::HotElosCstThEdit, nullptr, nullptr, nullptr, nullptr};
-
 template <class C>
 C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-bool IsChill(const TCurvePage& D) { return SideOf(D.Id) == TWaterSide::Chill; }
-bool IsTemperature(const TCurvePage& D) { return D.Kind == TCurveKind::Tsuf || D.Kind == TCurveKind::Tln || D.Kind == TCurveKind::Ttime; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
+bool IsTemperature(const TWaterCalcDesc& D) {
+  return D.Kind == TWaterKind::Tsuf || D.Kind == TWaterKind::Tln || D.Kind == TWaterKind::Ttime;
+}
 
 // Table 2 of the temperature pages: what each row holds beside the shared lines.
-void PrintTemperatureHeader(const TCurvePage& D) {
+void PrintTemperatureHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
   PrintHeaderLine(1, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  if (D.Kind == TCurveKind::Tln) PrintHeaderLine(1, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
+  if (D.Kind == TWaterKind::Tln) PrintHeaderLine(1, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
   PrintHeaderLine(2, false, MessageTexts[2] + in.TdbText + Unit(1));
   PrintHeaderLine(2, true, MessageTexts[3] + in.TopText + Unit(1));
-  if (D.Kind == TCurveKind::Tsuf && IsChill(D))
+  if (D.Kind == TWaterKind::Tsuf && IsChill(D))
     PrintHeaderLine(3, false, QuantityNames[5] + " " + Ctl(D.Second).Text() + Unit(5));
-  if (D.Kind != TCurveKind::Tsuf) PrintHeaderLine(3, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
+  if (D.Kind != TWaterKind::Tsuf) PrintHeaderLine(3, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
   PrintHeaderLine(3, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
   PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(3));
 }
 
-std::string XAxisTitleOf(const TCurvePage& D) {
+std::string XAxisTitleOf(const TWaterCalcDesc& D) {
   switch (D.Kind) {
-    case TCurveKind::Tln: return MessageTexts[14] + "(" + Unit(7) + ")";
-    case TCurveKind::Ttime: return MessageTexts[18] + "(" + Unit(10) + ")";
+    case TWaterKind::Tln: return MessageTexts[14] + "(" + Unit(7) + ")";
+    case TWaterKind::Ttime: return MessageTexts[18] + "(" + Unit(10) + ")";
     default: return MessageTexts[6] + "(" + Unit(4) + ")";
   }
 }
 
 // The x maximum as the panel holds it now: 40 steps of a fortieth, as the screen sums them.
-long double XMaxOf(const TCurvePage& D) {
+long double XMaxOf(const TWaterCalcDesc& D) {
   long double typed = 0;
   switch (D.Kind) {
-    case TCurveKind::Tln: typed = StrToNum(Ctl(D.Len).Text()); break;
-    case TCurveKind::Ttime: typed = static_cast<long double>(Ctl(D.Hours).Position()); break;
+    case TWaterKind::Tln: typed = StrToNum(Ctl(D.Len).Text()); break;
+    case TWaterKind::Ttime: typed = static_cast<long double>(Ctl(D.Hours).Position()); break;
     default: typed = StrToNum(Ctl(D.Th).Text()); break;
   }
   return 40 * (typed / 40);
 }
 
-int XDecimalsOf(const TCurvePage& D) { return D.Kind == TCurveKind::Ttime ? 1 : water_panel::ThicknessDecimals(); }
+int XDecimalsOf(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime ? 1 : water_panel::ThicknessDecimals(); }
 
 struct TReferenceLine {
   long double T;
@@ -165,10 +128,10 @@ struct TReferenceLine {
 
 // Table 4: on the chilled side the room air lies above the water, on the hot side below it;
 // the dew point below the surface, the hot side's target above it.
-std::vector<TReferenceLine> ReferenceLines(const TCurvePage& D, const TLocalInputs& In) {
+std::vector<TReferenceLine> ReferenceLines(const TWaterCalcDesc& D, const TLocalInputs& In) {
   const bool chill = IsChill(D);
   std::vector<TReferenceLine> lines{{In.Tdb, MessageTexts[2], chill}};
-  if (D.Kind == TCurveKind::Tsuf) {
+  if (D.Kind == TWaterKind::Tsuf) {
     const long double second = StrToNum(Ctl(D.Second).Text());
     if (chill)
       lines.push_back({CalcDewPoint(In.Tdb, second), MessageTexts[15], false});
@@ -179,7 +142,7 @@ std::vector<TReferenceLine> ReferenceLines(const TCurvePage& D, const TLocalInpu
   return lines;
 }
 
-void PrintReferenceLines(const TCurvePage& D, const TCurvePageState& St, const TPrnFrame& Fr) {
+void PrintReferenceLines(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr) {
   if (!St.Y.Valid) return;
   SetPrnPen(ui::clRed, ui::TPenStyle::Solid, 0.4L);
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
@@ -202,7 +165,9 @@ void PrintReferenceLines(const TCurvePage& D, const TCurvePageState& St, const T
   }
 }
 
-void PrintCurvePage(const TCurvePage& D) {
+}  // namespace
+
+void PrintCurvePage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   const bool temperature = IsTemperature(D);
   PrintPageTitle(MessageTexts[D.Title]);
@@ -228,7 +193,9 @@ void PrintCurvePage(const TCurvePage& D) {
   TCurve41& printY = temperature ? PrintCurveTempY : PrintCurveEnergyY;
   ScaleCurve41Page(st, y, printY);
 
-  const std::string yUnit = temperature ? Unit(1) : D.Kind == TCurveKind::Cost ? water_panel::CostUnitText() : Unit(9);
+  const std::string yUnit = temperature                           ? Unit(1)
+                            : D.Kind == TWaterKind::HeatFlowCost ? water_panel::CostUnitText()
+                                                                 : Unit(9);
   // The energy axis follows the curve: without this page's curve it has no ticks.
   PrintCurvePageAxes(st, fr, XDecimalsOf(D), temperature || st.HasData, yUnit);
 
@@ -240,16 +207,3 @@ void PrintCurvePage(const TCurvePage& D) {
   PrintChain(points);
   PrintMarkers(points, ui::clAqua);
 }
-
-}  // namespace
-
-void PrintChillTsufPage() { PrintCurvePage(ChillTsuf); }
-void PrintChillTlnPage() { PrintCurvePage(ChillTln); }
-void PrintChillTtimePage() { PrintCurvePage(ChillTtime); }
-void PrintHotTsufPage() { PrintCurvePage(HotTsuf); }
-void PrintHotTlnPage() { PrintCurvePage(HotTln); }
-void PrintHotTtimePage() { PrintCurvePage(HotTtime); }
-void PrintChillEInsThPage() { PrintCurvePage(ChillEInsTh); }
-void PrintChillECsInsThPage() { PrintCurvePage(ChillECsInsTh); }
-void PrintHotElosPage() { PrintCurvePage(HotElos); }
-void PrintHotElosCstPage() { PrintCurvePage(HotElosCst); }

@@ -12,6 +12,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_family.h"
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_inputs.h"
 #include "reports/graph_frame.h"
 #include "reports/graph_page_list.h"
 
@@ -19,41 +20,7 @@ namespace {
 
 using F = TVORNForm;
 
-struct TFamilyPage {
-  TWaterCalc Id;
-  int Title;            // MessageTexts slot
-  TFamilyVar SlotVar;   // one curve per list entry of this
-  TFamilyVar FixedVar;  // one value for the whole family
-  bool LegendDown;      // legend stacked downwards from the frame top, as on the screen
-  ui::ComboBox* F::*PpSzFr;
-  ui::ComboBox* F::*PpSzTo;
-  ui::ComboBox* F::*SlotFr;
-  ui::ComboBox* F::*SlotTo;
-  ui::ComboBox* F::*Fixed;
-};
-
-const TFamilyPage ChillkConst{TWaterCalc::ChillkConst, 1, TFamilyVar::RH, TFamilyVar::K, false,
-                              &F::ChillkConstPpSzFrComboBox, &F::ChillkConstPpSzToComboBox,
-                              &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkComboBox};
-const TFamilyPage ChillRHConst{TWaterCalc::ChillRHConst, 1, TFamilyVar::K, TFamilyVar::RH, false,
-                               &F::ChillRHConstPpSzFrComboBox, &F::ChillRHConstPpSzToComboBox,
-                               &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHComboBox};
-const TFamilyPage HotkConst{TWaterCalc::HotkConst, 26, TFamilyVar::Tsuf, TFamilyVar::K, true,
-                            &F::HotkConstPpSzFrComboBox, &F::HotkConstPpSzToComboBox,
-                            &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkComboBox};
-const TFamilyPage HotTConst{TWaterCalc::HotTConst, 26, TFamilyVar::K, TFamilyVar::Tsuf, false,
-                            &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox,
-                            &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufComboBox};
-
 ui::ComboBox& Box(ui::ComboBox* F::*M) { return *(VORNForm->*M); }
-
-TCellList CellsOf(TFamilyVar V, TWaterSide S) {
-  switch (V) {
-    case TFamilyVar::RH: return RHCells();
-    case TFamilyVar::K: return S == TWaterSide::Chill ? KChillCells() : KHotCells();
-    default: return TsufCells();
-  }
-}
 
 // The page state its three steps share.
 struct TFamilyState {
@@ -64,24 +31,24 @@ struct TFamilyState {
 
 bool Plotted(const TFamilyState& St, int S, int C) { return St.HasData && IsPlottable(CurveFamily[S][C]); }
 
-void PrintFamilyHeader(const TFamilyPage& D) {
+void PrintFamilyHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  const std::string fixed = Box(D.Fixed).Text();
+  const std::string fixed = Box(FixedList(D)).Text();
   PrintHeaderLine(1, false, MessageTexts[2] + in.TdbText + Unit(1));
   PrintHeaderLine(1, true, MessageTexts[3] + in.TopText + Unit(1));
-  switch (D.FixedVar) {
+  switch (FixedVar(D)) {
     case TFamilyVar::K: PrintHeaderLine(2, true, QuantityNames[2] + " " + fixed + " " + Unit(2)); break;
     case TFamilyVar::RH: PrintHeaderLine(2, false, QuantityNames[5] + " " + fixed + Unit(5)); break;
     case TFamilyVar::Tsuf: PrintHeaderLine(2, false, MessageTexts[27] + fixed + Unit(1)); break;
   }
-  if (D.FixedVar != TFamilyVar::K) PrintHeaderLine(2, true, QuantityNames[2] + " " + Unit(2));
+  if (FixedVar(D) != TFamilyVar::K) PrintHeaderLine(2, true, QuantityNames[2] + " " + Unit(2));
   PrintHeaderLine(3, true, in.haCaption + " " + in.haText + " " + Unit(3));
   PrintXAxisTitle(MessageTexts[4] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 
 // The first size on the frame's left edge, the last on its right edge; a single size stands in
 // the middle. Heights are whole millimetres up from the bottom.
-void ScaleFamilyPage(const TFamilyPage& D, TFamilyState& St, long double W, long double H) {
+void ScaleFamilyPage(const TWaterCalcDesc& D, TFamilyState& St, long double W, long double H) {
   (void)D;
   PrintCurveFamilyY = TCurveFamily{};
   PrintCurveFamilyX = {};
@@ -100,7 +67,7 @@ void ScaleFamilyPage(const TFamilyPage& D, TFamilyState& St, long double W, long
       if (Plotted(St, s, c)) PrintCurveFamilyY[s][c] = Trunc(CurveFamily[s][c] * St.Y.Scale);
 }
 
-void PrintFamilyAxes(const TFamilyPage& D, const TFamilyState& St, const TPrnFrame& Fr) {
+void PrintFamilyAxes(const TWaterCalcDesc& D, const TFamilyState& St, const TPrnFrame& Fr) {
   BeginPrnAxes();
   const TCellList names = PipeNameCells();
   // From 11 intervals on, the labels alternate between two rows by the size's row number.
@@ -124,13 +91,13 @@ void PrintFamilyAxes(const TFamilyPage& D, const TFamilyState& St, const TPrnFra
   PrnText(2, 2, "(" + Unit(4) + ")", Fr.L - 3, Fr.B - lastY - 3);
   PrintPlotFrame(Fr);
   SetPrnLabelFont();
-  PrnText(0, 0, LegendTitle(D.SlotVar), Fr.R + 0.03L * PrintPageWidth, Fr.T);
+  PrnText(0, 0, LegendTitle(SlotVar(D)), Fr.R + 0.03L * PrintPageWidth, Fr.T);
 }
 
-void PrintFamilyCurves(const TFamilyPage& D, const TFamilyState& St, const TPrnFrame& Fr) {
+void PrintFamilyCurves(const TWaterCalcDesc& D, const TFamilyState& St, const TPrnFrame& Fr) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnLabelFont();
-  const TCellList cells = CellsOf(D.SlotVar, SideOf(D.Id));
+  const TCellList cells = CellsOf(SlotVar(D), D.Side);
   const long double W = PrintPageWidth, lx = Fr.R + 0.03L * W;
   // The first slot's curve is drawn last, on top.
   for (auto it = St.Slots.rbegin(); it != St.Slots.rend(); ++it) {
@@ -142,16 +109,18 @@ void PrintFamilyCurves(const TFamilyPage& D, const TFamilyState& St, const TPrnF
     SetPrnCurvePen();
     PrintChain(points);
     // The slot's place in its list decides the legend height, not its place in the range.
-    const long double ly = D.LegendDown ? Fr.T + s * 0.034L * W : Fr.B - s * 0.034L * W;
+    const long double ly = LegendDown(D) ? Fr.T + s * 0.034L * W : Fr.B - s * 0.034L * W;
     const auto end = std::find_if(points.rbegin(), points.rend(), [](const TPrnPoint& p) { return p.Drawn; });
     if (end != points.rend()) PrnLine(end->X, end->Y, lx, ly);
     PrnLine(lx, ly, Fr.R + 0.055L * W, ly);
-    PrnText(0, 1, cells[std::size_t(s - 1)] + LegendUnit(D.SlotVar), Fr.R + 0.055L * W + 3, ly);
+    PrnText(0, 1, cells[std::size_t(s - 1)] + LegendUnit(SlotVar(D)), Fr.R + 0.055L * W + 3, ly);
     PrintMarkers(points, ColorOfIndex(s));
   }
 }
 
-void PrintFamilyPage(const TFamilyPage& D) {
+}  // namespace
+
+void PrintFamilyPage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   PrintPageTitle(MessageTexts[D.Title]);
   PrintFamilyHeader(D);
@@ -166,10 +135,3 @@ void PrintFamilyPage(const TFamilyPage& D) {
   PrintFamilyAxes(D, st, fr);
   PrintFamilyCurves(D, st, fr);
 }
-
-}  // namespace
-
-void PrintChillkConstPage() { PrintFamilyPage(ChillkConst); }
-void PrintChillRHConstPage() { PrintFamilyPage(ChillRHConst); }
-void PrintHotkConstPage() { PrintFamilyPage(HotkConst); }
-void PrintHotTConstPage() { PrintFamilyPage(HotTConst); }

@@ -1,24 +1,10 @@
 #pragma once
-// The page routines of the printed graph pages, one per calculation; each is called by its
-// screen's entry (graph_pages.h) after the page background.
-#include "mainwin/water/water_graph.h"
+// The printed graph pages of the water calculations, one design per kind; each prints the page
+// of calculation D and is called by its screen's entry (graph_pages.h) after the page
+// background.
+#include "mainwin/water/water_inputs.h"
 
-void PrintChillkConstPage();
-void PrintChillRHConstPage();
-void PrintHotkConstPage();
-void PrintHotTConstPage();
-
-void PrintChillTsufPage();
-void PrintChillTlnPage();
-void PrintChillTtimePage();
-void PrintHotTsufPage();
-void PrintHotTlnPage();
-void PrintHotTtimePage();
-
-void PrintChillEInsThPage();
-void PrintChillECsInsThPage();
-void PrintHotElosPage();
-void PrintHotElosCstPage();
-
-void PrintChillOvallCstPage();
-void PrintHotOvallCstPage();
+void PrintFamilyPage(const TWaterCalcDesc& D);
+// The surface-temperature, line-temperature, heat-flow and heat-flow cost pages.
+void PrintCurvePage(const TWaterCalcDesc& D);
+void PrintCostPage(const TWaterCalcDesc& D);

@@ -1,7 +1,5 @@
 #include "reports/graph_pages.h"
 
-#include <array>
-
 #include "foundation/page_background.h"
 #include "mainwin/forms.h"
 #include "mainwin/screens/rvalue_dlg.h"
@@ -12,20 +10,20 @@
 
 namespace {
 
-// The page of each calculation, in the order of the companion dialogs' buttons.
-using TPageRoutine = void (*)();
-const std::array<TPageRoutine, WaterCalcCount> WaterPages = {
-    PrintChillkConstPage, PrintChillRHConstPage, PrintChillTsufPage,   PrintChillTlnPage,
-    PrintChillTtimePage,  PrintChillEInsThPage,  PrintChillECsInsThPage, PrintChillOvallCstPage,
-    PrintHotkConstPage,   PrintHotTConstPage,    PrintHotTsufPage,     PrintHotTlnPage,
-    PrintHotTtimePage,    PrintHotElosPage,      PrintHotElosCstPage,  PrintHotOvallCstPage};
+void PrintWaterPage(const TWaterCalcDesc& D) {
+  switch (D.Kind) {
+    case TWaterKind::Family: PrintFamilyPage(D); break;
+    case TWaterKind::OverallCost: PrintCostPage(D); break;
+    default: PrintCurvePage(D); break;
+  }
+}
 
 // Each button is tested on its own, in button order; at most one is down.
 void PrintWaterGraph(TWaterSide Side, const TWaterLocalDlg* Dlg) {
   PrintGraphPageBackground();
   if (!Dlg) return;
   for (int b = 0; b < CalcsPerScreen; ++b)
-    if (Dlg->CalcSpdBtns[b] && Dlg->CalcSpdBtns[b]->Down()) WaterPages[std::size_t(CalcOf(Side, b))]();
+    if (Dlg->CalcSpdBtns[b] && Dlg->CalcSpdBtns[b]->Down()) PrintWaterPage(WaterCalcDesc(CalcOf(Side, b)));
 }
 
 }  // namespace

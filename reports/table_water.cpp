@@ -15,6 +15,8 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_family.h"
+#include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_graph.h"
 #include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
@@ -39,120 +41,85 @@ struct TLine {
   THead Left = THead::None, Right = THead::None;
 };
 
+// The layout of a calculation's page; what it reads comes from the calculation's description.
 struct TPageDesc {
   TWaterCalc Calc;
-  int Title;  // MessageTexts slot
   TBody Body;
   std::array<TLine, 5> Lines;
   int LineCount;
-  // The panel's controls that the header lines and the body read (null where none).
-  ComboOf PpSz = nullptr, K = nullptr, Fixed = nullptr;  // Fixed: the RH or surface-temperature list
-  EditOf Th = nullptr, Flow = nullptr;
-  // Family pages: the curve range, the pipe range, the curve list, the column caption.
-  ComboOf CurveFrom = nullptr, CurveTo = nullptr, PipeFrom = nullptr, PipeTo = nullptr;
-  TCellList (*CurveCells)() = nullptr;
-  bool NarrowLabels = false;  // the constant-RH and constant-T layout
   // Curve pages: what the two columns of a block show and the x decimals per unit system.
   TXKind X = TXKind::Thickness;
   TYKind Y = TYKind::Temperature;
   std::array<int, 3> XDecimals = {1, 1, 1};
 };
 
-using F = TVORNForm;
 constexpr TLine Temps{THead::RoomTemp, THead::LineTemp};
 constexpr TLine Coef{THead::SurfCoef, THead::None};
 
-TPageDesc FamilyPage(TWaterCalc C, int Title, TLine Line2, TLine Line3, ComboOf K, ComboOf Fixed,
-                     ComboOf CFrom, ComboOf CTo, ComboOf PFrom, ComboOf PTo, TCellList (*Cells)(),
-                     bool Narrow) {
-  TPageDesc D{.Calc = C, .Title = Title, .Body = TBody::Family, .Lines = {Temps, Line2, Line3, Coef, {}},
-              .LineCount = 4};
-  D.K = K;
-  D.Fixed = Fixed;
-  D.CurveFrom = CFrom;
-  D.CurveTo = CTo;
-  D.PipeFrom = PFrom;
-  D.PipeTo = PTo;
-  D.CurveCells = Cells;
-  D.NarrowLabels = Narrow;
-  return D;
+TPageDesc FamilyPage(TWaterCalc C, TLine Line2, TLine Line3) {
+  return {.Calc = C, .Body = TBody::Family, .Lines = {Temps, Line2, Line3, Coef, {}}, .LineCount = 4};
 }
 
-TPageDesc CurvePage(TWaterCalc C, int Title, TBody Body, TLine Line1, TLine Line3, TLine Line4,
-                    TLine Line5, ComboOf PpSz, ComboOf K, TXKind X, TYKind Y, std::array<int, 3> XDec) {
-  TPageDesc D{.Calc = C, .Title = Title, .Body = Body, .Lines = {Line1, Temps, Line3, Line4, Line5},
-              .LineCount = 5};
-  D.PpSz = PpSz;
-  D.K = K;
-  D.X = X;
-  D.Y = Y;
-  D.XDecimals = XDec;
-  return D;
+TPageDesc CurvePage(TWaterCalc C, TBody Body, TLine Line1, TLine Line3, TLine Line4, TLine Line5, TXKind X,
+                    TYKind Y, std::array<int, 3> XDec) {
+  return {.Calc = C, .Body = Body, .Lines = {Line1, Temps, Line3, Line4, Line5}, .LineCount = 5, .X = X, .Y = Y,
+          .XDecimals = XDec};
 }
 
-// The sixteen pages in button order. The hot-water surface-temperature, length and time pages
-// carry the titles of their own screen (27, 28, 29).
-const std::array<TPageDesc, WaterCalcCount>& Pages() {
+// The page of a calculation, one design per kind. The chilled-water surface-temperature page
+// also names the RH and the dew point; the hot side's constant-temperature family page names
+// only the thickness on its third line.
+TPageDesc PageOf(const TWaterCalcDesc& C) {
   using H = THead;
+  const bool chill = C.Side == TWaterSide::Chill;
+  const TLine Pipe{H::PipeSize, H::None}, OnlyK{H::None, H::FixedK}, ThK{H::FixedThick, H::FixedK};
+  switch (C.Kind) {
+    case TWaterKind::Family: {
+      const TLine fixed = FixedVar(C) == TFamilyVar::K    ? OnlyK
+                          : FixedVar(C) == TFamilyVar::RH ? TLine{H::FixedRH, H::KName}
+                                                          : TLine{H::FixedTsuf, H::KName};
+      const TLine third = C.Id == TWaterCalc::HotTConst ? TLine{H::ThickCaption, H::None}
+                                                        : TLine{H::SizeAxis, H::ThickCaption};
+      return FamilyPage(C.Id, fixed, third);
+    }
+    case TWaterKind::Tsuf:
+      return CurvePage(C.Id, TBody::Curve, Pipe, chill ? TLine{H::FixedRH, H::FixedK} : OnlyK,
+                       {H::ThickAxis, H::TempAxis}, chill ? TLine{H::SurfCoef, H::DewPoint} : Coef,
+                       TXKind::Thickness, TYKind::Temperature, {2, 1, 1});
+    case TWaterKind::Tln:
+      return CurvePage(C.Id, TBody::Curve, {H::PipeSize, H::Flow}, ThK, {H::LenAxis, H::TempAxis}, Coef,
+                       TXKind::Length, TYKind::Temperature, {1, 1, 1});
+    case TWaterKind::Ttime:
+      return CurvePage(C.Id, TBody::Curve, Pipe, ThK, {H::TimeAxis, H::TempAxis}, Coef, TXKind::Time,
+                       TYKind::Temperature, {2, 2, 2});
+    case TWaterKind::HeatFlow:
+    case TWaterKind::HeatFlowCost:
+    case TWaterKind::OverallCost: {
+      // Over the thickness: the heat flow, its yearly cost, or the overall costs in a table of
+      // their own.
+      const bool overall = C.Kind == TWaterKind::OverallCost, cost = C.Kind != TWaterKind::HeatFlow;
+      const THead yAxis = overall ? H::None : cost ? H::CostAxis : H::HeatFlowAxis;
+      return CurvePage(C.Id, overall ? TBody::Cost : TBody::Curve, Pipe, OnlyK, {H::ThickAxis, yAxis}, Coef,
+                       TXKind::Thickness, cost ? TYKind::Cost : TYKind::HeatFlow, {1, 0, 0});
+    }
+  }
+  return {};
+}
+
+// The sixteen pages in button order.
+const std::array<TPageDesc, WaterCalcCount>& Pages() {
   static const std::array<TPageDesc, WaterCalcCount> pages = [] {
-    const TLine Pipe{H::PipeSize, H::None}, PipeFlow{H::PipeSize, H::Flow};
-    const TLine OnlyK{H::None, H::FixedK}, ThK{H::FixedThick, H::FixedK};
-    const TLine ThTemp{H::ThickAxis, H::TempAxis}, LenTemp{H::LenAxis, H::TempAxis},
-        TimeTemp{H::TimeAxis, H::TempAxis}, ThFlow{H::ThickAxis, H::HeatFlowAxis},
-        ThCost{H::ThickAxis, H::CostAxis}, ThOnly{H::ThickAxis, H::None};
-    const TLine SizeTh{H::SizeAxis, H::ThickCaption};
-    std::array<TPageDesc, WaterCalcCount> p = {
-        FamilyPage(TWaterCalc::ChillkConst, 1, OnlyK, SizeTh, &F::ChillkConstkComboBox, nullptr,
-                   &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstPpSzFrComboBox,
-                   &F::ChillkConstPpSzToComboBox, RHCells, false),
-        FamilyPage(TWaterCalc::ChillRHConst, 1, {H::FixedRH, H::KName}, SizeTh, nullptr, &F::ChillRHConstRHComboBox,
-                   &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstPpSzFrComboBox,
-                   &F::ChillRHConstPpSzToComboBox, KChillCells, true),
-        CurvePage(TWaterCalc::ChillTsuf, 7, TBody::Curve, Pipe, {H::FixedRH, H::FixedK}, ThTemp,
-                  {H::SurfCoef, H::DewPoint}, &F::ChillTsufPpSzComboBox, &F::ChillTsufkComboBox,
-                  TXKind::Thickness, TYKind::Temperature, {2, 1, 1}),
-        CurvePage(TWaterCalc::ChillTln, 11, TBody::Curve, PipeFlow, ThK, LenTemp, Coef, &F::ChillTlnPpSzComboBox,
-                  &F::ChillTlnkComboBox, TXKind::Length, TYKind::Temperature, {1, 1, 1}),
-        CurvePage(TWaterCalc::ChillTtime, 16, TBody::Curve, Pipe, ThK, TimeTemp, Coef, &F::ChillTtimePpSzComboBox,
-                  &F::ChillTtimekComboBox, TXKind::Time, TYKind::Temperature, {2, 2, 2}),
-        CurvePage(TWaterCalc::ChillEInsTh, 19, TBody::Curve, Pipe, OnlyK, ThFlow, Coef, &F::ChillEInsThPpSzComboBox,
-                  &F::ChillEInsThkComboBox, TXKind::Thickness, TYKind::HeatFlow, {1, 0, 0}),
-        CurvePage(TWaterCalc::ChillECsInsTh, 20, TBody::Curve, Pipe, OnlyK, ThCost, Coef,
-                  &F::ChillECsInsThPpSzComboBox, &F::ChillECsInsThkComboBox, TXKind::Thickness, TYKind::Cost,
-                  {1, 0, 0}),
-        CurvePage(TWaterCalc::ChillOvallCst, 22, TBody::Cost, Pipe, OnlyK, ThOnly, Coef,
-                  &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkComboBox, TXKind::Thickness,
-                  TYKind::Cost, {1, 0, 0}),
-        FamilyPage(TWaterCalc::HotkConst, 26, OnlyK, SizeTh, &F::HotkConstkComboBox, nullptr,
-                   &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstPpSzFrComboBox,
-                   &F::HotkConstPpSzToComboBox, TsufCells, false),
-        FamilyPage(TWaterCalc::HotTConst, 26, {H::FixedTsuf, H::KName}, {H::ThickCaption, H::None}, nullptr,
-                   &F::HotTConstTsufComboBox, &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox,
-                   &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox, KHotCells, true),
-        CurvePage(TWaterCalc::HotTsuf, 27, TBody::Curve, Pipe, OnlyK, ThTemp, Coef, &F::HotTsufPpSzComboBox,
-                  &F::HotTsufkComboBox, TXKind::Thickness, TYKind::Temperature, {2, 1, 1}),
-        CurvePage(TWaterCalc::HotTln, 28, TBody::Curve, PipeFlow, ThK, LenTemp, Coef, &F::HotTlnPpSzComboBox,
-                  &F::HotTlnkComboBox, TXKind::Length, TYKind::Temperature, {1, 1, 1}),
-        CurvePage(TWaterCalc::HotTtime, 29, TBody::Curve, Pipe, ThK, TimeTemp, Coef, &F::HotTtimePpSzComboBox,
-                  &F::HotTtimekComboBox, TXKind::Time, TYKind::Temperature, {2, 2, 2}),
-        CurvePage(TWaterCalc::HotElos, 30, TBody::Curve, Pipe, OnlyK, ThFlow, Coef, &F::HotElosPpSzComboBox,
-                  &F::HotEloskComboBox, TXKind::Thickness, TYKind::HeatFlow, {1, 0, 0}),
-        CurvePage(TWaterCalc::HotElosCst, 31, TBody::Curve, Pipe, OnlyK, ThCost, Coef, &F::HotElosCstPpSzComboBox,
-                  &F::HotElosCstkComboBox, TXKind::Thickness, TYKind::Cost, {1, 0, 0}),
-        CurvePage(TWaterCalc::HotOvallCst, 22, TBody::Cost, Pipe, OnlyK, ThOnly, Coef, &F::HotOvallCstPpSzComboBox,
-                  &F::HotOvallCstkComboBox, TXKind::Thickness, TYKind::Cost, {1, 0, 0}),
-    };
-    p[int(TWaterCalc::ChillTsuf)].Fixed = &F::ChillTsufRHComboBox;
-    p[int(TWaterCalc::ChillTln)].Th = &F::ChillTlnThEdit;
-    p[int(TWaterCalc::ChillTln)].Flow = &F::ChillTlnFlowEdit;
-    p[int(TWaterCalc::ChillTtime)].Th = &F::ChillTtimeThEdit;
-    p[int(TWaterCalc::HotTln)].Th = &F::HotTlnThEdit;
-    p[int(TWaterCalc::HotTln)].Flow = &F::HotTlnFlowEdit;
-    p[int(TWaterCalc::HotTtime)].Th = &F::HotTtimeThEdit;
+    std::array<TPageDesc, WaterCalcCount> p{};
+    for (const TWaterCalcDesc& c : WaterCalcDescs()) p[std::size_t(c.Id)] = PageOf(c);
     return p;
   }();
   return pages;
 }
+
+const TWaterCalcDesc& DescOf(const TPageDesc& D) { return WaterCalcDesc(D.Calc); }
+
+// The graph's title, but one of its own for the overall-cost table of either screen.
+int TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? 22 : DescOf(D).Title; }
 
 // ---------------------------------------------------------------------------------------------
 // Texts.
@@ -170,19 +137,19 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
     case THead::RoomTemp: return MessageTexts[2] + In.TdbText + U(1);
     case THead::LineTemp: return MessageTexts[3] + In.TopText + U(1);
     case THead::SurfCoef: return In.haCaption + " " + In.haText + " " + U(3);
-    case THead::FixedK: return QuantityNames[2] + " " + ComboText(D.K) + " " + U(2);
+    case THead::FixedK: return QuantityNames[2] + " " + ComboText(DescOf(D).K) + " " + U(2);
     case THead::KName: return QuantityNames[2] + " " + U(2);
-    case THead::FixedRH: return QuantityNames[5] + " " + ComboText(D.Fixed) + U(5);
-    case THead::FixedTsuf: return MessageTexts[27] + ComboText(D.Fixed) + U(1);
-    case THead::PipeSize: return MessageTexts[4] + ComboText(D.PpSz) + Paren(U(4));
+    case THead::FixedRH: return QuantityNames[5] + " " + ComboText(DescOf(D).Second) + U(5);
+    case THead::FixedTsuf: return MessageTexts[27] + ComboText(DescOf(D).Second) + U(1);
+    case THead::PipeSize: return MessageTexts[4] + ComboText(DescOf(D).PpSz) + Paren(U(4));
     case THead::SizeAxis: return MessageTexts[5] + MessageTexts[4] + Paren(UnitSystemNames[UnitSystemForTables()]);
     case THead::ThickCaption: return MessageTexts[6] + Paren(U(4));
     case THead::ThickAxis: return MessageTexts[8] + MessageTexts[6] + Paren(U(4));
     case THead::TempAxis: return MessageTexts[9] + MessageTexts[10] + Paren(U(1));
     case THead::LenAxis: return MessageTexts[13] + MessageTexts[14] + Paren(U(7));
     case THead::TimeAxis: return MessageTexts[17] + MessageTexts[18] + Paren(U(10));
-    case THead::Flow: return MessageTexts[12] + EditText(D.Flow) + " " + U(8);
-    case THead::FixedThick: return MessageTexts[6] + EditText(D.Th) + U(4);
+    case THead::Flow: return MessageTexts[12] + EditText(DescOf(D).Flow) + " " + U(8);
+    case THead::FixedThick: return MessageTexts[6] + EditText(DescOf(D).Th) + U(4);
     case THead::HeatFlowAxis: return MessageTexts[23] + MessageTexts[chill ? 19 : 30] + Paren(U(9));
     case THead::CostAxis:
       return MessageTexts[24] + MessageTexts[chill ? 20 : 31] + Paren(water_panel::CostUnitText());
@@ -213,7 +180,7 @@ long double DrawPageHead(TTableMedium& M, const TPageDesc& D, const std::string&
   const TLocalInputs In = ReadLocalInputs(SideOf(D.Calc));
   long double Y = G.TitleY;
   M.TitleFont();
-  M.Text(0, 2, G.LeftX, Y, MessageTexts[D.Title] + TitleSuffix);
+  M.Text(0, 2, G.LeftX, Y, MessageTexts[TitleOf(D)] + TitleSuffix);
   M.BodyFont();
   for (int i = 0; i < D.LineCount; ++i) {
     Y += G.Step;
@@ -287,13 +254,15 @@ std::size_t RowsPerPage(const TTableMedium& M, long double Top, int Bands, std::
 }
 
 void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
-  const TFamilyGeometry& G = FamilyGeo[M.Paged() ? 1 : 0][D.NarrowLabels ? 1 : 0];
+  const TWaterCalcDesc& calc = DescOf(D);
+  // A conductivity range has the narrow labels of the constant-RH and constant-T layout.
+  const TFamilyGeometry& G = FamilyGeo[M.Paged() ? 1 : 0][SlotVar(calc) == TFamilyVar::K ? 1 : 0];
   const long double S = M.Geo.Step;
-  const std::vector<int> slots = RangeOf(D.CurveFrom, D.CurveTo, 10);
-  const std::vector<int> pipes = RangeOf(D.PipeFrom, D.PipeTo, 40);
+  const std::vector<int> slots = RangeOf(calc.SlotFr, calc.SlotTo, 10);
+  const std::vector<int> pipes = RangeOf(calc.PpSzFr, calc.PpSzTo, 40);
   // Values only from this page's own run, for the inputs the header shows.
   const bool trusted = WaterArraysHold(D.Calc);
-  const TCellList heads = D.CurveCells(), names = PipeNameCells();
+  const TCellList heads = CellsOf(SlotVar(calc), calc.Side), names = PipeNameCells();
   const int dec = UnitSystem == 1 ? 2 : 1;
 
   // The first line and the rows per page are the same on every page of the table.

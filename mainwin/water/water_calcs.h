@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_inputs.h"
 
 // Water temperature along a flowing line and in a standing line (water_tline.cpp).
 void InitChillTlnPanel();
@@ -65,32 +66,17 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
 // A vertical divider that draws only its right edge.
 void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
 
-// The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
-// the thickness range, each with its label; D names the form members that receive them.
-template <class Form, class Desc>
-void CreateSizeKThicknessInputs(Form& F, const Desc& D, ui::Panel* P, const ui::TNotifyEvent& OnChange) {
-  const std::string pre = D.Prefix;
-  F.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
-  F.*D.PpSz = NewList(P, pre + "PpSzComboBox", 175, 2, 55, false, OnChange);
-  NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
-  F.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
-  F.*D.K = NewList(P, pre + "kComboBox", 380, 2, 70, true, OnChange);
-  F.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
-  F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
-  F.*D.Th = NewNumberEdit(P, pre + "ThEdit", 400, 26, 41, OnChange);
-  F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
-}
+// The change handler of calculation C (its row of WaterCalcEntries) on the form F.
+ui::TNotifyEvent ChangeHandler(TVORNForm& F, TWaterCalc C);
 
-// Fills the pipe-size and conductivity inputs for the current unit system: the pipe-size
-// caption with its unit, the pipe list, side S's conductivity list, and the conductivity and
-// thickness units.
-void FillSizeKThicknessInputs(TWaterSide S, ui::Label& PpSzLabel, ui::ComboBox& PpSz, ui::ComboBox& K,
-                              ui::Label& kUnitLabel, ui::Label& ThUnitLabel);
-template <class Form, class Desc>
-void FillSizeKThicknessInputs(Form& F, const Desc& D) {
-  FillSizeKThicknessInputs(SideOf(D.Id), *(F.*D.PpSzLabel), *(F.*D.PpSz), *(F.*D.K), *(F.*D.kUnitLabel),
-                           *(F.*D.ThUnitLabel));
-}
+// The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
+// the thickness range, each with its label, into the form members that D names.
+void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel* P);
+
+// Fills the pipe-size and conductivity inputs of D's panel for the current unit system: the
+// pipe-size caption with its unit, the pipe list, the side's conductivity list, and the
+// conductivity and thickness units.
+void FillSizeKThicknessInputs(const TWaterCalcDesc& D);
 
 // Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.
 long double PipeOD(int Row);

@@ -19,68 +19,33 @@ namespace {
 
 using F = TVORNForm;
 
-struct TCostDesc {
-  TWaterCalc Id;
-  const char* Prefix;
-  int Title;  // MessageTexts slot
-  void (TVORNForm::*Handler)(ui::Control*);
-  ui::Label* F::*PpSzLabel;
-  ui::ComboBox* F::*PpSz;
-  ui::Label* F::*kLabel;
-  ui::ComboBox* F::*K;
-  ui::Label* F::*kUnitLabel;
-  ui::Label* F::*ThLabel;
-  ui::Edit* F::*Th;
-  ui::Label* F::*ThUnitLabel;
-  ui::Label* F::*IntrLabel;
-  ui::Edit* F::*Intr;
-  ui::Label* F::*IntrUnitLabel;
-  ui::Label* F::*YrLabel;
-  ui::Edit* F::*Yr;
-};
-
-const TCostDesc ChillOvallCst{
-    TWaterCalc::ChillOvallCst, "ChillOvallCst", 34, &F::ChillOvallCstWhenDataChange,
-    &F::ChillOvallCstPpSzLabel, &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkLabel,
-    &F::ChillOvallCstkComboBox, &F::ChillOvallCstkUnitLabel, &F::ChillOvallCstThLabel,
-    &F::ChillOvallCstThEdit, &F::ChillOvallCstThUnitLabel, &F::ChillOvallCstIntrLabel,
-    &F::ChillOvallCstIntrEdit, &F::ChillOvallCstIntrUnitLabel, &F::ChillOvallCstYrLabel,
-    &F::ChillOvallCstYrEdit};
-const TCostDesc HotOvallCst{
-    TWaterCalc::HotOvallCst, "HotOvallCst", 42, &F::HotOvallCstWhenDataChange,
-    &F::HotOvallCstPpSzLabel, &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkLabel,
-    &F::HotOvallCstkComboBox, &F::HotOvallCstkUnitLabel, &F::HotOvallCstThLabel,
-    &F::HotOvallCstThEdit, &F::HotOvallCstThUnitLabel, &F::HotOvallCstIntrLabel,
-    &F::HotOvallCstIntrEdit, &F::HotOvallCstIntrUnitLabel, &F::HotOvallCstYrLabel,
-    &F::HotOvallCstYrEdit};
-
-bool IsChill(const TCostDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 template <class C>
 C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-void CreateCostPanel(TVORNForm& Form, const TCostDesc& D, ui::Panel* P) {
+void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
-  CreateSizeKThicknessInputs(Form, D, P, handler);
+  const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);
+  CreateSizeKThicknessInputs(Form, D, P);
   NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
   Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
-  Form.*D.Intr = NewNumberEdit(P, pre + "IntrEdit", 640, 2, 41, handler);
+  Form.*D.Intr = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), 640, 2, 41, handler);
   Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", 684, 4, 16, 16);
   (Form.*D.IntrUnitLabel)->SetCaption("%");
   Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", 528, 28, 100, 16);
-  Form.*D.Yr = NewNumberEdit(P, pre + "YrEdit", 640, 26, 41, handler);
+  Form.*D.Yr = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
 }
 
-void InitCostPanel(const TCostDesc& D) {
+void InitCostPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(*VORNForm, D);
+  FillSizeKThicknessInputs(D);
   RestorePanelReady(D.Id);
 }
 
-bool CostInputsValid(const TCostDesc& D) {
+bool CostInputsValid(const TWaterCalcDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
          PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) &&
          PositiveNumber(Ctl(D.Intr).Text()) && PositiveNumber(Ctl(D.Yr).Text());
@@ -115,7 +80,7 @@ long double MarkThickness(bool Chill, int S, const TLocalInputs& In, long double
 // The three yearly costs at the standard thicknesses and the first thickness with the lowest
 // total. The total adds the two costs each rounded to 1 decimal, so that costs that differ
 // only below that compare as equal; a tie keeps the thinner thickness.
-void StandardThicknessCosts(const TCostDesc& D, const TLocalInputs& In, int Row, long double OD, long double k,
+void StandardThicknessCosts(const TWaterCalcDesc& D, const TLocalInputs& In, int Row, long double OD, long double k,
                             long double Factor, long double Hours, TCostRun& Run) {
   const bool chill = IsChill(D);
   const long double r1 = 0.5L * OD;
@@ -143,7 +108,7 @@ std::int32_t CostOffset(const TCurveScale& S, long double V) { return IsPlottabl
 // Everything computed before anything is drawn: false refuses the inputs before a work array is
 // touched (a pipe row without a diameter or outside the cost table, an energy price that
 // cannot be computed, such as gas or oil with an energy content of 0).
-bool ComputeCost(const TCostDesc& D, const TLocalInputs& In, int PW, int PH, TCostRun& Run) {
+bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TCostRun& Run) {
   const bool chill = IsChill(D);
   Run.Price = EnergyUnitCost();
   const long double hours = OperatingHoursPerYear();
@@ -178,7 +143,7 @@ bool ComputeCost(const TCostDesc& D, const TLocalInputs& In, int PW, int PH, TCo
   return true;
 }
 
-void StoreCostRun(const TCostDesc& D, const TCostRun& Run) {
+void StoreCostRun(const TWaterCalcDesc& D, const TCostRun& Run) {
   CurveX = Run.X;
   CurveEnergy = Run.Energy;
   CurveXPix = Run.XPix;
@@ -201,7 +166,7 @@ std::string EconEditText(std::string (TParamSource::*Edit)() const) {
   return src ? (src->*Edit)() : std::string();
 }
 
-void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TLocalInputs& In,
+void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TCostRun& Run) {
   HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
   HeaderText(Img, P, 2, true, MessageTexts[41] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
@@ -226,7 +191,7 @@ TCostPoint PointOf(const TGraphPage& P, std::int32_t XOff, std::int32_t YOff) {
   return {x, y, known && x < P.R && y > P.T};
 }
 
-void DrawMarks(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TCostRun& Run) {
+void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run) {
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
   const int rowHeight = (P.B - P.T) / 12, tick = (P.R - P.L) / 30;
@@ -265,7 +230,7 @@ void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const 
     if (const TCostPoint p = PointOf(P, Run.ThX[j], Y[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
 }
 
-void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, const TCostRun& Run) {
+void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run) {
   DrawMarks(Img, P, D, Run);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
   for (int i = 1; i <= 40; ++i)
@@ -282,7 +247,7 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TCostDesc& D, con
   DrawImageText(Img, 0, 0, (P.L + P.R) / 2, P.T + FontSize, MessageTexts[40] + " " + Run.Optimum);
 }
 
-void CalcCost(const TCostDesc& D) {
+void CalcCost(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
   if (!f.Image) return;
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
@@ -302,11 +267,11 @@ void CalcCost(const TCostDesc& D) {
   DrawCostCurves(img, P, D, run);
 }
 
-void CostChange(const TCostDesc& D) {
+void CostChange(const TWaterCalcDesc& D) {
   WaterCalcChange(D.Id, CostInputsValid(D), [&D] { CalcCost(D); });
 }
 
-void ReadOutCost(const TCostDesc& D, TReadOut& RO) {
+void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
@@ -324,6 +289,9 @@ void ReadOutCost(const TCostDesc& D, TReadOut& RO) {
       });
     }
 }
+
+const TWaterCalcDesc& ChillOvallCst = WaterCalcDesc(TWaterCalc::ChillOvallCst);
+const TWaterCalcDesc& HotOvallCst = WaterCalcDesc(TWaterCalc::HotOvallCst);
 
 }  // namespace
 

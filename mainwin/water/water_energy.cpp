@@ -18,59 +18,22 @@ namespace {
 
 using F = TVORNForm;
 
-struct TEnergyDesc {
-  TWaterCalc Id;
-  const char* Prefix;
-  bool Cost;  // the yearly cost of the heat flow rather than the heat flow itself
-  int Title;  // MessageTexts slot
-  void (TVORNForm::*Handler)(ui::Control*);
-  ui::Label* F::*PpSzLabel;
-  ui::ComboBox* F::*PpSz;
-  ui::Label* F::*kLabel;
-  ui::ComboBox* F::*K;
-  ui::Label* F::*kUnitLabel;
-  ui::Label* F::*ThLabel;
-  ui::Edit* F::*Th;
-  ui::Label* F::*ThUnitLabel;
-};
-
-const TEnergyDesc ChillEInsTh{TWaterCalc::ChillEInsTh, "ChillEInsTh", false, 19, &F::ChillEInsThWhenDataChange,
-                              &F::ChillEInsThPpSzLabel, &F::ChillEInsThPpSzComboBox, &F::ChillEInsThkLabel,
-                              &F::ChillEInsThkComboBox, &F::ChillEInsThkUnitLabel, &F::ChillEInsThThLabel,
-                              &F::ChillEInsThThEdit, &F::ChillEInsThThUnitLabel};
-const TEnergyDesc ChillECsInsTh{TWaterCalc::ChillECsInsTh, "ChillECsInsTh", true, 20,
-                                &F::ChillECsInsThWhenDataChange, &F::ChillECsInsThPpSzLabel,
-                                &F::ChillECsInsThPpSzComboBox, &F::ChillECsInsThkLabel,
-                                &F::ChillECsInsThkComboBox, &F::ChillECsInsThkUnitLabel,
-                                &F::ChillECsInsThThLabel, &F::ChillECsInsThThEdit, &F::ChillECsInsThThUnitLabel};
-const TEnergyDesc HotElos{TWaterCalc::HotElos, "HotElos", false, 30, &F::HotElosWhenDataChange,
-                          &F::HotElosPpSzLabel, &F::HotElosPpSzComboBox, &F::HotEloskLabel,
-                          &F::HotEloskComboBox, &F::HotEloskUnitLabel, &F::HotElosThLabel,
-                          &F::HotElosThEdit, &F::HotElosThUnitLabel};
-const TEnergyDesc HotElosCst{TWaterCalc::HotElosCst, "HotElosCst", true, 31, &F::HotElosCstWhenDataChange,
-                             &F::HotElosCstPpSzLabel, &F::HotElosCstPpSzComboBox, &F::HotElosCstkLabel,
-                             &F::HotElosCstkComboBox, &F::HotElosCstkUnitLabel, &F::HotElosCstThLabel,
-                             &F::HotElosCstThEdit, &F::HotElosCstThUnitLabel};
-
-bool IsChill(const TEnergyDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
+// The yearly cost of the heat flow rather than the heat flow itself.
+bool Cost(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::HeatFlowCost; }
 template <class C>
 C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-void CreateEnergyPanel(TVORNForm& Form, const TEnergyDesc& D, ui::Panel* P) {
-  const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
-  CreateSizeKThicknessInputs(Form, D, P, handler);
-}
-
-void InitEnergyPanel(const TEnergyDesc& D) {
+void InitEnergyPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(*VORNForm, D);
+  FillSizeKThicknessInputs(D);
   RestorePanelReady(D.Id);
 }
 
-bool EnergyInputsValid(const TEnergyDesc& D) {
+bool EnergyInputsValid(const TWaterCalcDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
          PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text());
 }
@@ -84,14 +47,14 @@ struct TEnergyRun {
 // The curve, computed before anything is drawn: false refuses the inputs before a work array
 // is touched (a pipe row without a diameter, an energy price that cannot be computed, such
 // as gas or oil with an energy content of 0).
-bool ComputeEnergy(const TEnergyDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
+bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
   const bool chill = IsChill(D);
   const long double OD = PipeOD(ChosenRow(Ctl(D.PpSz)));
   if (!(OD > 0)) return false;
   const long double k = StrToNum(Ctl(D.K).Text());
   const long double dx = StrToNum(Ctl(D.Th).Text()) / 40;
   long double price = 0, hours = 0;
-  if (D.Cost) {
+  if (Cost(D)) {
     price = EnergyUnitCost();
     hours = OperatingHoursPerYear();
     if (!IsPlottable(price) || !IsPlottable(hours)) return false;
@@ -102,7 +65,7 @@ bool ComputeEnergy(const TEnergyDesc& D, const TLocalInputs& In, int PW, int PH,
   for (int i = 0; i <= 40; ++i) {
     Run.X[i] = t;
     const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + t, In.Tdb, k, In.Top, factor);
-    const long double v = D.Cost ? YearlyEnergyCost(q, price, hours) : q;
+    const long double v = Cost(D) ? YearlyEnergyCost(q, price, hours) : q;
     Run.Energy[i] = IsPlottable(v) ? v : InvalidResult;
     if (IsPlottable(v)) top = std::max(top, v);
     t += dx;
@@ -112,9 +75,9 @@ bool ComputeEnergy(const TEnergyDesc& D, const TLocalInputs& In, int PW, int PH,
   return true;
 }
 
-std::string EnergyUnit(const TEnergyDesc& D) { return D.Cost ? CostUnitText() : Unit(9); }
+std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText() : Unit(9); }
 
-void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TEnergyDesc& D, const TLocalInputs& In) {
+void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
   HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
   HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
@@ -123,7 +86,7 @@ void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TEnergyDesc& D,
   XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
 }
 
-void CalcEnergy(const TEnergyDesc& D) {
+void CalcEnergy(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
   if (!f.Image) return;
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
@@ -148,11 +111,11 @@ void CalcEnergy(const TEnergyDesc& D) {
   DrawCurve41(img, P, run.XPix, run.EnergyY);
 }
 
-void EnergyChange(const TEnergyDesc& D) {
+void EnergyChange(const TWaterCalcDesc& D) {
   WaterCalcChange(D.Id, EnergyInputsValid(D), [&D] { CalcEnergy(D); });
 }
 
-void ReadOutEnergy(const TEnergyDesc& D, TReadOut& RO) {
+void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   const std::string unit = EnergyUnit(D);
   MeasureCurve41(RO, CurveXPix, CurveEnergyY, [&unit](int i) {
@@ -161,13 +124,18 @@ void ReadOutEnergy(const TEnergyDesc& D, TReadOut& RO) {
   });
 }
 
+const TWaterCalcDesc& ChillEInsTh = WaterCalcDesc(TWaterCalc::ChillEInsTh);
+const TWaterCalcDesc& ChillECsInsTh = WaterCalcDesc(TWaterCalc::ChillECsInsTh);
+const TWaterCalcDesc& HotElos = WaterCalcDesc(TWaterCalc::HotElos);
+const TWaterCalcDesc& HotElosCst = WaterCalcDesc(TWaterCalc::HotElosCst);
+
 }  // namespace
 
 void TVORNForm::CreateEnergyPanels() {
-  CreateEnergyPanel(*this, ChillEInsTh, ChillEInsThPanel);
-  CreateEnergyPanel(*this, ChillECsInsTh, ChillECsInsThPanel);
-  CreateEnergyPanel(*this, HotElos, HotElosPanel);
-  CreateEnergyPanel(*this, HotElosCst, HotElosCstPanel);
+  CreateSizeKThicknessInputs(*this, ChillEInsTh, ChillEInsThPanel);
+  CreateSizeKThicknessInputs(*this, ChillECsInsTh, ChillECsInsThPanel);
+  CreateSizeKThicknessInputs(*this, HotElos, HotElosPanel);
+  CreateSizeKThicknessInputs(*this, HotElosCst, HotElosCstPanel);
 }
 
 void InitChillEInsThPanel() { InitEnergyPanel(ChillEInsTh); }

@@ -12,132 +12,75 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_local_dlg.h"
 
 namespace {
 
-struct TFamilyDesc {
-  TWaterCalc Id;
-  const char* Prefix;
-  TFamilyVar SlotVar;   // one curve per list entry of this
-  TFamilyVar FixedVar;  // one value for the whole family
-  bool PpSzBlank;       // a blank between the pipe-size caption and its unit
-  bool LegendDown;      // legend stacked downwards from the plot top
-  ui::Label* TVORNForm::*PpSzLabel1;
-  ui::Label* TVORNForm::*PpSzLabel2;
-  ui::ComboBox* TVORNForm::*PpSzFr;
-  ui::ComboBox* TVORNForm::*PpSzTo;
-  int PpSzToTop;
-  ui::Label* TVORNForm::*SlotLabel1;
-  ui::Label* TVORNForm::*SlotLabel2;
-  ui::ComboBox* TVORNForm::*SlotFr;
-  ui::ComboBox* TVORNForm::*SlotTo;
-  ui::Label* TVORNForm::*FixedLabel;
-  ui::ComboBox* TVORNForm::*Fixed;
-  ui::Label* TVORNForm::*kUnitLabel;  // nullptr: none
-};
-
-using F = TVORNForm;
-const TFamilyDesc ChillkConst{TWaterCalc::ChillkConst, "ChillkConst", TFamilyVar::RH, TFamilyVar::K, true, false,
-                              &F::ChillkConstPpSzLabel1, &F::ChillkConstPpSzLabel2, &F::ChillkConstPpSzFrComboBox,
-                              &F::ChillkConstPpSzToComboBox, 2,
-                              &F::ChillkConstRHLabel1, &F::ChillkConstRHLabel2,
-                              &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkLabel,
-                              &F::ChillkConstkComboBox, &F::ChillkConstkUnitLabel};
-const TFamilyDesc ChillRHConst{TWaterCalc::ChillRHConst, "ChillRHConst", TFamilyVar::K, TFamilyVar::RH, true, false,
-                               &F::ChillRHConstPpSzLabel1, &F::ChillRHConstPpSzLabel2, &F::ChillRHConstPpSzFrComboBox,
-                               &F::ChillRHConstPpSzToComboBox, 2,
-                               &F::ChillRHConstkLabel1, &F::ChillRHConstkLabel2,
-                               &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHLabel,
-                               &F::ChillRHConstRHComboBox, nullptr};
-const TFamilyDesc HotkConst{TWaterCalc::HotkConst, "HotkConst", TFamilyVar::Tsuf, TFamilyVar::K, true, true,
-                            &F::HotkConstPpSzLabel1, &F::HotkConstPpSzLabel2, &F::HotkConstPpSzFrComboBox,
-                            &F::HotkConstPpSzToComboBox, 2,
-                            &F::HotkConstTsufLabel1, &F::HotkConstTsufLabel2,
-                            &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkLabel,
-                            &F::HotkConstkComboBox, &F::HotkConstkUnitLabel};
-const TFamilyDesc HotTConst{TWaterCalc::HotTConst, "HotTConst", TFamilyVar::K, TFamilyVar::Tsuf, false, false,
-                            &F::HotTConstPpSzLabel1, &F::HotTConstPpSzLabel2, &F::HotTConstPpSzFrComboBox,
-                            &F::HotTConstPpSzToComboBox, 4,
-                            &F::HotTConstkLabel1, &F::HotTConstkLabel2,
-                            &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufLabel,
-                            &F::HotTConstTsufComboBox, nullptr};
-
-TWaterSide Side(const TFamilyDesc& D) { return SideOf(D.Id); }
+TWaterSide Side(const TWaterCalcDesc& D) { return D.Side; }
 ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 
-const char* VarName(TFamilyVar V) {
-  switch (V) {
-    case TFamilyVar::RH: return "RH";
-    case TFamilyVar::K: return "k";
-    default: return "Tsuf";
-  }
-}
-
-TCellList CellsOf(TFamilyVar V, TWaterSide S) {
-  switch (V) {
-    case TFamilyVar::RH: return RHCells();
-    case TFamilyVar::K: return S == TWaterSide::Chill ? KChillCells() : KHotCells();
-    default: return TsufCells();
-  }
-}
+// The constant-temperature panel of the hot side has a layout of its own: no blank between the
+// pipe-size caption and its unit, and the upper pipe-size list lower.
+bool PpSzBlank(const TWaterCalcDesc& D) { return D.Id != TWaterCalc::HotTConst; }
+int PpSzToTop(const TWaterCalcDesc& D) { return D.Id == TWaterCalc::HotTConst ? 4 : 2; }
 
 // ---------------------------------------------------------------------------------------------
 // The panels.
 
 using water_panel::NewLabel;
 
-// A list that runs the change handler of calculation Calc.
-ui::ComboBox* NewList(TVORNForm& Form, ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
-                      TWaterCalc Calc) {
-  const auto handler = WaterCalcEntries()[std::size_t(Calc)].Change;
-  return water_panel::NewList(
-      P, Name, X, Y, W, Editable, [&Form, handler](ui::Control* s) { (Form.*handler)(s); }, 22);
+// Input I of calculation D's panel, a list that runs D's change handler.
+ui::ComboBox* NewList(TVORNForm& Form, ui::Panel* P, const TWaterCalcDesc& D, TWaterInput I, int X, int Y, int W,
+                      bool Editable) {
+  return water_panel::NewList(P, WaterInputName(D.Id, I), X, Y, W, Editable, water_panel::ChangeHandler(Form, D.Id),
+                              22);
 }
 
-void CreateFamilyPanel(TVORNForm& Form, const TFamilyDesc& D, ui::Panel* P) {
+void CreateFamilyPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const std::string slot = VarName(D.SlotVar), fixed = VarName(D.FixedVar);
-  Form.*D.PpSzLabel1 = NewLabel(P, pre + "PpSzLabel1", 2, 4);
-  Form.*D.PpSzFr = NewList(Form, P, pre + "PpSzFrComboBox", 175, 2, 55, false, D.Id);
-  Form.*D.PpSzLabel2 = NewLabel(P, pre + "PpSzLabel2", 234, 4);
-  Form.*D.PpSzTo = NewList(Form, P, pre + "PpSzToComboBox", 255, D.PpSzToTop, 55, false, D.Id);
+  const std::string slot = ListName(SlotVar(D)), fixed = ListName(FixedVar(D));
+  const TWaterInput fixedList = FixedVar(D) == TFamilyVar::K ? TWaterInput::K : TWaterInput::Second;
+  Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel1", 2, 4);
+  Form.*D.PpSzFr = NewList(Form, P, D, TWaterInput::PpSzFr, 175, 2, 55, false);
+  Form.*D.PpSzToLabel = NewLabel(P, pre + "PpSzLabel2", 234, 4);
+  Form.*D.PpSzTo = NewList(Form, P, D, TWaterInput::PpSzTo, 255, PpSzToTop(D), 55, false);
   // A conductivity range takes the right half of the lower row, any other range its left half.
-  const bool kRange = D.SlotVar == TFamilyVar::K;
+  const bool kRange = SlotVar(D) == TFamilyVar::K;
   const int frX = kRange ? 320 : 175, toX = kRange ? 412 : 255, w = kRange ? 70 : 55;
-  Form.*D.SlotLabel1 = NewLabel(P, pre + slot + "Label1", kRange ? 320 : 2, kRange ? 4 : 28);
-  Form.*D.SlotFr = NewList(Form, P, pre + slot + "FrComboBox", frX, 26, w, false, D.Id);
-  Form.*D.SlotLabel2 = NewLabel(P, pre + slot + "Label2", frX + w + 3, 28);
-  Form.*D.SlotTo = NewList(Form, P, pre + slot + "ToComboBox", toX, 26, w, false, D.Id);
-  Form.*D.FixedLabel = NewLabel(P, pre + fixed + "Label", kRange ? 2 : 320, kRange ? 28 : 4);
-  Form.*D.Fixed = NewList(Form, P, pre + fixed + "ComboBox", kRange ? 175 : 320, 26, kRange ? 55 : 70, true, D.Id);
+  Form.*D.SlotLabel = NewLabel(P, pre + slot + "Label1", kRange ? 320 : 2, kRange ? 4 : 28);
+  Form.*D.SlotFr = NewList(Form, P, D, TWaterInput::SlotFr, frX, 26, w, false);
+  Form.*D.SlotToLabel = NewLabel(P, pre + slot + "Label2", frX + w + 3, 28);
+  Form.*D.SlotTo = NewList(Form, P, D, TWaterInput::SlotTo, toX, 26, w, false);
+  Form.*FixedLabel(D) = NewLabel(P, pre + fixed + "Label", kRange ? 2 : 320, kRange ? 28 : 4);
+  Form.*FixedList(D) = NewList(Form, P, D, fixedList, kRange ? 175 : 320, 26, kRange ? 55 : 70, true);
   if (D.kUnitLabel) Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 392, 28);
 }
 
-void InitFamilyPanel(const TFamilyDesc& D) {
+void InitFamilyPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
   const TWaterSide S = Side(D);
-  (VORNForm->*D.PpSzLabel1)->SetCaption(MessageTexts[4] + (D.PpSzBlank ? " (" : "(") + Unit(4) + ")");
+  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[4] + (PpSzBlank(D) ? " (" : "(") + Unit(4) + ")");
   FillTableList(Box(D.PpSzFr), PipeNameCells());
   CopyListItems(Box(D.PpSzTo), Box(D.PpSzFr));
-  FillTableList(Box(D.SlotFr), CellsOf(D.SlotVar, S));
+  FillTableList(Box(D.SlotFr), CellsOf(SlotVar(D), S));
   CopyListItems(Box(D.SlotTo), Box(D.SlotFr));
-  if (D.FixedVar == TFamilyVar::K) FillKList(Box(D.Fixed), CellsOf(D.FixedVar, S));
-  else FillTableList(Box(D.Fixed), CellsOf(D.FixedVar, S));
+  if (FixedVar(D) == TFamilyVar::K) FillKList(Box(FixedList(D)), CellsOf(FixedVar(D), S));
+  else FillTableList(Box(FixedList(D)), CellsOf(FixedVar(D), S));
   if (D.kUnitLabel) (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
   const std::string tsufCaption = MessageTexts[25] + "," + Unit(1);
-  if (D.SlotVar == TFamilyVar::Tsuf) (VORNForm->*D.SlotLabel1)->SetCaption(tsufCaption);
-  if (D.FixedVar == TFamilyVar::Tsuf) (VORNForm->*D.FixedLabel)->SetCaption(tsufCaption);
+  if (SlotVar(D) == TFamilyVar::Tsuf) (VORNForm->*D.SlotLabel)->SetCaption(tsufCaption);
+  if (FixedVar(D) == TFamilyVar::Tsuf) (VORNForm->*FixedLabel(D))->SetCaption(tsufCaption);
   RestorePanelReady(D.Id);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The calculation.
 
-bool FamilyInputsValid(const TFamilyDesc& D) {
+bool FamilyInputsValid(const TWaterCalcDesc& D) {
   return CommonInputsValid(Side(D), false) && RangeChosen(Box(D.PpSzFr), Box(D.PpSzTo)) &&
-         RangeChosen(Box(D.SlotFr), Box(D.SlotTo)) && PositiveNumber(Box(D.Fixed).Text());
+         RangeChosen(Box(D.SlotFr), Box(D.SlotTo)) && PositiveNumber(Box(FixedList(D)).Text());
 }
 
 struct TFamilyRun {
@@ -154,9 +97,9 @@ long double PipeOutsideDiameter(int Row) {
 
 // The minimum thickness of slot s on pipe row c; InvalidResult where the engine finds none or
 // the pipe row has no usable diameter.
-long double FamilyThickness(const TFamilyDesc& D, const TLocalInputs& In, long double SlotValue,
+long double FamilyThickness(const TWaterCalcDesc& D, const TLocalInputs& In, long double SlotValue,
                             long double FixedValue, int Row) {
-  const auto valueOf = [&](TFamilyVar V) { return D.SlotVar == V ? SlotValue : FixedValue; };
+  const auto valueOf = [&](TFamilyVar V) { return SlotVar(D) == V ? SlotValue : FixedValue; };
   const long double k = valueOf(TFamilyVar::K);
   const bool chill = Side(D) == TWaterSide::Chill;
   const long double Ts = chill ? CalcDewPoint(In.Tdb, valueOf(TFamilyVar::RH)) : valueOf(TFamilyVar::Tsuf);
@@ -170,9 +113,9 @@ long double FamilyThickness(const TFamilyDesc& D, const TLocalInputs& In, long d
   return IsPlottable(t) ? t : InvalidResult;
 }
 
-void ComputeFamily(const TFamilyDesc& D, const TLocalInputs& In, TFamilyRun& Run) {
-  const TCellList cells = CellsOf(D.SlotVar, Side(D));
-  const long double fixed = StrToNum(Box(D.Fixed).Text());
+void ComputeFamily(const TWaterCalcDesc& D, const TLocalInputs& In, TFamilyRun& Run) {
+  const TCellList cells = CellsOf(SlotVar(D), Side(D));
+  const long double fixed = StrToNum(Box(FixedList(D)).Text());
   for (int s : Run.Slots) {
     const long double slotValue = StrToNum(cells[std::size_t(s - 1)]);
     for (int c : Run.Pipes) Run.Family[s][c] = FamilyThickness(D, In, slotValue, fixed, c);
@@ -202,30 +145,30 @@ bool ScaleFamily(TFamilyRun& Run, int W, int H) {
   return true;
 }
 
-void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, const TLocalInputs& In) {
-  const std::string fixed = Box(D.Fixed).Text();
+void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
+  const std::string fixed = Box(FixedList(D)).Text();
   HeaderText(Img, P, 2, false, MessageTexts[2] + In.TdbText + Unit(1));
   HeaderText(Img, P, 2, true, MessageTexts[3] + In.TopText + Unit(1));
-  switch (D.FixedVar) {
+  switch (FixedVar(D)) {
     case TFamilyVar::K: HeaderText(Img, P, 3, true, QuantityNames[2] + " " + fixed + " " + Unit(2)); break;
     case TFamilyVar::RH: HeaderText(Img, P, 3, false, QuantityNames[5] + " " + fixed + Unit(5)); break;
     case TFamilyVar::Tsuf: HeaderText(Img, P, 3, false, MessageTexts[27] + fixed + Unit(1)); break;
   }
-  if (D.FixedVar != TFamilyVar::K) HeaderText(Img, P, 3, true, QuantityNames[2] + " " + Unit(2));
+  if (FixedVar(D) != TFamilyVar::K) HeaderText(Img, P, 3, true, QuantityNames[2] + " " + Unit(2));
   HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
   XAxisTitle(Img, P, MessageTexts[4] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 
-void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, const TFamilyRun& Run) {
+void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
   const int lastY = DrawColumnGrid(Img, P, PipeNameCells(), Run.Pipes, Run.X, Run.Pipes.size() >= 12, Run.Top,
                                    Run.Step, Run.YFactor, UnitSystem == 1 ? 2 : 1);
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(4) + ")");
   DrawGraphFrame(Img, P);
-  DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(D.SlotVar));
+  DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(SlotVar(D)));
 }
 
-void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D, const TFamilyRun& Run) {
-  const TCellList cells = CellsOf(D.SlotVar, Side(D));
+void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
+  const TCellList cells = CellsOf(SlotVar(D), Side(D));
   const int d = Round(GraphWidth / 26.0L), Lx = P.R + Round(GraphWidth / 30.0L), tick = Round(GraphWidth / 40.0L);
   const int r = FontSize / 2;
   for (auto it = Run.Slots.rbegin(); it != Run.Slots.rend(); ++it) {
@@ -239,12 +182,12 @@ void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D,
       const int a = Run.Pipes[i - 1], b = Run.Pipes[i];
       if (plotted(a) && plotted(b)) DrawImageLine(Img, px(a), py(a), px(b), py(b), ui::clBlack);
     }
-    const int Ly = D.LegendDown ? P.T + s * d : P.B - s * d;
+    const int Ly = LegendDown(D) ? P.T + s * d : P.B - s * d;
     const int last = Run.Pipes.back();
     if (plotted(last)) DrawImageLine(Img, px(last), py(last), Lx, Ly, ui::clBlack);
     DrawImageLine(Img, Lx, Ly, Lx + tick, Ly, ui::clBlack);
     SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-    DrawImageText(Img, 0, 1, Lx + tick + FontSize, Ly, cells[std::size_t(s - 1)] + LegendUnit(D.SlotVar));
+    DrawImageText(Img, 0, 1, Lx + tick + FontSize, Ly, cells[std::size_t(s - 1)] + LegendUnit(SlotVar(D)));
     for (int c : Run.Pipes) {
       if (plotted(c)) {
         SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
@@ -259,7 +202,7 @@ void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TFamilyDesc& D,
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
 }
 
-void CalcFamily(const TFamilyDesc& D) {
+void CalcFamily(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(Side(D));
   if (!f.Image) return;
   TFamilyRun run;
@@ -286,11 +229,11 @@ void CalcFamily(const TFamilyDesc& D) {
   DrawFamilyCurves(img, P, D, run);
 }
 
-void FamilyWhenDataChange(const TFamilyDesc& D, void (*Calc)()) {
+void FamilyWhenDataChange(const TWaterCalcDesc& D, void (*Calc)()) {
   WaterCalcChange(D.Id, FamilyInputsValid(D), Calc);
 }
 
-void ReadOutFamily(const TFamilyDesc& D, TReadOut& RO) {
+void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!VORNForm || !WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
@@ -304,7 +247,20 @@ void ReadOutFamily(const TFamilyDesc& D, TReadOut& RO) {
       });
 }
 
+const TWaterCalcDesc& ChillkConst = WaterCalcDesc(TWaterCalc::ChillkConst);
+const TWaterCalcDesc& ChillRHConst = WaterCalcDesc(TWaterCalc::ChillRHConst);
+const TWaterCalcDesc& HotkConst = WaterCalcDesc(TWaterCalc::HotkConst);
+const TWaterCalcDesc& HotTConst = WaterCalcDesc(TWaterCalc::HotTConst);
+
 }  // namespace
+
+TCellList CellsOf(TFamilyVar V, TWaterSide S) {
+  switch (V) {
+    case TFamilyVar::RH: return RHCells();
+    case TFamilyVar::K: return S == TWaterSide::Chill ? KChillCells() : KHotCells();
+    default: return TsufCells();
+  }
+}
 
 std::string LegendUnit(TFamilyVar V) {
   switch (V) {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_inputs.h"
 
-// What a curve of the family or the whole family holds fixed.
-enum class TFamilyVar { RH, K, Tsuf };
+// The items of list V of side S's parameter tables.
+TCellList CellsOf(TFamilyVar V, TWaterSide S);
 // The legend's unit after each slot value, and its title (the parameters dialog's tab caption).
 std::string LegendUnit(TFamilyVar V);
 std::string LegendTitle(TFamilyVar V);

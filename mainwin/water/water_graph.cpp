@@ -14,6 +14,7 @@
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_inputs.h"
 
 bool& ReadyFlag(TWaterCalc C) {
   static bool* const flags[WaterCalcCount] = {
@@ -71,10 +72,8 @@ std::vector<std::string> WaterInputTexts(TWaterCalc C) {
   const TWaterSide S = SideOf(C);
   if (const TWaterLocalDlg* dlg = ScreenForms(S).Dlg)
     t = {dlg->TdbEdit->Text(), dlg->TopEdit->Text(), dlg->haEdit->Text()};
-  const ui::Panel* panel =
-      (S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[ButtonIndexOf(C)];
-  for (const ui::Control* c : VORNForm->Controls()) {
-    if (c->Parent() != panel) continue;
+  for (int i = 0; i < WaterInputCount; ++i) {
+    const ui::Control* c = WaterInputControl(C, TWaterInput(i));
     if (const auto* e = dynamic_cast<const ui::Edit*>(c)) {
       t.push_back(e->Text());
     } else if (const auto* b = dynamic_cast<const ui::ComboBox*>(c)) {

@@ -4,9 +4,10 @@
 // checks, the graph page with its header, the 41-point curve graph and the mouse read-out.
 //
 // How a calculation plugs into the frame (water_frame.cpp):
-//  1. Its panel's lists and edits are created by a routine called from
-//     TVORNForm::CreateWaterScreenControls; their OnChange is the calculation's change handler
-//     (a member TVORNForm::<Calc>WhenDataChange).
+//  1. Its row of WaterCalcDescs() (water_inputs.cpp) names its side, kind, title and the form
+//     members of its panel's controls. The panel is created from it by a routine called from
+//     TVORNForm::CreateWaterScreenControls; the OnChange of its inputs is the calculation's
+//     change handler (a member TVORNForm::<Calc>WhenDataChange).
 //  2. Its row of WaterCalcEntries() (water_calcs.cpp) names its Init routine, its change
 //     handler and its read-out. The speed button, the input panel and the ready flag follow
 //     from the row's position, which is the button order of the companion dialog.
@@ -22,8 +23,8 @@
 //  6. Read-out: return unless WaterArraysHold(calc); then for each plotted
 //     point TReadOut::Measure (or MeasureCurve41) with the point's image pixel and a function
 //     composing its label, called only for a point nearer than the best so far.
-// Chilled and hot twins share one implementation driven by a small description of the
-// calculation (titles, which line is above, which list is used): see water_tsuf.cpp.
+// The calculations of one kind share one implementation driven by their descriptions: see
+// water_tsuf.cpp.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,8 +67,8 @@ TWaterScreenForms ScreenForms(TWaterSide S);
 
 // The record of what the work arrays hold (WorkRecord, vorn_var.h) for the water calculations.
 // Every text and choice calculation C reads, in a fixed order: the companion dialog's three
-// edits, the inputs of its panel (lists by text and item, edits, the hours bar), then the
-// choices and factors of the parameters dialog.
+// edits, the inputs of its panel (lists by text and item, edits, the hours bar) in the order of
+// TWaterInput, then the choices and factors of the parameters dialog.
 std::vector<std::string> WaterInputTexts(TWaterCalc C);
 // The work arrays now hold C's results for the inputs its controls show.
 void RecordWaterCalc(TWaterCalc C);

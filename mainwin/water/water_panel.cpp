@@ -7,6 +7,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/settings_keys.h"
+#include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "platform/application.h"
 #include "platform/forms.h"
@@ -72,13 +73,31 @@ void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int 
   b->SetBounds(X, Y, W, H);
 }
 
-void FillSizeKThicknessInputs(TWaterSide S, ui::Label& PpSzLabel, ui::ComboBox& PpSz, ui::ComboBox& K,
-                              ui::Label& kUnitLabel, ui::Label& ThUnitLabel) {
-  PpSzLabel.SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
-  FillTableList(PpSz, PipeNameCells());
-  FillKList(K, S == TWaterSide::Chill ? KChillCells() : KHotCells());
-  kUnitLabel.SetCaption(Unit(2));
-  ThUnitLabel.SetCaption(Unit(4));
+ui::TNotifyEvent ChangeHandler(TVORNForm& F, TWaterCalc C) {
+  const auto change = WaterCalcEntries()[std::size_t(C)].Change;
+  return [&F, change](ui::Control* Sender) { (F.*change)(Sender); };
+}
+
+void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel* P) {
+  const std::string pre = D.Prefix;
+  const ui::TNotifyEvent OnChange = ChangeHandler(F, D.Id);
+  F.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
+  F.*D.PpSz = NewList(P, WaterInputName(D.Id, TWaterInput::PpSz), 175, 2, 55, false, OnChange);
+  NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
+  F.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
+  F.*D.K = NewList(P, WaterInputName(D.Id, TWaterInput::K), 380, 2, 70, true, OnChange);
+  F.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
+  F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
+  F.*D.Th = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 41, OnChange);
+  F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
+}
+
+void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
+  WaterControl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
+  FillTableList(WaterControl(D.PpSz), PipeNameCells());
+  FillKList(WaterControl(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
+  WaterControl(D.kUnitLabel).SetCaption(Unit(2));
+  WaterControl(D.ThUnitLabel).SetCaption(Unit(4));
 }
 
 namespace {

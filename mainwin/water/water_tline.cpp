@@ -16,85 +16,38 @@ namespace {
 
 using F = TVORNForm;
 
-struct TTlineDesc {
-  TWaterCalc Id;
-  const char* Prefix;
-  bool ByTime;
-  int Title;   // MessageTexts slots
-  void (TVORNForm::*Handler)(ui::Control*);
-  ui::Label* F::*PpSzLabel;
-  ui::ComboBox* F::*PpSz;
-  ui::Label* F::*kLabel;
-  ui::ComboBox* F::*K;
-  ui::Label* F::*kUnitLabel;
-  ui::Label* F::*ThLabel;
-  ui::Edit* F::*Th;
-  ui::Label* F::*ThUnitLabel;
-  // By length only.
-  ui::Label* F::*LenLabel;
-  ui::Edit* F::*Len;
-  ui::Label* F::*LenUnitLabel;
-  ui::Label* F::*FlowLabel;
-  ui::Edit* F::*Flow;
-  ui::Label* F::*FlowUnitLabel;
-  // By time only.
-  ui::Label* F::*TimeLabel;
-  ui::TrackBar* F::*Hours;
-};
-
-const TTlineDesc ChillTln{TWaterCalc::ChillTln, "ChillTln", false, 11, &F::ChillTlnWhenDataChange,
-                          &F::ChillTlnPpSzLabel, &F::ChillTlnPpSzComboBox, &F::ChillTlnkLabel,
-                          &F::ChillTlnkComboBox, &F::ChillTlnkUnitLabel, &F::ChillTlnThLabel,
-                          &F::ChillTlnThEdit, &F::ChillTlnThUnitLabel, &F::ChillTlnLenLabel,
-                          &F::ChillTlnLenEdit, &F::ChillTlnLenUnitLabel, &F::ChillTlnFlowLabel,
-                          &F::ChillTlnFlowEdit, &F::ChillTlnFlowUnitLabel, nullptr, nullptr};
-const TTlineDesc HotTln{TWaterCalc::HotTln, "HotTln", false, 28, &F::HotTlnWhenDataChange,
-                        &F::HotTlnPpSzLabel, &F::HotTlnPpSzComboBox, &F::HotTlnkLabel,
-                        &F::HotTlnkComboBox, &F::HotTlnkUnitLabel, &F::HotTlnThLabel,
-                        &F::HotTlnThEdit, &F::HotTlnThUnitLabel, &F::HotTlnLenLabel,
-                        &F::HotTlnLenEdit, &F::HotTlnLenUnitLabel, &F::HotTlnFlowLabel,
-                        &F::HotTlnFlowEdit, &F::HotTlnFlowUnitLabel, nullptr, nullptr};
-const TTlineDesc ChillTtime{TWaterCalc::ChillTtime, "ChillTtime", true, 16, &F::ChillTtimeWhenDataChange,
-                            &F::ChillTtimePpSzLabel, &F::ChillTtimePpSzComboBox, &F::ChillTtimekLabel,
-                            &F::ChillTtimekComboBox, &F::ChillTtimekUnitLabel, &F::ChillTtimeThLabel,
-                            &F::ChillTtimeThEdit, &F::ChillTtimeThUnitLabel, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, &F::ChillTtimeTimeLabel, &F::ChillTtimehrTrackBar};
-const TTlineDesc HotTtime{TWaterCalc::HotTtime, "HotTtime", true, 29, &F::HotTtimeWhenDataChange,
-                          &F::HotTtimePpSzLabel, &F::HotTtimePpSzComboBox, &F::HotTtimekLabel,
-                          &F::HotTtimekComboBox, &F::HotTtimekUnitLabel, &F::HotTtimeThLabel,
-                          &F::HotTtimeThEdit, &F::HotTtimeThUnitLabel, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, &F::HotTtimeTimeLabel, &F::HotTtimehrTrackBar};
-
-bool IsChill(const TTlineDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
+bool ByTime(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime; }
 template <class C>
 C& Ctl(C* F::*M) {
   return *(VORNForm->*M);
 }
 
-void CreateTlinePanel(TVORNForm& Form, const TTlineDesc& D, ui::Panel* P) {
+void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
+  const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);
+  const auto name = [&D](TWaterInput Input) { return WaterInputName(D.Id, Input); };
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
-  Form.*D.PpSz = NewList(P, pre + "PpSzComboBox", 175, 2, 55, false, handler);
+  Form.*D.PpSz = NewList(P, name(TWaterInput::PpSz), 175, 2, 55, false, handler);
   NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
-  if (!D.ByTime) {
+  if (!ByTime(D)) {
     Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 2, 25, 125, 16);
-    Form.*D.Th = NewNumberEdit(P, pre + "ThEdit", 160, 26, 45, handler);
+    Form.*D.Th = NewNumberEdit(P, name(TWaterInput::Th), 160, 26, 45, handler);
     Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 208, 29, 18, 16);
     Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, 4, 75, 16);
-    Form.*D.Len = NewNumberEdit(P, pre + "LenEdit", 312, 2, 45, handler);
+    Form.*D.Len = NewNumberEdit(P, name(TWaterInput::Len), 312, 2, 45, handler);
     Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, 4, 27, 16);
     NewDivider(P, pre + "Bevel2", 388, 4, 6, 25);
     Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, 4, 64, 16);
-    Form.*D.Flow = NewNumberEdit(P, pre + "FlowEdit", 460, 2, 45, handler);
+    Form.*D.Flow = NewNumberEdit(P, name(TWaterInput::Flow), 460, 2, 45, handler);
     Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, 4, 90, 16);
     Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 28, 139, 16);
-    Form.*D.K = NewList(P, pre + "kComboBox", 380, 24, 70, true, handler);
+    Form.*D.K = NewList(P, name(TWaterInput::K), 380, 24, 70, true, handler);
     Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 28, 63, 16);
     return;
   }
   Form.*D.TimeLabel = NewLabel(P, pre + "TimeLabel", 2, 26, 35, 16);
-  ui::TrackBar* hr = new ui::TrackBar(P, pre + "hrTrackBar");
+  ui::TrackBar* hr = new ui::TrackBar(P, name(TWaterInput::Hours));
   hr->SetBounds(48, 24, 181, 29);
   hr->SetRange(1, 48);
   hr->SetTickMarks(ui::TrackBar::TTickMarks::TopLeft);
@@ -103,33 +56,33 @@ void CreateTlinePanel(TVORNForm& Form, const TTlineDesc& D, ui::Panel* P) {
   hr->OnChange = handler;
   Form.*D.Hours = hr;
   Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 3, 139, 16);
-  Form.*D.K = NewList(P, pre + "kComboBox", 380, 2, 70, true, handler);
+  Form.*D.K = NewList(P, name(TWaterInput::K), 380, 2, 70, true, handler);
   Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
   Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 26, 125, 16);
-  Form.*D.Th = NewNumberEdit(P, pre + "ThEdit", 380, 26, 50, handler);
+  Form.*D.Th = NewNumberEdit(P, name(TWaterInput::Th), 380, 26, 50, handler);
   Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 432, 28, 72, 16);
 }
 
-void InitTlinePanel(const TTlineDesc& D) {
+void InitTlinePanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(*VORNForm, D);
-  if (!D.ByTime) {
+  FillSizeKThicknessInputs(D);
+  if (!ByTime(D)) {
     Ctl(D.LenUnitLabel).SetCaption(Unit(7));
     Ctl(D.FlowUnitLabel).SetCaption(Unit(8));
   }
   RestorePanelReady(D.Id);
 }
 
-bool TlineInputsValid(const TTlineDesc& D) {
+bool TlineInputsValid(const TWaterCalcDesc& D) {
   if (!CommonInputsValid(SideOf(D.Id), true) || Ctl(D.PpSz).ItemIndex() < 0) return false;
-  if (D.ByTime) {
+  if (ByTime(D)) {
     if (Ctl(D.Hours).Position() < 1) return false;
   } else if (!PositiveNumber(Ctl(D.Len).Text())) {
     return false;
   }
   if (!PositiveNumber(Ctl(D.K).Text()) || !PositiveNumber(Ctl(D.Th).Text())) return false;
-  return D.ByTime || PositiveNumber(Ctl(D.Flow).Text());
+  return ByTime(D) || PositiveNumber(Ctl(D.Flow).Text());
 }
 
 struct TTlineRun {
@@ -140,7 +93,7 @@ struct TTlineRun {
 };
 
 // The points by length: the inlet is Top itself; point i the outlet of the line of length x_i.
-void LengthPoints(const TTlineDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
+void LengthPoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
                   long double r2, TTlineRun& Run) {
   const long double dx = StrToNum(Ctl(D.Len).Text()) / 40;
   const long double Q = StrToNum(Ctl(D.Flow).Text());
@@ -157,7 +110,7 @@ void LengthPoints(const TTlineDesc& D, const TLocalInputs& In, long double Rterm
 }
 
 // The points by time, point 0 at time 0 computed too.
-bool TimePoints(const TTlineDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
+bool TimePoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
                 long double r2, int Row, TTlineRun& Run) {
   const long double ID = PipeID(Row);
   if (!(ID > 0)) return false;  // no water volume to cool or warm
@@ -176,7 +129,7 @@ bool TimePoints(const TTlineDesc& D, const TLocalInputs& In, long double Rterm, 
 // The curve, computed before anything is drawn: false refuses the inputs before a work array
 // is touched (a pipe row without a diameter, a coefficient the engine cannot give, a y range
 // that cannot be scaled).
-bool ComputeTline(const TTlineDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
+bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
   const int row = ChosenRow(Ctl(D.PpSz));
   const long double OD = PipeOD(row);
   if (!(OD > 0)) return false;
@@ -185,7 +138,7 @@ bool ComputeTline(const TTlineDesc& D, const TLocalInputs& In, int PW, int PH, T
   const long double Rterm = -RadialTerm(0, r2, r1);
   long double h = 0;
   if (!IsPlottable(Rterm) || !RefinedSurfaceCoef(In.ha, OD, Rterm, In.Tdb, k, In.Top, h)) return false;
-  if (D.ByTime) {
+  if (ByTime(D)) {
     if (!TimePoints(D, In, Rterm, h, k, r2, row, Run)) return false;
   } else {
     LengthPoints(D, In, Rterm, h, k, r2, Run);
@@ -199,18 +152,18 @@ bool ComputeTline(const TTlineDesc& D, const TLocalInputs& In, int PW, int PH, T
   return true;
 }
 
-void DrawTlineHeader(ui::Image& Img, const TGraphPage& P, const TTlineDesc& D, const TLocalInputs& In) {
+void DrawTlineHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  if (!D.ByTime) HeaderText(Img, P, 2, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
+  if (!ByTime(D)) HeaderText(Img, P, 2, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
   HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
   HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
   HeaderText(Img, P, 4, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
   HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
   HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, D.ByTime ? MessageTexts[18] + "(" + Unit(10) + ")" : MessageTexts[14] + "(" + Unit(7) + ")");
+  XAxisTitle(Img, P, ByTime(D) ? MessageTexts[18] + "(" + Unit(10) + ")" : MessageTexts[14] + "(" + Unit(7) + ")");
 }
 
-void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TTlineDesc& D, const TLocalInputs& In,
+void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                      const TTlineRun& Run) {
   // The warmer temperature's label above its line, the colder's below.
   const bool chill = IsChill(D);
@@ -219,7 +172,7 @@ void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TTlineDesc& D, c
   DrawCurve41(Img, P, Run.XPix, Run.TempY);
 }
 
-void CalcTline(const TTlineDesc& D) {
+void CalcTline(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
   if (!f.Image) return;
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
@@ -240,12 +193,12 @@ void CalcTline(const TTlineDesc& D) {
   ui::Image& img = *f.Image;
   const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawTlineHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, D.ByTime ? 1 : 0, 1, Unit(1));
+  DrawCurveAxes(img, P, run.Scale, ByTime(D) ? 1 : 0, 1, Unit(1));
   DrawTlineCurves(img, P, D, in, run);
 }
 
-void TlineChange(const TTlineDesc& D) {
-  if (D.ByTime) {
+void TlineChange(const TWaterCalcDesc& D) {
+  if (ByTime(D)) {
     // The hint follows the bar on every change, valid input or not.
     ui::TrackBar& hr = Ctl(D.Hours);
     hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(10));
@@ -253,14 +206,19 @@ void TlineChange(const TTlineDesc& D) {
   WaterCalcChange(D.Id, TlineInputsValid(D), [&D] { CalcTline(D); });
 }
 
-void ReadOutTline(const TTlineDesc& D, TReadOut& RO) {
+void ReadOutTline(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
-  const bool byTime = D.ByTime;
+  const bool byTime = ByTime(D);
   MeasureCurve41(RO, CurveXPix, CurveTempY, [byTime](int i) {
     const std::string x = byTime ? FmtNum(0, 2, CurveX[i]) + " hr" : FmtNum(0, 1, CurveX[i]) + " " + Unit(7);
     return x + "=" + FmtNum(0, 1, CurveTemp[i]) + Unit(1);
   });
 }
+
+const TWaterCalcDesc& ChillTln = WaterCalcDesc(TWaterCalc::ChillTln);
+const TWaterCalcDesc& ChillTtime = WaterCalcDesc(TWaterCalc::ChillTtime);
+const TWaterCalcDesc& HotTln = WaterCalcDesc(TWaterCalc::HotTln);
+const TWaterCalcDesc& HotTtime = WaterCalcDesc(TWaterCalc::HotTtime);
 
 }  // namespace
 

@@ -8,65 +8,34 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_inputs.h"
 
 namespace {
 
-struct TTsufDesc {
-  TWaterCalc Id;
-  const char* Prefix;
-  const char* SecondName;  // the list beside the pipe size: RH (chilled) or the limit Tsuf (hot)
-  int Title;               // MessageTexts slot
-  ui::Label* TVORNForm::*PpSzLabel;
-  ui::Label* TVORNForm::*SecondLabel;
-  ui::Label* TVORNForm::*kLabel;
-  ui::Label* TVORNForm::*kUnitLabel;
-  ui::Label* TVORNForm::*ThLabel;
-  ui::Label* TVORNForm::*ThUnitLabel;
-  ui::ComboBox* TVORNForm::*PpSz;
-  ui::ComboBox* TVORNForm::*Second;
-  ui::ComboBox* TVORNForm::*K;
-  ui::Edit* TVORNForm::*Th;
-};
-
-using F = TVORNForm;
-const TTsufDesc ChillTsuf{TWaterCalc::ChillTsuf, "ChillTsuf", "RH", 7,
-                          &F::ChillTsufPpSzLabel, &F::ChillTsufRHLabel, &F::ChillTsufkLabel,
-                          &F::ChillTsufkUnitLabel, &F::ChillTsufThLabel, &F::ChillTsufThUnitLabel,
-                          &F::ChillTsufPpSzComboBox, &F::ChillTsufRHComboBox, &F::ChillTsufkComboBox,
-                          &F::ChillTsufThEdit};
-const TTsufDesc HotTsuf{TWaterCalc::HotTsuf, "HotTsuf", "Tsuf", 27,
-                        &F::HotTsufPpSzLabel, &F::HotTsufTsufLabel, &F::HotTsufkLabel,
-                        &F::HotTsufkUnitLabel, &F::HotTsufThLabel, &F::HotTsufThUnitLabel,
-                        &F::HotTsufPpSzComboBox, &F::HotTsufTsufComboBox, &F::HotTsufkComboBox,
-                        &F::HotTsufThEdit};
-
-bool IsChill(const TTsufDesc& D) { return SideOf(D.Id) == TWaterSide::Chill; }
+bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 ui::Edit& EditOf(ui::Edit* TVORNForm::*M) { return *(VORNForm->*M); }
-
 using water_panel::NewLabel;
 
-void CreateTsufPanel(TVORNForm& Form, const TTsufDesc& D, ui::Panel* P) {
+void CreateTsufPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const auto handler = [&Form, D](ui::Control* s) {
-    (Form.*(IsChill(D) ? &TVORNForm::ChillTsufWhenDataChange : &TVORNForm::HotTsufWhenDataChange))(s);
-  };
-  const auto list = [&](const std::string& name, int x, int y, int w, bool editable) {
-    return water_panel::NewList(P, name, x, y, w, editable, handler, 22);
+  const auto handler = water_panel::ChangeHandler(Form, D.Id);
+  const auto list = [&](TWaterInput input, int x, int y, int w, bool editable) {
+    return water_panel::NewList(P, WaterInputName(D.Id, input), x, y, w, editable, handler, 22);
   };
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4);
-  Form.*D.PpSz = list(pre + "PpSzComboBox", 175, 2, 55, false);
-  Form.*D.SecondLabel = NewLabel(P, pre + D.SecondName + "Label", 2, 28);
-  Form.*D.Second = list(pre + D.SecondName + "ComboBox", 175, 26, 55, true);
+  Form.*D.PpSz = list(TWaterInput::PpSz, 175, 2, 55, false);
+  Form.*D.SecondLabel = NewLabel(P, pre + ListName(SideList(D.Side)) + "Label", 2, 28);
+  Form.*D.Second = list(TWaterInput::Second, 175, 26, 55, true);
   Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4);
-  Form.*D.K = list(pre + "kComboBox", 380, 2, 70, true);
+  Form.*D.K = list(TWaterInput::K, 380, 2, 70, true);
   Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 452, 4);
   Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28);
-  Form.*D.Th = water_panel::NewNumberEdit(P, pre + "ThEdit", 400, 26, 40, handler, 22);
+  Form.*D.Th = water_panel::NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 40, handler, 22);
   Form.*D.ThUnitLabel = NewLabel(P, pre + "ThUnitLabel", 448, 28);
 }
 
-void InitTsufPanel(const TTsufDesc& D) {
+void InitTsufPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
   const bool chill = IsChill(D);
@@ -80,7 +49,7 @@ void InitTsufPanel(const TTsufDesc& D) {
   RestorePanelReady(D.Id);
 }
 
-bool TsufInputsValid(const TTsufDesc& D) {
+bool TsufInputsValid(const TWaterCalcDesc& D) {
   return CommonInputsValid(SideOf(D.Id), true) && Box(D.PpSz).ItemIndex() >= 0 &&
          PositiveNumber(Box(D.Second).Text()) && PositiveNumber(Box(D.K).Text()) &&
          PositiveNumber(EditOf(D.Th).Text());
@@ -96,7 +65,7 @@ struct TTsufRun {
 // The curve, computed before anything is drawn: false refuses the inputs before a work array
 // is touched (a pipe row without a diameter, a dew point or coefficient the engine cannot give,
 // an empty y range).
-bool ComputeTsuf(const TTsufDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
+bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
   const bool chill = IsChill(D);
   const long double second = StrToNum(Box(D.Second).Text());
   const long double k = StrToNum(Box(D.K).Text());
@@ -128,7 +97,7 @@ bool ComputeTsuf(const TTsufDesc& D, const TLocalInputs& In, int PW, int PH, TTs
   return true;
 }
 
-void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, const TLocalInputs& In) {
+void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false, MessageTexts[4] + Box(D.PpSz).Text() + "(" + Unit(4) + ")");
   HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
   HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
@@ -138,7 +107,7 @@ void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, con
   XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
 }
 
-void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, const TLocalInputs& In,
+void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TTsufRun& Run) {
   const bool chill = IsChill(D);
   const TCurveScale& S = Run.Scale;
@@ -153,7 +122,7 @@ void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TTsufDesc& D, con
   DrawCurve41(Img, P, Run.XPix, Run.TempY);
 }
 
-void CalcTsuf(const TTsufDesc& D) {
+void CalcTsuf(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
   if (!f.Image) return;
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
@@ -179,13 +148,16 @@ void CalcTsuf(const TTsufDesc& D) {
   DrawTsufCurves(img, P, D, in, run);
 }
 
-void ReadOutTsuf(const TTsufDesc& D, TReadOut& RO) {
+void ReadOutTsuf(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   MeasureCurve41(RO, CurveXPix, CurveTempY, [](int i) {
     const bool eng = UnitSystem == 1;
     return FmtNum(0, eng ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, eng ? 1 : 0, CurveTemp[i]) + Unit(1);
   });
 }
+
+const TWaterCalcDesc& ChillTsuf = WaterCalcDesc(TWaterCalc::ChillTsuf);
+const TWaterCalcDesc& HotTsuf = WaterCalcDesc(TWaterCalc::HotTsuf);
 
 }  // namespace
 

@@ -20,8 +20,6 @@ using namespace water_test;
 
 namespace {
 
-using F = TVORNForm;
-
 // A thickness worked out by hand: curve slot, pipe-size row, millimetres.
 struct HandThickness {
   int slot, row;
@@ -31,11 +29,6 @@ struct HandThickness {
 struct FamilyCase {
   const char* name;
   TWaterCalc calc;
-  ui::ComboBox* F::*pipeFrom;
-  ui::ComboBox* F::*pipeTo;
-  ui::ComboBox* F::*slotFrom;
-  ui::ComboBox* F::*slotTo;
-  ui::ComboBox* F::*fixed;
   const char *tdb, *top, *fixedText;
   int slotFromItem, slotToItem;
   HandThickness hand[3];
@@ -46,23 +39,19 @@ struct FamilyCase {
 const FamilyCase FamilyCases[] = {
     // k 0.035, RH 60 to 75 % (slots 3 to 6). RH 60, DN20: X = 35 x 14.39 / (8 x 8.61) = 7.305,
     // r2 19.44; RH 70, DN50 (60.3): X = 12.19, r2 40.69; RH 75, DN300: X = 16.07, r2 177.32.
-    {"ChillkConst", TWaterCalc::ChillkConst, &F::ChillkConstPpSzFrComboBox, &F::ChillkConstPpSzToComboBox,
-     &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox, &F::ChillkConstkComboBox, "30", "7", "0.035", 2, 5,
+    {"ChillkConst", TWaterCalc::ChillkConst, "30", "7", "0.035", 2, 5,
      {{3, 5, 6.09L}, {5, 9, 10.54L}, {6, 18, 15.37L}}},
     // RH 80 %, k 0.020 to 0.035 (slots 1 to 4). k 0.020, DN20: X = 20 x 19.17 / (8 x 3.83) =
     // 12.50, r2 23.00; k 0.035, DN300: X = 21.88, r2 182.57.
-    {"ChillRHConst", TWaterCalc::ChillRHConst, &F::ChillRHConstPpSzFrComboBox, &F::ChillRHConstPpSzToComboBox,
-     &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox, &F::ChillRHConstRHComboBox, "30", "7", "80", 0, 3,
+    {"ChillRHConst", TWaterCalc::ChillRHConst, "30", "7", "80", 0, 3,
      {{1, 5, 9.64L}, {4, 18, 20.62L}}},
     // k 0.040, surface 40 to 46 °C (slots 1 to 5). 40 °C, DN20: X = 40 x 40 / (8 x 10) = 20,
     // r2 27.57; 46 °C, DN300: X = 40 x 34 / (8 x 16) = 10.625, r2 172.25.
-    {"HotkConst", TWaterCalc::HotkConst, &F::HotkConstPpSzFrComboBox, &F::HotkConstPpSzToComboBox,
-     &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox, &F::HotkConstkComboBox, "30", "80", "0.040", 0, 4,
+    {"HotkConst", TWaterCalc::HotkConst, "30", "80", "0.040", 0, 4,
      {{1, 5, 14.22L}, {5, 18, 10.30L}}},
     // surface 45 °C, k 0.028 to 0.055 (slots 2 to 7). k 0.028, DN20: X = 28 x 35 / (8 x 15) =
     // 8.167, r2 20.06; k 0.055, DN300: X = 16.04, r2 177.29.
-    {"HotTConst", TWaterCalc::HotTConst, &F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox,
-     &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox, &F::HotTConstTsufComboBox, "30", "80", "45", 1, 6,
+    {"HotTConst", TWaterCalc::HotTConst, "30", "80", "45", 1, 6,
      {{2, 5, 6.71L}, {7, 18, 15.34L}}},
 };
 
@@ -103,12 +92,12 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   TypeLocalInputs(dlg, c.tdb, c.top, "8");
   dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
   ASSERT_TRUE(ReadyFlag(c.calc));
-  TVORNForm& f = *VORNForm;
-  Choose(*(f.*c.pipeFrom), 4);  // DN15 .. DN100 (rows 4 to 18)
-  Choose(*(f.*c.pipeTo), 17);
-  Choose(*(f.*c.slotFrom), c.slotFromItem);
-  Choose(*(f.*c.slotTo), c.slotToItem);
-  Type(*(f.*c.fixed), c.fixedText);
+  const TWaterCalcDesc& d = WaterCalcDesc(c.calc);
+  Choose(WaterControl(d.PpSzFr), 4);  // DN15 .. DN100 (rows 4 to 18)
+  Choose(WaterControl(d.PpSzTo), 17);
+  Choose(WaterControl(d.SlotFr), c.slotFromItem);
+  Choose(WaterControl(d.SlotTo), c.slotToItem);
+  Type(WaterControl(FixedList(d)), c.fixedText);
   ASSERT_EQ(WorkRecord.Calc, c.calc);
   SaveScreen(ImageOf(c.calc), std::string("family-") + c.name);
 

@@ -4,100 +4,37 @@ namespace watercalc_test {
 
 namespace {
 
-using F = TVORNForm;
-
-struct TFamilyControls {
-  ui::ComboBox *F::*PpSzFr, *F::*PpSzTo, *F::*SlotFr, *F::*SlotTo, *F::*Fixed;
-  const char* FixedText;
-};
-
-const TFamilyControls* FamilyControls(TWaterCalc C) {
-  static const TFamilyControls chillK{&F::ChillkConstPpSzFrComboBox, &F::ChillkConstPpSzToComboBox,
-                                      &F::ChillkConstRHFrComboBox, &F::ChillkConstRHToComboBox,
-                                      &F::ChillkConstkComboBox, "0.035"};
-  static const TFamilyControls chillRH{&F::ChillRHConstPpSzFrComboBox, &F::ChillRHConstPpSzToComboBox,
-                                       &F::ChillRHConstkFrComboBox, &F::ChillRHConstkToComboBox,
-                                       &F::ChillRHConstRHComboBox, "80"};
-  static const TFamilyControls hotK{&F::HotkConstPpSzFrComboBox, &F::HotkConstPpSzToComboBox,
-                                    &F::HotkConstTsufFrComboBox, &F::HotkConstTsufToComboBox,
-                                    &F::HotkConstkComboBox, "0.040"};
-  static const TFamilyControls hotT{&F::HotTConstPpSzFrComboBox, &F::HotTConstPpSzToComboBox,
-                                    &F::HotTConstkFrComboBox, &F::HotTConstkToComboBox,
-                                    &F::HotTConstTsufComboBox, "45"};
-  switch (C) {
-    case TWaterCalc::ChillkConst: return &chillK;
-    case TWaterCalc::ChillRHConst: return &chillRH;
-    case TWaterCalc::HotkConst: return &hotK;
-    case TWaterCalc::HotTConst: return &hotT;
-    default: return nullptr;
-  }
-}
-
-// The single-curve panels: pipe size, conductivity, thickness and what else each has.
-struct TCurveControls {
-  ui::ComboBox *F::*PpSz, *F::*K;
-  ui::Edit* F::*Th;
-  ui::ComboBox* F::*Second = nullptr;
-  ui::Edit *F::*Len = nullptr, *F::*Flow = nullptr;
-  ui::TrackBar* F::*Hours = nullptr;
-  ui::Edit *F::*Intr = nullptr, *F::*Yr = nullptr;
-};
-
-TCurveControls CurveControls(TWaterCalc C) {
-  switch (C) {
-    case TWaterCalc::ChillTsuf:
-      return {&F::ChillTsufPpSzComboBox, &F::ChillTsufkComboBox, &F::ChillTsufThEdit, &F::ChillTsufRHComboBox};
-    case TWaterCalc::HotTsuf:
-      return {&F::HotTsufPpSzComboBox, &F::HotTsufkComboBox, &F::HotTsufThEdit, &F::HotTsufTsufComboBox};
-    case TWaterCalc::ChillTln:
-      return {&F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox, &F::ChillTlnThEdit, nullptr, &F::ChillTlnLenEdit,
-              &F::ChillTlnFlowEdit};
-    case TWaterCalc::HotTln:
-      return {&F::HotTlnPpSzComboBox, &F::HotTlnkComboBox, &F::HotTlnThEdit, nullptr, &F::HotTlnLenEdit,
-              &F::HotTlnFlowEdit};
-    case TWaterCalc::ChillTtime:
-      return {&F::ChillTtimePpSzComboBox, &F::ChillTtimekComboBox, &F::ChillTtimeThEdit, nullptr, nullptr, nullptr,
-              &F::ChillTtimehrTrackBar};
-    case TWaterCalc::HotTtime:
-      return {&F::HotTtimePpSzComboBox, &F::HotTtimekComboBox, &F::HotTtimeThEdit, nullptr, nullptr, nullptr,
-              &F::HotTtimehrTrackBar};
-    case TWaterCalc::ChillEInsTh:
-      return {&F::ChillEInsThPpSzComboBox, &F::ChillEInsThkComboBox, &F::ChillEInsThThEdit};
-    case TWaterCalc::ChillECsInsTh:
-      return {&F::ChillECsInsThPpSzComboBox, &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit};
-    case TWaterCalc::HotElos: return {&F::HotElosPpSzComboBox, &F::HotEloskComboBox, &F::HotElosThEdit};
-    case TWaterCalc::HotElosCst: return {&F::HotElosCstPpSzComboBox, &F::HotElosCstkComboBox, &F::HotElosCstThEdit};
-    case TWaterCalc::ChillOvallCst:
-      return {&F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkComboBox, &F::ChillOvallCstThEdit, nullptr, nullptr,
-              nullptr, nullptr, &F::ChillOvallCstIntrEdit, &F::ChillOvallCstYrEdit};
-    default:
-      return {&F::HotOvallCstPpSzComboBox, &F::HotOvallCstkComboBox, &F::HotOvallCstThEdit, nullptr, nullptr,
-              nullptr, nullptr, &F::HotOvallCstIntrEdit, &F::HotOvallCstYrEdit};
+// The value typed into a family's fixed list: a conductivity, an RH or a surface temperature.
+const char* FixedText(TWaterCalc C) {
+  switch (FixedVar(WaterCalcDesc(C))) {
+    case TFamilyVar::K: return IsChill(C) ? "0.035" : "0.040";
+    case TFamilyVar::RH: return "80";
+    default: return "45";
   }
 }
 
 }  // namespace
 
 void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, int SlotTo) {
-  const TFamilyControls& c = *FamilyControls(C);
-  TVORNForm& f = *VORNForm;
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  ui::ComboBox &pipeFr = WaterControl(d.PpSzFr), &pipeTo = WaterControl(d.PpSzTo);
+  ui::ComboBox &slotFr = WaterControl(d.SlotFr), &slotTo = WaterControl(d.SlotTo);
   // To before From where the range moves down, so that each choice is a valid range.
-  Choose(*(f.*c.PpSzTo), (f.*c.PpSzTo)->ItemCount() - 1);
-  Choose(*(f.*c.PpSzFr), PipeFrom);
-  Choose(*(f.*c.PpSzTo), PipeTo);
-  Choose(*(f.*c.SlotTo), 0);
-  Choose(*(f.*c.SlotFr), 0);
-  Choose(*(f.*c.SlotTo), SlotTo);
-  Choose(*(f.*c.SlotFr), SlotFrom);
+  Choose(pipeTo, pipeTo.ItemCount() - 1);
+  Choose(pipeFr, PipeFrom);
+  Choose(pipeTo, PipeTo);
+  Choose(slotTo, 0);
+  Choose(slotFr, 0);
+  Choose(slotTo, SlotTo);
+  Choose(slotFr, SlotFrom);
 }
 
 void SetXMax(TWaterCalc C, const std::string& Value) {
-  const TCurveControls c = CurveControls(C);
-  TVORNForm& f = *VORNForm;
-  if (c.Hours)
-    (f.*c.Hours)->SetPosition(std::stoi(Value));
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  if (d.Hours)
+    WaterControl(d.Hours).SetPosition(std::stoi(Value));
   else
-    Type(*(f.*(c.Len ? c.Len : c.Th)), Value);
+    Type(WaterControl(d.Len ? d.Len : d.Th), Value);
 }
 
 TDriveInputs UsualInputs(TWaterCalc C) {
@@ -105,8 +42,7 @@ TDriveInputs UsualInputs(TWaterCalc C) {
   in.Tdb = IsChill(C) ? "30" : "20";
   in.Top = IsChill(C) ? "7" : "80";
   in.Second = IsChill(C) ? "70" : "45";
-  const TCurveControls c = CurveControls(C);
-  in.Thickness = c.Intr ? "100" : "50";
+  in.Thickness = WaterCalcDesc(C).Intr ? "100" : "50";
   return in;
 }
 
@@ -121,27 +57,26 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   // A click on the button that is down would raise it.
   if (!dlg.CalcSpdBtns[ButtonIndexOf(C)]->Down()) dlg.CalcSpdBtns[ButtonIndexOf(C)]->Click();
   ASSERT_TRUE(ReadyFlag(C));
-  TVORNForm& f = *VORNForm;
-  if (const TFamilyControls* fc = FamilyControls(C)) {
-    Type(*(f.*fc->Fixed), fc->FixedText);
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  if (d.Kind == TWaterKind::Family) {
+    Type(WaterControl(FixedList(d)), FixedText(C));
     ChooseFamilyRanges(C, 4, 17, 2, 5);  // rows 5..18, slots 3..6
     ASSERT_EQ(WorkRecord.Calc, C);
     return;
   }
-  const TCurveControls c = CurveControls(C);
-  Choose(*(f.*c.PpSz), In.PipeItem);
-  Choose(*(f.*c.K), In.KItem);
-  if (c.Second) Type(*(f.*c.Second), In.Second);
-  if (c.Len) {
-    Type(*(f.*c.Flow), In.Flow);
-    Type(*(f.*c.Len), In.Length);
+  Choose(WaterControl(d.PpSz), In.PipeItem);
+  Choose(WaterControl(d.K), In.KItem);
+  if (d.Second) Type(WaterControl(d.Second), In.Second);
+  if (d.Len) {
+    Type(WaterControl(d.Flow), In.Flow);
+    Type(WaterControl(d.Len), In.Length);
   }
-  if (c.Intr) {
-    Type(*(f.*c.Intr), In.Interest);
-    Type(*(f.*c.Yr), In.Years);
+  if (d.Intr) {
+    Type(WaterControl(d.Intr), In.Interest);
+    Type(WaterControl(d.Yr), In.Years);
   }
-  if (c.Hours) (f.*c.Hours)->SetPosition(In.Hours);
-  Type(*(f.*c.Th), In.Thickness);
+  if (d.Hours) WaterControl(d.Hours).SetPosition(In.Hours);
+  Type(WaterControl(d.Th), In.Thickness);
   ASSERT_EQ(WorkRecord.Calc, C);
 }
 

@@ -1,8 +1,12 @@
 // The screen frame: graph area and plot frames, the first opening, the companion dialogs, the
-// 41-point scale, the read-out distance and the lists that keep their table rows.
+// descriptions of the panels, the 41-point scale, the read-out distance and the lists that keep
+// their table rows.
 #include <QImage>
 
+#include <algorithm>
+
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_inputs.h"
 #include "water_support.h"
 
 using namespace water_test;
@@ -146,6 +150,35 @@ TEST_F(WaterScreens, CompanionDialogsAsDesigned) {
     EXPECT_EQ(d->TdbEdit->Text(), "12-3.5");
     Type(*d->haEdit, "1,5");
     EXPECT_EQ(d->haEdit->Text(), "1,5") << "the coefficient edit has no filter";
+  }
+}
+
+// Each description names the inputs of its own panel, and all of them: every edit, list and
+// bar on the panel is one of its inputs, under the name the settings file keeps it by.
+TEST_F(WaterScreens, DescriptionsNameEveryInputOfTheirPanel) {
+  for (const TWaterCalcDesc& d : WaterCalcDescs()) {
+    SCOPED_TRACE(d.Prefix);
+    const ui::Panel* panel =
+        (d.Side == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels())[ButtonIndexOf(d.Id)];
+    EXPECT_EQ(panel->Name(), std::string(d.Prefix) + "Panel");
+    std::vector<const ui::Control*> described;
+    for (int i = 0; i < WaterInputCount; ++i) {
+      const ui::Control* c = WaterInputControl(d.Id, TWaterInput(i));
+      const std::string& name = WaterInputName(d.Id, TWaterInput(i));
+      EXPECT_EQ(c != nullptr, !name.empty()) << "input " << i;
+      if (!c) continue;
+      EXPECT_EQ(c->Name(), name);
+      EXPECT_EQ(c->Parent(), panel) << name;
+      described.push_back(c);
+    }
+    std::size_t inputs = 0;
+    for (const ui::Control* c : VORNForm->Controls())
+      if (c->Parent() == panel && (dynamic_cast<const ui::Edit*>(c) || dynamic_cast<const ui::ComboBox*>(c) ||
+                                   dynamic_cast<const ui::TrackBar*>(c))) {
+        ++inputs;
+        EXPECT_NE(std::find(described.begin(), described.end(), c), described.end()) << c->Name();
+      }
+    EXPECT_EQ(inputs, described.size());
   }
 }
 

@@ -1,9 +1,9 @@
 # Time from process start to the first painted splash, and the memory the program takes by
 # then. startup_probe starts the program as its body does and reports the first paint;
 # startup_bench runs it as a fresh process each time.
-if(TARGET vorn_mainwin)
+if(TARGET vorn_app)
   add_executable(startup_probe ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
-  target_link_libraries(startup_probe PRIVATE vorn_mainwin)
+  target_link_libraries(startup_probe PRIVATE vorn_app)
   add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
   target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
   add_dependencies(startup_bench startup_probe)

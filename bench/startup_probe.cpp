@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/program_forms.h"
 #include "mainwin/forms.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"

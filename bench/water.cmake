@@ -1,9 +1,9 @@
 # One keystroke's full path on the chilled-water and hot-water screens (change handler,
 # calculation, redraw of the screen image) for each calculation built, on a 1920 x 1080
 # offscreen screen. Aim: under 8 ms each.
-if(TARGET vorn_mainwin)
+if(TARGET vorn_app)
   add_executable(water_bench ${CMAKE_CURRENT_LIST_DIR}/water_bench.cpp)
-  target_link_libraries(water_bench PRIVATE vorn_mainwin benchmark::benchmark)
+  target_link_libraries(water_bench PRIVATE vorn_app benchmark::benchmark)
   target_compile_definitions(water_bench PRIVATE
     VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
     VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf")

@@ -1,7 +1,9 @@
 # vorn_add_test(NAME <target> SOURCES ... LIBS ... [GUI [SCREEN <W>x<H>]])
-# Builds a GoogleTest executable and registers its cases with CTest. GUI tests link the
-# shared test support (tests/support; with vorn_mainwin in LIBS also vorn_test_program, the
-# program's forms set up and undone for each test) and run under Qt's offscreen platform on a
+# Builds a GoogleTest executable and registers its cases with CTest. LIBS names the highest
+# libraries the test uses (each brings those below it, so that none stands twice on the link
+# line); a test of the program's forms names vorn_test_program, the forms set up and undone for
+# each test as the program's body makes them. GUI tests link the shared test support
+# (tests/support) and run under Qt's offscreen platform on a
 # fixed screen at 96 dpi (1024 x 768 unless SCREEN names another), with the project's
 # fontconfig file, print jobs going to PDF and no printer of the machine in sight.
 set(VORN_TEST_RUNTIME ${CMAKE_BINARY_DIR}/test-runtime)
@@ -25,13 +27,10 @@ function(vorn_add_test)
   if(T_GUI)
     add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/gui_main.cpp)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vorn_test_support)
-    # A test of the program's forms gets their per-test set-up as well.
-    if("vorn_mainwin" IN_LIST T_LIBS AND TARGET vorn_test_program)
-      target_link_libraries(${T_NAME} PRIVATE vorn_test_program)
-    endif()
   else()
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    # The test main brings the test library after it.
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   endif()
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   set(env "VORN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output/${T_NAME}"

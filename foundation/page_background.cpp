@@ -101,6 +101,13 @@ void PrintGraphPageBackground() {
     PrnPicture(*Logo, W - 25.0L, H - 110.0L, W - 10.0L, H - 10.0L);
 }
 
+void PrintPortraitBackground() {
+  PrintPageWatermark();
+  // The corner logo, 100 x 15 mm, its right edge 15 mm inside the page.
+  if (const ui::Picture* Logo = MainWindowLogo(TLogo::Preview))
+    PrnPicture(*Logo, PrintPageWidth - 115.0L, 10.0L, PrintPageWidth - 15.0L, 25.0L);
+}
+
 void GetPrnGraphArea(std::uint16_t Layout, long double& Left, long double& Top, long double& Right,
                      long double& Bottom) {
   const long double W = PrintPageWidth, H = PrintPageHeight;

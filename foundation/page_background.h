@@ -1,6 +1,7 @@
 // The common page design of every graph (white page, framed area with a silver drop shadow,
 // the brand's small logo in a brick pattern, its large logo in a corner) on the screen graph,
-// the preview page and the printed landscape graph page; the graph-layout helpers.
+// the preview page and the printed landscape graph page; the background of the printed
+// portrait pages; the graph-layout helpers.
 #pragma once
 #include <array>
 
@@ -18,6 +19,10 @@ void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom = PreviewPa
 // The printed graph page over the logical page (PrintPageWidth x PrintPageHeight, mm), inside
 // a running print job. Leaves the pen black, solid, 0.4 mm and the brush clear.
 void PrintGraphPageBackground();
+// The background of every printed portrait page (result tables, duct and tank sheets): the
+// watermark and the corner logo. Called inside an open print job after SetPagePortrait;
+// leaves the pen black, solid, 0.4 mm and the brush white, clear.
+void PrintPortraitBackground();
 // The watermark of every printed page: the logo tile in a brick pattern over the logical page,
 // whole tiles only. Leaves the pen black, solid, 0.4 mm and the brush white, clear.
 void PrintPageWatermark();

@@ -1,12 +1,13 @@
 #pragma once
-// The ten forms of the program, created once at start in this order and kept until the end.
+// The forms of the main window and its dialogs, created once at start by the program's body
+// (with the preview window of the result pages, the seventh) and kept until the end; each
+// pointer goes back to null when its form is destroyed.
 class TVORNForm;
 class TParamDlg;
 class TChillLocalDlg;
 class TkCalcDlg;
 class TInsCostDlg;
 class THotLocalDlg;
-class TPreviewDlg;
 class TInsuSzDlg;
 class TRValueDlg;
 class TVORNWaitDlg;
@@ -17,11 +18,6 @@ extern TChillLocalDlg* ChillLocalDlg;
 extern TkCalcDlg* kCalcDlg;
 extern TInsCostDlg* InsCostDlg;
 extern THotLocalDlg* HotLocalDlg;
-extern TPreviewDlg* PreviewDlg;
 extern TInsuSzDlg* InsuSzDlg;
 extern TRValueDlg* RValueDlg;
 extern TVORNWaitDlg* VORNWaitDlg;
-
-// The program body's creation of the ten forms; each form's creation handler runs inside
-// its creation, so a handler sees only the forms before it.
-void CreateProgramForms();

@@ -3,19 +3,21 @@
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/report_hooks.h"
 #include "mainwin/vorn_form.h"
-#include "reports/graph_pages.h"
-#include "reports/preview_dlg.h"
+#include "platform/forms.h"
 
 namespace {
 
 void ShowPreview(bool& Flag) {
-  if (!PreviewDlg) return;
+  ui::Form* preview = ReportHooks().TablePreview ? ReportHooks().TablePreview() : nullptr;
+  if (!preview) return;
   Flag = true;
-  PreviewDlg->ShowModal();
+  preview->ShowModal();
 }
 
 void PrintGraphPage(ui::PrintDialog& Dialog, void (*Page)()) {
+  if (!Page) return;
   RunPrintJob(Dialog, "VORN2000-GRAPH", TPageOrientation::Landscape, Page);
 }
 
@@ -33,15 +35,15 @@ void TVORNForm::RValueTblBitBtnClick(ui::Control* Sender) {
 
 void TVORNForm::ChillPrintBitBtnClick(ui::Control* Sender) {
   (void)Sender;
-  PrintGraphPage(*PrintDialog, PrintChillGraph);
+  PrintGraphPage(*PrintDialog, ReportHooks().PrintChillGraph);
 }
 
 void TVORNForm::HotPrintBitBtnClick(ui::Control* Sender) {
   (void)Sender;
-  PrintGraphPage(*PrintDialog, PrintHotGraph);
+  PrintGraphPage(*PrintDialog, ReportHooks().PrintHotGraph);
 }
 
 void TVORNForm::RValuePrtGrhBitBtnClick(ui::Control* Sender) {
   (void)Sender;
-  PrintGraphPage(*PrintDialog, PrintRValueGraph);
+  PrintGraphPage(*PrintDialog, ReportHooks().PrintRValueGraph);
 }

@@ -11,6 +11,8 @@
 #include "platform/picture.h"
 #include "reports/table_pages.h"
 
+TPreviewDlg* PreviewDlg = nullptr;
+
 namespace {
 constexpr int StandardPageWidth = 600, StandardPageHeight = 850;  // the fixed scroll ranges
 

@@ -3,6 +3,7 @@
 // Print button that prints the same page on a portrait job and a Close button. Created
 // seventh; sizes itself to the display. The page is drawn once per opening.
 #include "platform/forms.h"
+#include "reports/forms.h"
 
 class TPreviewDlg : public ui::Form {
  public:

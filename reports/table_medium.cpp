@@ -10,7 +10,6 @@
 #include "foundation/vorn_var.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
-#include "reports/portrait_background.h"
 
 const TFrameGeometry ScreenFrame{.LeftX = 45, .RightX = 340, .TitleY = 105, .Step = 21,
                                  .TitleFont = 18, .TitleSize = TableFontSize + 1,

@@ -16,7 +16,6 @@
 #include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_graph.h"
-#include "reports/portrait_background.h"
 
 using namespace screen_inputs;
 

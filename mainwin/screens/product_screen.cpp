@@ -3,10 +3,10 @@
 #include "foundation/prn_draw.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/report_hooks.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/screens/reading_screen.h"
 #include "mainwin/vorn_form.h"
-#include "reports/product_pages.h"
 
 void TProductScreen::CreateProductScreen(TVORNForm& Form) {
   const TReadingPage page = CreateReadingPage(*Form.PRODPanel, *Form.PRODTabControl, "PROD", ProductPageHeight);
@@ -36,17 +36,23 @@ void TProductScreen::CreateProductScreen(TVORNForm& Form) {
   };
 }
 
+namespace {
+void ShowPage() {
+  if (ReportHooks().ShowProductPage) ReportHooks().ShowProductPage();
+}
+}  // namespace
+
 void TProductScreen::PRODTabControlChange(ui::Control* Sender) {
   (void)Sender;
-  ShowProductPage();
+  ShowPage();
 }
 
 void TProductScreen::PRODPrintBitBtnClick(ui::Control* Sender) {
   (void)Sender;
-  if (!VORNForm) return;
+  const auto print = ReportHooks().PrintProductPage;
+  if (!VORNForm || !print) return;
   const int Tab = VORNForm->PRODTabControl->TabIndex();
-  RunPrintJob(*VORNForm->PrintDialog, "VORN2000-Product", TPageOrientation::Portrait,
-              [Tab] { PrintProductPage(Tab); });
+  RunPrintJob(*VORNForm->PrintDialog, "VORN2000-Product", TPageOrientation::Portrait, [Tab, print] { print(Tab); });
 }
 
 void TProductScreen::PRODImageMouseDown(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
@@ -77,5 +83,5 @@ void PlaceProductPrintButton() {
 void OpenProductScreen() {
   if (!VORNForm) return;
   BeginScreenOpen();
-  ShowProductPage();
+  ShowPage();
 }

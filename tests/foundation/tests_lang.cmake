@@ -12,9 +12,9 @@ vorn_add_test(NAME foundation_lang_tests
 
 # The same loader on the program's real forms, once the main window's library is part of the
 # build.
-if(TARGET vorn_mainwin)
+if(TARGET vorn_test_program)
   vorn_add_test(NAME foundation_lang_forms_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/lang_forms_tests.cpp
-    LIBS vorn_mainwin vorn_test_program
+    LIBS vorn_test_program
     GUI)
 endif()

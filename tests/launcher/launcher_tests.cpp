@@ -444,4 +444,14 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
 }
 
+// The program folder is copied to the disc whole: nothing of the build may stand in it.
+TEST(DiscFolder, ProgramFolderHoldsNoBuildFiles) {
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
+  for (const auto& e : fs::recursive_directory_iterator(app)) {
+    const std::string name = e.path().filename().string(), ext = e.path().extension().string();
+    EXPECT_FALSE(name == "CMakeFiles" || ext == ".a" || ext == ".o" || ext == ".cmake")
+        << fs::relative(e.path(), app).string();
+  }
+}
+
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
+#include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/storage_screen.h"
-#include "reports/portrait_background.h"
 #include "screens_support.h"
 
 using namespace screens_test;

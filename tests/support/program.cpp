@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/program_forms.h"
 #include "mainwin/forms.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"

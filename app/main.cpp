@@ -1,5 +1,5 @@
 // VORN2001: the insulation calculator.
-#include "mainwin/forms.h"
+#include "app/program_forms.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "reports/graph_pages.h"
 

@@ -9,6 +9,7 @@
 #include "bench/screen_bench_start.h"
 #include "foundation/prn_draw.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/product_screen.h"
 #include "reports/product_pages.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/conversion_screen.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 

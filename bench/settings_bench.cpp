@@ -11,6 +11,8 @@
 
 #include "bench/screen_bench_start.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/settings_file.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/water_frame.h"
 

@@ -16,6 +16,7 @@
 #include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 #include "bench/screen_bench_start.h"

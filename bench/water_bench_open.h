@@ -4,6 +4,7 @@
 // calculation's button pressed.
 #include <string>
 
+#include "mainwin/main_menu.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_graph.h"

@@ -3,7 +3,7 @@
 #include "foundation/engine/shared_text.h"
 #include "platform/application.h"
 #include "platform/picture.h"
-#include "platform/textfile.h"
+#include "platform/process.h"
 
 std::string LauncherDir;
 bool LauncherDragging = false;

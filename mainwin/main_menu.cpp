@@ -8,6 +8,11 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/conversion_screen.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
@@ -22,7 +27,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
-#include "platform/textfile.h"
+#include "platform/process.h"
 
 const char* const NoCalculatorMessage =
     "No desktop calculator was found on this computer.\n"
@@ -243,16 +248,6 @@ void TVORNForm::CalcBitBtnClick(ui::Control* Sender) {
   char command[128];
   StrToCharBuf("Calc.exe", command);
   if (!ui::StartProgram(command)) ui::ShowMessage(NoCalculatorMessage);
-}
-
-void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
-  (void)Sender;
-  const std::uint8_t old = UnitSystem;
-  UnitSystem = std::uint8_t(old >= 3 ? 1 : old + 1);
-  ApplyUnitSystem(old);
-  RefreshChillScreen();
-  RefreshHotScreen();
-  RefreshRValueScreen();
 }
 
 void TVORNForm::NumKeyPress(ui::Control* Sender, char32_t& Key) {

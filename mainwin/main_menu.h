@@ -1,7 +1,8 @@
 #pragma once
 // The picture menu's routines that reach the window through VORNForm: the hit test of the
-// button column, the description of each item, the screen openers and the shared numeric
-// key filter.
+// button column, the description of each item, the return to the menu and the hide routines,
+// what every screen opener does first and the shared numeric key filter. Each screen's opener
+// is declared with its screen.
 #include <cstdint>
 #include <string>
 
@@ -25,16 +26,12 @@ void FilterNumKey(char32_t& Key);
 // What every screen opener does first: the menu hidden, the arrow cursor, the main bar shown.
 void BeginScreenOpen();
 
-// The openers of the menu's items 0 and 3 to 8 (the water screens open in water_frame.h).
-void OpenProductScreen();
-void OpenDuctScreen();
-void OpenStorageScreen();
-void OpenOprtScreen();
-void OpenRValueScreen();
-void OpenAppendixScreen();
-void OpenConversionScreen();
-
-// Hides the R-value screen's two input panels.
+// Hides the splash items and every screen and shows the menu pictures.
+void ReturnToMainMenu();
+void HideMainMenu();
+// Hides the input panels of the chilled-water, hot-water and R-value screens.
+void HideChillSubPanels();
+void HideHotSubPanels();
 void HideRValueSubPanels();
 
 // The text the calculator button shows when no desktop calculator can be started.

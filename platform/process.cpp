@@ -1,5 +1,7 @@
 // Starting other programs, never through a shell: by a command line split into arguments as
 // the program writes it, or by one program file path taken as it stands.
+#include "platform/process.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>

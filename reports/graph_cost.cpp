@@ -14,6 +14,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_panel.h"
 #include "reports/graph_curve.h"
 #include "reports/graph_page_list.h"
 

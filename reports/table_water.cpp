@@ -18,6 +18,7 @@
 #include "mainwin/water/water_family.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_panel.h"
 #include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
 #include "reports/table_pages.h"

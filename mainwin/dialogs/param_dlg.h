@@ -149,3 +149,5 @@ void CheckPipeSizeGrid();
 // list without a choice keeps its variable), and back, with HaPanel's height.
 void ReadFactorChoices();
 void ShowFactorChoices();
+// The typed surface-coefficient edits or the computed-method notes, by CoefMethod.
+void ShowCoefMethodInputs();

@@ -36,6 +36,8 @@ class TAppendixScreen {
 // The appendix scroll box's vertical range as designed; a page sets its own after drawing.
 inline constexpr int AppendixDesignRange = 2300;
 
+// The opener of the appendix screen (menu item 7).
+void OpenAppendixScreen();
 // The appendix panel shown at the top of the chosen tab's page, the calculator's unit labels
 // and answers brought up to date, and the page drawn.
 void ShowAppendixPanel();

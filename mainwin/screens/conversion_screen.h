@@ -28,6 +28,8 @@ inline constexpr int ConversionDesignRange = 1700;
 inline constexpr int LengthTablePage = 11;
 inline constexpr int TemperatureTablePage = 14;
 
+// The opener of the conversion screen (menu item 8).
+void OpenConversionScreen();
 // The conversion panel shown at the top of the chosen tab's page, and the page drawn.
 void ShowConversionPanel();
 // Conversion page Tab (0 to 17) on CONVImage; the scroll range ends 20 pixels below the page.

@@ -41,6 +41,9 @@ class TDuctScreens {
   ui::BitBtn *OprtRetBitBtn, *OprtPrintBitBtn;
 };
 
+// The openers of the duct and operating-tank screens (menu items 3 and 5).
+void OpenDuctScreen();
+void OpenOprtScreen();
 // Show the panel over the menu background, then prepare and calculate.
 void ShowDuctPanel();
 void ShowOprtPanel();

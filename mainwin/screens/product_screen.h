@@ -10,6 +10,8 @@ inline constexpr int PrintButtonSize = 34;  // room for the 28-pixel printer pic
 
 // The print button beside the page's logo, for the page image's width now.
 void PlaceProductPrintButton();
+// Opens the product screen (menu item 0) on the page of its tab.
+void OpenProductScreen();
 
 class TProductScreen {
  public:

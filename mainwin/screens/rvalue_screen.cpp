@@ -15,7 +15,6 @@
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/rvalue_dlg.h"
-#include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_graph.h"

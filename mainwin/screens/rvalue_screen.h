@@ -35,6 +35,8 @@ class TRValueScreen {
   ui::ComboBox *RValueRValueFrCbBox, *RValueRValueToCbBox;  // R values, RValueTable
 };
 
+// The opener of the R-value screen (menu item 6).
+void OpenRValueScreen();
 // kValueTmeanLbl := k at the mean temperature of TmeanEdit, 4 decimals. A k of 0 or below
 // (a mean temperature outside the insulation's range) shows as it is and is refused by
 // RValueInputValid.

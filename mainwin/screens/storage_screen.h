@@ -37,6 +37,8 @@ class TStorageScreen {
   ui::BitBtn *StorRetBitBtn, *StoragePrintBitBtn;
 };
 
+// The opener of the storage-tank screen (menu item 4).
+void OpenStorageScreen();
 // Selects the first shape when none is chosen, shows the panel, prepares and calculates.
 void ShowStoragePanel();
 // Unit labels, the shape panel of the chosen shape, the conductivity list of the chilled or

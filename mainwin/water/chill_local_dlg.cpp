@@ -1,6 +1,6 @@
 #include "mainwin/water/chill_local_dlg.h"
 
-#include "mainwin/start_routines.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/water/water_frame.h"
 
 TChillLocalDlg::TChillLocalDlg() : TWaterLocalDlg("ChillLocalDlg", TWaterSide::Chill) {

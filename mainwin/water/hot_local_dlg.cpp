@@ -1,6 +1,6 @@
 #include "mainwin/water/hot_local_dlg.h"
 
-#include "mainwin/start_routines.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/water/water_frame.h"
 
 THotLocalDlg::THotLocalDlg() : TWaterLocalDlg("HotLocalDlg", TWaterSide::Hot) {

@@ -1,11 +1,21 @@
 #pragma once
-// The water-temperature, heat-flow and overall-cost calculations of both water screens, and
-// the small pieces their panels and curves share.
+// The sixteen calculations of both water screens in one table, and the water-temperature,
+// heat-flow and overall-cost calculations.
+#include <array>
 #include <functional>
 #include <string>
 
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_inputs.h"
+
+// The calculations' rows, in button order (water_calcs.cpp). Every calculation has all three
+// (checked when the table is compiled).
+struct TWaterCalcEntry {
+  void (*Init)();
+  void (TVORNForm::*Change)(ui::Control*);
+  void (*ReadOut)(TReadOut&);
+};
+const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries();
 
 // Water temperature along a flowing line and in a standing line (water_tline.cpp).
 void InitChillTlnPanel();
@@ -45,73 +55,3 @@ void CalcChillOvallCst();
 void CalcHotOvallCst();
 void ReadOutChillOvallCst(TReadOut& RO);
 void ReadOutHotOvallCst(TReadOut& RO);
-
-// ---------------------------------------------------------------------------------------------
-// Shared by the calculation files of both screens (water_panel.cpp).
-
-namespace water_panel {
-
-ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
-// An auto-sized label placed by its top-left corner only.
-ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y);
-// A unit label: 13-pixel text in the window-text colour.
-ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
-// A pick-only list (pipe sizes) or one that takes typing (conductivity ...), blue 14-pixel
-// text; H pixels high (the family and surface-temperature panels' lists are 22).
-ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
-                      const ui::TNotifyEvent& OnChange, int H = 24);
-// A number edit with the numeric key filter, blue 14-pixel text.
-ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
-                        const ui::TNotifyEvent& OnChange, int H = 24);
-// A vertical divider that draws only its right edge.
-void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
-
-// The change handler of calculation C (its row of WaterCalcEntries) on the form F.
-ui::TNotifyEvent ChangeHandler(TVORNForm& F, TWaterCalc C);
-
-// The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
-// the thickness range, each with its label, into the form members that D names.
-void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel* P);
-
-// Fills the pipe-size and conductivity inputs of D's panel for the current unit system: the
-// pipe-size caption with its unit, the pipe list, the side's conductivity list, and the
-// conductivity and thickness units.
-void FillSizeKThicknessInputs(const TWaterCalcDesc& D);
-
-// Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.
-long double PipeOD(int Row);
-long double PipeID(int Row);
-
-// The text of a control of the parameters dialog (an edit or a list), empty when the dialog
-// or the control is not there.
-std::string ParamText(const std::string& Control);
-// The chiller factor: kW per ton of refrigeration times 0.284.
-long double ChillerFactor();
-// The currency of the economic inputs.
-std::string CurrencyText();
-// The cost unit of the read-outs and axes: currency + "/" + length unit + "per year" text.
-std::string CostUnitText();
-
-// The surface coefficient refined once: first taken at a surface at Top, then at the surface
-// temperature that gives. False when the engine cannot give one.
-bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
-                        long double Top, long double& h);
-
-// The energy y axis from 0 to Top (widened by the axis scale, so that 0 .. 0 still scales),
-// the x axis exactly 0 .. Xmax. False for an x range that is not positive or a scale that
-// cannot be made.
-bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveScale& S);
-
-// The heat flow per length into the line through the insulation of outer radius R2 (the
-// chiller power for chilled water, F the chiller factor; the heat loss, positive, for hot
-// water), in the heat-flow-per-length unit of the unit system. InvalidResult where the engine
-// cannot give it.
-long double LineHeatFlow(bool Chill, long double ha, long double OD, long double R1, long double R2,
-                         long double Tdb, long double k, long double Top, long double F);
-// The yearly cost of a heat flow per length Q: currency per foot (inch-pound) or per metre.
-long double YearlyEnergyCost(long double Q, long double Price, long double Hours);
-
-// x ticks of the thickness axes: 1 decimal in inch-pound, none otherwise.
-int ThicknessDecimals();
-
-}  // namespace water_panel

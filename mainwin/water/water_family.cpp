@@ -14,6 +14,7 @@
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_local_dlg.h"
+#include "mainwin/water/water_panel.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/screens/rvalue_screen.h"
-#include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 

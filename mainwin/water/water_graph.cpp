@@ -15,6 +15,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_panel.h"
 
 bool& ReadyFlag(TWaterCalc C) {
   static bool* const flags[WaterCalcCount] = {

@@ -214,14 +214,3 @@ void BeginScreenPicture(ui::Image& Img);
 // The 41-point read-out: the plotted points (L + XPix[i], B - YPix[i]) of the mode-2 frame.
 void MeasureCurve41(TReadOut& RO, const TCurve41Pix& XPix, const TCurve41Pix& YPix,
                     const std::function<std::string(int)>& Label);
-
-// ---------------------------------------------------------------------------------------------
-// The calculations' rows, in button order (water_calcs.cpp).
-
-// Every calculation has all three (checked when the table is compiled).
-struct TWaterCalcEntry {
-  void (*Init)();
-  void (TVORNForm::*Change)(ui::Control*);
-  void (*ReadOut)(TReadOut&);
-};
-const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries();

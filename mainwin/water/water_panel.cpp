@@ -1,5 +1,7 @@
 // Panel controls, pipe diameters, parameters-dialog inputs and the engine steps that the
 // water-temperature, heat-flow and overall-cost calculations share.
+#include "mainwin/water/water_panel.h"
+
 #include <cmath>
 
 #include "foundation/engine/engine.h"

@@ -9,6 +9,7 @@
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_panel.h"
 
 namespace {
 

@@ -28,7 +28,12 @@
 
 #include "foundation/lang_texts.h"
 #include "foundation/prn_draw.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/storage_screen.h"
+#include "mainwin/unit_switch.h"
 #include "reports/product_pages.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"

@@ -19,6 +19,8 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/settings_file.h"
 #include "reports/preview_dlg.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"

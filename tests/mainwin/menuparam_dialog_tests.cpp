@@ -16,7 +16,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
-#include "mainwin/settings_params.h"
+#include "mainwin/settings_file.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"

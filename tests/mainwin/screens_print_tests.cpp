@@ -5,6 +5,7 @@
 
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "screens_support.h"

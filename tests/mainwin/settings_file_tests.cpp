@@ -12,6 +12,7 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
+#include "mainwin/settings_file.h"
 #include "settings_support.h"
 #include "tests/support/input.h"
 

@@ -1,6 +1,7 @@
 // The settings file the program folder ships with: the first start shows the inputs' default
 // values in the units they are given in (SI), while a file without the unit key still means
 // inch-pound.
+#include "mainwin/main_menu.h"
 #include "settings_support.h"
 #include "tests/support/env.h"
 

@@ -20,6 +20,8 @@
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/forms.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"

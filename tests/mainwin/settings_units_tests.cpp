@@ -7,11 +7,14 @@
 #include "foundation/engine/psychrometrics.h"
 #include "foundation/engine/tanks_economics.h"
 #include "foundation/engine/unit_convert.h"
+#include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "foundation/img_draw.h"
 #include "mainwin/main_menu.h"
 #include "foundation/page_background.h"
+#include "mainwin/settings_file.h"
+#include "mainwin/start_routines.h"
 #include "settings_support.h"
 
 namespace settings_test {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "foundation/engine/engine.h"
+#include "mainwin/main_menu.h"
 #include "mainwin/water/water_graph.h"
 #include "tests/mainwin/water_drive.h"
 #include "water_support.h"

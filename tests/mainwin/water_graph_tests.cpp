@@ -8,6 +8,7 @@
 
 #include "foundation/engine/numtext.h"
 
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/water/water_graph.h"
 #include "platform/test_hooks.h"

@@ -3,6 +3,7 @@
 // against values worked out by hand, the economic thickness on ties, below the first decimal
 // and beyond the typed maximum, no mark for an empty slot, and an energy price that cannot be
 // computed.
+#include "mainwin/water/water_panel.h"
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;

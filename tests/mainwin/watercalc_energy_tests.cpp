@@ -1,6 +1,7 @@
 // The heat gain or loss and its yearly cost against the thickness, driven as a user drives
 // them: the values against ones worked out by hand, the picture's markers, the read-out, a
 // price of 0 and a gas price that cannot be computed.
+#include "mainwin/water/water_panel.h"
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/inifile.h"
+#include "platform/process.h"
 #include "platform/qt/gfx_files.h"
 #include "platform/textfile.h"
 #include "tests/platform/graphics_support.h"

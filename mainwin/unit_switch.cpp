@@ -1,0 +1,137 @@
+// The unit-system switch: the unit button and the routine that brings every form to the
+// current unit system.
+#include "mainwin/unit_switch.h"
+
+#include "foundation/engine/unit_convert.h"
+#include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/kcalc_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/forms.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screens/storage_screen.h"
+#include "mainwin/vorn_form.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_frame.h"
+#include "platform/application.h"
+
+namespace {
+
+template <class C>
+C* MainControl(const char* name) {
+  return VORNForm ? dynamic_cast<C*>(VORNForm->FindControl(name)) : nullptr;
+}
+
+template <class C>
+C* DialogControl(ui::Form* form, const char* name) {
+  return form ? dynamic_cast<C*>(form->FindControl(name)) : nullptr;
+}
+
+// Rewrites a typed value of quantity Q in the new unit system. Its change event fires as usual
+// when the text changes.
+void ConvertEdit(ui::Edit* edit, std::uint8_t Q, std::uint8_t from, std::uint8_t to) {
+  if (edit) edit->SetText(ConvertUnitText(edit->Text(), Q, from, to));
+}
+
+void SetCaption(ui::Control* c, const std::string& text) {
+  if (c) c->SetCaption(text);
+}
+
+void FillHelp(ui::Memo* memo) {
+  if (memo) FillHaHelp(*memo);
+}
+
+// The Init routines of the screen's visible input panel, in button order.
+void InitVisibleWaterPanels(TWaterSide S) {
+  if (!VORNForm) return;
+  ui::Panel* const* panels = S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels();
+  for (int i = 0; i < CalcsPerScreen; ++i)
+    if (panels[i]->Visible())
+      WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init();
+}
+
+void ApplyToWaterDialog(TWaterLocalDlg* dlg, std::uint8_t old, std::uint8_t u) {
+  if (!dlg) return;
+  dlg->TdbUnitLabel->SetCaption(UnitLabels[u][1]);
+  dlg->TopUnitLabel->SetCaption(UnitLabels[u][1]);
+  dlg->haUnitLabel->SetCaption(UnitLabels[u][3]);
+  ConvertEdit(dlg->haEdit, 3, old, u);
+}
+
+// One step of the switch: an error in it (a picture that cannot be loaded) shows the error
+// box and the switch goes on with the next step.
+template <class Step>
+void SwitchStep(Step step) {
+  ui::Application::Guard(step);
+}
+
+}  // namespace
+
+void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  const std::uint8_t old = UnitSystem;
+  UnitSystem = std::uint8_t(old >= 3 ? 1 : old + 1);
+  ApplyUnitSystem(old);
+  RefreshChillScreen();
+  RefreshHotScreen();
+  RefreshRValueScreen();
+}
+
+void ApplyUnitSystem(std::uint8_t U) {
+  const std::uint8_t old = U, u = UnitSystemForTables();
+  if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[u]);
+  if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, 6, old, u);
+  // The k-value dialog shows the unit system's scales and tables whether or not it is shown.
+  if (kCalcDlg) SwitchStep([] { kCalcDlg->FormActivate(kCalcDlg); });
+  SwitchStep([] {
+    FillHelp(ChillLocalDlg ? ChillLocalDlg->haHelp : nullptr);
+    FillHelp(HotLocalDlg ? HotLocalDlg->haHelp : nullptr);
+    FillHelp(MainControl<ui::Memo>("StorhaHelp"));
+    FillHelp(MainControl<ui::Memo>("DucthaHelp"));
+    FillHelp(MainControl<ui::Memo>("OprtHaHelp"));
+  });
+  SwitchStep([&] { ApplyToWaterDialog(ChillLocalDlg, old, u); });
+  SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Chill); });
+  SwitchStep([&] { ApplyToWaterDialog(HotLocalDlg, old, u); });
+  SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Hot); });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->DuctPanel->Visible()) {
+      PrepareDuctInputs();
+      CalcDuct();
+    }
+  });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->StoragePanel->Visible()) {
+      PrepareStorageInputs();
+      CalcStorage();
+    }
+  });
+  SwitchStep([&] {
+    ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), 3, old, u);
+    if (VORNForm && VORNForm->OprtPanel->Visible()) {
+      PrepareOprtInputs();
+      CalcOprt();
+    }
+  });
+  SwitchStep([&] {
+    SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][1]);
+    SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][2]);
+    if (VORNForm && VORNForm->RValuePanel->Visible()) {
+      ShowKAtTmean();
+      RefreshRValueScreen();
+    }
+  });
+  SwitchStep([] {
+    if (VORNForm && VORNForm->APDXPanel->Visible()) {
+      SetAppendixUnitLabels();
+      CalcAppendixDewPoint();
+    }
+  });
+}

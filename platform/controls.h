@@ -128,6 +128,24 @@ class Bevel : public Control {
 };
 
 // An image control: shows a loaded picture, or its own persistent bitmap when its canvas is used.
+// What an image's bitmap shows and the canvas's pen and brush, kept to be put back later: a
+// part of a picture that many pictures begin with is drawn once and copied from there.
+class ImageLayer {
+ public:
+  ImageLayer();
+  ~ImageLayer();
+  ImageLayer(const ImageLayer&);
+  ImageLayer& operator=(const ImageLayer&);
+  bool Empty() const;
+  int Width() const;
+  int Height() const;
+  struct Data;
+
+ private:
+  friend class Image;
+  std::shared_ptr<const Data> data_;
+};
+
 class Image : public Control {
  public:
   Image(Control* parent, const std::string& name);
@@ -145,6 +163,12 @@ class Image : public Control {
   // A copy of what the control shows (for tests and printing a screen).
   void SaveToPng(const std::string& fileName);
   TColor PixelAt(int x, int y);
+  // The bitmap as drawn so far with the canvas's pen, brush and pen position.
+  ImageLayer SaveLayer();
+  // The layer's pixels copied into the bitmap (which stays the same buffer) and its pen, brush
+  // and pen position set on the canvas; the font stays as it is. False, with nothing
+  // changed, when the layer is empty or of another size than the bitmap.
+  bool RestoreLayer(const ImageLayer& Layer);
 };
 
 class Label : public Control {

@@ -1,6 +1,7 @@
 // The image control and the glyphs of buttons: everything that shows a picture.
 #include <QIcon>
 #include <QPainter>
+#include <cstring>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -8,6 +9,7 @@
 #include "platform/qt/control_buttons.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/control_paint.h"
+#include "platform/qt/gfx_canvas.h"
 
 namespace ui {
 
@@ -147,6 +149,15 @@ class ImageImpl : public ControlImpl {
 
 ImageImpl& II(const Image* i) { return static_cast<ImageImpl&>(i->Impl()); }
 
+}  // namespace
+
+struct ImageLayer::Data {
+  QImage pixels;
+  TCanvasTools tools;
+};
+
+namespace {
+
 QIcon GlyphIcon(const ui::Picture& p) {
   if (p.Empty()) return QIcon();
   // Glyphs show through where they have their bottom-left pixel's colour.
@@ -213,6 +224,42 @@ TColor Image::PixelAt(int x, int y) {
   const QImage shown = ii.Shown();
   if (!shown.valid(x, y)) return clBlack;
   return FromQColor(QColor(shown.pixel(x, y)));
+}
+
+ImageLayer::ImageLayer() = default;
+ImageLayer::~ImageLayer() = default;
+ImageLayer::ImageLayer(const ImageLayer&) = default;
+ImageLayer& ImageLayer::operator=(const ImageLayer&) = default;
+bool ImageLayer::Empty() const { return !data_ || data_->pixels.isNull(); }
+int ImageLayer::Width() const { return data_ ? data_->pixels.width() : 0; }
+int ImageLayer::Height() const { return data_ ? data_->pixels.height() : 0; }
+
+ImageLayer Image::SaveLayer() {
+  ImageImpl& ii = II(this);
+  ui::Canvas& canvas = ii.Canvas();
+  ii.ClosePainter();
+  auto data = std::make_shared<ImageLayer::Data>();
+  data->pixels = ii.bitmap.copy();
+  data->tools = canvas.Impl().Tools();
+  ImageLayer layer;
+  layer.data_ = std::move(data);
+  return layer;
+}
+
+bool Image::RestoreLayer(const ImageLayer& Layer) {
+  if (Layer.Empty()) return false;
+  ImageImpl& ii = II(this);
+  ui::Canvas& canvas = ii.Canvas();
+  const QImage& from = Layer.data_->pixels;
+  QImage& to = ii.bitmap;
+  if (from.size() != to.size() || from.format() != to.format() || from.bytesPerLine() != to.bytesPerLine())
+    return false;
+  ii.ClosePainter();
+  // Into the bitmap's own buffer: no new image for each picture.
+  std::memcpy(to.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+  canvas.Impl().SetTools(Layer.data_->tools);
+  impl_->widget->update();
+  return true;
 }
 
 void SpeedButton::SetGlyph(const ui::Picture& p) {

@@ -78,6 +78,9 @@ void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
 
 bool CalcRan(const BenchCalc& B) { return Curve41Calc == B.calc || CurveFamilyCalc == B.calc; }
 
+// What the timed keystrokes run is recorded afresh: a run during the set-up does not count.
+void ForgetRuns() { CurveFamilyCalc = Curve41Calc = TWaterCalc::None; }
+
 // One keystroke, on its own so that a profile can pick it out (--toggle-collect='*TypeOnce*').
 [[gnu::noinline]] void TypeOncePanel(const BenchCalc& B, ui::Control* Typed, const char* Text) {
   Typed->SetCaption(Text);
@@ -94,6 +97,7 @@ bool CalcRan(const BenchCalc& B) { return Curve41Calc == B.calc || CurveFamilyCa
 void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   Prepare(B, true);
   ui::Control* typed = B.typed();
+  ForgetRuns();
   bool second = false;
   for (auto _ : State) {
     second = !second;
@@ -103,9 +107,11 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
 }
 
 void DialogKeystroke(benchmark::State& State, BenchCalc B) {
-  // The panel's value chosen from its list: a typed one would go with the first refill.
-  Prepare(B, false);
+  // A list's value chosen from its items: a typed one would go with the first refill. An
+  // edit's text stays.
+  Prepare(B, dynamic_cast<ui::Edit*>(B.typed()) != nullptr);
   TWaterLocalDlg& dlg = DialogOf(B.calc);
+  ForgetRuns();
   bool second = false;
   for (auto _ : State) {
     second = !second;

@@ -15,6 +15,13 @@
 
 namespace ui {
 
+namespace {
+bool drawingCopies = true;
+}  // namespace
+
+void SetDrawingCopies(bool on) { drawingCopies = on; }
+bool DrawingCopies() { return drawingCopies; }
+
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
   long long p = static_cast<long long>(number) * numerator;
@@ -338,7 +345,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipse
                               impl_->penStyle != TPenStyle::Clear,
                               double(std::max(1, impl_->penWidth)),
                               ToQColor(impl_->penColor)};
-  if (impl_->DrawsOnPlainImage() && x2 - x1 <= kSpriteMaxSide && y2 - y1 <= kSpriteMaxSide) {
+  if (drawingCopies && impl_->DrawsOnPlainImage() && x2 - x1 <= kSpriteMaxSide && y2 - y1 <= kSpriteMaxSide) {
     p->drawImage(QPoint(x1, y1), RoundRectSprite(x2 - x1, y2 - y1, tools));
     return;
   }

@@ -4,6 +4,7 @@
 // events fire where the form library fires them (see each setter).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -237,6 +238,8 @@ class ComboBox : public Control {
   int ItemCount() const;
   std::string Item(int index) const;
   void SetItem(int index, const std::string& text);
+  // Whether the list holds exactly these items (texts and numbers), in this order.
+  bool HoldsItems(const std::vector<std::pair<std::string, int>>& items) const;
 
   int ItemIndex() const;
   void SetItemIndex(int index);  // out of range: -1; fires nothing

@@ -157,6 +157,8 @@ class ComboImpl : public ControlImpl {
   QComboBox* box;
   ComboBox::TStyle style = ComboBox::TStyle::DropDown;
   bool bypass = false;
+  // The items as the program gave them, so that a list can be compared without asking Qt.
+  std::vector<std::pair<std::string, int>> items;
 
   ComboBox& C() const { return *static_cast<ComboBox*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
@@ -254,6 +256,7 @@ void ComboBox::ClearItems() {
   auto& ci = static_cast<ComboImpl&>(*impl_);
   const QSignalBlocker block(ci.box);
   ci.box->clear();
+  ci.items.clear();
   if (ci.box->isEditable()) ci.box->setEditText(QString());
 }
 
@@ -265,6 +268,7 @@ void ComboBox::AddItem(const std::string& text, int data) {
   const int index = ci.box->currentIndex();
   const QString typed = ci.box->currentText();
   ci.box->addItem(ToQ(text), data);
+  ci.items.emplace_back(text, data);
   // Qt chooses the first item added to an empty box; the form library chooses nothing.
   if (ci.box->currentIndex() != index) ci.box->setCurrentIndex(index);
   if (ci.box->isEditable() && ci.box->currentText() != typed) ci.box->setEditText(typed);
@@ -301,6 +305,11 @@ void ComboBox::SetItem(int index, const std::string& text) {
   if (index < 0 || index >= ci.box->count()) return;
   const QSignalBlocker block(ci.box);
   ci.box->setItemText(index, ToQ(text));
+  ci.items[std::size_t(index)].first = text;
+}
+
+bool ComboBox::HoldsItems(const std::vector<std::pair<std::string, int>>& items) const {
+  return static_cast<ComboImpl&>(*impl_).items == items;
 }
 
 int ComboBox::ItemIndex() const { return static_cast<ComboImpl&>(*impl_).ItemIndex(); }

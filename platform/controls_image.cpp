@@ -31,7 +31,10 @@ QImage WithTransparentKey(const QImage& src) {
 class ImageImpl : public ControlImpl {
  public:
   explicit ImageImpl(QWidget* parent) : ControlImpl(new PaintWidget(parent), StackLayer::Graphic) {
-    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) { Render(p); };
+    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) {
+      repaintAsked = false;
+      Render(p);
+    };
   }
   ~ImageImpl() override {
     canvas.reset();
@@ -44,8 +47,19 @@ class ImageImpl : public ControlImpl {
   bool bitmapMode = false;
   std::unique_ptr<ui::Canvas> canvas;
   bool stretch = false, transparent = false;
+  // A repaint is asked for once per picture, not at every line drawn into it.
+  bool repaintAsked = false;
+
+  void AskRepaint() {
+    if (repaintAsked) return;
+    repaintAsked = true;
+    widget->update();
+  }
 
   void ApplyColor() override { widget->update(); }
+
+  // A bitmap shown as it is covers the whole control: nothing under it needs painting first.
+  void UpdateOpacity() { widget->setAttribute(Qt::WA_OpaquePaintEvent, bitmapMode && !transparent); }
 
   void ClosePainter() {
     if (canvas) EndCanvasPainting(*canvas);
@@ -71,12 +85,13 @@ class ImageImpl : public ControlImpl {
     picture.Clear();
     pictureImage = QImage();
     if (canvas) RebindCanvas(*canvas, &bitmap);
+    UpdateOpacity();
   }
 
   ui::Canvas& Canvas() {
     if (!bitmapMode) EnterBitmapMode();
     if (!canvas) canvas = MakeCanvas(&bitmap, 96);
-    widget->update();
+    AskRepaint();
     return *canvas;
   }
 
@@ -85,6 +100,7 @@ class ImageImpl : public ControlImpl {
     picture = p;
     pictureImage = picture.GetKind() == ui::Picture::Kind::Metafile || picture.Empty() ? QImage() : PictureToImage(picture);
     bitmapMode = false;
+    UpdateOpacity();
     widget->update();
   }
 
@@ -197,6 +213,7 @@ void Image::SetStretch(bool v) {
 
 void Image::SetTransparent(bool v) {
   II(this).transparent = v;
+  II(this).UpdateOpacity();
   impl_->widget->update();
 }
 
@@ -247,7 +264,7 @@ ImageLayer Image::SaveLayer() {
 }
 
 bool Image::RestoreLayer(const ImageLayer& Layer) {
-  if (Layer.Empty()) return false;
+  if (Layer.Empty() || !DrawingCopies()) return false;
   ImageImpl& ii = II(this);
   ui::Canvas& canvas = ii.Canvas();
   const QImage& from = Layer.data_->pixels;

@@ -82,17 +82,11 @@ TListItems ItemsOf(const TCellList& Cells) {
   return items;
 }
 
-TListItems ItemsOf(const ui::ComboBox& Box) {
-  TListItems items;
-  for (int i = 0; i < Box.ItemCount(); ++i) items.emplace_back(Box.Item(i), Box.ItemData(i));
-  return items;
-}
-
 // A list that already holds the items keeps them, and choosing its remembered index again
 // leaves its text as clearing and refilling it would (a typed text that is no item goes).
 void SetListItems(ui::ComboBox& Box, const TListItems& Items) {
   const int index = Box.ItemIndex();
-  if (ItemsOf(Box) != Items) {
+  if (!Box.HoldsItems(Items)) {
     Box.ClearItems();
     for (const auto& [text, row] : Items) Box.AddItem(text, row);
   }
@@ -103,7 +97,11 @@ void SetListItems(ui::ComboBox& Box, const TListItems& Items) {
 
 void FillTableList(ui::ComboBox& Box, const TCellList& Cells) { SetListItems(Box, ItemsOf(Cells)); }
 
-void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) { SetListItems(To, ItemsOf(From)); }
+void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) {
+  TListItems items;
+  for (int i = 0; i < From.ItemCount(); ++i) items.emplace_back(From.Item(i), From.ItemData(i));
+  SetListItems(To, items);
+}
 
 int ListRow(const ui::ComboBox& Box, int ItemIndex) {
   if (ItemIndex < 0 || ItemIndex >= Box.ItemCount()) return 0;

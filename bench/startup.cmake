@@ -10,6 +10,5 @@ if(TARGET vorn_mainwin)
   target_compile_definitions(startup_bench PRIVATE
     VORN_BENCH_PROBE="$<TARGET_FILE:startup_probe>"
     VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
-    VORN_BENCH_OFFSCREEN_CONF="${VORN_OFFSCREEN_CONF}"
     VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf")
 endif()

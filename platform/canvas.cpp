@@ -54,6 +54,24 @@ QFont NewQFont(const std::string& name, int pixelHeight, unsigned style) {
 
 }  // namespace
 
+int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const QString& text) {
+  // Every text is measured two or three times (alignment, cell, pen position; a label's size
+  // at each change of font or caption): it is shaped once per face, size and style.
+  static auto* widths = new std::unordered_map<std::string, int>;
+  std::string key = name;
+  key += '\0';
+  key += std::to_string(pixelHeight);
+  key += '\0';
+  key += std::to_string(style);
+  key += '\0';
+  key += text.toStdString();
+  if (const auto it = widths->find(key); it != widths->end()) return it->second;
+  if (widths->size() >= 16384) widths->clear();
+  const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(text);
+  widths->emplace(std::move(key), w);
+  return w;
+}
+
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
   // One font object per face, size and style: copies share its resolved face, which Qt would
   // otherwise look up through fontconfig for every new font object.
@@ -180,20 +198,7 @@ QFont CanvasImpl::Font() const {
 
 int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
 
-int CanvasImpl::Advance(const QString& text) const {
-  // Every text a graph draws is measured two or three times (alignment, cell, pen position);
-  // a text is shaped once per face and size.
-  static std::unordered_map<std::string, int> widths;
-  Font();
-  std::string key = cachedKey_;
-  key += '\0';
-  key += text.toStdString();
-  if (const auto it = widths.find(key); it != widths.end()) return it->second;
-  if (widths.size() >= 8192) widths.clear();
-  const int w = QFontMetrics(cachedFont_).horizontalAdvance(text);
-  widths.emplace(std::move(key), w);
-  return w;
-}
+int CanvasImpl::Advance(const QString& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
 
 TCanvasTools CanvasImpl::Tools() const {
   return {penColor, penStyle, penWidth, brushColor, brushStyle, penX, penY};

@@ -156,6 +156,10 @@ class Image : public Control {
   ui::Picture& Picture();                       // the loaded picture
   void LoadPicture(const std::string& fileName);  // raises EPictureError
   void SetPicture(const ui::Picture& p);
+  // A bitmap of the control's size all in one colour, with the canvas's brush and pen in that
+  // colour (solid, pen width 1), as a rectangle over the whole bitmap leaves them. Its memory
+  // is taken only when it is first drawn on or read: an image that is never used costs none.
+  void SetBlank(TColor Colour);
   void SetStretch(bool v);
   void SetTransparent(bool v);  // by the bottom-left pixel's colour
   bool Transparent() const;

@@ -157,6 +157,19 @@ class ComboImpl : public ControlImpl {
   QComboBox* box;
   ComboBox::TStyle style = ComboBox::TStyle::DropDown;
   bool bypass = false;
+  // An editable list gets its edit when it is first used or shown: most lists are made
+  // pick-only right after they are created, and never need one.
+  bool editPending = true;
+
+  void Realize() override {
+    if (!editPending) return;
+    editPending = false;
+    {
+      const QSignalBlocker block(box);
+      box->setEditable(true);
+    }
+    SetupEdit();
+  }
   // The items as the program gave them, so that a list can be compared without asking Qt.
   std::vector<std::pair<std::string, int>> items;
 
@@ -189,6 +202,7 @@ class ComboImpl : public ControlImpl {
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == box && e->type() == QEvent::Show) Realize();
     if (owner && watched == box->lineEdit() && !bypass &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
       char32_t retyped = 0;
@@ -221,18 +235,26 @@ class ComboImpl : public ControlImpl {
 
 ComboBox::ComboBox(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ComboImpl>(ParentWidgetOf(parent))) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
-  {
-    const QSignalBlocker block(ci.box);
-    ci.box->setEditable(true);
-  }
-  ci.SetupEdit();
   SetBounds(0, 0, 145, 21);
 }
 
+// The list as a caller of this interface finds it: editable ones with their edit.
+static ComboImpl& CI(const ComboBox* c) {
+  auto& ci = static_cast<ComboImpl&>(c->Impl());
+  ci.Realize();
+  return ci;
+}
+
 void ComboBox::SetStyle(TStyle s) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
-  if (s == ci.style) return;
+  auto& unrealized = static_cast<ComboImpl&>(*impl_);
+  if (s == unrealized.style) return;
+  if (unrealized.editPending && s == TStyle::DropDownList) {
+    // Still without an edit, it holds no typed text: it is pick-only as it is.
+    unrealized.editPending = false;
+    unrealized.style = s;
+    return;
+  }
+  auto& ci = CI(this);
   const int index = ci.ItemIndex();
   const QString text = ci.box->currentText();
   const bool wasEditable = ci.Editable();
@@ -253,7 +275,7 @@ void ComboBox::SetStyle(TStyle s) {
 ComboBox::TStyle ComboBox::Style() const { return static_cast<ComboImpl&>(*impl_).style; }
 
 void ComboBox::ClearItems() {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
   ci.box->clear();
   ci.items.clear();
@@ -263,7 +285,7 @@ void ComboBox::ClearItems() {
 void ComboBox::AddItem(const std::string& text) { AddItem(text, 0); }
 
 void ComboBox::AddItem(const std::string& text, int data) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
   const int index = ci.box->currentIndex();
   const QString typed = ci.box->currentText();
@@ -301,7 +323,7 @@ std::string ComboBox::Item(int index) const {
 }
 
 void ComboBox::SetItem(int index, const std::string& text) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   if (index < 0 || index >= ci.box->count()) return;
   const QSignalBlocker block(ci.box);
   ci.box->setItemText(index, ToQ(text));
@@ -312,19 +334,19 @@ bool ComboBox::HoldsItems(const std::vector<std::pair<std::string, int>>& items)
   return static_cast<ComboImpl&>(*impl_).items == items;
 }
 
-int ComboBox::ItemIndex() const { return static_cast<ComboImpl&>(*impl_).ItemIndex(); }
+int ComboBox::ItemIndex() const { return CI(this).ItemIndex(); }
 
-void ComboBox::SetItemIndex(int index) { static_cast<ComboImpl&>(*impl_).SetIndexSilently(index); }
+void ComboBox::SetItemIndex(int index) { CI(this).SetIndexSilently(index); }
 
 std::string ComboBox::Text() const {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   if (ci.Editable()) return FromQ(ci.box->currentText());
   const int i = ci.box->currentIndex();
   return i < 0 ? std::string() : FromQ(ci.box->itemText(i));
 }
 
 void ComboBox::SetText(const std::string& text) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QString t = ToQ(text);
   if (ci.Editable()) {
     const QSignalBlocker block(ci.box);

@@ -49,6 +49,24 @@ class ImageImpl : public ControlImpl {
   bool stretch = false, transparent = false;
   // A repaint is asked for once per picture, not at every line drawn into it.
   bool repaintAsked = false;
+  // A bitmap of one colour (SetBlank) that is made only when it is drawn on or read: the
+  // colour over blankArea, white beyond it, as a bitmap grown since would be.
+  bool blankPending = false;
+  QSize blankArea;
+  QColor blankColour;
+
+  QSize WidgetSize() const { return QSize(std::max(1, widget->width()), std::max(1, widget->height())); }
+
+  void MakeBlank() {
+    if (!blankPending) return;
+    blankPending = false;
+    bitmap = BlankBitmap(widget->width(), widget->height());
+    if (blankColour != QColor(Qt::white)) {
+      QPainter p(&bitmap);
+      p.fillRect(QRect(QPoint(0, 0), blankArea), blankColour);
+    }
+    if (canvas) RebindCanvas(*canvas, &bitmap);
+  }
 
   void AskRepaint() {
     if (repaintAsked) return;
@@ -90,6 +108,7 @@ class ImageImpl : public ControlImpl {
 
   ui::Canvas& Canvas() {
     if (!bitmapMode) EnterBitmapMode();
+    MakeBlank();
     if (!canvas) canvas = MakeCanvas(&bitmap, 96);
     AskRepaint();
     return *canvas;
@@ -100,12 +119,18 @@ class ImageImpl : public ControlImpl {
     picture = p;
     pictureImage = picture.GetKind() == ui::Picture::Kind::Metafile || picture.Empty() ? QImage() : PictureToImage(picture);
     bitmapMode = false;
+    blankPending = false;
     UpdateOpacity();
     widget->update();
   }
 
   // The bitmap follows the control's size and keeps what was drawn.
   void Resized() override {
+    if (bitmapMode && blankPending) {
+      blankArea = blankArea.boundedTo(WidgetSize());
+      widget->update();
+      return;
+    }
     if (!bitmapMode || bitmap.size() == QSize(std::max(1, widget->width()), std::max(1, widget->height()))) return;
     ClosePainter();
     QImage img = BlankBitmap(widget->width(), widget->height());
@@ -136,7 +161,13 @@ class ImageImpl : public ControlImpl {
 
   void Render(QPainter& p) {
     const QRect area = widget->rect();
+    if (bitmapMode && blankPending && !transparent) {
+      p.fillRect(area, Qt::white);
+      p.fillRect(QRect(QPoint(0, 0), blankArea), blankColour);
+      return;
+    }
     if (bitmapMode) {
+      MakeBlank();
       ClosePainter();
       const QImage& shown = transparent ? WithTransparentKey(bitmap) : bitmap;
       if (stretch) p.drawImage(area, shown);
@@ -193,6 +224,7 @@ ui::Picture& Image::Picture() {
   ImageImpl& ii = II(this);
   if (ii.bitmapMode) {
     ii.ClosePainter();
+    ii.MakeBlank();
     ii.picture = PictureFromImage(ii.bitmap);
   }
   return ii.picture;
@@ -205,6 +237,29 @@ void Image::LoadPicture(const std::string& fileName) {
 }
 
 void Image::SetPicture(const ui::Picture& p) { II(this).SetPicture(p); }
+
+void Image::SetBlank(TColor Colour) {
+  ImageImpl& ii = II(this);
+  ii.ClosePainter();
+  ii.picture.Clear();
+  ii.pictureImage = QImage();
+  ii.bitmap = QImage();
+  ii.bitmapMode = true;
+  ii.blankPending = true;
+  ii.blankArea = ii.WidgetSize();
+  ii.blankColour = ToQColor(Colour);
+  if (ii.canvas)
+    RebindCanvas(*ii.canvas, &ii.bitmap);
+  else
+    ii.canvas = MakeCanvas(&ii.bitmap, 96);
+  ui::Canvas& c = *ii.canvas;
+  c.SetBrushColor(Colour);
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetPenColor(Colour);
+  c.SetPenWidth(1);
+  ii.UpdateOpacity();
+  impl_->widget->update();
+}
 
 void Image::SetStretch(bool v) {
   II(this).stretch = v;
@@ -221,11 +276,13 @@ bool Image::Transparent() const { return II(this).transparent; }
 
 int Image::BitmapWidth() {
   ImageImpl& ii = II(this);
+  if (ii.bitmapMode && ii.blankPending) return ii.WidgetSize().width();
   return ii.bitmapMode ? ii.bitmap.width() : ii.picture.Width();
 }
 
 int Image::BitmapHeight() {
   ImageImpl& ii = II(this);
+  if (ii.bitmapMode && ii.blankPending) return ii.WidgetSize().height();
   return ii.bitmapMode ? ii.bitmap.height() : ii.picture.Height();
 }
 
@@ -235,6 +292,7 @@ TColor Image::PixelAt(int x, int y) {
   ImageImpl& ii = II(this);
   if (ii.bitmapMode && !ii.transparent && !ii.stretch) {
     ii.ClosePainter();
+    ii.MakeBlank();
     if (!ii.bitmap.valid(x, y)) return clBlack;
     return FromQColor(QColor(ii.bitmap.pixel(x, y)));
   }

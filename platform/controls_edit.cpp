@@ -1,6 +1,10 @@
 // Text controls: edit, memo, combo box.
 #include <QComboBox>
+#include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QList>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -147,9 +151,47 @@ void Memo::SetReadOnly(bool v) { static_cast<MemoImpl&>(*impl_).memo->setReadOnl
 // ------------------------------------------------------------------------------------------
 namespace {
 
+// Qt's combo box makes its popup list at its first change of font or style, to give the list
+// its font and item painter; most lists are never opened, and each popup costs more than the
+// rest of the list. Until the popup exists, those changes reach it when it first opens.
+class LazyPopupComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    for (QEvent::Type t : {QEvent::StyleChange, QEvent::FontChange})
+      if (pending_.contains(t)) {
+        QEvent change(t);
+        QComboBox::changeEvent(&change);
+      }
+    pending_.clear();
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if ((t == QEvent::StyleChange || t == QEvent::FontChange) && !PopupMade()) {
+      if (!pending_.contains(t)) pending_.append(t);
+      QWidget::changeEvent(e);
+      // The edit part is placed by the style, as the box places it on a style change.
+      if (t == QEvent::StyleChange && lineEdit()) {
+        QResizeEvent same(size(), size());
+        QComboBox::resizeEvent(&same);
+      }
+      return;
+    }
+    QComboBox::changeEvent(e);
+  }
+
+ private:
+  // The popup is the list's one child frame.
+  bool PopupMade() const { return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+  QList<QEvent::Type> pending_;
+};
+
 class ComboImpl : public ControlImpl {
  public:
-  explicit ComboImpl(QWidget* parent) : ControlImpl(new QComboBox(parent), StackLayer::Windowed) {
+  explicit ComboImpl(QWidget* parent) : ControlImpl(new LazyPopupComboBox(parent), StackLayer::Windowed) {
     consumeMouse = false;
     box = static_cast<QComboBox*>(widget);
     box->setInsertPolicy(QComboBox::NoInsert);

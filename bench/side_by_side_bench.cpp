@@ -54,42 +54,11 @@ std::string FindProgram(const std::string& name) {
 class XServer {
  public:
   XServer() {
-    const std::string xvfb = FindProgram("Xvfb");
-    if (xvfb.empty()) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]), screen = ScreenSize() + "x24";
-      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-            "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buf[32] = {};
-    pollfd p{fds[0], POLLIN, 0};
-    if (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::to_string(std::atoi(buf));
-    close(fds[0]);
-    if (!display_.empty()) connection_ = xcb_connect(display_.c_str(), nullptr);
-    if (connection_ && xcb_connection_has_error(connection_)) {
-      xcb_disconnect(connection_);
-      connection_ = nullptr;
-    }
-    if (!connection_) return;
-    // Every window mapped on the root, as there is no window manager to reparent it.
-    xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection_);
+    // A server that does not come up (another one took the display at the same moment) is
+    // tried again.
+    for (int attempt = 0; attempt < 3 && !connection_; ++attempt) Start();
   }
-  ~XServer() {
-    if (connection_) xcb_disconnect(connection_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
+  ~XServer() { Stop(); }
   bool Ready() const { return connection_ != nullptr; }
   const std::string& Display() const { return display_; }
 
@@ -113,6 +82,50 @@ class XServer {
   }
 
  private:
+  void Start() {
+    const std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty()) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]), screen = ScreenSize() + "x24";
+      execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+            "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    pollfd p{fds[0], POLLIN, 0};
+    if (pid_ > 0 && poll(&p, 1, 30000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display_ = ":" + std::to_string(std::atoi(buf));
+    close(fds[0]);
+    if (!display_.empty()) connection_ = xcb_connect(display_.c_str(), nullptr);
+    if (connection_ && xcb_connection_has_error(connection_)) {
+      xcb_disconnect(connection_);
+      connection_ = nullptr;
+    }
+    if (!connection_) {
+      Stop();
+      return;
+    }
+    // Every window mapped on the root, as there is no window manager to reparent it.
+    xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+  }
+  void Stop() {
+    if (connection_) xcb_disconnect(connection_);
+    connection_ = nullptr;
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+    display_.clear();
+  }
+
   pid_t pid_ = -1;
   std::string display_;
   xcb_connection_t* connection_ = nullptr;

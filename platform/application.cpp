@@ -47,6 +47,12 @@ namespace {
   constexpr std::uintptr_t kHugePage = 2u << 20, kPad = 32u << 20;
   const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
   mallopt(M_TOP_PAD, int(kPad));
+  // Setting the pad stops malloc from raising its threshold for mapping blocks of their own
+  // as it otherwise does once a large block is freed: without this, every large picture (a
+  // product page, a screen's bitmap) would be mapped and faulted in afresh each time. These
+  // are the values that raising reaches.
+  mallopt(M_MMAP_THRESHOLD, int(kPad));
+  mallopt(M_TRIM_THRESHOLD, int(2 * kPad));
   // A few blocks below the size malloc maps on their own, until one makes it grow the heap.
   void* blocks[8];
   int n = 0;

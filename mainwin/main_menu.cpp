@@ -98,6 +98,7 @@ void HideMainMenu() {
 void ReturnToMainMenu() {
   TVORNForm* f = VORNForm;
   if (!f) return;
+  f->LoadMenuPictures();
   f->ChillPanel->SetVisible(false);
   HideForm(ChillLocalDlg);
   HideChillSubPanels();
@@ -249,7 +250,10 @@ void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
   (void)Sender;
   const std::uint8_t old = UnitSystem;
   UnitSystem = std::uint8_t(old >= 3 ? 1 : old + 1);
-  ApplyUnitSystem(old);
+  {
+    const TScreenRefreshHold once;
+    ApplyUnitSystem(old);
+  }
   RefreshChillScreen();
   RefreshHotScreen();
   RefreshRValueScreen();

@@ -356,7 +356,9 @@ TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
     SCOPED_TRACE(c.text);
     const std::vector<std::string> lines = FitLines(M, c.text, c.width, c.maxLines);
     EXPECT_GE(lines.size(), c.lines);
-    if (c.maxLines) EXPECT_EQ(lines.size(), c.maxLines);
+    if (c.maxLines) {
+      EXPECT_EQ(lines.size(), c.maxLines);
+    }
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i + 1 < lines.size() || !c.maxLines) {

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   const std::string pdfFolder = std::string(VORN_BENCH_OUTPUT) + "/graph-pages";
   std::filesystem::remove_all(pdfFolder);
   setenv("VORN_PRINT_TO_PDF", pdfFolder.c_str(), 1);
-  StartProgramOffscreen1920(argc, argv, "graph-pages-bench");
+  StartBenchProgram(argc, argv, "graph-pages-bench");
   UnitSystem = 2;
   for (const BenchPage& b : Pages())
     benchmark::RegisterBenchmark((std::string("PrintPage/") + b.name).c_str(), PrintWaterPage, b)

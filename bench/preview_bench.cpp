@@ -75,7 +75,7 @@ BENCHMARK(BM_PrintFamily40ToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("VORN_PRINT_TO_PDF", PdfFolder.c_str(), 1);
-  StartProgramOffscreen1920(argc, argv, "preview");
+  StartBenchProgram(argc, argv, "preview");
   PrepareFamily40();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

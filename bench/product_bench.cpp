@@ -34,7 +34,7 @@ void PaperPage(benchmark::State& State, int Tab) {
 int main(int argc, char** argv) {
   std::filesystem::create_directories(VORN_BENCH_OUTPUT);
   setenv("VORN_PRINT_TO_PDF", VORN_BENCH_OUTPUT, 1);
-  StartProgramOffscreen1920(argc, argv, "product-bench");
+  StartBenchProgram(argc, argv, "product-bench");
   OpenProductScreen();
   // The first drawing loads the faces and the picture decoder: not what a tab change costs.
   for (int tab : {6, 7}) {

@@ -50,7 +50,7 @@ void ConversionPage(benchmark::State& State, int Tab) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartProgramOffscreen1920(argc, argv, "reading-bench");
+  StartBenchProgram(argc, argv, "reading-bench");
   UnitSystem = 2;
   benchmark::RegisterBenchmark("AppendixPage/Longest", AppendixPage, LongestAppendixTab())
       ->Unit(benchmark::kMillisecond);

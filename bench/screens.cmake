@@ -1,6 +1,7 @@
 # One keystroke's full path on the duct, operating-tank, storage-tank and R-value screens
 # (change handler, calculation, answer or graph redraw, window repaint) on a 1920 x 1080
-# offscreen screen, the R-value screen in each of its modes. Aim: under 8 ms each.
+# offscreen screen, the R-value screen in each of its modes. Aim: at most 4 ms each (the R value
+# over 40 tubes and 12 walls included).
 if(TARGET vorn_app)
   add_executable(screens_bench ${CMAKE_CURRENT_LIST_DIR}/screens_bench.cpp)
   target_link_libraries(screens_bench PRIVATE vorn_app benchmark::benchmark)

@@ -77,6 +77,12 @@ void StorageKeystroke(benchmark::State& State) {
   Keystrokes(State, *f.StorTimeEdit, "24", "25", *f.StorAnsLabel02);
 }
 
+// One keystroke, on its own so that a profile can pick it out (--toggle-collect='*TypeOnce*').
+[[gnu::noinline]] void TypeOnceRValue(const char* Text) {
+  RValueDlg->kEdit->SetText(Text);
+  ui::Application::ProcessMessages();
+}
+
 // Tubes and Rows 0: every entry of the tables (40 tubes, 12 walls or 10 R values).
 void RValueKeystroke(benchmark::State& State, bool RMode, int Tubes, int Rows) {
   ReturnToMainMenu();
@@ -94,8 +100,7 @@ void RValueKeystroke(benchmark::State& State, bool RMode, int Tubes, int Rows) {
   bool second = false;
   for (auto _ : State) {
     second = !second;
-    RValueDlg->kEdit->SetText(second ? "0.036" : "0.035");
-    ui::Application::ProcessMessages();
+    TypeOnceRValue(second ? "0.036" : "0.035");
   }
   if (RValueK <= 0 || RValueTubeRows().empty() || RValueCurveRows().empty())
     State.SkipWithError("the graph was not drawn");
@@ -113,22 +118,18 @@ void RValueBackground(benchmark::State& State) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartProgramOffscreen1920(argc, argv, "screens-bench");
+  StartBenchProgram(argc, argv, "screens-bench");
   UnitSystem = 2;
   CoefMethod = 1;
-  benchmark::RegisterBenchmark("Keystroke/Duct", DuctKeystroke)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Keystroke/OperatingTank", OprtKeystroke)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Keystroke/StorageTank", StorageKeystroke)->Unit(benchmark::kMillisecond);
+  TimedBenchmark("Keystroke/Duct", DuctKeystroke);
+  TimedBenchmark("Keystroke/OperatingTank", OprtKeystroke);
+  TimedBenchmark("Keystroke/StorageTank", StorageKeystroke);
   // 26 tubes by 10 curves as the water screens' family benchmarks, and every table entry.
-  benchmark::RegisterBenchmark("Keystroke/RValueByThickness/26x10", RValueKeystroke, true, 26, 10)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Keystroke/RValueByThickness/40x12", RValueKeystroke, true, 0, 0)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Keystroke/ThicknessByRValue/26x10", RValueKeystroke, false, 26, 10)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Keystroke/ThicknessByRValue/40x10", RValueKeystroke, false, 0, 0)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Part/RValueGraphBackground", RValueBackground)->Unit(benchmark::kMillisecond);
+  TimedBenchmark("Keystroke/RValueByThickness/26x10", RValueKeystroke, true, 26, 10);
+  TimedBenchmark("Keystroke/RValueByThickness/40x12", RValueKeystroke, true, 0, 0);
+  TimedBenchmark("Keystroke/ThicknessByRValue/26x10", RValueKeystroke, false, 26, 10);
+  TimedBenchmark("Keystroke/ThicknessByRValue/40x10", RValueKeystroke, false, 0, 0);
+  TimedBenchmark("Part/RValueGraphBackground", RValueBackground);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

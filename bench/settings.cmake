@@ -1,6 +1,6 @@
 # One press of the unit button on the busiest screen (the chilled-water family over the whole
-# pipe and RH ranges) at 1920 x 1080, and the reading of a full settings file. Aims: under
-# 30 ms for the press, under 10 ms for the load.
+# pipe and RH ranges) at 1920 x 1080, and the reading of a full settings file. Aims: at most
+# 15 ms for the press, under 10 ms for the load.
 if(TARGET vorn_app)
   add_executable(settings_bench ${CMAKE_CURRENT_LIST_DIR}/settings_bench.cpp)
   target_link_libraries(settings_bench PRIVATE vorn_app benchmark::benchmark)

@@ -48,12 +48,15 @@ void ShowChilledFamily() {
   ui::Application::ProcessMessages();
 }
 
+// One press, on its own so that a profile can pick it out (--toggle-collect='*PressOnce*').
+[[gnu::noinline]] void PressOnceUnit() {
+  VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
+  ui::Application::ProcessMessages();
+}
+
 void UnitPressOnChilledFamily(benchmark::State& State) {
   ShowChilledFamily();
-  for (auto _ : State) {
-    VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
-    ui::Application::ProcessMessages();
-  }
+  for (auto _ : State) PressOnceUnit();
   if (WorkRecord.Calc != TWaterCalc::ChillkConst) State.SkipWithError("the family did not run");
 }
 
@@ -88,12 +91,12 @@ void SaveIntoLargeFile(benchmark::State& State) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartProgramOffscreen1920(argc, argv, "settings-bench");
+  StartBenchProgram(argc, argv, "settings-bench");
   UnitSystem = 2;
   LoadSettings();
-  benchmark::RegisterBenchmark("UnitPress/ChilledFamily", UnitPressOnChilledFamily)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("LoadSettings/FullFile", LoadFullSettingsFile)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SaveSettings/FourMegabyteFile", SaveIntoLargeFile)->Unit(benchmark::kMillisecond);
+  TimedBenchmark("UnitPress/ChilledFamily", UnitPressOnChilledFamily);
+  TimedBenchmark("LoadSettings/FullFile", LoadFullSettingsFile);
+  TimedBenchmark("SaveSettings/FourMegabyteFile", SaveIntoLargeFile);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

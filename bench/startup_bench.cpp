@@ -1,12 +1,16 @@
 // Start-up of the calculator: from the start of a fresh process to the first painted splash
-// (offscreen, 1024 x 768), and the largest resident memory of that process. Aim: under 300 ms
-// and under 80 MB.
+// (offscreen, 1920 x 1080 unless VORN_BENCH_SCREEN names another size, such as 1024x768), and
+// the largest resident memory of that process. Aim: at most 150 ms. On a machine that other
+// work loads, quote min_ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +22,22 @@ struct Run {
   double maxRssMB = 0;
 };
 
-Run StartOnce() {
+// The offscreen platform's screen of the size asked for.
+std::string ScreenConfig() {
+  int w = 1920, h = 1080;
+  if (const char* v = std::getenv("VORN_BENCH_SCREEN")) {
+    int vw = 0, vh = 0;
+    if (std::sscanf(v, "%dx%d", &vw, &vh) == 2 && vw >= 640 && vh >= 480) w = vw, h = vh;
+  }
+  const std::string path = "/tmp/vorn-startup-bench-" + std::to_string(w) + "x" + std::to_string(h) + ".json";
+  std::ofstream(path) << "{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                         "\"screens\": [ { \"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": "
+                      << w << ", \"height\": " << h
+                      << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
+  return path;
+}
+
+Run StartOnce(const std::string& config) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return {};
   const auto start = std::chrono::steady_clock::now();
@@ -27,7 +46,7 @@ Run StartOnce() {
     close(pipeFd[0]);
     setenv("VORN_PROBE_FD", std::to_string(pipeFd[1]).c_str(), 1);
     setenv("VORN_APP_DIR", VORN_BENCH_APP_DIR, 1);
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORN_BENCH_OFFSCREEN_CONF, 1);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 1);
     execl(VORN_BENCH_PROBE, VORN_BENCH_PROBE, static_cast<char*>(nullptr));
@@ -50,16 +69,22 @@ Run StartOnce() {
 }
 
 void StartupToFirstSplashPaint(benchmark::State& state) {
+  const std::string config = ScreenConfig();
   double rss = 0;
+  std::vector<double> ms;
   for (auto _ : state) {
-    const Run run = StartOnce();
+    const Run run = StartOnce(config);
     if (run.seconds < 0) {
       state.SkipWithError("the start-up probe did not report its first paint");
       return;
     }
     state.SetIterationTime(run.seconds);
+    ms.push_back(run.seconds * 1000.0);
     rss = std::max(rss, run.maxRssMB);
   }
+  std::sort(ms.begin(), ms.end());
+  state.counters["min_ms"] = ms.front();
+  state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["max_rss_MB"] = rss;
 }
 BENCHMARK(StartupToFirstSplashPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -79,30 +79,44 @@ void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
 
 bool CalcRan(const BenchCalc& B) { return WorkRecord.Calc == B.calc; }
 
+// What the timed keystrokes run is recorded afresh: a run during the set-up does not count.
+void ForgetRuns() { WorkRecord = {}; }
+
+// One keystroke, on its own so that a profile can pick it out (--toggle-collect='*TypeOnce*').
+[[gnu::noinline]] void TypeOncePanel(const BenchCalc& B, ui::Control* Typed, const char* Text) {
+  Typed->SetCaption(Text);
+  // An edit fires its change itself; a list's typed text reaches the handler as the key does.
+  if (!dynamic_cast<ui::Edit*>(Typed)) (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(Typed);
+  ui::Application::ProcessMessages();
+}
+
+[[gnu::noinline]] void TypeOnceDialog(TWaterLocalDlg& Dlg, const char* Text) {
+  Dlg.TdbEdit->SetText(Text);
+  ui::Application::ProcessMessages();
+}
+
 void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   Prepare(B, true);
-  const auto change = WaterCalcEntries()[std::size_t(B.calc)].Change;
   ui::Control* typed = B.typed();
+  ForgetRuns();
   bool second = false;
   for (auto _ : State) {
     second = !second;
-    typed->SetCaption(second ? B.text2 : B.text1);
-    // An edit fires its change itself; a list's typed text reaches the handler as the key does.
-    if (!dynamic_cast<ui::Edit*>(typed)) (VORNForm->*change)(typed);
-    ui::Application::ProcessMessages();
+    TypeOncePanel(B, typed, second ? B.text2 : B.text1);
   }
   if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
 }
 
 void DialogKeystroke(benchmark::State& State, BenchCalc B) {
-  // The panel's value chosen from its list: a typed one would go with the first refill.
-  Prepare(B, false);
+  // A list's value chosen from its items: a typed one would go with the first refill. An
+  // edit's text stays.
+  Prepare(B, dynamic_cast<ui::Edit*>(B.typed()) != nullptr);
   TWaterLocalDlg& dlg = DialogOf(B.calc);
+  ForgetRuns();
   bool second = false;
   for (auto _ : State) {
     second = !second;
-    dlg.TdbEdit->SetText(second ? "31" : B.tdb);
-    ui::Application::ProcessMessages();
+    TypeOnceDialog(dlg, second ? "31" : B.tdb);
   }
   if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
 }
@@ -111,13 +125,11 @@ void DialogKeystroke(benchmark::State& State, BenchCalc B) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartProgramOffscreen1920(argc, argv, "water-bench");
+  StartBenchProgram(argc, argv, "water-bench");
   UnitSystem = 2;
   for (const BenchCalc& b : Calcs()) {
-    benchmark::RegisterBenchmark((std::string("PanelKeystroke/") + b.name).c_str(), PanelKeystroke, b)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("DialogKeystroke/") + b.name).c_str(), DialogKeystroke, b)
-        ->Unit(benchmark::kMillisecond);
+    TimedBenchmark(std::string("PanelKeystroke/") + b.name, PanelKeystroke, b);
+    TimedBenchmark(std::string("DialogKeystroke/") + b.name, DialogKeystroke, b);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -69,6 +69,12 @@ void Prepare(const BenchCalc& B) {
   ui::Application::ProcessMessages();
 }
 
+// One keystroke, on its own so that a profile can pick it out (--toggle-collect='*TypeOnce*').
+[[gnu::noinline]] void TypeOnce(ui::Edit& Typed, const std::string& Text) {
+  Typed.SetText(Text);
+  ui::Application::ProcessMessages();
+}
+
 void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   Prepare(B);
   ui::Edit* typed = VORNForm->*B.edits.back().first;
@@ -76,8 +82,7 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   bool second = false;
   for (auto _ : State) {
     second = !second;
-    typed->SetText(second ? text2 : text1);
-    ui::Application::ProcessMessages();
+    TypeOnce(*typed, second ? text2 : text1);
   }
   if (WorkRecord.Calc != B.calc) State.SkipWithError("the calculation did not run");
 }
@@ -86,7 +91,7 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartProgramOffscreen1920(argc, argv, "watercalc-bench");
+  StartBenchProgram(argc, argv, "watercalc-bench");
   UnitSystem = 2;
   // Electricity at 0.1 per kWh around the clock: the cost calculations have a price to use.
   TParamTexts economics;
@@ -96,8 +101,7 @@ int main(int argc, char** argv) {
   if (!GetParamSource()) SetParamSource(&economics);
   EnergySource = 1;
   for (const BenchCalc& b : Calcs())
-    benchmark::RegisterBenchmark((std::string("PanelKeystroke/") + b.name).c_str(), PanelKeystroke, b)
-        ->Unit(benchmark::kMillisecond);
+    TimedBenchmark(std::string("PanelKeystroke/") + b.name, PanelKeystroke, b);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,12 @@
 #include "foundation/img_draw.h"
 
+#include <sys/stat.h>
+
+#include <map>
+
 #include "foundation/draw_common.h"
 #include "foundation/vorn_var.h"
+#include "platform/textfile.h"
 
 using draw_detail::AlignShift;
 
@@ -176,6 +181,41 @@ void LoadPictureFile(ui::Picture& Picture, const std::string& FileName) {
   ui::Picture Loaded;
   Loaded.LoadFromFile(FileName);
   Picture = Loaded;
+}
+
+namespace {
+
+struct TKeptPicture {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  ui::Picture Picture;
+  bool SameFile(const struct stat& S) const {
+    return S.st_dev == Device && S.st_ino == Inode && S.st_size == Size && S.st_mtim.tv_sec == Modified.tv_sec &&
+           S.st_mtim.tv_nsec == Modified.tv_nsec;
+  }
+};
+
+}  // namespace
+
+void LoadPictureFileKept(ui::Picture& Picture, const std::string& FileName) {
+  static std::map<std::string, TKeptPicture> kept;
+  const std::string path = ui::ResolvePath(FileName);
+  struct stat s {};
+  if (stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) {
+    kept.erase(path);
+    LoadPictureFile(Picture, FileName);  // reports the file as LoadPictureFile does
+    return;
+  }
+  if (const auto it = kept.find(path); it != kept.end() && it->second.SameFile(s)) {
+    Picture = it->second.Picture;
+    return;
+  }
+  kept.erase(path);
+  LoadPictureFile(Picture, FileName);
+  if (kept.size() >= 8) kept.clear();
+  kept[path] = {s.st_dev, s.st_ino, s.st_size, s.st_mtim, Picture};
 }
 
 namespace {

@@ -45,6 +45,9 @@ void DrawImagePicture(ui::Image& Image, int X1, int Y1, int X2, int Y2, const ui
 // Loads a bitmap, JPEG or metafile by the file's extension. A missing or unreadable file
 // raises ui::EPictureError and the picture keeps what it held.
 void LoadPictureFile(ui::Picture& Picture, const std::string& FileName);
+// As LoadPictureFile, for a picture shown again at every unit switch: a file loaded before and
+// unchanged since (same size and modification time) is not decoded again.
+void LoadPictureFileKept(ui::Picture& Picture, const std::string& FileName);
 
 // A striped table: Rt title rows and Rh header rows (one band), Rd data rows, two label
 // columns W1 and W2, then Nd data columns of width Wd. Fill it with designated initializers

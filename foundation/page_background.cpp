@@ -63,12 +63,60 @@ void DrawLogo(ui::Image& Image, TLogo Which, int X1, int Y1, int X2, int Y2) {
 
 }  // namespace
 
-void DrawScreenBackground(ui::Image& Image) {
+namespace {
+
+void DrawScreenBackgroundAnew(ui::Image& Image) {
   DrawScreenPage(Image, {GraphLeft, GraphTop, GraphRight, GraphBottom, GraphWidth, 0.2L});
   const int K = GraphWidth / 20;
   DrawLogo(Image, TLogo::Large, GraphRight - Round(1.5L * K), GraphBottom - Round(8.5L * K),
            GraphRight - Round(0.5L * K), GraphBottom - Round(0.5L * K));
 }
+
+// Everything the screen graph page depends on: the image's size, the graph area and the two
+// logos. The logos are held, so that a picture loaded anew can never pass for the old one.
+struct TScreenBackgroundKey {
+  int Width = 0, Height = 0;
+  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0, GraphW = 0;
+  ui::Picture Tile, Large;
+
+  static ui::Picture Held(TLogo Which) {
+    const ui::Picture* P = MainWindowLogo(Which);
+    return P ? *P : ui::Picture();
+  }
+  static TScreenBackgroundKey Now(ui::Image& Image) {
+    return {Image.BitmapWidth(), Image.BitmapHeight(), GraphLeft, GraphTop, GraphRight, GraphBottom, GraphWidth,
+            Held(TLogo::Tile), Held(TLogo::Large)};
+  }
+  bool operator==(const TScreenBackgroundKey& O) const {
+    return Width == O.Width && Height == O.Height && Left == O.Left && Top == O.Top && Right == O.Right &&
+           Bottom == O.Bottom && GraphW == O.GraphW && Tile.Data() == O.Tile.Data() &&
+           Large.Data() == O.Large.Data();
+  }
+};
+
+// The three graph screens share one drawn page: they have the same size and graph area.
+struct TScreenBackgroundLayer {
+  TScreenBackgroundKey Key;
+  ui::ImageLayer Layer;
+};
+
+TScreenBackgroundLayer& ScreenBackgroundLayer() {
+  static TScreenBackgroundLayer layer;
+  return layer;
+}
+
+}  // namespace
+
+void DrawScreenBackground(ui::Image& Image) {
+  TScreenBackgroundLayer& Cached = ScreenBackgroundLayer();
+  TScreenBackgroundKey Key = TScreenBackgroundKey::Now(Image);
+  if (Key == Cached.Key && Image.RestoreLayer(Cached.Layer)) return;
+  DrawScreenBackgroundAnew(Image);
+  Cached.Key = std::move(Key);
+  Cached.Layer = Image.SaveLayer();
+}
+
+void ForgetScreenBackground() { ScreenBackgroundLayer() = {}; }
 
 void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom) {
   DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, std::max(PageBottom, PreviewPageBottom),

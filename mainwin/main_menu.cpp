@@ -103,6 +103,7 @@ void HideMainMenu() {
 void ReturnToMainMenu() {
   TVORNForm* f = VORNForm;
   if (!f) return;
+  f->LoadMenuPictures();
   f->ChillPanel->SetVisible(false);
   HideForm(ChillLocalDlg);
   HideChillSubPanels();

@@ -76,7 +76,10 @@ void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
   (void)Sender;
   const std::uint8_t old = UnitSystem;
   UnitSystem = std::uint8_t(old >= 3 ? 1 : old + 1);
-  ApplyUnitSystem(old);
+  {
+    const TScreenRefreshHold once;
+    ApplyUnitSystem(old);
+  }
   RefreshChillScreen();
   RefreshHotScreen();
   RefreshRValueScreen();

@@ -276,7 +276,8 @@ void TVORNForm::LayoutScreenPanels(int W, int H) {
     image->SetWidth(W);
     image->SetHeight(H);
     image->SetAlign(ui::TAlign::Client);
-    ClearImage(*image, ui::clWhite);
+    // Cleared white; its memory is taken when the screen first draws on it.
+    image->SetBlank(ui::clWhite);
     head->SetHeight(52);
     head->SetAlign(ui::TAlign::Bottom);
     for (int i = 0; i < count; ++i) inputs[i]->SetAlign(ui::TAlign::Client);
@@ -306,14 +307,11 @@ void TVORNForm::FormResize(ui::Control* Sender) {
   const int W = ui::Screen::LayoutWidth(), H = ui::Screen::Height(), X0 = ui::Screen::LayoutLeft();
 
   AlignToLayoutArea(*BgdImage);
-  PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
   BgdImage->SetVisible(false);
 
   DescImage->SetBounds(X0 + Round(0.22L * W), Round(0.22L * H), Round(0.7L * W), Round(0.7L * H));
   DescImage->SetVisible(false);
-  ClearImage(*DescImage, ui::clWhite);
-
-  PictureStep([&] { LoadPictureFile(MenuButtonBitmap, PictureFolder() + "Btn.bmp"); });
+  DescImage->SetBlank(ui::clWhite);
 
   BtnImage->SetBounds(X0 + Round(0.02L * W), Round(0.2L * H), Round(0.16L * W), Round(0.75L * H));
   BtnImage->SetVisible(false);
@@ -323,7 +321,7 @@ void TVORNForm::FormResize(ui::Control* Sender) {
   MenuItemWidth = std::uint16_t(BtnImage->Width());
   MenuItemHeight = std::uint16_t(Round(0.25L * MenuItemWidth));
   MenuItemPitch = std::uint16_t(Round(0.08L * BtnImage->Height()));
-  PaintMenuButtons();
+  if (menuPicturesRead_) PaintMenuButtons();
 
   for (ui::Panel* p : {PRODPanel, APDXPanel, CONVPanel, RValuePanel}) {
     p->SetAlign(ui::TAlign::Client);
@@ -333,6 +331,14 @@ void TVORNForm::FormResize(ui::Control* Sender) {
 
   ConnerImage->SetLeft(Width() - ConnerImage->Width() - 2);
   UnitSpdBtn->SetLeft(ConnerImage->Left() - 120);
+}
+
+void TVORNForm::LoadMenuPictures() {
+  if (menuPicturesRead_) return;
+  menuPicturesRead_ = true;
+  PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
+  PictureStep([&] { LoadPictureFile(MenuButtonBitmap, PictureFolder() + "Btn.bmp"); });
+  PaintMenuButtons();
 }
 
 void TVORNForm::PaintMenuButtons() {

@@ -240,6 +240,11 @@ class TVORNForm : public ui::Form,
   ui::Panel* const* HotSubPanels() const { return hotSubPanels_; }
   static constexpr int SubPanelCount = 8;
 
+  // The menu's background picture and button face, read the first time the menu is shown
+  // (the splash does not show them) and never again (a later layout pass, the minimise at
+  // quit, reads nothing); the buttons are painted with the face then.
+  void LoadMenuPictures();
+
  private:
   void CreateSplashControls();
   void CreateMainBar();
@@ -252,4 +257,5 @@ class TVORNForm : public ui::Form,
   ui::Panel* chillSubPanels_[SubPanelCount] = {};
   ui::Panel* hotSubPanels_[SubPanelCount] = {};
   bool quitting_ = false;
+  bool menuPicturesRead_ = false;
 };

@@ -1,6 +1,8 @@
 // The application object, the screen object and message boxes.
 #include "platform/application.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -23,6 +26,43 @@
 namespace ui {
 
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VORN_OWN_MALLOC 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_OWN_MALLOC 1
+#endif
+
+// The forms make thousands of small objects before the first window shows, some 12 MB of
+// heap. Where each page fault is dear (a virtual machine), taking that heap in 4 KB pages is a
+// third of the start; in huge pages, where the kernel gives them on request, it is a handful
+// of faults. So before anything else the heap is grown once, by a pad that holds the start,
+// and that part is marked for huge pages. What is never touched takes no memory; a kernel
+// that gives no huge pages on request, or another allocator, is left as it is.
+#if defined(__GLIBC__) && defined(__linux__) && !defined(VORN_OWN_MALLOC)
+[[gnu::constructor(101)]] void TakeTheStartHeapInHugePages() {
+  constexpr std::uintptr_t kHugePage = 2u << 20, kPad = 32u << 20;
+  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  mallopt(M_TOP_PAD, int(kPad));
+  // Setting the pad stops malloc from raising its threshold for mapping blocks of their own
+  // as it otherwise does once a large block is freed: without this, every large picture (a
+  // product page, a screen's bitmap) would be mapped and faulted in afresh each time. These
+  // are the values that raising reaches.
+  mallopt(M_MMAP_THRESHOLD, int(kPad));
+  mallopt(M_TRIM_THRESHOLD, int(2 * kPad));
+  // A few blocks below the size malloc maps on their own, until one makes it grow the heap.
+  void* blocks[8];
+  int n = 0;
+  while (n < 8 && reinterpret_cast<std::uintptr_t>(sbrk(0)) == before) blocks[n++] = malloc(120 * 1024);
+  for (int i = 0; i < n; ++i) free(blocks[i]);
+  const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t start = (before + kHugePage - 1) & ~(kHugePage - 1);
+  if (top > start) madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
+}
+#endif
 
 struct AppState {
   QApplication* app = nullptr;  // lives until the process ends

@@ -5,6 +5,9 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -13,6 +16,13 @@
 #include "platform/test_hooks.h"
 
 namespace ui {
+
+namespace {
+bool drawingCopies = true;
+}  // namespace
+
+void SetDrawingCopies(bool on) { drawingCopies = on; }
+bool DrawingCopies() { return drawingCopies; }
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
@@ -29,7 +39,9 @@ int MulDiv(int number, int numerator, int denominator) {
 QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 TColor FromQColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
 
-QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
+namespace {
+
+QFont NewQFont(const std::string& name, int pixelHeight, unsigned style) {
   QFont f(QString::fromStdString(name));
   f.setPixelSize(std::max(1, pixelHeight));
   f.setWeight((style & fsBold) ? QFont::Bold : QFont::Normal);
@@ -40,6 +52,41 @@ QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setKerning(false);
   return f;
+}
+
+}  // namespace
+
+int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const QString& text) {
+  // Every text is measured two or three times (alignment, cell, pen position; a label's size
+  // at each change of font or caption): it is shaped once per face, size and style.
+  static auto* widths = new std::unordered_map<std::string, int>;
+  std::string key = name;
+  key += '\0';
+  key += std::to_string(pixelHeight);
+  key += '\0';
+  key += std::to_string(style);
+  key += '\0';
+  key += text.toStdString();
+  if (const auto it = widths->find(key); it != widths->end()) return it->second;
+  if (widths->size() >= 16384) widths->clear();
+  const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(text);
+  widths->emplace(std::move(key), w);
+  return w;
+}
+
+QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
+  // One font object per face, size and style: copies share its resolved face, which Qt would
+  // otherwise look up through fontconfig for every new font object.
+  // Never destroyed: the fonts' faces must not be released after the application has gone.
+  using TKey = std::tuple<std::string, int, unsigned>;
+  static auto* fonts = new std::map<TKey, QFont>;
+  TKey key{name, std::max(1, pixelHeight), style};
+  auto it = fonts->find(key);
+  if (it == fonts->end()) {
+    if (fonts->size() >= 512) fonts->clear();
+    it = fonts->emplace(std::move(key), NewQFont(name, pixelHeight, style)).first;
+  }
+  return it->second;
 }
 
 // ---- CanvasImpl ----
@@ -153,6 +200,29 @@ QFont CanvasImpl::Font() const {
 
 int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
 
+int CanvasImpl::Advance(const QString& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
+
+TCanvasTools CanvasImpl::Tools() const {
+  return {penColor, penStyle, penWidth, brushColor, brushStyle, penX, penY};
+}
+
+void CanvasImpl::SetTools(const TCanvasTools& t) {
+  penColor = t.penColor;
+  penStyle = t.penStyle;
+  penWidth = t.penWidth;
+  brushColor = t.brushColor;
+  brushStyle = t.brushStyle;
+  penX = t.penX;
+  penY = t.penY;
+}
+
+bool CanvasImpl::DrawsOnPlainImage() {
+  QPainter* p = Painter();
+  return p && !external_ && device_ && device_->devType() == QInternal::Image && !p->hasClipping() &&
+         p->transform().isIdentity() && p->compositionMode() == QPainter::CompositionMode_SourceOver &&
+         !p->testRenderHint(QPainter::Antialiasing);
+}
+
 // ---- Canvas ----
 
 Canvas::Canvas(std::unique_ptr<CanvasImpl> impl) : impl_(std::move(impl)) {}
@@ -217,28 +287,77 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (QPainter* p = impl_->PainterForLines()) p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
+namespace {
+
+struct TRoundRectTools {
+  double rx, ry;
+  bool fill;
+  QColor brush;
+  bool outline;
+  double penWidth;
+  QColor pen;
+};
+
+// Filled as areas rather than stroked, so that the shape covers x1 .. x2 - 1 and is symmetric
+// about its centre (a graph marker is a round dot, not a lopsided one).
+void PaintRoundRect(QPainter& p, const QRectF& outer, const TRoundRectTools& t) {
+  QPainterPath shape;
+  shape.addRoundedRect(outer, t.rx, t.ry);
+  if (t.fill) p.fillPath(shape, t.brush);
+  if (!t.outline) return;
+  const double w = t.penWidth;
+  const QRectF inner = outer.adjusted(w, w, -w, -w);
+  QPainterPath ring = shape;
+  if (inner.width() > 0 && inner.height() > 0) {
+    ring.addRoundedRect(inner, std::max(0.0, t.rx - w), std::max(0.0, t.ry - w));
+    ring.setFillRule(Qt::OddEvenFill);
+  }
+  p.fillPath(ring, t.pen);
+}
+
+// The graph markers: a few sizes and colours, drawn hundreds of times a graph. Each is
+// painted once into a sprite whose pixels are either the shape's or fully transparent, and
+// copied from there; aliased filling at whole-pixel positions gives the same pixels wherever
+// the shape lies.
+constexpr int kSpriteMaxSide = 64;
+
+const QImage& RoundRectSprite(int w, int h, const TRoundRectTools& t) {
+  using TKey = std::tuple<int, int, double, double, bool, QRgb, bool, double, QRgb>;
+  static std::map<TKey, QImage> sprites;
+  const TKey key{w, h, t.rx, t.ry, t.fill, t.brush.rgba(), t.outline, t.penWidth, t.pen.rgba()};
+  auto it = sprites.find(key);
+  if (it != sprites.end()) return it->second;
+  if (sprites.size() >= 256) sprites.clear();
+  QImage sprite(w, h, QImage::Format_ARGB32_Premultiplied);
+  sprite.fill(Qt::transparent);
+  {
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    PaintRoundRect(p, QRectF(0, 0, w, h), t);
+  }
+  return sprites.emplace(key, std::move(sprite)).first->second;
+}
+
+}  // namespace
+
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH) {
   Normalise(x1, y1, x2, y2);
   if (x2 == x1 || y2 == y1) return;
   QPainter* p = impl_->RawPainter();
   if (!p) return;
-  // Filled as areas rather than stroked, so that the shape covers x1 .. x2 - 1 and is
-  // symmetric about its centre (a graph marker is a round dot, not a lopsided one).
   const QRectF outer(x1, y1, x2 - x1, y2 - y1);
-  const double rx = std::min(std::abs(ellipseW) / 2.0, outer.width() / 2.0);
-  const double ry = std::min(std::abs(ellipseH) / 2.0, outer.height() / 2.0);
-  QPainterPath shape;
-  shape.addRoundedRect(outer, rx, ry);
-  if (impl_->brushStyle == TBrushStyle::Solid) p->fillPath(shape, ToQColor(impl_->brushColor));
-  if (impl_->penStyle == TPenStyle::Clear) return;
-  const double w = std::max(1, impl_->penWidth);
-  const QRectF inner = outer.adjusted(w, w, -w, -w);
-  QPainterPath ring = shape;
-  if (inner.width() > 0 && inner.height() > 0) {
-    ring.addRoundedRect(inner, std::max(0.0, rx - w), std::max(0.0, ry - w));
-    ring.setFillRule(Qt::OddEvenFill);
+  const TRoundRectTools tools{std::min(std::abs(ellipseW) / 2.0, outer.width() / 2.0),
+                              std::min(std::abs(ellipseH) / 2.0, outer.height() / 2.0),
+                              impl_->brushStyle == TBrushStyle::Solid,
+                              ToQColor(impl_->brushColor),
+                              impl_->penStyle != TPenStyle::Clear,
+                              double(std::max(1, impl_->penWidth)),
+                              ToQColor(impl_->penColor)};
+  if (drawingCopies && impl_->DrawsOnPlainImage() && x2 - x1 <= kSpriteMaxSide && y2 - y1 <= kSpriteMaxSide) {
+    p->drawImage(QPoint(x1, y1), RoundRectSprite(x2 - x1, y2 - y1, tools));
+    return;
   }
-  p->fillPath(ring, ToQColor(impl_->penColor));
+  PaintRoundRect(*p, outer, tools);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -258,7 +377,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (TextLog) TextLog->push_back({impl_.get(), x, y, text, impl_->fontName, impl_->fontPixels, impl_->fontStyle});
   const QString s = QString::fromStdString(text);
   const QFontMetrics fm(impl_->Font());
-  const int w = fm.horizontalAdvance(s);
+  const int w = impl_->Advance(s);
   if (impl_->brushStyle == TBrushStyle::Solid && !s.isEmpty())
     if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, fm.height()), ToQColor(impl_->brushColor));
   if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + fm.ascent()), s);
@@ -266,9 +385,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   MoveTo(x + w, y);
 }
 
-int Canvas::TextWidth(const std::string& text) {
-  return QFontMetrics(impl_->Font()).horizontalAdvance(QString::fromStdString(text));
-}
+int Canvas::TextWidth(const std::string& text) { return impl_->Advance(QString::fromStdString(text)); }
 
 int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).height(); }
 

@@ -16,6 +16,13 @@ namespace ui {
 class Picture;
 class CanvasImpl;
 
+// Drawing may copy pixels it drew before instead of drawing them again: the graph markers come
+// from a sprite per size and colour, and an image control can put back a layer it saved
+// (Image::RestoreLayer). Both give exactly the pixels that drawing anew gives. With copies off
+// (on by default) every pixel is drawn anew, which is how the tests compare the two.
+void SetDrawingCopies(bool on);
+bool DrawingCopies();
+
 class Canvas {
  public:
   explicit Canvas(std::unique_ptr<CanvasImpl> impl);

@@ -4,6 +4,7 @@
 // events fire where the form library fires them (see each setter).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -130,6 +131,24 @@ class Bevel : public Control {
 };
 
 // An image control: shows a loaded picture, or its own persistent bitmap when its canvas is used.
+// What an image's bitmap shows and the canvas's pen and brush, kept to be put back later: a
+// part of a picture that many pictures begin with is drawn once and copied from there.
+class ImageLayer {
+ public:
+  ImageLayer();
+  ~ImageLayer();
+  ImageLayer(const ImageLayer&);
+  ImageLayer& operator=(const ImageLayer&);
+  bool Empty() const;
+  int Width() const;
+  int Height() const;
+  struct Data;
+
+ private:
+  friend class Image;
+  std::shared_ptr<const Data> data_;
+};
+
 class Image : public Control {
  public:
   Image(Control* parent, const std::string& name);
@@ -139,6 +158,10 @@ class Image : public Control {
   ui::Picture& Picture();                       // the loaded picture
   void LoadPicture(const std::string& fileName);  // raises EPictureError
   void SetPicture(const ui::Picture& p);
+  // A bitmap of the control's size all in one colour, with the canvas's brush and pen in that
+  // colour (solid, pen width 1), as a rectangle over the whole bitmap leaves them. Its memory
+  // is taken only when it is first drawn on or read: an image that is never used costs none.
+  void SetBlank(TColor Colour);
   void SetStretch(bool v);
   void SetTransparent(bool v);  // by the bottom-left pixel's colour
   bool Transparent() const;
@@ -147,6 +170,12 @@ class Image : public Control {
   // A copy of what the control shows (for tests and printing a screen).
   void SaveToPng(const std::string& fileName);
   TColor PixelAt(int x, int y);
+  // The bitmap as drawn so far with the canvas's pen, brush and pen position.
+  ImageLayer SaveLayer();
+  // The layer's pixels copied into the bitmap (which stays the same buffer) and its pen, brush
+  // and pen position set on the canvas; the font stays as it is. False, with nothing
+  // changed, when the layer is empty or of another size than the bitmap.
+  bool RestoreLayer(const ImageLayer& Layer);
 };
 
 class Label : public Control {
@@ -218,6 +247,8 @@ class ComboBox : public Control {
   int ItemCount() const;
   std::string Item(int index) const;
   void SetItem(int index, const std::string& text);
+  // Whether the list holds exactly these items (texts and numbers), in this order.
+  bool HoldsItems(const std::vector<std::pair<std::string, int>>& items) const;
 
   int ItemIndex() const;
   void SetItemIndex(int index);  // out of range: -1; fires nothing

@@ -26,13 +26,18 @@ int PointsToPixels96(int points) {
   return int(num >= 0 ? (num + 36) / 72 : -((-num + 36) / 72));
 }
 
-QFont ControlQFont(const TFontSpec& font) {
-  const int px = font.height != 0 ? std::abs(font.height) : PointsToPixels96(font.size);
-  return MakeQFont(font.name, std::max(1, px), font.style);
+namespace {
+int ControlFontPixels(const TFontSpec& font) {
+  return std::max(1, font.height != 0 ? std::abs(font.height) : PointsToPixels96(font.size));
 }
+}  // namespace
 
-int ControlTextWidth(const TFontSpec& font, const std::string& text) {
-  return QFontMetrics(ControlQFont(font)).horizontalAdvance(ToQ(text));
+QFont ControlQFont(const TFontSpec& font) { return MakeQFont(font.name, ControlFontPixels(font), font.style); }
+
+int ControlTextWidth(const TFontSpec& font, const std::string& text) { return ControlTextAdvance(font, ToQ(text)); }
+
+int ControlTextAdvance(const TFontSpec& font, const QString& text) {
+  return TextAdvance(font.name, ControlFontPixels(font), font.style, text);
 }
 
 int ControlTextHeight(const TFontSpec& font) { return QFontMetrics(ControlQFont(font)).height(); }
@@ -680,14 +685,15 @@ class LabelImpl : public ControlImpl {
   }
   void AdjustSize() {
     if (!autoSize || !owner) return;
-    const QFontMetrics fm(ControlQFont(EffectiveFont()));
+    const TFontSpec& font = EffectiveFont();
+    const QFontMetrics fm(ControlQFont(font));
     // An empty caption keeps the height of a line, as the form library sizes it.
     const QString text = caption.empty() ? QStringLiteral(" ") : ToQ(caption);
     int w = widget->width(), h;
     if (wordWrap) {
       h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
     } else {
-      w = fm.horizontalAdvance(text) + 2 * Frame();
+      w = ControlTextAdvance(font, text) + 2 * Frame();
       h = fm.height() + 2 * Frame();
     }
     int left = widget->x();
@@ -794,7 +800,10 @@ int Timer::Interval() const { return impl_->interval; }
 }  // namespace ui
 
 namespace ui::test {
-QWidget* WidgetOf(const Control& C) { return C.Impl().widget; }
+QWidget* WidgetOf(const Control& C) {
+  C.Impl().Realize();
+  return C.Impl().widget;
+}
 
 int RemainingMs(Timer& T) { return T.Impl().timer.isActive() ? T.Impl().timer.remainingTime() : -1; }
 

@@ -1,7 +1,11 @@
 // Text controls: edit, memo, combo box.
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QList>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -202,9 +206,47 @@ void Memo::SetFitLines(bool v) {
 // ------------------------------------------------------------------------------------------
 namespace {
 
+// Qt's combo box makes its popup list at its first change of font or style, to give the list
+// its font and item painter; most lists are never opened, and each popup costs more than the
+// rest of the list. Until the popup exists, those changes reach it when it first opens.
+class LazyPopupComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    for (QEvent::Type t : {QEvent::StyleChange, QEvent::FontChange})
+      if (pending_.contains(t)) {
+        QEvent change(t);
+        QComboBox::changeEvent(&change);
+      }
+    pending_.clear();
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if ((t == QEvent::StyleChange || t == QEvent::FontChange) && !PopupMade()) {
+      if (!pending_.contains(t)) pending_.append(t);
+      QWidget::changeEvent(e);
+      // The edit part is placed by the style, as the box places it on a style change.
+      if (t == QEvent::StyleChange && lineEdit()) {
+        QResizeEvent same(size(), size());
+        QComboBox::resizeEvent(&same);
+      }
+      return;
+    }
+    QComboBox::changeEvent(e);
+  }
+
+ private:
+  // The popup is the list's one child frame.
+  bool PopupMade() const { return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+  QList<QEvent::Type> pending_;
+};
+
 class ComboImpl : public ControlImpl {
  public:
-  explicit ComboImpl(QWidget* parent) : ControlImpl(new QComboBox(parent), StackLayer::Windowed) {
+  explicit ComboImpl(QWidget* parent) : ControlImpl(new LazyPopupComboBox(parent), StackLayer::Windowed) {
     consumeMouse = false;
     box = static_cast<QComboBox*>(widget);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -212,6 +254,21 @@ class ComboImpl : public ControlImpl {
   QComboBox* box;
   ComboBox::TStyle style = ComboBox::TStyle::DropDown;
   bool bypass = false;
+  // An editable list gets its edit when it is first used or shown: most lists are made
+  // pick-only right after they are created, and never need one.
+  bool editPending = true;
+
+  void Realize() override {
+    if (!editPending) return;
+    editPending = false;
+    {
+      const QSignalBlocker block(box);
+      box->setEditable(true);
+    }
+    SetupEdit();
+  }
+  // The items as the program gave them, so that a list can be compared without asking Qt.
+  std::vector<std::pair<std::string, int>> items;
 
   ComboBox& C() const { return *static_cast<ComboBox*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
@@ -252,6 +309,7 @@ class ComboImpl : public ControlImpl {
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == box && e->type() == QEvent::Show) Realize();
     if (owner && watched == box->lineEdit() && !bypass &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
       char32_t retyped = 0;
@@ -284,18 +342,26 @@ class ComboImpl : public ControlImpl {
 
 ComboBox::ComboBox(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ComboImpl>(ParentWidgetOf(parent))) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
-  {
-    const QSignalBlocker block(ci.box);
-    ci.box->setEditable(true);
-  }
-  ci.SetupEdit();
   SetBounds(0, 0, 145, 21);
 }
 
+// The list as a caller of this interface finds it: editable ones with their edit.
+static ComboImpl& CI(const ComboBox* c) {
+  auto& ci = static_cast<ComboImpl&>(c->Impl());
+  ci.Realize();
+  return ci;
+}
+
 void ComboBox::SetStyle(TStyle s) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
-  if (s == ci.style) return;
+  auto& unrealized = static_cast<ComboImpl&>(*impl_);
+  if (s == unrealized.style) return;
+  if (unrealized.editPending && s == TStyle::DropDownList) {
+    // Still without an edit, it holds no typed text: it is pick-only as it is.
+    unrealized.editPending = false;
+    unrealized.style = s;
+    return;
+  }
+  auto& ci = CI(this);
   const int index = ci.ItemIndex();
   const QString text = ci.box->currentText();
   const bool wasEditable = ci.Editable();
@@ -317,20 +383,22 @@ void ComboBox::SetStyle(TStyle s) {
 ComboBox::TStyle ComboBox::Style() const { return static_cast<ComboImpl&>(*impl_).style; }
 
 void ComboBox::ClearItems() {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
   ci.box->clear();
+  ci.items.clear();
   if (ci.box->isEditable()) ci.box->setEditText(QString());
 }
 
 void ComboBox::AddItem(const std::string& text) { AddItem(text, 0); }
 
 void ComboBox::AddItem(const std::string& text, int data) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
   const int index = ci.box->currentIndex();
   const QString typed = ci.box->currentText();
   ci.box->addItem(ToQ(text), data);
+  ci.items.emplace_back(text, data);
   // Qt chooses the first item added to an empty box; the form library chooses nothing.
   if (ci.box->currentIndex() != index) ci.box->setCurrentIndex(index);
   if (ci.box->isEditable() && ci.box->currentText() != typed) ci.box->setEditText(typed);
@@ -363,25 +431,30 @@ std::string ComboBox::Item(int index) const {
 }
 
 void ComboBox::SetItem(int index, const std::string& text) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   if (index < 0 || index >= ci.box->count()) return;
   const QSignalBlocker block(ci.box);
   ci.box->setItemText(index, ToQ(text));
+  ci.items[std::size_t(index)].first = text;
 }
 
-int ComboBox::ItemIndex() const { return static_cast<ComboImpl&>(*impl_).ItemIndex(); }
+bool ComboBox::HoldsItems(const std::vector<std::pair<std::string, int>>& items) const {
+  return static_cast<ComboImpl&>(*impl_).items == items;
+}
 
-void ComboBox::SetItemIndex(int index) { static_cast<ComboImpl&>(*impl_).SetIndexSilently(index); }
+int ComboBox::ItemIndex() const { return CI(this).ItemIndex(); }
+
+void ComboBox::SetItemIndex(int index) { CI(this).SetIndexSilently(index); }
 
 std::string ComboBox::Text() const {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   if (ci.Editable()) return FromQ(ci.box->currentText());
   const int i = ci.box->currentIndex();
   return i < 0 ? std::string() : FromQ(ci.box->itemText(i));
 }
 
 void ComboBox::SetText(const std::string& text) {
-  auto& ci = static_cast<ComboImpl&>(*impl_);
+  auto& ci = CI(this);
   const QString t = ToQ(text);
   if (ci.Editable()) {
     const QSignalBlocker block(ci.box);

@@ -86,23 +86,27 @@ class GridImpl : public ControlImpl {
   QTableWidgetItem* ItemAt(int row, int col) {
     QTableWidgetItem* it = table->item(row, col);
     if (!it) {
+      // Styled before it joins the grid, where each change of it would be announced.
       it = new QTableWidgetItem;
-      table->setItem(row, col, it);
       StyleItem(it, row, col);
+      table->setItem(row, col, it);
     }
     return it;
   }
 
+  // Every resize restyles every cell: a cell already styled so is left alone, as each change
+  // of a cell redraws the grid.
   void StyleItem(QTableWidgetItem* it, int row, int col) {
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    QBrush background;
     if (IsFixed(row, col)) {
-      it->setBackground(ToQColor(clBtnFace));
+      background = QBrush(ToQColor(clBtnFace));
     } else {
-      it->setBackground(QBrush());
       flags |= Qt::ItemIsSelectable;
       if (editing) flags |= Qt::ItemIsEditable;
     }
-    it->setFlags(flags);
+    if (it->data(Qt::BackgroundRole) != QVariant(background)) it->setBackground(background);
+    if (it->flags() != flags) it->setFlags(flags);
   }
 
   void Restyle() {

@@ -1,6 +1,7 @@
 // The image control and the glyphs of buttons: everything that shows a picture.
 #include <QIcon>
 #include <QPainter>
+#include <cstring>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -8,6 +9,7 @@
 #include "platform/qt/control_buttons.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/control_paint.h"
+#include "platform/qt/gfx_canvas.h"
 
 namespace ui {
 
@@ -29,7 +31,10 @@ QImage WithTransparentKey(const QImage& src) {
 class ImageImpl : public ControlImpl {
  public:
   explicit ImageImpl(QWidget* parent) : ControlImpl(new PaintWidget(parent), StackLayer::Graphic) {
-    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) { Render(p); };
+    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) {
+      repaintAsked = false;
+      Render(p);
+    };
   }
   ~ImageImpl() override {
     canvas.reset();
@@ -42,8 +47,37 @@ class ImageImpl : public ControlImpl {
   bool bitmapMode = false;
   std::unique_ptr<ui::Canvas> canvas;
   bool stretch = false, transparent = false;
+  // A repaint is asked for once per picture, not at every line drawn into it.
+  bool repaintAsked = false;
+  // A bitmap of one colour (SetBlank) that is made only when it is drawn on or read: the
+  // colour over blankArea, white beyond it, as a bitmap grown since would be.
+  bool blankPending = false;
+  QSize blankArea;
+  QColor blankColour;
+
+  QSize WidgetSize() const { return QSize(std::max(1, widget->width()), std::max(1, widget->height())); }
+
+  void MakeBlank() {
+    if (!blankPending) return;
+    blankPending = false;
+    bitmap = BlankBitmap(widget->width(), widget->height());
+    if (blankColour != QColor(Qt::white)) {
+      QPainter p(&bitmap);
+      p.fillRect(QRect(QPoint(0, 0), blankArea), blankColour);
+    }
+    if (canvas) RebindCanvas(*canvas, &bitmap);
+  }
+
+  void AskRepaint() {
+    if (repaintAsked) return;
+    repaintAsked = true;
+    widget->update();
+  }
 
   void ApplyColor() override { widget->update(); }
+
+  // A bitmap shown as it is covers the whole control: nothing under it needs painting first.
+  void UpdateOpacity() { widget->setAttribute(Qt::WA_OpaquePaintEvent, bitmapMode && !transparent); }
 
   void ClosePainter() {
     if (canvas) EndCanvasPainting(*canvas);
@@ -69,12 +103,14 @@ class ImageImpl : public ControlImpl {
     picture.Clear();
     pictureImage = QImage();
     if (canvas) RebindCanvas(*canvas, &bitmap);
+    UpdateOpacity();
   }
 
   ui::Canvas& Canvas() {
     if (!bitmapMode) EnterBitmapMode();
+    MakeBlank();
     if (!canvas) canvas = MakeCanvas(&bitmap, 96);
-    widget->update();
+    AskRepaint();
     return *canvas;
   }
 
@@ -83,11 +119,18 @@ class ImageImpl : public ControlImpl {
     picture = p;
     pictureImage = picture.GetKind() == ui::Picture::Kind::Metafile || picture.Empty() ? QImage() : PictureToImage(picture);
     bitmapMode = false;
+    blankPending = false;
+    UpdateOpacity();
     widget->update();
   }
 
   // The bitmap follows the control's size and keeps what was drawn.
   void Resized() override {
+    if (bitmapMode && blankPending) {
+      blankArea = blankArea.boundedTo(WidgetSize());
+      widget->update();
+      return;
+    }
     if (!bitmapMode || bitmap.size() == QSize(std::max(1, widget->width()), std::max(1, widget->height()))) return;
     ClosePainter();
     QImage img = BlankBitmap(widget->width(), widget->height());
@@ -118,7 +161,13 @@ class ImageImpl : public ControlImpl {
 
   void Render(QPainter& p) {
     const QRect area = widget->rect();
+    if (bitmapMode && blankPending && !transparent) {
+      p.fillRect(area, Qt::white);
+      p.fillRect(QRect(QPoint(0, 0), blankArea), blankColour);
+      return;
+    }
     if (bitmapMode) {
+      MakeBlank();
       ClosePainter();
       const QImage& shown = transparent ? WithTransparentKey(bitmap) : bitmap;
       if (stretch) p.drawImage(area, shown);
@@ -147,6 +196,15 @@ class ImageImpl : public ControlImpl {
 
 ImageImpl& II(const Image* i) { return static_cast<ImageImpl&>(i->Impl()); }
 
+}  // namespace
+
+struct ImageLayer::Data {
+  QImage pixels;
+  TCanvasTools tools;
+};
+
+namespace {
+
 QIcon GlyphIcon(const ui::Picture& p) {
   if (p.Empty()) return QIcon();
   // Glyphs show through where they have their bottom-left pixel's colour.
@@ -166,6 +224,7 @@ ui::Picture& Image::Picture() {
   ImageImpl& ii = II(this);
   if (ii.bitmapMode) {
     ii.ClosePainter();
+    ii.MakeBlank();
     ii.picture = PictureFromImage(ii.bitmap);
   }
   return ii.picture;
@@ -179,6 +238,29 @@ void Image::LoadPicture(const std::string& fileName) {
 
 void Image::SetPicture(const ui::Picture& p) { II(this).SetPicture(p); }
 
+void Image::SetBlank(TColor Colour) {
+  ImageImpl& ii = II(this);
+  ii.ClosePainter();
+  ii.picture.Clear();
+  ii.pictureImage = QImage();
+  ii.bitmap = QImage();
+  ii.bitmapMode = true;
+  ii.blankPending = true;
+  ii.blankArea = ii.WidgetSize();
+  ii.blankColour = ToQColor(Colour);
+  if (ii.canvas)
+    RebindCanvas(*ii.canvas, &ii.bitmap);
+  else
+    ii.canvas = MakeCanvas(&ii.bitmap, 96);
+  ui::Canvas& c = *ii.canvas;
+  c.SetBrushColor(Colour);
+  c.SetBrushStyle(TBrushStyle::Solid);
+  c.SetPenColor(Colour);
+  c.SetPenWidth(1);
+  ii.UpdateOpacity();
+  impl_->widget->update();
+}
+
 void Image::SetStretch(bool v) {
   II(this).stretch = v;
   impl_->widget->update();
@@ -186,6 +268,7 @@ void Image::SetStretch(bool v) {
 
 void Image::SetTransparent(bool v) {
   II(this).transparent = v;
+  II(this).UpdateOpacity();
   impl_->widget->update();
 }
 
@@ -193,11 +276,13 @@ bool Image::Transparent() const { return II(this).transparent; }
 
 int Image::BitmapWidth() {
   ImageImpl& ii = II(this);
+  if (ii.bitmapMode && ii.blankPending) return ii.WidgetSize().width();
   return ii.bitmapMode ? ii.bitmap.width() : ii.picture.Width();
 }
 
 int Image::BitmapHeight() {
   ImageImpl& ii = II(this);
+  if (ii.bitmapMode && ii.blankPending) return ii.WidgetSize().height();
   return ii.bitmapMode ? ii.bitmap.height() : ii.picture.Height();
 }
 
@@ -207,12 +292,49 @@ TColor Image::PixelAt(int x, int y) {
   ImageImpl& ii = II(this);
   if (ii.bitmapMode && !ii.transparent && !ii.stretch) {
     ii.ClosePainter();
+    ii.MakeBlank();
     if (!ii.bitmap.valid(x, y)) return clBlack;
     return FromQColor(QColor(ii.bitmap.pixel(x, y)));
   }
   const QImage shown = ii.Shown();
   if (!shown.valid(x, y)) return clBlack;
   return FromQColor(QColor(shown.pixel(x, y)));
+}
+
+ImageLayer::ImageLayer() = default;
+ImageLayer::~ImageLayer() = default;
+ImageLayer::ImageLayer(const ImageLayer&) = default;
+ImageLayer& ImageLayer::operator=(const ImageLayer&) = default;
+bool ImageLayer::Empty() const { return !data_ || data_->pixels.isNull(); }
+int ImageLayer::Width() const { return data_ ? data_->pixels.width() : 0; }
+int ImageLayer::Height() const { return data_ ? data_->pixels.height() : 0; }
+
+ImageLayer Image::SaveLayer() {
+  ImageImpl& ii = II(this);
+  ui::Canvas& canvas = ii.Canvas();
+  ii.ClosePainter();
+  auto data = std::make_shared<ImageLayer::Data>();
+  data->pixels = ii.bitmap.copy();
+  data->tools = canvas.Impl().Tools();
+  ImageLayer layer;
+  layer.data_ = std::move(data);
+  return layer;
+}
+
+bool Image::RestoreLayer(const ImageLayer& Layer) {
+  if (Layer.Empty() || !DrawingCopies()) return false;
+  ImageImpl& ii = II(this);
+  ui::Canvas& canvas = ii.Canvas();
+  const QImage& from = Layer.data_->pixels;
+  QImage& to = ii.bitmap;
+  if (from.size() != to.size() || from.format() != to.format() || from.bytesPerLine() != to.bytesPerLine())
+    return false;
+  ii.ClosePainter();
+  // Into the bitmap's own buffer: no new image for each picture.
+  std::memcpy(to.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+  canvas.Impl().SetTools(Layer.data_->tools);
+  impl_->widget->update();
+  return true;
 }
 
 void SpeedButton::SetGlyph(const ui::Picture& p) {

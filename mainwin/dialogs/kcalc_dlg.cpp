@@ -161,7 +161,7 @@ void TkCalcDlg::FormActivate(ui::Control* Sender) {
 
   // A fresh copy of the picture wipes the labels of the previous unit system.
   ui::Picture graph;
-  LoadPictureFile(graph, KGraphFileName());
+  LoadPictureFileKept(graph, KGraphFileName());
   kCalcImage->SetPicture(graph);
   ui::Image& img = *kCalcImage;
   SetImageFont(img, FontNames[17], 10, ui::clWhite, 0);

@@ -418,6 +418,7 @@ void DrawRValueGraph() { DrawRGraph(RByThickness); }
 void DrawThicknessGraph() { DrawRGraph(ThicknessByR); }
 
 void RefreshRValueScreen() {
+  if (TScreenRefreshHold::Held()) return;
   if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return;
   TVORNForm& f = *VORNForm;
   RValueDlg->TmeanUnitLbl->SetCaption(Unit(1));

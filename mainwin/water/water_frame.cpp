@@ -184,7 +184,16 @@ void InitPanels(TWaterSide S) {
 void InitChillPanels() { InitPanels(TWaterSide::Chill); }
 void InitHotPanels() { InitPanels(TWaterSide::Hot); }
 
+namespace {
+int refreshHolds = 0;
+}  // namespace
+
+TScreenRefreshHold::TScreenRefreshHold() { ++refreshHolds; }
+TScreenRefreshHold::~TScreenRefreshHold() { --refreshHolds; }
+bool TScreenRefreshHold::Held() { return refreshHolds > 0; }
+
 void RefreshWaterScreen(TWaterSide S) {
+  if (TScreenRefreshHold::Held()) return;
   const TWaterScreenForms f = ScreenForms(S);
   if (!VORNForm || !f.Panel || !f.Panel->Visible() || !f.Dlg) return;
   // The lists are refilled before the shown calculation runs, so that it reads them in the

@@ -22,6 +22,17 @@ void GetPlotFrame(std::int16_t Mode, std::int32_t& L, std::int32_t& T, std::int3
 void RefreshChillScreen();
 void RefreshHotScreen();
 void RefreshWaterScreen(TWaterSide S);
+// While one is held, the screen refreshes (water and R-value screens) do nothing: the unit
+// switch converts several edits, each of which would redraw the shown screen, and redraws it
+// once when it is done.
+class TScreenRefreshHold {
+ public:
+  TScreenRefreshHold();
+  ~TScreenRefreshHold();
+  TScreenRefreshHold(const TScreenRefreshHold&) = delete;
+  TScreenRefreshHold& operator=(const TScreenRefreshHold&) = delete;
+  static bool Held();
+};
 // The visible water screen, if any: for dialogs whose values every calculation reads (the
 // parameters, the insulation costs).
 void RefreshVisibleWaterScreen();

@@ -133,14 +133,32 @@ TCellList KChillCells() { return CellsOf(KChillTable[UnitSystemForTables()]); }
 TCellList KHotCells() { return CellsOf(KHotTable[UnitSystemForTables()]); }
 TCellList TsufCells() { return CellsOf(TsufTable[UnitSystemForTables()]); }
 
-void FillTableList(ui::ComboBox& Box, const TCellList& Cells) {
-  const int index = Box.ItemIndex();
-  Box.ClearItems();
-  // Each item keeps its table row, as empty cells are left out.
+namespace {
+
+// The items a list is filled with, each with the table row it came from.
+using TListItems = std::vector<std::pair<std::string, int>>;
+
+TListItems ItemsOf(const TCellList& Cells) {
+  TListItems items;
   for (std::size_t i = 0; i < Cells.size(); ++i)
-    if (!Cells[i].empty()) Box.AddItem(Cells[i], int(i) + 1);
+    if (!Cells[i].empty()) items.emplace_back(Cells[i], int(i) + 1);
+  return items;
+}
+
+// A list that already holds the items keeps them, and choosing its remembered index again
+// leaves its text as clearing and refilling it would (a typed text that is no item goes).
+void SetListItems(ui::ComboBox& Box, const TListItems& Items) {
+  const int index = Box.ItemIndex();
+  if (!Box.HoldsItems(Items)) {
+    Box.ClearItems();
+    for (const auto& [text, row] : Items) Box.AddItem(text, row);
+  }
   Box.SetItemIndex(index);
 }
+
+}  // namespace
+
+void FillTableList(ui::ComboBox& Box, const TCellList& Cells) { SetListItems(Box, ItemsOf(Cells)); }
 
 void FillKList(ui::ComboBox& Box, const TCellList& Cells) {
   const std::string typed = Box.ItemIndex() < 0 ? Box.Text() : std::string();
@@ -149,10 +167,9 @@ void FillKList(ui::ComboBox& Box, const TCellList& Cells) {
 }
 
 void CopyListItems(ui::ComboBox& To, const ui::ComboBox& From) {
-  const int index = To.ItemIndex();
-  To.ClearItems();
-  for (int i = 0; i < From.ItemCount(); ++i) To.AddItem(From.Item(i), From.ItemData(i));
-  To.SetItemIndex(index);
+  TListItems items;
+  for (int i = 0; i < From.ItemCount(); ++i) items.emplace_back(From.Item(i), From.ItemData(i));
+  SetListItems(To, items);
 }
 
 int ListRow(const ui::ComboBox& Box, int ItemIndex) {

@@ -94,8 +94,9 @@ TCellList KChillCells();  // of the current unit system
 TCellList KHotCells();
 TCellList TsufCells();
 
-// Clears the list (an editable one loses its typed text), adds the non-empty cells in table
-// order and selects the remembered item index again. Fires nothing.
+// The list as if cleared (an editable one loses its typed text) and refilled with the non-empty
+// cells in table order, the remembered item index selected again; a list that already holds
+// those items is not refilled. Fires nothing.
 void FillTableList(ui::ComboBox& Box, const TCellList& Cells);
 // An editable conductivity list: as FillTableList, but a value typed instead of chosen stays,
 // as typed, so that it survives a unit switch and the settings file keeps it.

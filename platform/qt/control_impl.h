@@ -33,6 +33,7 @@ int PointsToPixels96(int points);
 QFont ControlQFont(const TFontSpec& font);
 // Font metrics of a control font: whole-pixel advances, as the text is drawn.
 int ControlTextWidth(const TFontSpec& font, const std::string& text);
+int ControlTextAdvance(const TFontSpec& font, const QString& text);
 int ControlTextHeight(const TFontSpec& font);
 
 Qt::Alignment ToQtAlignment(TAlignment a);
@@ -89,6 +90,9 @@ class ControlImpl : public QObject {
   virtual void ApplyCaption() {}
   virtual TColor DefaultColor() const { return clBtnFace; }
   virtual void Resized() {}  // after the widget's size changed
+  // Makes what the control puts off until it is needed (an editable list's edit), for a
+  // caller that reaches its widgets directly.
+  virtual void Realize() {}
   // Mouse position in the control's own coordinates (an image: picture pixels).
   virtual QPoint MapMouse(const QPoint& p) const { return p; }
   virtual void SetVisibleFlag(bool v);

@@ -10,6 +10,17 @@
 
 namespace ui {
 
+// The pen, brush and pen position of a canvas (what a layer of lines, fills and pictures
+// leaves set).
+struct TCanvasTools {
+  TColor penColor = clBlack;
+  TPenStyle penStyle = TPenStyle::Solid;
+  int penWidth = 1;
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = TBrushStyle::Solid;
+  int penX = 0, penY = 0;
+};
+
 class CanvasImpl {
  public:
   CanvasImpl(QPaintDevice* device, int dpi);
@@ -31,6 +42,12 @@ class CanvasImpl {
 
   QFont Font() const;
   int Ascent() const;
+  // Advance width of a text in the current font, remembered per face, size and text.
+  int Advance(const QString& text) const;
+  TCanvasTools Tools() const;
+  void SetTools(const TCanvasTools& t);
+  // Drawing goes straight onto an image, without clip or transform: pixels can be copied in.
+  bool DrawsOnPlainImage();
 
   std::string fontName = "MS Sans Serif";
   int fontPoints = 8;

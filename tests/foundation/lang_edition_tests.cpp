@@ -26,19 +26,15 @@
 #include "platform/textfile.h"
 #include "tests/foundation/lang_support.h"
 #include "tests/support/env.h"
+#include "tests/support/editions.h"
 
 using namespace langtest;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Edition {
-  int languageNo;
-  const char* code;
-};
-void PrintTo(const Edition& e, std::ostream* os) { *os << e.code; }
-
-const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+using testsupport::Edition;
+using testsupport::kEditions;
 
 // Slots that nothing reads may stay empty; every other slot must be filled.
 const std::set<int> kUnusedTexts{0, 32, 62};

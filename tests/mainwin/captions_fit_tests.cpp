@@ -39,16 +39,14 @@
 #include "platform/test_hooks.h"
 #include "screens_support.h"
 #include "water_drive.h"
+#include "tests/support/editions.h"
 
 using namespace screens_test;
 
 namespace {
 
-struct Edition {
-  int languageNo;
-  const char* code;
-};
-const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+using testsupport::Edition;
+using testsupport::kEditions;
 
 QWidget* W(const ui::Control& c) { return ui::test::WidgetOf(c); }
 

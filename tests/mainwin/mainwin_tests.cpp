@@ -242,6 +242,24 @@ TEST_F(ProgramBody, QuittingAtTheSplashLeavesTheSettingsFileAsItWas) {
   EXPECT_EQ(folder_->ReadSettings(), full);
 }
 
+// The splash reads none of the menu's pictures, Start reads them (and says so when they are
+// missing), and quitting reads no picture: the minimise at quit lays the window out again.
+TEST(ProgramPictures, TheMenuPicturesAreReadAtStartAndNeverAtQuit) {
+  TestProgramFolder folder("menu-pictures", {"QULgraph/MainMenu.jpg", "QULgraph/Btn.bmp"});
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n");
+  ErrorBox errors;
+  testsupport::ProgramRun run(folder.Path());
+  ui::Application::ProcessMessages();
+  EXPECT_TRUE(errors.messages.empty()) << "at the splash: " << errors.messages.front();
+  VORNForm->StartImageClick(VORNForm->StartImage);
+  EXPECT_EQ(errors.messages.size(), 2u) << "the menu background and the button face";
+  errors.messages.clear();
+  VORNForm->ExitLblClick(VORNForm);
+  ui::Application::ProcessMessages();
+  EXPECT_EQ(VORNForm->WindowState(), ui::TWindowState::Minimized);
+  EXPECT_TRUE(errors.messages.empty()) << "at quit: " << errors.messages.front();
+}
+
 // The main window's creation by the settings file's language entry.
 struct LanguageCase {
   const char* name;
@@ -295,11 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 // A missing picture shows the picture error, and the rest of the creation or layout pass
-// still runs: every screen is sized, the menu metrics are set.
+// still runs: every screen is sized, the menu metrics are set. The menu's pictures are read
+// when the menu is first shown, once.
 struct MissingCase {
   const char* name;
   const char* picture;
-  int errorsAtCreation, errorsAtLayout;
+  int errorsAtCreation, errorsAtLayout, errorsAtMenu;
 };
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.picture; }
@@ -336,14 +355,22 @@ TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
   EXPECT_EQ(MenuItemPitch, 46);
   EXPECT_EQ(MenuButtonFontSize(), 13);
   EXPECT_FALSE(form.PRODPanel->Visible());
+
+  errors.messages.clear();
+  form.LoadMenuPictures();
+  EXPECT_EQ(int(errors.messages.size()), c.errorsAtMenu);
+  errors.messages.clear();
+  form.FormResize(&form);
+  form.LoadMenuPictures();
+  EXPECT_TRUE(errors.messages.empty()) << "read once: " << errors.messages.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, MissingPicture,
-    ::testing::Values(MissingCase{"Splash", "QULgraph/SplashQX1.jpg", 1, 0},
-                      MissingCase{"MenuBackground", "QULgraph/MainMenu.jpg", 0, 1},
-                      MissingCase{"ButtonFace", "QULgraph/Btn.bmp", 0, 1},
-                      MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0}),
+    ::testing::Values(MissingCase{"Splash", "QULgraph/SplashQX1.jpg", 1, 0, 0},
+                      MissingCase{"MenuBackground", "QULgraph/MainMenu.jpg", 0, 0, 1},
+                      MissingCase{"ButtonFace", "QULgraph/Btn.bmp", 0, 0, 1},
+                      MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0, 0}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 // A file that is there but cannot be read (here a folder of its name) is said once, in the

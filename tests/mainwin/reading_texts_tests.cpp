@@ -12,16 +12,13 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/page_background.h"
+#include "tests/support/editions.h"
 
 namespace reading_test {
 namespace {
 
-struct Edition {
-  std::uint16_t language;
-  const char* code;
-};
-void PrintTo(const Edition& E, std::ostream* Out) { *Out << E.code; }
-const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+using testsupport::Edition;
+using testsupport::kEditions;
 
 std::vector<std::string> Tags(const char* Prefix, int Count, std::vector<std::string> Extra = {}) {
   std::vector<std::string> tags;
@@ -40,7 +37,7 @@ bool HasNonAscii(const std::vector<std::string>& Lines) {
 class EditionTexts : public ReadingScreens, public ::testing::WithParamInterface<Edition> {};
 
 TEST_P(EditionTexts, EverySectionIsThereOnceAndInTheEditionsLanguage) {
-  const EditionScope edition(GetParam().language);
+  const EditionScope edition(GetParam().languageNo);
   const struct {
     const char* suffix;
     std::vector<std::string> tags;
@@ -65,7 +62,7 @@ TEST_P(EditionTexts, EverySectionIsThereOnceAndInTheEditionsLanguage) {
         EXPECT_FALSE((*lines)[0].empty()) << tag;
         EXPECT_TRUE((*lines)[1].empty()) << tag;
       }
-      if (GetParam().language >= 3 && GetParam().language <= 5 && !table) {
+      if (GetParam().languageNo >= 3 && GetParam().languageNo <= 5 && !table) {
         EXPECT_TRUE(HasNonAscii(*lines)) << GetParam().code << " " << tag << " is not translated";
       }
     }
@@ -75,7 +72,7 @@ TEST_P(EditionTexts, EverySectionIsThereOnceAndInTheEditionsLanguage) {
 // Each page drawn as the user sees it at 1024 x 768: nothing reaches the right edge of the
 // page and nothing runs past the page image's height. Every page is saved for a look.
 TEST_P(EditionTexts, PagesFitTheirImage) {
-  const EditionScope edition(GetParam().language);
+  const EditionScope edition(GetParam().languageNo);
   const std::string code = GetParam().code;
   struct Screen {
     const char* name;
@@ -114,7 +111,7 @@ TEST_P(EditionTexts, PagesFitTheirImage) {
 
 // Every cell of the two tables fits its sub-column of 8 letters O at the edition's font.
 TEST_P(EditionTexts, TableCellsFitTheirColumns) {
-  const EditionScope edition(GetParam().language);
+  const EditionScope edition(GetParam().languageNo);
   OpenConversionScreen();
   ui::Image& img = *F().CONVImage;
   SetImageFontDefCharset(img, FontNames[5], ScreenFontSize(), ui::clBlack, 0);
@@ -259,7 +256,7 @@ long double Fraction(const std::string& Text) {
 // Every row of the length and temperature tables of every edition, recomputed.
 TEST_F(ReadingScreens, TableRowsMatchTheDefinitions) {
   for (const Edition& e : kEditions) {
-    const EditionScope edition(e.language);
+    const EditionScope edition(e.languageNo);
     int fractionRows = 0, inchRows = 0, row = 0;
     for (const auto& cells : TableRows("@CONV12-1")) {
       ASSERT_EQ(cells.size(), 9u) << e.code;

@@ -1,4 +1,5 @@
 // Edits, memos and combo boxes: change events, the key filter, font names.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -211,6 +212,49 @@ TEST_F(FormTest, ComboStyleChangesAtRunTimeKeepItemsAndChoice) {
   combo->SetStyle(ComboBox::TStyle::Simple);
   ASSERT_NE(static_cast<QComboBox*>(W(combo))->lineEdit(), nullptr);
   EXPECT_EQ(changes, 0);
+}
+
+// A list's popup is made when the list first opens: it then has the fonts, the rows (as many
+// as the drop-down count) and the item painter that the popup of a box made with it from the
+// start has; a change of font after that reaches it alike.
+TEST_F(FormTest, ListPopupOpensAsQtsOwnBoxOpensIt) {
+  auto* combo = new ComboBox(form.get(), "kComboBox");
+  combo->SetStyle(ComboBox::TStyle::DropDownList);
+  combo->SetBounds(10, 10, 120, 22);
+  combo->SetFont(ui::PixelFont("Courier New", 19, ui::clBlue));
+  combo->SetDropDownCount(4);
+  for (int i = 0; i < 10; ++i) combo->AddItem("0.0" + std::to_string(30 + i));
+  ShowForm();
+  auto* box = static_cast<QComboBox*>(W(combo));
+
+  // A plain box of the same kind, its popup made at its first change of font.
+  QComboBox plain(W(form.get()));
+  plain.setGeometry(box->geometry());
+  plain.setStyleSheet(box->styleSheet());
+  plain.setMaxVisibleItems(box->maxVisibleItems());
+  plain.setFont(box->font());
+  for (int i = 0; i < box->count(); ++i) plain.addItem(box->itemText(i));
+  plain.show();
+  Pump();
+
+  const auto samePopups = [&](const char* when) {
+    box->showPopup();
+    plain.showPopup();
+    Pump();
+    ASSERT_TRUE(box->view()->isVisible()) << when;
+    EXPECT_EQ(box->view()->font(), plain.view()->font()) << when;
+    EXPECT_EQ(box->view()->window()->font(), plain.view()->window()->font()) << when;
+    EXPECT_EQ(box->view()->window()->size(), plain.view()->window()->size()) << when;
+    EXPECT_STREQ(box->view()->itemDelegate()->metaObject()->className(),
+                 plain.view()->itemDelegate()->metaObject()->className())
+        << when;
+    box->hidePopup();
+    plain.hidePopup();
+  };
+  samePopups("at the first opening");
+  combo->SetFont(ui::PixelFont("Courier New", 13, ui::clBlue));
+  plain.setFont(box->font());
+  samePopups("after a change of font");
 }
 
 }  // namespace

@@ -8,17 +8,14 @@
 #include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
 #include "reports/table_water.h"
+#include "tests/support/editions.h"
 
 using namespace graph_test;
 
 namespace {
 
-struct Edition {
-  int languageNo;
-  const char* code;
-};
-void PrintTo(const Edition& e, std::ostream* os) { *os << e.code; }
-const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+using testsupport::Edition;
+using testsupport::kEditions;
 
 // Blue ink (smoothed text edges included) of an image inside the rectangle.
 int RightmostBlue(ui::Image& Img, int X1, int Y1, int X2, int Y2) {

@@ -36,6 +36,18 @@ class Preview : public WaterScreens {
     Choose(*f.ChillkConstkComboBox, 3);
     ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst);
   }
+  // The chilled standing-time table of pipe item 8, k item 3, 25 mm, over 12 hours.
+  static void DriveChillStandingTime() {
+    OpenChillScreen();
+    TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+    ChillLocalDlg->CH_TtimeSpdBtn->Click();
+    F& f = *VORNForm;
+    Choose(*f.ChillTtimePpSzComboBox, 8);
+    Choose(*f.ChillTtimekComboBox, 3);
+    Type(*f.ChillTtimeThEdit, "25");
+    f.ChillTtimehrTrackBar->SetPosition(12);
+    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
+  }
   static ui::Image& Page() { return *PreviewDlg->PvwImage; }
   OwnPrintFolder print_;
 };
@@ -261,15 +273,8 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
 // of the settings sets it) or a refused input leaves the header showing inputs that did not
 // produce the work arrays, and the table's cells stay empty.
 TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
-  OpenChillScreen();
-  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
-  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  ASSERT_NO_FATAL_FAILURE(DriveChillStandingTime());
   F& f = *VORNForm;
-  Choose(*f.ChillTtimePpSzComboBox, 8);
-  Choose(*f.ChillTtimekComboBox, 3);
-  Type(*f.ChillTtimeThEdit, "25");
-  f.ChillTtimehrTrackBar->SetPosition(12);
-  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
   std::vector<TWordBox> words;
   // 12.00 hours: the last time of the table.
   const auto values = [&] {
@@ -309,15 +314,7 @@ TEST_F(Preview, FamilyCellTexts) {
 // A standing-time table of 12 hours: 0.30 at the top of the first block, 3.00 at its
 // bottom, 12.00 at the bottom of the fourth; every block repeats the headings.
 TEST_F(Preview, StandingTimeTable) {
-  OpenChillScreen();
-  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
-  ChillLocalDlg->CH_TtimeSpdBtn->Click();
-  F& f = *VORNForm;
-  Choose(*f.ChillTtimePpSzComboBox, 8);
-  Choose(*f.ChillTtimekComboBox, 3);
-  Type(*f.ChillTtimeThEdit, "25");
-  f.ChillTtimehrTrackBar->SetPosition(12);
-  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
+  ASSERT_NO_FATAL_FAILURE(DriveChillStandingTime());
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     SaveScreen(Page(), "preview-curve");
@@ -359,7 +356,9 @@ TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
     SCOPED_TRACE(c.text);
     const std::vector<std::string> lines = FitLines(M, c.text, c.width, c.maxLines);
     EXPECT_GE(lines.size(), c.lines);
-    if (c.maxLines) EXPECT_EQ(lines.size(), c.maxLines);
+    if (c.maxLines) {
+      EXPECT_EQ(lines.size(), c.maxLines);
+    }
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i + 1 < lines.size() || !c.maxLines) {

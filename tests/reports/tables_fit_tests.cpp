@@ -13,17 +13,15 @@
 #include "tests/mainwin/water_drive.h"
 #include "tests/reports/fit_support.h"
 #include "tests/reports/preview_support.h"
+#include "tests/support/editions.h"
 
 namespace {
 
 using namespace preview_test;
 using namespace fit_test;
 
-struct Edition {
-  int languageNo;
-  const char* code;
-};
-const Edition kEditions[] = {{1, "EN"}, {2, "EU"}, {3, "CN"}, {4, "JP"}, {5, "THAI"}, {6, "SIMBREX"}};
+using testsupport::Edition;
+using testsupport::kEditions;
 
 // The usual inputs of a calculation in the unit system U.
 TDriveInputs InputsFor(TWaterCalc C, TUnitSystem U) {

@@ -1,0 +1,136 @@
+// A graph screen draws what stays the same between keystrokes once and copies it from there
+// (the graph page with its frame and logos, the markers). A picture drawn with the copies is,
+// pixel for pixel, the picture drawn anew: for each kind of graph, in every unit system, after
+// the brand's logos change, on the R-value screen in both modes, and at every screen size
+// (the cases run again on a 1920 x 1080 screen).
+#include <QImage>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/screens/rvalue_screen.h"
+#include "tests/mainwin/water_drive.h"
+
+using namespace watercalc_test;
+
+namespace {
+
+using testsupport::Grab;
+
+// Where two pictures first differ, for the failure message; empty when they are the same.
+std::string FirstDifference(const QImage& A, const QImage& B) {
+  if (A.size() != B.size()) return "the sizes differ";
+  for (int y = 0; y < A.height(); ++y)
+    for (int x = 0; x < A.width(); ++x)
+      if (A.pixel(x, y) != B.pixel(x, y)) {
+        std::ostringstream out;
+        out << "pixel (" << x << ", " << y << ") is " << std::hex << A.pixel(x, y) << " copied, " << B.pixel(x, y)
+            << " drawn anew";
+        return out.str();
+      }
+  return "";
+}
+
+// The image after Redraw with the copies (made by a first redraw if they were not there yet,
+// then used by a second), against the image after Redraw without them.
+std::string CopiedAgainstFresh(ui::Image& Img, const std::function<void()>& Redraw) {
+  ui::SetDrawingCopies(true);
+  Redraw();
+  Redraw();
+  const QImage copied = Grab(Img);
+  ui::SetDrawingCopies(false);
+  Redraw();
+  const QImage fresh = Grab(Img);
+  ui::SetDrawingCopies(true);
+  return FirstDifference(copied, fresh);
+}
+
+// A keystroke that changes nothing: the calculation's change handler with its inputs as they are.
+void RedrawCalc(TWaterCalc C) {
+  (VORNForm->*WaterCalcEntries()[std::size_t(C)].Change)(nullptr);
+  ui::Application::ProcessMessages();
+}
+
+struct CopyCase {
+  TWaterCalc Calc;
+  const char* Name;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.Name; }
+
+class GraphCopies : public WaterScreens {
+ protected:
+  void TearDown() override {
+    ui::SetDrawingCopies(true);
+    LanguageNo = 1;
+    WaterScreens::TearDown();
+  }
+};
+
+class GraphCopiesOf : public GraphCopies, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(GraphCopiesOf, AreWhatDrawingAnewGivesInEachUnitSystem) {
+  const TWaterCalc c = GetParam().Calc;
+  EconomicInputs economics;
+  for (std::uint8_t u = 1; u <= 3; ++u) {
+    UnitSystem = u;
+    Drive(c);
+    ASSERT_TRUE(WaterArraysHold(c)) << "unit system " << int(u);
+    EXPECT_EQ(CopiedAgainstFresh(ImageOf(c), [c] { RedrawCalc(c); }), "") << "unit system " << int(u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculations, GraphCopiesOf,
+    ::testing::Values(CopyCase{TWaterCalc::ChillkConst, "ChillkConst"}, CopyCase{TWaterCalc::ChillRHConst, "ChillRHConst"},
+                      CopyCase{TWaterCalc::HotkConst, "HotkConst"}, CopyCase{TWaterCalc::HotTConst, "HotTConst"},
+                      CopyCase{TWaterCalc::ChillTsuf, "ChillTsuf"}, CopyCase{TWaterCalc::HotTsuf, "HotTsuf"},
+                      CopyCase{TWaterCalc::HotTln, "HotTln"}, CopyCase{TWaterCalc::ChillECsInsTh, "ChillECsInsTh"},
+                      CopyCase{TWaterCalc::HotOvallCst, "HotOvallCst"}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.Name); });
+
+// The page copied in the first brand's logos is not shown in the second brand's.
+TEST_F(GraphCopies, FollowTheBrandsLogos) {
+  Drive(TWaterCalc::ChillTsuf);
+  const auto redraw = [] { RedrawCalc(TWaterCalc::ChillTsuf); };
+  redraw();
+  LanguageNo = 6;
+  EXPECT_EQ(CopiedAgainstFresh(ImageOf(TWaterCalc::ChillTsuf), redraw), "");
+  const QImage second = Grab(ImageOf(TWaterCalc::ChillTsuf));
+  LanguageNo = 1;
+  redraw();
+  EXPECT_NE(Grab(ImageOf(TWaterCalc::ChillTsuf)), second) << "the brands' logos look different";
+}
+
+// Both modes of the R-value screen over every tube and wall, in every unit system.
+TEST_F(GraphCopies, OnTheRValueScreen) {
+  for (ui::SpeedButton* mode : {RValueDlg->kConstSpdBtn, RValueDlg->RConstSpdBtn})
+    for (std::uint8_t u = 1; u <= 3; ++u) {
+      UnitSystem = u;
+      ReturnToMainMenu();
+      RValueDlg->kConstSpdBtn->SetDown(false);
+      RValueDlg->RConstSpdBtn->SetDown(false);
+      OpenRValueScreen();
+      RValueDlg->kLblClick(RValueDlg->kLbl);
+      Type(*RValueDlg->kEdit, u == 1 ? "0.25" : "0.035");
+      mode->Click();
+      TVORNForm& f = *VORNForm;
+      for (auto [fr, to] : {std::pair{f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox},
+                            std::pair{f.RValueNomThFrCbBox, f.RValueNomThToCbBox},
+                            std::pair{f.RValueRValueFrCbBox, f.RValueRValueToCbBox}}) {
+        Choose(*to, to->ItemCount() - 1);
+        Choose(*fr, 0);
+      }
+      ASSERT_FALSE(RValueCurveRows().empty());
+      EXPECT_EQ(CopiedAgainstFresh(*f.RValueImage, [] { RefreshRValueScreen(); ui::Application::ProcessMessages(); }), "")
+          << (mode == RValueDlg->kConstSpdBtn ? "R by thickness" : "thickness by R") << ", unit system " << int(u);
+      RValueDlg->kConstSpdBtn->SetDown(false);
+      RValueDlg->RConstSpdBtn->SetDown(false);
+      RValueDlg->TmeanRdoBtn->SetChecked(true);
+    }
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 # screen. Aim: under 200 ms a page.
 if(TARGET vorn_app)
   add_executable(graph_pages_bench ${CMAKE_CURRENT_LIST_DIR}/graph_pages_bench.cpp)
-  target_link_libraries(graph_pages_bench PRIVATE vorn_app benchmark::benchmark)
+  target_link_libraries(graph_pages_bench PRIVATE vorn_app vorn_test_hooks benchmark::benchmark)
   target_compile_definitions(graph_pages_bench PRIVATE
     VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
     VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf"

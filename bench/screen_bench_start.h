@@ -23,6 +23,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 
 struct TBenchScreen {
   int Width = 1920, Height = 1080;
@@ -51,7 +52,7 @@ inline void StartBenchProgram(int& argc, char** argv, const std::string& benchNa
   ui::Application::Initialize(argc, argv);
   OverrideProgramFolder(VORN_BENCH_APP_DIR);
   // A missing picture would wait on the error box; the screens are timed without it.
-  ui::Application::SetErrorSink([](const std::string&) {});
+  ui::test::SetErrorSink([](const std::string&) {});
   CreateProgramForms();
   VORNForm->Show();
   ui::Application::ProcessMessages();

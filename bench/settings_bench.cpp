@@ -65,9 +65,9 @@ void LoadFullSettingsFile(benchmark::State& State) {
   AppDir = SettingsFolder();
   if (!SaveSettings()) State.SkipWithError("the settings file could not be written");
   std::string error;
-  ui::Application::SetErrorSink([&](const std::string& m) { error = m; });
+  ui::test::SetErrorSink([&](const std::string& m) { error = m; });
   for (auto _ : State) LoadSettings();
-  ui::Application::SetErrorSink([](const std::string&) {});
+  ui::test::SetErrorSink([](const std::string&) {});
   if (!error.empty()) State.SkipWithError(error.c_str());
   AppDir = VORN_BENCH_APP_DIR;
 }

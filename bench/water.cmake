@@ -4,7 +4,7 @@
 # other size). Aims: the pipe-size families at most 4 ms, the surface temperature at most 2 ms.
 if(TARGET vorn_app)
   add_executable(water_bench ${CMAKE_CURRENT_LIST_DIR}/water_bench.cpp)
-  target_link_libraries(water_bench PRIVATE vorn_app benchmark::benchmark)
+  target_link_libraries(water_bench PRIVATE vorn_app vorn_test_hooks benchmark::benchmark)
   target_compile_definitions(water_bench PRIVATE
     VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
     VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf")

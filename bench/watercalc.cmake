@@ -3,7 +3,7 @@
 # Aim: at most 4 ms each.
 if(TARGET vorn_app)
   add_executable(watercalc_bench ${CMAKE_CURRENT_LIST_DIR}/watercalc_bench.cpp)
-  target_link_libraries(watercalc_bench PRIVATE vorn_app benchmark::benchmark)
+  target_link_libraries(watercalc_bench PRIVATE vorn_app vorn_test_hooks benchmark::benchmark)
   target_compile_definitions(watercalc_bench PRIVATE
     VORN_BENCH_APP_DIR="${VORN_APP_DIR}/"
     VORN_BENCH_FONTS_CONF="${VORN_APP_DIR}/fonts/fonts.conf")

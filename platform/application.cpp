@@ -21,7 +21,6 @@
 
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
-#include "platform/test_hooks.h"
 
 namespace ui {
 
@@ -68,8 +67,6 @@ struct AppState {
   QApplication* app = nullptr;  // lives until the process ends
   std::vector<Form*> forms;
   std::vector<std::pair<Form*, std::function<void()>>> clearRefs;
-  std::function<void(const std::string&)> errorSink;
-  std::function<void(const std::string&)> messageSink;
   bool terminated = false;
   bool cursorOverridden = false;
   TCursor cursor = TCursor::Default;
@@ -109,7 +106,10 @@ class FormStyle : public QProxyStyle {
 
 }  // namespace
 
+std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
+
 bool ApplicationTerminated() { return S().terminated; }
+void SetApplicationTerminated(bool Terminated) { S().terminated = Terminated; }
 
 // The faces the program names (Arial, MS Sans Serif, SimSun ...) resolve through the
 // fontconfig file that ships in the program folder; a setting already made wins.
@@ -184,19 +184,6 @@ void Application::Terminate() {
   QCoreApplication::exit(0);
 }
 
-namespace test {
-bool Terminated() { return S().terminated; }
-
-void UndoTerminate() {
-  if (!S().terminated) return;
-  S().terminated = false;
-  // QCoreApplication::exit outside exec() leaves every later event loop ending at once; the
-  // application's own exec() clears that on its way in and out.
-  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
-}  // namespace test
-
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 std::string Application::ExeName() {
@@ -216,30 +203,24 @@ void Application::Guard(const std::function<void()>& handler) {
 }
 
 void Application::ShowException(const std::string& message) {
-  AppState& s = S();
-  if (s.errorSink) {
-    s.errorSink(message);
+  if (ErrorBoxSink) {
+    ErrorBoxSink(message);
     return;
   }
-  if (!s.app) return;
+  if (!S().app) return;
   QMessageBox box(QMessageBox::Critical, BoxTitle(), ToQ(message), QMessageBox::Ok);
   box.exec();
 }
 
-void Application::SetErrorSink(std::function<void(const std::string&)> sink) { S().errorSink = std::move(sink); }
-
 void ShowMessage(const std::string& text) {
-  AppState& s = S();
-  if (s.messageSink) {
-    s.messageSink(text);
+  if (MessageBoxSink) {
+    MessageBoxSink(text);
     return;
   }
-  if (!s.app) return;
+  if (!S().app) return;
   QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ToQ(text), QMessageBox::Ok);
   box.exec();
 }
-
-void SetMessageSink(std::function<void(const std::string&)> sink) { S().messageSink = std::move(sink); }
 
 namespace Screen {
 

@@ -31,11 +31,9 @@ class Application {
   static std::string ExeName();  // full path of the program file
 
   // Every event handler runs through this: an exception that escapes shows the standard
-  // error box (or goes to the error sink) and the program goes on.
+  // error box and the program goes on.
   static void Guard(const std::function<void()>& handler);
   static void ShowException(const std::string& message);
-  // Tests divert the error box; the sink receives the message instead.
-  static void SetErrorSink(std::function<void(const std::string&)> sink);
 
   // Forms in creation order; a destroyed form leaves the list and clears its pointer.
   static void AddForm(Form* f, std::function<void()> clearRef = {});
@@ -55,8 +53,7 @@ void SetCursor(TCursor c);  // the application-wide cursor: one override slot
 TCursor Cursor();
 }  // namespace Screen
 
-// A message box with an OK button; tests divert it with SetMessageSink.
+// A message box with an OK button.
 void ShowMessage(const std::string& text);
-void SetMessageSink(std::function<void(const std::string&)> sink);
 
 }  // namespace ui

@@ -13,7 +13,6 @@
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/gfx_canvas.h"
-#include "platform/test_hooks.h"
 
 namespace ui {
 
@@ -366,15 +365,10 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
   if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(impl_->brushColor));
 }
 
-namespace {
-std::vector<test::TDrawnText>* TextLog = nullptr;
-}  // namespace
-
-void test::SetTextLog(std::vector<TDrawnText>* Log) { TextLog = Log; }
-QFont test::FontOf(const TDrawnText& T) { return MakeQFont(T.FontName, T.FontPixels, T.FontStyle); }
+TTextWriteObserver TextWriteObserver = nullptr;
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-  if (TextLog) TextLog->push_back({impl_.get(), x, y, text, impl_->fontName, impl_->fontPixels, impl_->fontStyle});
+  if (TextWriteObserver) TextWriteObserver(impl_.get(), x, y, text, impl_->fontName, impl_->fontPixels, impl_->fontStyle);
   const QString s = QString::fromStdString(text);
   const QFontMetrics fm(impl_->Font());
   const int w = impl_->Advance(s);

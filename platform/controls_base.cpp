@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "platform/application.h"
-#include "platform/test_hooks.h"
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/control_paint.h"
+#include "platform/qt/timer_impl.h"
 
 namespace ui {
 
@@ -762,14 +762,6 @@ void StaticText::SetBorderStyle(TBorderStyle b) {
 // ---------------------------------------------------------------------------------------------
 // Timer
 
-class Timer::TimerImpl {
- public:
-  Form* owner = nullptr;
-  QTimer timer;
-  bool enabled = true;
-  int interval = 1000;
-};
-
 Timer::Timer(Form* owner, const std::string& name) : name_(name), impl_(std::make_unique<TimerImpl>()) {
   impl_->owner = owner;
   impl_->timer.setTimerType(Qt::PreciseTimer);
@@ -798,20 +790,3 @@ void Timer::SetInterval(int ms) {
 int Timer::Interval() const { return impl_->interval; }
 
 }  // namespace ui
-
-namespace ui::test {
-QWidget* WidgetOf(const Control& C) {
-  C.Impl().Realize();
-  return C.Impl().widget;
-}
-
-int RemainingMs(Timer& T) { return T.Impl().timer.isActive() ? T.Impl().timer.remainingTime() : -1; }
-
-bool Tick(Timer& T) {
-  QTimer& q = T.Impl().timer;
-  if (!q.isActive()) return false;
-  q.start(q.interval());
-  if (T.OnTimer) Application::Guard([&T] { T.OnTimer(&T); });
-  return true;
-}
-}  // namespace ui::test

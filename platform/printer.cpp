@@ -15,6 +15,7 @@
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/forms_internal.h"
 #include "platform/qt/gfx_canvas.h"
+#include "platform/qt/printer_qt.h"
 
 namespace ui {
 namespace {
@@ -223,7 +224,7 @@ int Printer::PageWidth() const { return impl_->Q().width(); }
 int Printer::PageHeight() const { return impl_->Q().height(); }
 std::string Printer::LastOutputFile() const { return impl_->lastOutput; }
 
-QPrinter* test::QtPrinterOf(Printer& P) { return &P.impl_->Q(); }
+QPrinter& QtPrinterOfImpl(Printer::PrinterImpl& Impl) { return Impl.Q(); }
 
 PrintDialog::PrintDialog(Form* owner, const std::string& name) : owner_(owner), name_(name) {
   if (owner_) owner_->RegisterComponent(this);
@@ -237,7 +238,7 @@ bool PrintDialog::Execute() {
   // Tests and headless runs print for real, to PDF files, without a dialog.
   if (!PdfFolderFromEnvironment().isEmpty()) return true;
   Printer& printer = Printer::Instance();
-  QPrinter& q = printer.impl_->Q();
+  QPrinter& q = QtPrinterOfImpl(*printer.impl_);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer at all: the dialog offers printing to a PDF file, with a name ready, named
     // after the job about to print. The file of an earlier job is never offered again:

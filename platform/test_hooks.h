@@ -1,6 +1,8 @@
 #pragma once
 // What the tests need to reach beneath a control: its widget, to send it real input with
-// QTest; and the texts a canvas writes. Application code never uses this.
+// QTest; and the texts a canvas writes. Only the tests and benchmarks link it (test_hooks.cpp,
+// library vorn_test_hooks).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ bool Tick(Timer& T);
 // running application again.
 bool Terminated();
 void UndoTerminate();
+// The error box of an escaped exception and the message box divert to a sink while one is
+// set; an empty sink shows them again.
+void SetErrorSink(std::function<void(const std::string&)> Sink);
+void SetMessageSink(std::function<void(const std::string&)> Sink);
 
 // A text a canvas wrote: on which canvas, its cell's top-left corner in the canvas's pixels
 // (dots on paper), and its font as the canvas drew it.

@@ -33,6 +33,12 @@ QImage PictureToImage(const Picture& picture, const QSize& size);
 // A raster picture made from an image (what an image control's bitmap canvas holds).
 Picture PictureFromImage(const QImage& image);
 
+// Told of every text a canvas writes while set: the canvas, the text cell's top-left corner
+// in its pixels (dots on paper) and the font as drawn. Null: nobody listens.
+using TTextWriteObserver = void (*)(const void* Canvas, int X, int Y, const std::string& Text,
+                                    const std::string& FontName, int FontPixels, unsigned FontStyle);
+extern TTextWriteObserver TextWriteObserver;
+
 // Qt font for a face name the program uses, through the project's fontconfig mapping.
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 // Advance width of a text in that font (whole pixels), remembered.

@@ -99,7 +99,7 @@ class PrintedPage : public ::testing::Test {
     statetest::SetMainWindowLogosLoaded(true);
     LanguageNo = 1;
     Errors().clear();
-    ui::Application::SetErrorSink([](const std::string& m) { Errors().push_back(m); });
+    ui::test::SetErrorSink([](const std::string& m) { Errors().push_back(m); });
   }
   std::string Print(const std::string& title, TPageOrientation o, const std::function<void()>& page) {
     ui::PrintDialog dialog(nullptr, "PrintDialog");

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 
 namespace fuzz {
 
@@ -19,8 +20,8 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   ui::Application::Initialize(argc, argv);
   // A modal box would wait for ever; what a reader reports is not a finding.
-  ui::Application::SetErrorSink([](const std::string&) {});
-  ui::SetMessageSink([](const std::string&) {});
+  ui::test::SetErrorSink([](const std::string&) {});
+  ui::test::SetMessageSink([](const std::string&) {});
 }
 
 const std::string& ScratchDir() {

@@ -121,8 +121,8 @@ class Launcher : public ::testing::Test {
     ui::Application::CreateForm(CDForm);
     ASSERT_NE(CDForm, nullptr);
     savedDir_ = LauncherDir;
-    ui::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
-    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     CDForm->Show();
     ui::Application::ProcessMessages();
   }
@@ -442,6 +442,17 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   const auto keys = HeadKeys(app / "VORN2000.ini");
   EXPECT_EQ(keys.count("Language") ? keys.at("Language") : "", "1");
   EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
+}
+
+// What the tests reach beneath the form library lives in a library of its own: neither the
+// calculator nor the launcher carries any of it.
+TEST(DiscFolder, TheProgramsCarryNoTestHooks) {
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
+  for (const fs::path& program : {app / "VORN2001", app.parent_path() / "disc" / "VORNcd"}) {
+    const std::string bytes = ReadBytes(program);
+    ASSERT_FALSE(bytes.empty()) << program.string();
+    EXPECT_EQ(bytes.find("N2ui4test"), std::string::npos) << program.string();
+  }
 }
 
 // The program folder is copied to the disc whole: nothing of the build may stand in it.

@@ -2,6 +2,7 @@
 
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 
 namespace dialogs_test {
 
@@ -18,7 +19,7 @@ QImage Grab(ui::Control& c, const std::string& pngName) {
 }
 
 MessageLog::MessageLog() {
-  ui::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+  ui::test::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
 }
 MessageLog::~MessageLog() { testsupport::UseDefaultMessageSink(); }
 

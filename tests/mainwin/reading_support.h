@@ -70,7 +70,7 @@ class ReadingScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     run_ = std::make_unique<testsupport::ProgramRun>((testsupport::BuiltProgramDir() / "").string());
-    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     UnitSystem = 2;
     ImageDragging = false;
     ReturnToMainMenu();

@@ -71,8 +71,8 @@ class SettingsRun : public ::testing::Test {
     run_ = std::make_unique<testsupport::ProgramRun>(Folder().Path());
     AppDir = Folder().Path();
     fs::remove(Folder().Settings());
-    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
-    ui::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
     LanguageNo = 1;
     ReturnToMainMenu();
     for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)})

@@ -52,7 +52,7 @@ class WaterScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     // An exception escaping a handler would show the error box: the test fails instead.
-    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     UnitSystem = 2;
     PipeType = 1;
     CoefMethod = 1;

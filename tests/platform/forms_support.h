@@ -26,7 +26,7 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     form = std::make_unique<ui::Form>("TestForm");
     form->SetBounds(10, 10, 400, 300);
-    ui::Application::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
   }
   void TearDown() override {
     form.reset();

@@ -477,7 +477,7 @@ namespace {
 TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
   DriveChillFamily(4, 9, 2, 2);
   std::vector<std::string> shown;
-  ui::Application::SetErrorSink([&](const std::string& m) { shown.push_back(m); });
+  ui::test::SetErrorSink([&](const std::string& m) { shown.push_back(m); });
   const std::filesystem::path& folder = print_.Folder();
   const bool ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [] {
     TPaperMedium M;
@@ -489,7 +489,7 @@ TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "paper jam");
   EXPECT_TRUE(!std::filesystem::exists(folder) || std::filesystem::is_empty(folder)) << "no half-printed file";
-  ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+  ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
   const std::string pdf = PrintPage(TWaterCalc::ChillkConst);
   ASSERT_FALSE(pdf.empty());
   EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);

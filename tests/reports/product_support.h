@@ -139,7 +139,7 @@ class ProductScreen : public ::testing::Test {
   void SetUp() override {
     run_ = std::make_unique<testsupport::ProgramRun>(ShippedAppDir());
     shippedAppDir_ = AppDir;
-    ui::Application::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
     LanguageNo = 1;
     LogoFileName = "TEVRALON.WMF";
     ReturnToMainMenu();

@@ -14,17 +14,17 @@ namespace testsupport {
 
 // A modal box would wait for a click that never comes.
 void UseDefaultMessageSink() {
-  ui::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
+  ui::test::SetMessageSink([](const std::string& m) { std::fprintf(stderr, "message box: %s\n", m.c_str()); });
 }
 
 void UseDefaultBoxSinks() {
-  ui::Application::SetErrorSink([](const std::string& m) { ADD_FAILURE() << "unexpected error box: " << m; });
+  ui::test::SetErrorSink([](const std::string& m) { ADD_FAILURE() << "unexpected error box: " << m; });
   UseDefaultMessageSink();
 }
 
 BoxLog::BoxLog() {
-  ui::Application::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
-  ui::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
+  ui::test::SetErrorSink([this](const std::string& m) { errors.push_back(m); });
+  ui::test::SetMessageSink([this](const std::string& m) { messages.push_back(m); });
 }
 
 BoxLog::~BoxLog() { UseDefaultBoxSinks(); }

@@ -34,7 +34,7 @@ class Application {
   // error box (or goes to the error sink) and the program goes on.
   static void Guard(const std::function<void()>& handler);
   static void ShowException(const std::string& message);
-  // Tests divert the error box; the sink receives the message instead.
+  // With a sink set, the sink receives the message in place of the error box.
   static void SetErrorSink(std::function<void(const std::string&)> sink);
 
   // Forms in creation order; a destroyed form leaves the list and clears its pointer.
@@ -55,7 +55,7 @@ void SetCursor(TCursor c);  // the application-wide cursor: one override slot
 TCursor Cursor();
 }  // namespace Screen
 
-// A message box with an OK button; tests divert it with SetMessageSink.
+// A message box with an OK button; with a sink set, the sink receives the text instead.
 void ShowMessage(const std::string& text);
 void SetMessageSink(std::function<void(const std::string&)> sink);
 

@@ -20,7 +20,7 @@ const std::array<TPageRoutine, WaterCalcCount> WaterPages = {
     PrintHotkConstPage,   PrintHotTConstPage,    PrintHotTsufPage,     PrintHotTlnPage,
     PrintHotTtimePage,    PrintHotElosPage,      PrintHotElosCstPage,  PrintHotOvallCstPage};
 
-// Each button is tested on its own, in button order; at most one is down.
+// Each button is looked at on its own, in button order; at most one is down.
 void PrintWaterGraph(TWaterSide Side, const TWaterLocalDlg* Dlg) {
   PrintGraphPageBackground();
   if (!Dlg) return;

@@ -57,7 +57,7 @@ extern TArray2<std::string, 1, 3, 1, 12> UnitLabels;
 extern TArray1<std::string, 0, 72> MessageTexts;
 extern TArray1<std::string, 0, 22> FontNames;
 
-// The built-in content of every list above, to restore a fresh state (tests, a reload).
+// The built-in content of every list above: set at start, and again to return to it.
 void ResetBuiltinTexts();
 
 // ---------------------------------------------------------------------------

@@ -19,7 +19,7 @@ class CanvasImpl;
 // Drawing may copy pixels it drew before instead of drawing them again: the graph markers come
 // from a sprite per size and colour, and an image control can put back a layer it saved
 // (Image::RestoreLayer). Both give exactly the pixels that drawing anew gives. With copies off
-// (on by default) every pixel is drawn anew, which is how the tests compare the two.
+// (they are on by default) every pixel is drawn anew.
 void SetDrawingCopies(bool on);
 bool DrawingCopies();
 

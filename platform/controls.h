@@ -167,7 +167,7 @@ class Image : public Control {
   bool Transparent() const;
   int BitmapWidth();
   int BitmapHeight();
-  // A copy of what the control shows (for tests and printing a screen).
+  // What the control shows: the whole as a PNG file, or the colour of one pixel.
   void SaveToPng(const std::string& fileName);
   TColor PixelAt(int x, int y);
   // The bitmap as drawn so far with the canvas's pen, brush and pen position.

@@ -235,7 +235,8 @@ PrintDialog::~PrintDialog() {
 }
 
 bool PrintDialog::Execute() {
-  // Tests and headless runs print for real, to PDF files, without a dialog.
+  // With VORN_PRINT_TO_PDF naming a folder, every print goes to a PDF file there, without a
+  // dialog: a run without a screen or a printer still prints.
   if (!PdfFolderFromEnvironment().isEmpty()) return true;
   Printer& printer = Printer::Instance();
   QPrinter& q = QtPrinterOfImpl(*printer.impl_);

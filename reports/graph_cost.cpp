@@ -149,8 +149,9 @@ long double FreeLabelY(const std::string& Label, long double X, long double Y, b
   return y0;
 }
 
-// A cost series: the segment to each point that is drawn (the point before it is not tested),
-// the label beside the last point so reached, then the markers.
+// A cost series: the segment to each point that is drawn from the point before it wherever
+// that one's cost is known, drawn or not; the label beside the last point so reached; then the
+// markers.
 void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
                      const TCostByThickness& PrintY, ui::TColor Fill, const std::string& Label,
                      std::vector<TPrnBox>& Taken) {

@@ -41,12 +41,6 @@ void PrintPlotFrame(const TPrnFrame& F) {
 
 void SetPrnLabelFont() { SetPrnFont(FontNames[7], 14, ui::clBlue, 0); }
 
-void ForEachTick(long double From, long double To, long double Step, const std::function<void(long double)>& Tick) {
-  if (!std::isfinite(From) || !std::isfinite(To) || !std::isfinite(Step) || !(Step > 0)) return;
-  int n = 0;
-  for (long double v = From; v <= To + 0.00001L && n < MaxPrnTicks; ++n, v = From + n * Step) Tick(v);
-}
-
 void SetPrnCurvePen() { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L); }
 
 void PrintChain(const std::vector<TPrnPoint>& Points) {

@@ -1,11 +1,12 @@
 #pragma once
 // What every printed graph page shares: the title and the header rows, the x-axis title, the
-// plot frame, the dotted grid, tick loops that always end, and the curve conventions. Every
-// position is in millimetres on the landscape logical page.
+// plot frame, the dotted grid (its ticks by the engine's ForEachTick, as on screen) and the
+// curve conventions. Every position is in millimetres on the landscape logical page.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/engine/numtext.h"  // ForEachTick
 #include "platform/types.h"
 
 struct TPrnFrame {
@@ -31,12 +32,6 @@ void BeginPrnAxes();
 void PrintPlotFrame(const TPrnFrame& F);
 // The font of the legends, curve labels and y-axis titles: FontNames[7], 14 pt.
 void SetPrnLabelFont();
-
-// Calls Tick for From, From + Step, ... while the value is at most To + 0.00001 (a tick that
-// reaches the top only by rounding is drawn), never more than MaxPrnTicks times, and not at all
-// for limits or a step that cannot make an axis.
-inline constexpr int MaxPrnTicks = 200;
-void ForEachTick(long double From, long double To, long double Step, const std::function<void(long double)>& Tick);
 
 // A point of a curve on the page; one that is left out breaks the curve there.
 struct TPrnPoint {

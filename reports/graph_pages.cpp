@@ -18,7 +18,7 @@ void PrintWaterPage(const TWaterCalcDesc& D) {
   }
 }
 
-// Each button is tested on its own, in button order; at most one is down.
+// Each button is looked at on its own, in button order; at most one is down.
 void PrintWaterGraph(TWaterSide Side, const TWaterLocalDlg* Dlg) {
   PrintGraphPageBackground();
   if (!Dlg) return;

@@ -53,10 +53,50 @@ struct TRSection {
   std::vector<int> Cols, Tubes;
 };
 
-// One sheet table and one tube table over the given columns and tubes, from text line Y on;
-// returns the lowest edge drawn.
-long double DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TRSection& S,
-                        long double Y, bool Values) {
+// The text lines of a sheet table and a tube table with Tubes tube rows below the text line
+// Above, line step H.
+struct TRTablesLayout {
+  long double SheetHeading, SheetTop, SheetNames, SheetValues;
+  long double TubeHeading, TubeTop, TubeTitles, TubeNames;  // tube t (from 0) at TubeNames + (t + 1) H
+  long double Bottom;  // the tube table's lower edge; with no tube rows, the top of the first
+};
+TRTablesLayout RTablesLayout(long double Above, long double H, std::size_t Tubes) {
+  TRTablesLayout L;
+  L.SheetHeading = Above + 2 * H;
+  L.SheetNames = L.SheetHeading + H;
+  L.SheetTop = L.SheetNames - H + 2;
+  L.SheetValues = L.SheetNames + H;
+  L.TubeHeading = L.SheetValues + 2 * H;
+  L.TubeTitles = L.TubeHeading + H;
+  L.TubeTop = L.TubeTitles - H + 2;
+  L.TubeNames = L.TubeTitles + H;
+  L.Bottom = L.TubeTop + (2 + static_cast<long double>(Tubes)) * H;
+  return L;
+}
+
+// A mode's page from its title's line on: the conductivity line under the title, then the
+// tables of each column group one under another. On paper each page holds one group; on screen
+// End is where the next mode's page starts. The one layout that draws a page, sizes a grown
+// screen page and counts the tube rows a printed page holds.
+struct TRPageLayout {
+  long double Title, Conductivity;
+  std::vector<TRTablesLayout> Groups;
+  long double End;
+};
+TRPageLayout RPageLayout(long double Title, long double H, std::size_t Groups, std::size_t Tubes) {
+  TRPageLayout L{Title, Title + H, {}, 0};
+  long double above = L.Conductivity;
+  for (std::size_t g = 0; g < Groups; ++g) {
+    L.Groups.push_back(RTablesLayout(above, H, Tubes));
+    above = L.Groups.back().Bottom + H;
+  }
+  L.End = above + 2 * H;
+  return L;
+}
+
+// One sheet table and one tube table over the given columns and tubes, at the given lines.
+void DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TRSection& S,
+                 const TRTablesLayout& L, bool Values) {
   const long double H = M.Geo.Step, d = M.Paged() ? 3 : FontSize;
   const TUnitSystem u = UnitSystemForTables();
   const int n = int(S.Cols.size()), m = int(S.Tubes.size());
@@ -65,45 +105,37 @@ long double DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, c
   auto header = [&](int c) { return P.KMode ? InsSheetTable[u][1][c] : RValueTable[u][1][c]; };
   const std::string colTitle = P.KMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
 
-  Y += 2 * H;
   M.Font(G.Headings.Slot, G.Headings.Size);
-  M.Text(0, 2, G.X0, Y, P.KMode ? MessageTexts[67] + Paren(U(12)) : MessageTexts[71] + Paren(U(4)));
-  Y += H;
-  M.Table({.X0 = G.X0, .Y0 = Y - H + 2, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 0, .Rh = 1, .Rd = 1});
+  M.Text(0, 2, G.X0, L.SheetHeading, P.KMode ? MessageTexts[67] + Paren(U(12)) : MessageTexts[71] + Paren(U(4)));
+  M.Table({.X0 = G.X0, .Y0 = L.SheetTop, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 0, .Rh = 1, .Rd = 1});
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  M.RowText(0, G.X0 + d, Y, colTitle);
-  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, header(S.Cols[k - 1]));
-  Y += H;
-  M.RowText(0, G.X0 + d, Y, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
+  M.RowText(0, G.X0 + d, L.SheetNames, colTitle);
+  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.SheetNames, header(S.Cols[k - 1]));
+  M.RowText(0, G.X0 + d, L.SheetValues, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
   if (Values)
-    for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, CellText(SheetRValues[S.Cols[k - 1]], dec));
+    for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.SheetValues, CellText(SheetRValues[S.Cols[k - 1]], dec));
 
-  Y += 2 * H;
   M.Font(G.Headings.Slot, G.Headings.Size);
-  M.Text(0, 2, G.X0, Y, P.KMode ? MessageTexts[68] + Paren(U(12)) : MessageTexts[72] + Paren(U(4)));
-  Y += H;
-  const long double top = Y - H + 2;
-  M.Table({.X0 = G.X0, .Y0 = top, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 1, .Rh = 1,
+  M.Text(0, 2, G.X0, L.TubeHeading, P.KMode ? MessageTexts[68] + Paren(U(12)) : MessageTexts[72] + Paren(U(4)));
+  M.Table({.X0 = G.X0, .Y0 = L.TubeTop, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 1, .Rh = 1,
            .Rd = std::uint16_t(m)});
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  M.RowText(0, G.X0 + d, Y, MessageTexts[69]);
+  M.RowText(0, G.X0 + d, L.TubeTitles, MessageTexts[69]);
   const long double centre = M.Paged() ? G.X0 + G.W + n * G.C / 2 : G.X0 + G.W + std::round(n * G.C / 2);
-  if (n > 0) M.RowText(1, centre, Y, colTitle);
-  Y += H;
-  M.RowText(0, G.X0 + d, Y, MessageTexts[70]);
-  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), Y, header(S.Cols[k - 1]));
+  if (n > 0) M.RowText(1, centre, L.TubeTitles, colTitle);
+  M.RowText(0, G.X0 + d, L.TubeNames, MessageTexts[70]);
+  for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.TubeNames, header(S.Cols[k - 1]));
   for (int t = 0; t < m; ++t) {
     const int j = S.Tubes[t];
-    const long double y = Y + (t + 1) * H;
+    const long double y = L.TubeNames + (t + 1) * H;
     M.RowText(2, G.X0 + G.W - d, y, InsTubeIDTable[u][1][j]);
     if (!Values) continue;
     for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), y, CellText(TubeRValues[S.Cols[k - 1]][j], dec));
   }
-  return top + (2 + m) * H;
 }
 
 std::vector<int> RangeRows(ui::ComboBox* From, ui::ComboBox* To, int Last) {
@@ -161,14 +193,12 @@ TRGeometry FitRGeometry(TTableMedium& M, const TRPage& P) {
   return G;
 }
 
-long double DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, long double Y,
-                      const std::string& TitleSuffix = {}) {
+void DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TRPageLayout& L,
+               const std::string& TitleSuffix = {}) {
   M.Font(G.Title.Slot, G.Title.Size);
-  M.Text(0, 2, G.X0, Y, MessageTexts[P.Title] + TitleSuffix);
+  M.Text(0, 2, G.X0, L.Title, MessageTexts[P.Title] + TitleSuffix);
   M.Font(G.Conductivity.Slot, G.Conductivity.Size);
-  Y += M.Geo.Step;
-  M.Text(0, 2, G.X0, Y, ConductivityLine());
-  return Y;
+  M.Text(0, 2, G.X0, L.Conductivity, ConductivityLine());
 }
 
 // The page of one mode from line Y on; returns where a following page would start.
@@ -177,18 +207,18 @@ long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& Fir
   const std::vector<int> cols = ShownColumns(P), tubes = ShownTubes();
   // Values only from this mode's own run, for the inputs the page shows.
   const bool values = RValueArraysHold(P.KMode);
-  const std::size_t perWidth = ColumnsPerWidth(G);
-  const auto colGroups = Chunks(cols, perWidth);
+  const auto colGroups = Chunks(cols, ColumnsPerWidth(G));
   const long double H = M.Geo.Step;
   if (!M.Paged()) {
     // One grown page: the column groups one under another.
-    long double y = Y;
-    y = DrawRHead(M, G, P, y);
-    for (const auto& c : colGroups) y = DrawRTables(M, G, P, {c, tubes}, y, values) + H;
-    return y + 2 * H;
+    const TRPageLayout L = RPageLayout(Y, H, colGroups.size(), tubes.size());
+    DrawRHead(M, G, P, L);
+    for (std::size_t g = 0; g < colGroups.size(); ++g) DrawRTables(M, G, P, {colGroups[g], tubes}, L.Groups[g], values);
+    return L.End;
   }
-  const long double firstRow = M.Geo.TitleY + 10 * H;  // the text line of the first tube row
-  const std::size_t perPage = std::max<long double>(1, std::floor((M.PageBottom() - (firstRow + 2 - H)) / H + 1e-9L));
+  // As many tube rows as end above the page's bottom edge, at least one.
+  const long double firstRowTop = RPageLayout(M.Geo.TitleY, H, 1, 0).Groups[0].Bottom;
+  const std::size_t perPage = std::max<long double>(1, std::floor((M.PageBottom() - firstRowTop) / H + 1e-9L));
   const auto tubeGroups = Chunks(tubes, perPage);
   const std::size_t pages = colGroups.size() * tubeGroups.size();
   std::size_t page = 0;
@@ -196,20 +226,19 @@ long double DrawRPage(TTableMedium& M, const TRPage& P, long double Y, bool& Fir
     for (const auto& t : tubeGroups) {
       if (!First) M.BeginPage(false, 0);
       First = false;
-      DrawRTables(M, G, P, {c, t}, DrawRHead(M, G, P, M.Geo.TitleY, PagePlace(++page, pages)), values);
+      const TRPageLayout L = RPageLayout(M.Geo.TitleY, H, 1, t.size());
+      DrawRHead(M, G, P, L, PagePlace(++page, pages));
+      DrawRTables(M, G, P, {c, t}, L.Groups[0], values);
     }
   return M.Geo.TitleY;
 }
 
 // The lowest edge a screen page of the shown modes reaches.
 long double ScreenBottom(TTableMedium& M, const std::vector<TRPage>& Pages) {
-  const long double H = ScreenFrame.Step;
   long double y = ScreenFrame.TitleY;
   for (const TRPage& P : Pages) {
-    const std::size_t cols = ShownColumns(P).size(), tubes = ShownTubes().size();
-    const std::size_t per = ColumnsPerWidth(FitRGeometry(M, P));
-    const std::size_t groups = std::max<std::size_t>(1, (cols + per - 1) / per);
-    y += H + groups * ((8 + tubes) * H + 2 + H) + 2 * H;
+    const std::size_t groups = Chunks(ShownColumns(P), ColumnsPerWidth(FitRGeometry(M, P))).size();
+    y = RPageLayout(y, ScreenFrame.Step, groups, ShownTubes().size()).End;
   }
   return y;
 }

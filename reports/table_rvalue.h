@@ -1,6 +1,5 @@
 #pragma once
-// The R-value table page on a given medium (tests and benchmarks); the preview draws it on
-// its image.
+// The R-value table page on a given medium: the preview's image or paper.
 #include "reports/table_medium.h"
 
 void DrawRValueTablePage(TTableMedium& M);

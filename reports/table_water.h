@@ -1,6 +1,6 @@
 #pragma once
-// The chilled-water and hot-water table pages on a given medium (tests and benchmarks draw a
-// page of their choice; the preview draws the page of the shown calculation).
+// The chilled-water and hot-water table pages on a given medium: any calculation's page, or
+// (the preview) the page of the shown calculation.
 #include "mainwin/water/water_graph.h"
 #include "reports/table_medium.h"
 

@@ -336,6 +336,18 @@ long double CalcAxisScale(long double& Min, long double& Max) {
   return Step;
 }
 
+void ForEachTick(long double From, long double To, long double Step,
+                 const std::function<void(long double)>& Tick, TTickStepping Stepping) {
+  if (!std::isfinite(From) || !std::isfinite(To) || !std::isfinite(Step) || !(Step > 0)) return;
+  const long double Last = To + 0.00001L;
+  long double V = From;
+  for (int N = 0; V <= Last && N < MaxAxisTicks;) {
+    Tick(V);
+    ++N;
+    V = Stepping == TTickStepping::Added ? V + Step : From + N * Step;
+  }
+}
+
 int StepDecimals(long double Step) {
   constexpr int MaxStepDecimals = 6;
   if (!std::isfinite(Step) || !(Step > 0)) return 0;

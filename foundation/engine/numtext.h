@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,19 @@ void ZeroDigitsFrom(std::uint8_t Pos, std::string& Text);
 // to whole steps around the rounded midpoint. Ends in bounded time for any
 // input: an end that is not finite is treated as an empty axis at 0.
 long double CalcAxisScale(long double& Min, long double& Max);
+
+// How the ticks of an axis are reached from its first one: From + n * Step, one rounding per
+// tick (the printed pages), or Step added to the tick before (the screens). The two differ in
+// the last bits, which moves a tick that falls on a half pixel by one pixel.
+enum class TTickStepping { Multiplied, Added };
+// An axis never has more ticks than this; CalcAxisScale gives about ten.
+inline constexpr int MaxAxisTicks = 200;
+// Calls Tick for From, From + Step, ... while the value is at most To + 0.00001 (a tick that
+// reaches the top only by rounding is drawn), never more than MaxAxisTicks times, and not at
+// all for limits or a step that cannot make an axis.
+void ForEachTick(long double From, long double To, long double Step,
+                 const std::function<void(long double)>& Tick,
+                 TTickStepping Stepping = TTickStepping::Multiplied);
 
 // The decimals a tick step needs so that its multiples are written exactly (0.5 -> 1,
 // 0.02 -> 2, 5 -> 0); at most 6. A step that is not positive and finite needs none.

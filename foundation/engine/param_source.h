@@ -1,7 +1,8 @@
 // The parameters dialog's edits that the engine reads, as a source of texts.
-// The main window connects the dialog at start; tests and benchmarks use
-// TParamTexts. Every engine routine asks the source at every call and keeps
-// nothing, so an edit takes effect at the next calculation.
+// The main window connects the dialog at start; TParamTexts holds texts of
+// its own, for calculations without the dialog. Every engine routine asks the
+// source at every call and keeps nothing, so an edit takes effect at the next
+// calculation.
 #pragma once
 
 #include <string>

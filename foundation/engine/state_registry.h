@@ -1,7 +1,7 @@
 // The program-wide variables, each named once in the file that defines it, so that the whole
-// state of a fresh process can be taken and put back (the tests do so between cases). A
-// registration is a constant table entry that the linker gathers into one section: nothing
-// runs at start-up and nothing is kept beside the variables.
+// state of a fresh process can be taken and put back. A registration is a constant table entry
+// that the linker gathers into one section: nothing runs at start-up and nothing is kept beside
+// the variables.
 //
 //   int Counter = 0;
 //   VORN_STATE(Counter)                       // one or more variables, at namespace scope

@@ -301,25 +301,24 @@ void TemperatureRange(long double Tdb, long double Top, long double& YMin, long 
 }
 
 namespace {
-// An axis never has more ticks than this; CalcAxisScale gives about ten.
-constexpr int MaxTicks = 200;
+// The screens reach each tick by adding the step, as their graphs were laid out with: the
+// printed pages' product differs in the last bits and so, at a half pixel, by a pixel.
+constexpr TTickStepping ScreenTicks = TTickStepping::Added;
 }  // namespace
 
 void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, int XDecimals, int YDecimals,
                    const std::string& YUnit) {
   SetImagePen(Img, ui::clSilver, ui::TPenStyle::Dot, 1);
-  int n = 0;
-  for (long double v = 0; v <= S.Xmax + 0.00001L && n < MaxTicks; v += S.XStep, ++n) {
+  ForEachTick(0, S.Xmax, S.XStep, [&](long double v) {
     const int x = P.L + XOffset(S, v);
     DrawImageText(Img, 1, 0, x, P.B + FontSize, TickLabel(v, XDecimals, S.XStep));
     DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
-  }
-  n = 0;
-  for (long double v = S.YMin; v <= S.YMax + 0.00001L && n < MaxTicks; v += S.YStep, ++n) {
+  }, ScreenTicks);
+  ForEachTick(S.YMin, S.YMax, S.YStep, [&](long double v) {
     const int y = P.B - YOffset(S, v);
     DrawImageText(Img, 2, 1, P.L - FontSize, y, TickLabel(v, YDecimals, S.YStep));
     DrawImageLine(Img, P.L, y, P.R, y, ui::clSilver);
-  }
+  }, ScreenTicks);
   // Above the frame's top left corner, clear of the top tick label beside the corner and of
   // the header lines above it, whatever the edition's face.
   DrawImageText(Img, 0, 2, P.L, P.T - 3, "(" + YUnit + ")");
@@ -335,12 +334,12 @@ int DrawColumnGrid(ui::Image& Img, const TGraphPage& P, const TCellList& Names, 
     DrawImageText(Img, 1, 0, x, P.B + (TwoLines && c % 2 == 1 ? 3 : 1) * FontSize, Names[std::size_t(c - 1)]);
     DrawImageLine(Img, x, P.T, x, P.B, ui::clSilver);
   }
-  int lastY = 0, ticks = 0;
-  for (long double v = 0; v <= Top + 0.00001L && ticks < 200; v += Step, ++ticks) {
+  int lastY = 0;
+  ForEachTick(0, Top, Step, [&](long double v) {
     lastY = Round(v * YFactor);
     DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY, TickLabel(v, Decimals, Step));
     DrawImageLine(Img, P.L, P.B - lastY, P.R, P.B - lastY, ui::clSilver);
-  }
+  }, ScreenTicks);
   return lastY;
 }
 

@@ -12,7 +12,7 @@
 //     handler and its read-out. The speed button, the input panel and the ready flag follow
 //     from the row's position, which is the button order of the companion dialog.
 //  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
-//  4. Change handler: WaterCalcChange with CommonInputsValid and the panel's own tests
+//  4. Change handler: WaterCalcChange with CommonInputsValid and the panel's own checks
 //     (RangeChosen, PositiveNumber): nothing while not ready, the bare background for refused
 //     inputs, else the Calc routine.
 //  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) and compute into local

@@ -102,7 +102,7 @@ TEST(PrintedTicks, AdmitATopReachedByRoundingAndAlwaysEnd) {
       {"top short by rounding", 0, 0.99999999L, 0.1L, 11, 1.0L},
       {"top short by more than the tolerance", 0, 0.9999L, 0.1L, 10, 0.9L},
       {"negative start", -5, 35, 5, 9, 35},
-      {"many millions", 0, 5e12L, 1e6L, MaxPrnTicks, (MaxPrnTicks - 1) * 1e6L},
+      {"many millions", 0, 5e12L, 1e6L, MaxAxisTicks, (MaxAxisTicks - 1) * 1e6L},
       {"zero step", 0, 1, 0, 0, 0},
       {"negative step", 0, 1, -1, 0, 0},
       {"not a number", 0, nan, 1, 0, 0},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/engine/engine_types.h"
+#include "foundation/message_slots.h"
 #include "platform/picture.h"
 #include "platform/types.h"
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "quantity.h"
+
 // Every physical value is computed in the 80-bit x87 extended format; the
 // engine's constants and results are given to that precision.
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -66,11 +68,6 @@ struct TArray2 : TArray1<TArray1<T, Lo2, Hi2>, Lo1, Hi1> {
 
 // 1 inch-pound ("Eng"), 2 SI, 3 metric kilocalorie ("kCal").
 using TUnitSystem = std::uint8_t;
-
-// 1 temperature, 2 conductivity k, 3 surface coefficient h, 4 thickness and
-// diameter, 5 relative humidity, 6 wind speed, 7 pipe length, 8 flow rate,
-// 9 heat flow per length, 10 time, 11 heat flow per area, 12 resistance R.
-using TQuantity = std::uint8_t;
 
 // A table cell as typed: a number or a short name of at most 10 characters
 // (UTF-8 here; the limit counts characters, not bytes).

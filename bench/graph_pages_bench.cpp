@@ -23,35 +23,55 @@
 
 namespace {
 
-using F = TVORNForm;
-
 struct BenchPage {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
-  std::vector<std::pair<ui::ComboBox* F::*, int>> lists;  // item indexes
-  std::vector<std::pair<ui::Edit* F::*, const char*>> edits;
+  std::vector<std::pair<ui::ComboBox* TVORNForm::*, int>> lists;  // item indexes
+  std::vector<std::pair<ui::Edit* TVORNForm::*, const char*>> edits;
 };
 
 std::vector<BenchPage> Pages() {
   return {
       // The largest family: every pipe size, ten curves.
-      {"Family/ChillkConst", TWaterCalc::ChillkConst, "30", "7",
-       {{&F::ChillkConstPpSzFrComboBox, 0}, {&F::ChillkConstPpSzToComboBox, 25}, {&F::ChillkConstRHFrComboBox, 0},
-        {&F::ChillkConstRHToComboBox, 9}, {&F::ChillkConstkComboBox, 3}},
+      {"Family/ChillkConst",
+       TWaterCalc::ChillkConst,
+       "30",
+       "7",
+       {{&TVORNForm::ChillkConstPpSzFrComboBox, 0},
+        {&TVORNForm::ChillkConstPpSzToComboBox, 25},
+        {&TVORNForm::ChillkConstRHFrComboBox, 0},
+        {&TVORNForm::ChillkConstRHToComboBox, 9},
+        {&TVORNForm::ChillkConstkComboBox, 3}},
        {}},
-      {"Temperature/ChillTsuf", TWaterCalc::ChillTsuf, "30", "5",
-       {{&F::ChillTsufPpSzComboBox, 8}, {&F::ChillTsufRHComboBox, 4}, {&F::ChillTsufkComboBox, 3}},
-       {{&F::ChillTsufThEdit, "50"}}},
-      {"Temperature/HotTln", TWaterCalc::HotTln, "20", "80",
-       {{&F::HotTlnPpSzComboBox, 8}, {&F::HotTlnkComboBox, 3}},
-       {{&F::HotTlnThEdit, "25"}, {&F::HotTlnFlowEdit, "0.5"}, {&F::HotTlnLenEdit, "2000"}}},
-      {"HeatFlowCost/ChillECsInsTh", TWaterCalc::ChillECsInsTh, "30", "7",
-       {{&F::ChillECsInsThPpSzComboBox, 8}, {&F::ChillECsInsThkComboBox, 3}},
-       {{&F::ChillECsInsThThEdit, "50"}}},
-      {"OverallCost/HotOvallCst", TWaterCalc::HotOvallCst, "20", "80",
-       {{&F::HotOvallCstPpSzComboBox, 8}, {&F::HotOvallCstkComboBox, 3}},
-       {{&F::HotOvallCstIntrEdit, "8"}, {&F::HotOvallCstYrEdit, "3"}, {&F::HotOvallCstThEdit, "100"}}},
+      {"Temperature/ChillTsuf",
+       TWaterCalc::ChillTsuf,
+       "30",
+       "5",
+       {{&TVORNForm::ChillTsufPpSzComboBox, 8},
+        {&TVORNForm::ChillTsufRHComboBox, 4},
+        {&TVORNForm::ChillTsufkComboBox, 3}},
+       {{&TVORNForm::ChillTsufThEdit, "50"}}},
+      {"Temperature/HotTln",
+       TWaterCalc::HotTln,
+       "20",
+       "80",
+       {{&TVORNForm::HotTlnPpSzComboBox, 8}, {&TVORNForm::HotTlnkComboBox, 3}},
+       {{&TVORNForm::HotTlnThEdit, "25"}, {&TVORNForm::HotTlnFlowEdit, "0.5"}, {&TVORNForm::HotTlnLenEdit, "2000"}}},
+      {"HeatFlowCost/ChillECsInsTh",
+       TWaterCalc::ChillECsInsTh,
+       "30",
+       "7",
+       {{&TVORNForm::ChillECsInsThPpSzComboBox, 8}, {&TVORNForm::ChillECsInsThkComboBox, 3}},
+       {{&TVORNForm::ChillECsInsThThEdit, "50"}}},
+      {"OverallCost/HotOvallCst",
+       TWaterCalc::HotOvallCst,
+       "20",
+       "80",
+       {{&TVORNForm::HotOvallCstPpSzComboBox, 8}, {&TVORNForm::HotOvallCstkComboBox, 3}},
+       {{&TVORNForm::HotOvallCstIntrEdit, "8"},
+        {&TVORNForm::HotOvallCstYrEdit, "3"},
+        {&TVORNForm::HotOvallCstThEdit, "100"}}},
   };
 }
 

@@ -24,47 +24,89 @@
 
 namespace {
 
-using F = TVORNForm;
-
 struct BenchCalc {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
   // The lists chosen (item indexes) and the control the panel keystroke goes to.
-  std::vector<std::pair<ui::ComboBox* F::*, int>> lists;
+  std::vector<std::pair<ui::ComboBox* TVORNForm::*, int>> lists;
   std::function<ui::Control*()> typed;
   const char *text1, *text2;  // what the panel keystroke turns the text into, alternately
 };
 
 template <class C>
-std::function<ui::Control*()> Typed(C* F::*M) {
+std::function<ui::Control*()> Typed(C* TVORNForm::*M) {
   return [M] { return static_cast<ui::Control*>(VORNForm->*M); };
 }
 
 std::vector<BenchCalc> Calcs() {
   return {
-      {"ChillkConst", TWaterCalc::ChillkConst, "30", "7",
-       {{&F::ChillkConstPpSzFrComboBox, 0}, {&F::ChillkConstPpSzToComboBox, 25}, {&F::ChillkConstRHFrComboBox, 0},
-        {&F::ChillkConstRHToComboBox, 9}, {&F::ChillkConstkComboBox, 3}},
-       Typed(&F::ChillkConstkComboBox), "0.035", "0.036"},
-      {"ChillRHConst", TWaterCalc::ChillRHConst, "30", "7",
-       {{&F::ChillRHConstPpSzFrComboBox, 0}, {&F::ChillRHConstPpSzToComboBox, 25}, {&F::ChillRHConstkFrComboBox, 0},
-        {&F::ChillRHConstkToComboBox, 5}, {&F::ChillRHConstRHComboBox, 5}},
-       Typed(&F::ChillRHConstRHComboBox), "75", "76"},
-      {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5",
-       {{&F::ChillTsufPpSzComboBox, 8}, {&F::ChillTsufRHComboBox, 4}, {&F::ChillTsufkComboBox, 3}},
-       Typed(&F::ChillTsufThEdit), "25", "26"},
-      {"HotkConst", TWaterCalc::HotkConst, "30", "80",
-       {{&F::HotkConstPpSzFrComboBox, 0}, {&F::HotkConstPpSzToComboBox, 25}, {&F::HotkConstTsufFrComboBox, 0},
-        {&F::HotkConstTsufToComboBox, 9}, {&F::HotkConstkComboBox, 3}},
-       Typed(&F::HotkConstkComboBox), "0.040", "0.041"},
-      {"HotTConst", TWaterCalc::HotTConst, "30", "80",
-       {{&F::HotTConstPpSzFrComboBox, 0}, {&F::HotTConstPpSzToComboBox, 25}, {&F::HotTConstkFrComboBox, 0},
-        {&F::HotTConstkToComboBox, 6}, {&F::HotTConstTsufComboBox, 3}},
-       Typed(&F::HotTConstTsufComboBox), "45", "46"},
-      {"HotTsuf", TWaterCalc::HotTsuf, "30", "80",
-       {{&F::HotTsufPpSzComboBox, 8}, {&F::HotTsufTsufComboBox, 3}, {&F::HotTsufkComboBox, 3}},
-       Typed(&F::HotTsufThEdit), "25", "26"},
+      {"ChillkConst",
+       TWaterCalc::ChillkConst,
+       "30",
+       "7",
+       {{&TVORNForm::ChillkConstPpSzFrComboBox, 0},
+        {&TVORNForm::ChillkConstPpSzToComboBox, 25},
+        {&TVORNForm::ChillkConstRHFrComboBox, 0},
+        {&TVORNForm::ChillkConstRHToComboBox, 9},
+        {&TVORNForm::ChillkConstkComboBox, 3}},
+       Typed(&TVORNForm::ChillkConstkComboBox),
+       "0.035",
+       "0.036"},
+      {"ChillRHConst",
+       TWaterCalc::ChillRHConst,
+       "30",
+       "7",
+       {{&TVORNForm::ChillRHConstPpSzFrComboBox, 0},
+        {&TVORNForm::ChillRHConstPpSzToComboBox, 25},
+        {&TVORNForm::ChillRHConstkFrComboBox, 0},
+        {&TVORNForm::ChillRHConstkToComboBox, 5},
+        {&TVORNForm::ChillRHConstRHComboBox, 5}},
+       Typed(&TVORNForm::ChillRHConstRHComboBox),
+       "75",
+       "76"},
+      {"ChillTsuf",
+       TWaterCalc::ChillTsuf,
+       "30",
+       "5",
+       {{&TVORNForm::ChillTsufPpSzComboBox, 8},
+        {&TVORNForm::ChillTsufRHComboBox, 4},
+        {&TVORNForm::ChillTsufkComboBox, 3}},
+       Typed(&TVORNForm::ChillTsufThEdit),
+       "25",
+       "26"},
+      {"HotkConst",
+       TWaterCalc::HotkConst,
+       "30",
+       "80",
+       {{&TVORNForm::HotkConstPpSzFrComboBox, 0},
+        {&TVORNForm::HotkConstPpSzToComboBox, 25},
+        {&TVORNForm::HotkConstTsufFrComboBox, 0},
+        {&TVORNForm::HotkConstTsufToComboBox, 9},
+        {&TVORNForm::HotkConstkComboBox, 3}},
+       Typed(&TVORNForm::HotkConstkComboBox),
+       "0.040",
+       "0.041"},
+      {"HotTConst",
+       TWaterCalc::HotTConst,
+       "30",
+       "80",
+       {{&TVORNForm::HotTConstPpSzFrComboBox, 0},
+        {&TVORNForm::HotTConstPpSzToComboBox, 25},
+        {&TVORNForm::HotTConstkFrComboBox, 0},
+        {&TVORNForm::HotTConstkToComboBox, 6},
+        {&TVORNForm::HotTConstTsufComboBox, 3}},
+       Typed(&TVORNForm::HotTConstTsufComboBox),
+       "45",
+       "46"},
+      {"HotTsuf",
+       TWaterCalc::HotTsuf,
+       "30",
+       "80",
+       {{&TVORNForm::HotTsufPpSzComboBox, 8}, {&TVORNForm::HotTsufTsufComboBox, 3}, {&TVORNForm::HotTsufkComboBox, 3}},
+       Typed(&TVORNForm::HotTsufThEdit),
+       "25",
+       "26"},
   };
 }
 

@@ -1,5 +1,6 @@
 // The caption-line table and the font tables of the language loader.
 #include "foundation/lang_captions.h"
+#include "foundation/message_slots.h"
 
 #include <vector>
 
@@ -257,8 +258,8 @@ constexpr TCaptionCopy kCaptionCopies[] = {
     {126, "VORNForm", "DuctPrintBitBtn", P::Hint, S::CaptionLine, 126},
     {126, "VORNForm", "StoragePrintBitBtn", P::Hint, S::CaptionLine, 126},
     {126, "VORNForm", "OprtPrintBitBtn", P::Hint, S::CaptionLine, 126},
-    {179, "InsCostDlg", "InsCostIPSHeadLabel", P::Caption, S::MessageText, 4},
-    {179, "InsCostDlg", "InsCostCPHeadLabel", P::Caption, S::MessageText, 4},
+    {179, "InsCostDlg", "InsCostIPSHeadLabel", P::Caption, S::MessageText, Msg::PipeSize},
+    {179, "InsCostDlg", "InsCostCPHeadLabel", P::Caption, S::MessageText, Msg::PipeSize},
     {237, "InsuSzDlg", "InsuSzHd01StaticText", P::Caption, S::CaptionLine, 231},
     {237, "InsuSzDlg", "InsuSzHd04StaticText", P::Caption, S::CaptionLine, 231},
 };

@@ -22,8 +22,8 @@ enum TSlot : int {
   ChillTtimeTitle = 16,
   TimeSymbol = 17,
   TimeWord = 18,            // x-axis title of the by-time graphs
-  ChillEInsThTitle = 19,    // heat gain
-  ChillECsInsThTitle = 20,  // cost of the heat gain
+  ChillEInsThTitle = 19,    // the chiller power that removes the heat gain
+  ChillECsInsThTitle = 20,  // the yearly cost of that chiller power
   PerYear = 21,             // suffix of the cost units: currency/length per year
   OverallCostTableTitle = 22,
   EnergySymbol = 23,

@@ -190,8 +190,8 @@ std::uint16_t ScreenFontSize() { return ScreenFontSizeForWidth(ui::Screen::Layou
 void FillHaHelp(ui::Memo& Memo) {
   const TUnitSystem U = UnitSystemForTables();
   auto G = [U](int K) { return FmtNum(0, 1, HaRanges[U][K]); };
-  Memo.SetLines({MessageTexts[44], "(" + UnitLabels[U][3] + ")",
-                 MessageTexts[45] + "  " + G(1) + "-" + G(2),
-                 MessageTexts[46] + "  " + G(2) + "-" + G(3),
-                 MessageTexts[47] + "  " + G(4) + "-" + G(5)});
+  Memo.SetLines({MessageTexts[Msg::HaHelpTitle], "(" + UnitLabels[U][Qty::SurfaceCoef] + ")",
+                 MessageTexts[Msg::HaHelpGuide1] + "  " + G(1) + "-" + G(2),
+                 MessageTexts[Msg::HaHelpGuide2] + "  " + G(2) + "-" + G(3),
+                 MessageTexts[Msg::HaHelpGuide3] + "  " + G(4) + "-" + G(5)});
 }

@@ -34,7 +34,7 @@ C* DialogControl(ui::Form* form, const char* name) {
 
 // Rewrites a typed value of quantity Q in the new unit system. Its change event fires as usual
 // when the text changes.
-void ConvertEdit(ui::Edit* edit, std::uint8_t Q, std::uint8_t from, std::uint8_t to) {
+void ConvertEdit(ui::Edit* edit, TQuantity Q, std::uint8_t from, std::uint8_t to) {
   if (edit) edit->SetText(ConvertUnitText(edit->Text(), Q, from, to));
 }
 
@@ -57,10 +57,10 @@ void InitVisibleWaterPanels(TWaterSide S) {
 
 void ApplyToWaterDialog(TWaterLocalDlg* dlg, std::uint8_t old, std::uint8_t u) {
   if (!dlg) return;
-  dlg->TdbUnitLabel->SetCaption(UnitLabels[u][1]);
-  dlg->TopUnitLabel->SetCaption(UnitLabels[u][1]);
-  dlg->haUnitLabel->SetCaption(UnitLabels[u][3]);
-  ConvertEdit(dlg->haEdit, 3, old, u);
+  dlg->TdbUnitLabel->SetCaption(UnitLabels[u][Qty::Temperature]);
+  dlg->TopUnitLabel->SetCaption(UnitLabels[u][Qty::Temperature]);
+  dlg->haUnitLabel->SetCaption(UnitLabels[u][Qty::SurfaceCoef]);
+  ConvertEdit(dlg->haEdit, Qty::SurfaceCoef, old, u);
 }
 
 // One step of the switch: an error in it (a picture that cannot be loaded) shows the error
@@ -88,7 +88,7 @@ void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
 void ApplyUnitSystem(std::uint8_t U) {
   const std::uint8_t old = U, u = UnitSystemForTables();
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[u]);
-  if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, 6, old, u);
+  if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, Qty::WindSpeed, old, u);
   // The k-value dialog shows the unit system's scales and tables whether or not it is shown.
   if (kCalcDlg) SwitchStep([] { kCalcDlg->FormActivate(kCalcDlg); });
   SwitchStep([] {
@@ -103,29 +103,29 @@ void ApplyUnitSystem(std::uint8_t U) {
   SwitchStep([&] { ApplyToWaterDialog(HotLocalDlg, old, u); });
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Hot); });
   SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), 3, old, u);
+    ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), Qty::SurfaceCoef, old, u);
     if (VORNForm && VORNForm->DuctPanel->Visible()) {
       PrepareDuctInputs();
       CalcDuct();
     }
   });
   SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), 3, old, u);
+    ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), Qty::SurfaceCoef, old, u);
     if (VORNForm && VORNForm->StoragePanel->Visible()) {
       PrepareStorageInputs();
       CalcStorage();
     }
   });
   SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), 3, old, u);
+    ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), Qty::SurfaceCoef, old, u);
     if (VORNForm && VORNForm->OprtPanel->Visible()) {
       PrepareOprtInputs();
       CalcOprt();
     }
   });
   SwitchStep([&] {
-    SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][1]);
-    SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][2]);
+    SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][Qty::Temperature]);
+    SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][Qty::Conductivity]);
     if (VORNForm && VORNForm->RValuePanel->Visible()) {
       ShowKAtTmean();
       RefreshRValueScreen();

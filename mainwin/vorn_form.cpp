@@ -41,17 +41,16 @@ struct TSubPanelSlot {
   ui::Panel* TVORNForm::*Member;
   const char* Name;
 };
-using F = TVORNForm;
-constexpr TSubPanelSlot ChillSubPanelSlots[F::SubPanelCount] = {
-    {&F::ChillkConstPanel, "ChillkConstPanel"}, {&F::ChillRHConstPanel, "ChillRHConstPanel"},
-    {&F::ChillTsufPanel, "ChillTsufPanel"},     {&F::ChillTlnPanel, "ChillTlnPanel"},
-    {&F::ChillTtimePanel, "ChillTtimePanel"},   {&F::ChillEInsThPanel, "ChillEInsThPanel"},
-    {&F::ChillECsInsThPanel, "ChillECsInsThPanel"}, {&F::ChillOvallCstPanel, "ChillOvallCstPanel"}};
-constexpr TSubPanelSlot HotSubPanelSlots[F::SubPanelCount] = {
-    {&F::HotkConstPanel, "HotkConstPanel"}, {&F::HotTConstPanel, "HotTConstPanel"},
-    {&F::HotTsufPanel, "HotTsufPanel"},     {&F::HotTlnPanel, "HotTlnPanel"},
-    {&F::HotTtimePanel, "HotTtimePanel"},   {&F::HotElosPanel, "HotElosPanel"},
-    {&F::HotElosCstPanel, "HotElosCstPanel"}, {&F::HotOvallCstPanel, "HotOvallCstPanel"}};
+constexpr TSubPanelSlot ChillSubPanelSlots[TVORNForm::SubPanelCount] = {
+    {&TVORNForm::ChillkConstPanel, "ChillkConstPanel"}, {&TVORNForm::ChillRHConstPanel, "ChillRHConstPanel"},
+    {&TVORNForm::ChillTsufPanel, "ChillTsufPanel"},     {&TVORNForm::ChillTlnPanel, "ChillTlnPanel"},
+    {&TVORNForm::ChillTtimePanel, "ChillTtimePanel"},   {&TVORNForm::ChillEInsThPanel, "ChillEInsThPanel"},
+    {&TVORNForm::ChillECsInsThPanel, "ChillECsInsThPanel"}, {&TVORNForm::ChillOvallCstPanel, "ChillOvallCstPanel"}};
+constexpr TSubPanelSlot HotSubPanelSlots[TVORNForm::SubPanelCount] = {
+    {&TVORNForm::HotkConstPanel, "HotkConstPanel"}, {&TVORNForm::HotTConstPanel, "HotTConstPanel"},
+    {&TVORNForm::HotTsufPanel, "HotTsufPanel"},     {&TVORNForm::HotTlnPanel, "HotTlnPanel"},
+    {&TVORNForm::HotTtimePanel, "HotTtimePanel"},   {&TVORNForm::HotElosPanel, "HotElosPanel"},
+    {&TVORNForm::HotElosCstPanel, "HotElosCstPanel"}, {&TVORNForm::HotOvallCstPanel, "HotOvallCstPanel"}};
 
 }  // namespace
 
@@ -253,7 +252,7 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   ZEBMORTitle->SetTop(H - 25);
   ZEBMORTitle->SetVisible(true);
 
-  TitleLabel->SetCaption(MessageTexts[43]);
+  TitleLabel->SetCaption(MessageTexts[Msg::SplashTitle]);
   TitleLabel->SetWidth(LW);
   TitleLabel->SetLeft(X0);
   TitleLabel->SetTop(H - Round(2.5L * TitleLabel->Height()));

@@ -20,10 +20,9 @@
 
 namespace {
 
-using F = TVORNForm;
 
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -42,12 +41,14 @@ std::string PriceText() {
 }
 
 void PrintCostHeader(const TWaterCalcDesc& D) {
-  PrintCurvePageHeader(SideOf(D.Id), Ctl(D.PpSz), Ctl(D.K));
-  PrintHeaderLine(1, true, MessageTexts[41] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr");
+  PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.PpSz), ControlOf(D.K));
+  PrintHeaderLine(1, true,
+                  MessageTexts[Msg::EnergyPrice] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr");
   PrintHeaderLine(3, false,
-                  MessageTexts[35] + " " + EconText(&TParamSource::EconHpDEdit) + " " + MessageTexts[36] + " x " +
-                      EconText(&TParamSource::EconDpYEdit) + " " + MessageTexts[37]);
-  PrintXAxisTitle(MessageTexts[6] + "(" + Unit(4) + ")");
+                  MessageTexts[Msg::OperatingTime] + " " + EconText(&TParamSource::EconHpDEdit) + " " +
+                      MessageTexts[Msg::HoursPerDay] + " x " + EconText(&TParamSource::EconDpYEdit) + " " +
+                      MessageTexts[Msg::DaysPerYear]);
+  PrintXAxisTitle(MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 // The page state beyond the 41-point curve's: whether the cost arrays and the marks belong to
@@ -67,7 +68,8 @@ void ScaleCostPage(TCostState& St) {
   const TPrnAxis& x = St.Curve.X;
   const TPrnAxis& y = St.Curve.Y;
   for (int j = 1; j <= 15; ++j) {
-    PrintCostThicknessX[j] = x.Offset(ConvertUnit(4, 2, std::uint8_t(UnitSystemForTables()), InsThicknessMM[j]));
+    PrintCostThicknessX[j] =
+        x.Offset(ConvertUnit(Qty::Thickness, 2, std::uint8_t(UnitSystemForTables()), InsThicknessMM[j]));
     PrintAnnualInsCostY[j] = y.Offset(AnnualInsCost[j]);
     PrintAnnualEnergyCostY[j] = y.Offset(AnnualEnergyCost[j]);
     PrintAnnualTotalCostY[j] = y.Offset(AnnualTotalCost[j]);
@@ -123,7 +125,7 @@ void PrintThicknessMarks(const TWaterCalcDesc& D, const TCostState& St, const TP
     const long double x = Fr.L + Round(St.Curve.X.Offset(v)), ys = Fr.T + s * rowHeight;
     PrnLine(x, Fr.T, x, Fr.B);
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    const std::string label = slot + Unit(chill ? 5 : 1);
+    const std::string label = slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature);
     // Tick and label to the right of the mark, or to its left near the frame's right edge.
     const bool left = CrossesRight(label, x + tick, 1, Fr);
     const long double tickEnd = left ? x - tick : x + tick;
@@ -179,7 +181,8 @@ void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThi
 void PrintCostCurves(const TWaterCalcDesc& D, const TCostState& St, const TPrnFrame& Fr) {
   // The note is printed last but its place is fixed: the labels keep clear of it.
   SetPrnLabelFont();
-  const std::string note = MessageTexts[40] + " " + (St.HasCosts ? OptimumThicknessName : std::string());
+  const std::string note =
+      MessageTexts[Msg::EconomicThickness] + " " + (St.HasCosts ? OptimumThicknessName : std::string());
   const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
   std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidthMm(note), noteY + PrnTextHeightMm(note)}};
   PrintThicknessMarks(D, St, Fr, taken);
@@ -189,8 +192,9 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCostState& St, const TPrnFr
   std::vector<TPrnPoint> energy;
   for (int j = 1; j <= 15; ++j) energy.push_back(CostPoint(St, Fr, j, AnnualEnergyCost, PrintAnnualEnergyCostY));
   PrintMarkers(energy, ui::clAqua);
-  PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[38], taken);
-  PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[39], taken);
+  PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[Msg::InsCostLegend], taken);
+  PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[Msg::TotalCostLegend],
+                  taken);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   PrnText(0, 0, note, noteX, noteY);
 }
@@ -205,7 +209,7 @@ void PrintCostPage(const TWaterCalcDesc& D) {
   TCostState st;
   // Every array of this page comes from one run of its calculation, for the inputs it shows.
   st.Curve.HasData = st.HasCosts = st.HasMarks = WaterArraysHold(D.Id);
-  st.Curve.X = ExactAxis(StrToNum(Ctl(D.Th).Text()), fr.Width());
+  st.Curve.X = ExactAxis(StrToNum(ControlOf(D.Th).Text()), fr.Width());
   // The axis follows the energy-cost curve only; the standard-thickness series do not widen it.
   st.Curve.Y = WidenedAxis(0, 1.1L * (st.Curve.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());
   ScaleCostPage(st);

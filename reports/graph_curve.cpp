@@ -65,19 +65,18 @@ std::vector<TPrnPoint> Curve41PagePoints(const TCurvePageState& St, const TCurve
 
 void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::ComboBox& K) {
   const TLocalInputs in = ReadLocalInputs(Side);
-  PrintHeaderLine(1, false, MessageTexts[4] + PpSz.Text() + "(" + Unit(4) + ")");
-  PrintHeaderLine(2, false, MessageTexts[2] + in.TdbText + Unit(1));
-  PrintHeaderLine(2, true, MessageTexts[3] + in.TopText + Unit(1));
-  PrintHeaderLine(3, true, QuantityNames[2] + " " + K.Text() + " " + Unit(2));
-  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(3));
+  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + PpSz.Text() + "(" + Unit(Qty::Thickness) + ")");
+  PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
+  PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
+  PrintHeaderLine(3, true, QuantityNames[Qty::Conductivity] + " " + K.Text() + " " + Unit(Qty::Conductivity));
+  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
 }
 
 namespace {
 
-using F = TVORNForm;
 
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -89,22 +88,26 @@ bool IsTemperature(const TWaterCalcDesc& D) {
 // Table 2 of the temperature pages: what each row holds beside the shared lines.
 void PrintTemperatureHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  PrintHeaderLine(1, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  if (D.Kind == TWaterKind::Tln) PrintHeaderLine(1, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
-  PrintHeaderLine(2, false, MessageTexts[2] + in.TdbText + Unit(1));
-  PrintHeaderLine(2, true, MessageTexts[3] + in.TopText + Unit(1));
+  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  if (D.Kind == TWaterKind::Tln)
+    PrintHeaderLine(1, true, MessageTexts[Msg::FlowRate] + ControlOf(D.Flow).Text() + " " + Unit(Qty::FlowRate));
+  PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
+  PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
   if (D.Kind == TWaterKind::Tsuf && IsChill(D))
-    PrintHeaderLine(3, false, QuantityNames[5] + " " + Ctl(D.Second).Text() + Unit(5));
-  if (D.Kind != TWaterKind::Tsuf) PrintHeaderLine(3, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
-  PrintHeaderLine(3, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
-  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(3));
+    PrintHeaderLine(3, false,
+                    QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.Second).Text() + Unit(Qty::RelHumidity));
+  if (D.Kind != TWaterKind::Tsuf)
+    PrintHeaderLine(3, false, MessageTexts[Msg::InsThickness] + ControlOf(D.Th).Text() + Unit(Qty::Thickness));
+  PrintHeaderLine(3, true,
+                  QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
 }
 
 std::string XAxisTitleOf(const TWaterCalcDesc& D) {
   switch (D.Kind) {
-    case TWaterKind::Tln: return MessageTexts[14] + "(" + Unit(7) + ")";
-    case TWaterKind::Ttime: return MessageTexts[18] + "(" + Unit(10) + ")";
-    default: return MessageTexts[6] + "(" + Unit(4) + ")";
+    case TWaterKind::Tln: return MessageTexts[Msg::LengthWord] + "(" + Unit(Qty::PipeLength) + ")";
+    case TWaterKind::Ttime: return MessageTexts[Msg::TimeWord] + "(" + Unit(Qty::Time) + ")";
+    default: return MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")";
   }
 }
 
@@ -112,9 +115,9 @@ std::string XAxisTitleOf(const TWaterCalcDesc& D) {
 long double XMaxOf(const TWaterCalcDesc& D) {
   long double typed = 0;
   switch (D.Kind) {
-    case TWaterKind::Tln: typed = StrToNum(Ctl(D.Len).Text()); break;
-    case TWaterKind::Ttime: typed = static_cast<long double>(Ctl(D.Hours).Position()); break;
-    default: typed = StrToNum(Ctl(D.Th).Text()); break;
+    case TWaterKind::Tln: typed = StrToNum(ControlOf(D.Len).Text()); break;
+    case TWaterKind::Ttime: typed = static_cast<long double>(ControlOf(D.Hours).Position()); break;
+    default: typed = StrToNum(ControlOf(D.Th).Text()); break;
   }
   return 40 * (typed / 40);
 }
@@ -131,15 +134,15 @@ struct TReferenceLine {
 // the dew point below the surface, the hot side's target above it.
 std::vector<TReferenceLine> ReferenceLines(const TWaterCalcDesc& D, const TLocalInputs& In) {
   const bool chill = IsChill(D);
-  std::vector<TReferenceLine> lines{{In.Tdb, MessageTexts[2], chill}};
+  std::vector<TReferenceLine> lines{{In.Tdb, MessageTexts[Msg::RoomTemp], chill}};
   if (D.Kind == TWaterKind::Tsuf) {
-    const long double second = StrToNum(Ctl(D.Second).Text());
+    const long double second = StrToNum(ControlOf(D.Second).Text());
     if (chill)
-      lines.push_back({CalcDewPoint(In.Tdb, second), MessageTexts[15], false});
+      lines.push_back({CalcDewPoint(In.Tdb, second), MessageTexts[Msg::DewPoint], false});
     else
-      lines.push_back({second, MessageTexts[27], true});
+      lines.push_back({second, MessageTexts[Msg::HotTsufTitle], true});
   }
-  lines.push_back({In.Top, MessageTexts[3], !chill});
+  lines.push_back({In.Top, MessageTexts[Msg::OperatingTemp], !chill});
   return lines;
 }
 
@@ -175,7 +178,7 @@ void PrintCurvePage(const TWaterCalcDesc& D) {
   if (temperature)
     PrintTemperatureHeader(D);
   else
-    PrintCurvePageHeader(SideOf(D.Id), Ctl(D.PpSz), Ctl(D.K));
+    PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.PpSz), ControlOf(D.K));
   PrintXAxisTitle(XAxisTitleOf(D));
 
   const TPrnFrame fr = PrnPlotFrame(2);
@@ -194,9 +197,9 @@ void PrintCurvePage(const TWaterCalcDesc& D) {
   TCurve41& printY = temperature ? PrintCurveTempY : PrintCurveEnergyY;
   ScaleCurve41Page(st, y, printY);
 
-  const std::string yUnit = temperature                           ? Unit(1)
+  const std::string yUnit = temperature                           ? Unit(Qty::Temperature)
                             : D.Kind == TWaterKind::HeatFlowCost ? water_panel::CostUnitText()
-                                                                 : Unit(9);
+                                                                 : Unit(Qty::HeatPerLength);
   // The energy axis follows the curve: without this page's curve it has no ticks.
   PrintCurvePageAxes(st, fr, XDecimalsOf(D), temperature || st.HasData, yUnit);
 

@@ -18,9 +18,8 @@
 
 namespace {
 
-using F = TVORNForm;
 
-ui::ComboBox& Box(ui::ComboBox* F::*M) { return *(VORNForm->*M); }
+ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 
 // The page state its three steps share.
 struct TFamilyState {
@@ -33,17 +32,24 @@ bool Plotted(const TFamilyState& St, int S, int C) { return St.HasData && IsPlot
 
 void PrintFamilyHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  const std::string fixed = Box(FixedList(D)).Text();
-  PrintHeaderLine(1, false, MessageTexts[2] + in.TdbText + Unit(1));
-  PrintHeaderLine(1, true, MessageTexts[3] + in.TopText + Unit(1));
+  const std::string fixed = ControlOf(FixedList(D)).Text();
+  PrintHeaderLine(1, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
+  PrintHeaderLine(1, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
   switch (FixedVar(D)) {
-    case TFamilyVar::K: PrintHeaderLine(2, true, QuantityNames[2] + " " + fixed + " " + Unit(2)); break;
-    case TFamilyVar::RH: PrintHeaderLine(2, false, QuantityNames[5] + " " + fixed + Unit(5)); break;
-    case TFamilyVar::Tsuf: PrintHeaderLine(2, false, MessageTexts[27] + fixed + Unit(1)); break;
+    case TFamilyVar::K:
+      PrintHeaderLine(2, true, QuantityNames[Qty::Conductivity] + " " + fixed + " " + Unit(Qty::Conductivity));
+      break;
+    case TFamilyVar::RH:
+      PrintHeaderLine(2, false, QuantityNames[Qty::RelHumidity] + " " + fixed + Unit(Qty::RelHumidity));
+      break;
+    case TFamilyVar::Tsuf:
+      PrintHeaderLine(2, false, MessageTexts[Msg::HotTsufTitle] + fixed + Unit(Qty::Temperature));
+      break;
   }
-  if (FixedVar(D) != TFamilyVar::K) PrintHeaderLine(2, true, QuantityNames[2] + " " + Unit(2));
-  PrintHeaderLine(3, true, in.haCaption + " " + in.haText + " " + Unit(3));
-  PrintXAxisTitle(MessageTexts[4] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
+  if (FixedVar(D) != TFamilyVar::K)
+    PrintHeaderLine(2, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
+  PrintHeaderLine(3, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
+  PrintXAxisTitle(MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 
 // The first size on the frame's left edge, the last on its right edge; a single size stands in
@@ -88,7 +94,7 @@ void PrintFamilyAxes(const TWaterCalcDesc& D, const TFamilyState& St, const TPrn
       PrnText(2, 1, TickLabel(v, UnitSystem == 1 ? 2 : 1, St.Y.Step), Fr.L - 3, Fr.B - lastY);
       PrnLine(Fr.L, Fr.B - lastY, Fr.R, Fr.B - lastY);
     });
-  PrnText(2, 2, "(" + Unit(4) + ")", Fr.L - 3, Fr.B - lastY - 3);
+  PrnText(2, 2, "(" + Unit(Qty::Thickness) + ")", Fr.L - 3, Fr.B - lastY - 3);
   PrintPlotFrame(Fr);
   SetPrnLabelFont();
   PrnText(0, 0, LegendTitle(SlotVar(D)), Fr.R + 0.03L * PrintPageWidth, Fr.T);
@@ -125,8 +131,8 @@ void PrintFamilyPage(const TWaterCalcDesc& D) {
   PrintPageTitle(MessageTexts[D.Title]);
   PrintFamilyHeader(D);
   TFamilyState st;
-  st.Slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));
-  st.Pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
+  st.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
+  st.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
   std::erase_if(st.Slots, [](int s) { return s < 1 || s > 10; });
   std::erase_if(st.Pipes, [](int c) { return c < 1 || c > 40; });
   st.HasData = WaterArraysHold(D.Id);

@@ -17,20 +17,20 @@
 
 namespace {
 
-using F = TVORNForm;
-
 struct TRValuePage {
-  int Title;  // MessageTexts slot
-  ui::ComboBox* F::*RowFr;
-  ui::ComboBox* F::*RowTo;
+  Msg::TSlot Title;
+  ui::ComboBox* TVORNForm::*RowFr;
+  ui::ComboBox* TVORNForm::*RowTo;
   int Rows;  // entries of the list of the curves
   int EngDecimals, OtherDecimals;
   bool RMode;  // R values of the nominal thicknesses, else thicknesses of the R values
   long double LegendStep;  // of the page width
 };
 
-const TRValuePage RValuePage{63, &F::RValueNomThFrCbBox, &F::RValueNomThToCbBox, 12, 1, 2, true, 0.028L};
-const TRValuePage ThicknessPage{66, &F::RValueRValueFrCbBox, &F::RValueRValueToCbBox, 10, 2, 1, false, 0.034L};
+const TRValuePage RValuePage{
+    Msg::RByThicknessTitle, &TVORNForm::RValueNomThFrCbBox, &TVORNForm::RValueNomThToCbBox, 12, 1, 2, true, 0.028L};
+const TRValuePage ThicknessPage{
+    Msg::ThicknessByRTitle, &TVORNForm::RValueRValueFrCbBox, &TVORNForm::RValueRValueToCbBox, 10, 2, 1, false, 0.034L};
 
 struct TRValueState {
   std::vector<int> Tubes, Rows;  // table rows, in list order
@@ -42,9 +42,12 @@ bool Plotted(int I, int J) { return IsPlottable(TubeRValues[I][J]); }
 void PrintRValueHeader() {
   const TRValueDlg& d = *RValueDlg;
   std::string m;
-  if (d.TmeanRdoBtn->Checked()) m = MessageTexts[64] + " " + d.TmeanEdit->Text() + Unit(1);
-  PrintHeaderLine(1, false, QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(2) + " " + m);
-  PrintXAxisTitle(MessageTexts[65]);
+  if (d.TmeanRdoBtn->Checked())
+    m = MessageTexts[Msg::RMeanTempPrefix] + " " + d.TmeanEdit->Text() + Unit(Qty::Temperature);
+  PrintHeaderLine(
+      1, false,
+      QuantityNames[Qty::Conductivity] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(Qty::Conductivity) + " " + m);
+  PrintXAxisTitle(MessageTexts[Msg::TubeSizeAxisTitle]);
 }
 
 // The first tube on the frame's left edge, the last on its right edge, a single tube in the
@@ -85,13 +88,15 @@ void PrintRValueAxes(const TRValuePage& D, const TRValueState& St, const TPrnFra
       PrnLine(Fr.L, Fr.B - lastY, Fr.R, Fr.B - lastY);
     });
   if (D.RMode)
-    PrnText(0, 2, "(" + Unit(12) + ")", 20, Fr.B - lastY - 3);
+    PrnText(0, 2, "(" + Unit(Qty::Resistance) + ")", 20, Fr.B - lastY - 3);
   else
-    PrnText(2, 2, "(" + Unit(4) + ")", Fr.L - 3, Fr.B - lastY - 3);
+    PrnText(2, 2, "(" + Unit(Qty::Thickness) + ")", Fr.L - 3, Fr.B - lastY - 3);
   PrintPlotFrame(Fr);
   SetPrnLabelFont();
-  PrnText(0, 0, D.RMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59], Fr.R + 0.03L * PrintPageWidth,
-          Fr.T);
+  PrnText(0, 0,
+          D.RMode ? MessageTexts[Msg::TubeSizeWord1] + " " + MessageTexts[Msg::TubeSizeWord2]
+                  : MessageTexts[Msg::RValueHead],
+          Fr.R + 0.03L * PrintPageWidth, Fr.T);
 }
 
 void PrintRValueCurves(const TRValuePage& D, const TRValueState& St, const TPrnFrame& Fr) {

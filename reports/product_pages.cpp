@@ -64,10 +64,10 @@ std::string EditionPicture(const std::string& File) {
 
 void TScreenPage::Picture(const std::string& File, int X1, int Y1, int X2, int Y2) {
   LoadPictureFile(Pic, ProductPicturePath(File));
-  Again(X1, Y1, X2, Y2);
+  PictureAgain(X1, Y1, X2, Y2);
 }
 
-void TScreenPage::Again(int X1, int Y1, int X2, int Y2) { DrawImagePicture(Img, X1, Y1, X2, Y2, Pic); }
+void TScreenPage::PictureAgain(int X1, int Y1, int X2, int Y2) { DrawImagePicture(Img, X1, Y1, X2, Y2, Pic); }
 
 std::int32_t TScreenPage::Section(const std::string& Tag, int X, int Y0, int Step) {
   return DrawPrdSection(Tag, Img, ScreenCoord(X), ScreenCoord(Y0), ScreenCoord(Step));
@@ -136,10 +136,10 @@ void ShowProductPage() {
 void TPaperPage::Picture(const std::string& File, long double X1, long double Y1, long double X2,
                          long double Y2) {
   LoadPictureFile(Pic, ProductPicturePath(File));
-  Again(X1, Y1, X2, Y2);
+  PictureAgain(X1, Y1, X2, Y2);
 }
 
-void TPaperPage::Again(long double X1, long double Y1, long double X2, long double Y2) {
+void TPaperPage::PictureAgain(long double X1, long double Y1, long double X2, long double Y2) {
   PrnPicture(Pic, X1, Y1, X2, Y2);
 }
 

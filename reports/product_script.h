@@ -20,7 +20,7 @@ struct TScreenPage {
   // Loads the file of the picture folder and stretches it into the rectangle.
   void Picture(const std::string& File, int X1, int Y1, int X2, int Y2);
   // Stretches what the picture object holds (a logo loaded once per page).
-  void Again(int X1, int Y1, int X2, int Y2);
+  void PictureAgain(int X1, int Y1, int X2, int Y2);
   std::int32_t Section(const std::string& Tag, int X, int Y0, int Step);
   void Font(int Slot, int Size, ui::TColor Colour, ui::TFontStyles Style = 0);
   void TitleFont();
@@ -41,7 +41,7 @@ struct TPaperPage {
 
   void Picture(const std::string& File, long double X1, long double Y1, long double X2,
                long double Y2);
-  void Again(long double X1, long double Y1, long double X2, long double Y2);
+  void PictureAgain(long double X1, long double Y1, long double X2, long double Y2);
   long double Section(const std::string& Tag, long double X, long double Y0, long double Step);
   void Font(int Slot, int Size, ui::TColor Colour, ui::TFontStyles Style = 0);
   void TitleFont();

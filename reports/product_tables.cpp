@@ -86,15 +86,14 @@ struct TScreenGrid {
   std::vector<TScreenStep> Steps;
 };
 
-using S = TScreenOp;
-constexpr ui::TColor Sv = ui::clSilver, Ye = ui::clYellow, Aq = ui::clAqua, Li = ui::clLime,
-                     Wh = ui::clWhite;
+constexpr ui::TColor Silver = ui::clSilver, Yellow = ui::clYellow, Aqua = ui::clAqua, Lime = ui::clLime,
+                     White = ui::clWhite;
 
 std::vector<TScreenStep> TubeGridSteps() {
-  return {{S::Cell, 0, 7, 0, 72, {Sv}},       {S::Cell, 0, 2, 0, 36, {Sv}},
-          {S::Cell, 0, 1, 35, 72, {Sv}},      {S::Cell, 1, 2, 35, 72, {Sv}},
-          {S::Cell, 2, 3, 0, 72, {Sv}},       {S::Row, 3, 7, 24, 72, {Ye, Aq, Li, Ye}},
-          {S::Stripes3, 3, 34, 0, 0, {}},     {S::Frames, 0, 7, 72, 840, {}}};
+  return {{TScreenOp::Cell, 0, 7, 0, 72, {Silver}},  {TScreenOp::Cell, 0, 2, 0, 36, {Silver}},
+          {TScreenOp::Cell, 0, 1, 35, 72, {Silver}}, {TScreenOp::Cell, 1, 2, 35, 72, {Silver}},
+          {TScreenOp::Cell, 2, 3, 0, 72, {Silver}},  {TScreenOp::Row, 3, 7, 24, 72, {Yellow, Aqua, Lime, Yellow}},
+          {TScreenOp::Stripes3, 3, 34, 0, 0, {}},    {TScreenOp::Frames, 0, 7, 72, 840, {}}};
 }
 
 const TScreenGrid& ScreenTubeGrid(int Tab) {
@@ -105,53 +104,53 @@ const TScreenGrid& ScreenTubeGrid(int Tab) {
 
 const TScreenGrid& ScreenSheetGrid() {  // one of the two like blocks of "@PACKIMPT2"
   static const TScreenGrid g{{0, 17, 29, 42, 57, 70},
-                             {{S::Cell, 0, 5, 0, 72, {Sv}},
-                              {S::Cell, 0, 1, 0, 72, {Sv}},
-                              {S::Cell, 1, 2, 0, 72, {Sv}},
-                              {S::Cell, 2, 5, 0, 24, {Sv}},
-                              {S::Row, 2, 5, 23, 72, {Ye, Aq, Li}},
-                              {S::Stripes2, 3, 7, 0, 0, {}},
-                              {S::Frames, 0, 5, 72, 192, {}}}};
+                             {{TScreenOp::Cell, 0, 5, 0, 72, {Silver}},
+                              {TScreenOp::Cell, 0, 1, 0, 72, {Silver}},
+                              {TScreenOp::Cell, 1, 2, 0, 72, {Silver}},
+                              {TScreenOp::Cell, 2, 5, 0, 24, {Silver}},
+                              {TScreenOp::Row, 2, 5, 23, 72, {Yellow, Aqua, Lime}},
+                              {TScreenOp::Stripes2, 3, 7, 0, 0, {}},
+                              {TScreenOp::Frames, 0, 5, 72, 192, {}}}};
   return g;
 }
 
 const TScreenGrid& ScreenRollGrid() {  // "@PACKIMPT3"
   static const TScreenGrid g{{0, 11, 25, 39, 52},
-                             {{S::Cell, 0, 4, 0, 48, {Sv}},
-                              {S::Cell, 0, 1, 0, 48, {Sv}},
-                              {S::Cell, 0, 1, 47, 168, {Wh}},
-                              {S::Row, 1, 4, 23, 48, {Ye, Aq, Li}},
-                              {S::Cell, 1, 4, 47, 72, {Wh}},
-                              {S::Row, 1, 4, 71, 120, {Ye, Aq, Li}},
-                              {S::Cell, 1, 4, 95, 120, {Wh}},
-                              {S::Row, 1, 4, 119, 168, {Ye, Aq, Li}},
-                              {S::Cell, 1, 4, 143, 168, {Wh}}}};
+                             {{TScreenOp::Cell, 0, 4, 0, 48, {Silver}},
+                              {TScreenOp::Cell, 0, 1, 0, 48, {Silver}},
+                              {TScreenOp::Cell, 0, 1, 47, 168, {White}},
+                              {TScreenOp::Row, 1, 4, 23, 48, {Yellow, Aqua, Lime}},
+                              {TScreenOp::Cell, 1, 4, 47, 72, {White}},
+                              {TScreenOp::Row, 1, 4, 71, 120, {Yellow, Aqua, Lime}},
+                              {TScreenOp::Cell, 1, 4, 95, 120, {White}},
+                              {TScreenOp::Row, 1, 4, 119, 168, {Yellow, Aqua, Lime}},
+                              {TScreenOp::Cell, 1, 4, 143, 168, {White}}}};
   return g;
 }
 
 const TScreenGrid& ScreenAccessoryGrid() {  // "@PACKIMPT4", "@PACKMTRT3"
   static const TScreenGrid g{{0, 9, 23, 34, 44, 59},
-                             {{S::Cell, 0, 5, 0, 72, {Sv}},
-                              {S::Cell, 0, 1, 0, 72, {Sv}},
-                              {S::Row, 1, 5, 23, 72, {Ye, Aq, Li, Li}},
-                              {S::Stripes2, 3, 12, 0, 0, {}},
-                              {S::Frames, 0, 5, 72, 312, {}}}};
+                             {{TScreenOp::Cell, 0, 5, 0, 72, {Silver}},
+                              {TScreenOp::Cell, 0, 1, 0, 72, {Silver}},
+                              {TScreenOp::Row, 1, 5, 23, 72, {Yellow, Aqua, Lime, Lime}},
+                              {TScreenOp::Stripes2, 3, 12, 0, 0, {}},
+                              {TScreenOp::Frames, 0, 5, 72, 312, {}}}};
   return g;
 }
 
 const TScreenGrid& ScreenMetricSheetGrid() {  // "@PACKMTRT2"
   static const TScreenGrid g{{0, 13, 26, 39, 52, 65, 77},
-                             {{S::Cell, 0, 6, 0, 48, {Sv}},
-                              {S::Cell, 0, 1, 0, 48, {Sv}},
-                              {S::Cell, 1, 6, 0, 24, {Sv}},
-                              {S::Row, 1, 6, 23, 48, {Ye, Aq, Li, Ye, Aq}},
-                              {S::Frames, 0, 6, 47, 144, {}},
-                              {S::Cell, 0, 6, 47, 96, {NoFill}},
-                              {S::Cell, 0, 6, 95, 144, {NoFill}},
-                              {S::Row, 1, 6, 143, 168, {Ye, Aq, Li, Ye, Aq}},
-                              {S::Frames, 0, 6, 167, 264, {}},
-                              {S::Cell, 0, 6, 167, 216, {NoFill}},
-                              {S::Cell, 0, 6, 215, 264, {NoFill}}}};
+                             {{TScreenOp::Cell, 0, 6, 0, 48, {Silver}},
+                              {TScreenOp::Cell, 0, 1, 0, 48, {Silver}},
+                              {TScreenOp::Cell, 1, 6, 0, 24, {Silver}},
+                              {TScreenOp::Row, 1, 6, 23, 48, {Yellow, Aqua, Lime, Yellow, Aqua}},
+                              {TScreenOp::Frames, 0, 6, 47, 144, {}},
+                              {TScreenOp::Cell, 0, 6, 47, 96, {NoFill}},
+                              {TScreenOp::Cell, 0, 6, 95, 144, {NoFill}},
+                              {TScreenOp::Row, 1, 6, 143, 168, {Yellow, Aqua, Lime, Yellow, Aqua}},
+                              {TScreenOp::Frames, 0, 6, 167, 264, {}},
+                              {TScreenOp::Cell, 0, 6, 167, 216, {NoFill}},
+                              {TScreenOp::Cell, 0, 6, 215, 264, {NoFill}}}};
   return g;
 }
 
@@ -169,27 +168,27 @@ void DrawScreenGrid(TScreenPage& P, const TScreenGrid& G, int T) {
   const int last = static_cast<int>(G.Bounds.size()) - 1;
   for (const TScreenStep& s : G.Steps) {
     switch (s.Op) {
-      case S::Cell:
+      case TScreenOp::Cell:
         SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
         ScreenCell(P, left(s.From), T + s.Y1, right(s.To), T + s.Y2, s.Fills.front());
         break;
-      case S::Row:
+      case TScreenOp::Row:
         SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
         for (int j = s.From; j < s.To; ++j)
           ScreenCell(P, left(j), T + s.Y1, right(j + 1), T + s.Y2,
                      s.Fills[static_cast<std::size_t>(j - s.From) % s.Fills.size()]);
         break;
-      case S::Stripes3:
-      case S::Stripes2:
+      case TScreenOp::Stripes3:
+      case TScreenOp::Stripes2:
         SetImagePen(P.Img, ui::clWhite, ui::TPenStyle::Solid, 1);
         for (int r = s.From; r <= s.To; ++r) {
-          static constexpr ui::TColor by3[] = {Wh, Ye, Aq};
-          const ui::TColor c = s.Op == S::Stripes3 ? by3[r % 3] : (r % 2 == 1 ? Wh : Aq);
+          static constexpr ui::TColor by3[] = {White, Yellow, Aqua};
+          const ui::TColor c = s.Op == TScreenOp::Stripes3 ? by3[r % 3] : (r % 2 == 1 ? White : Aqua);
           SetImageBrush(P.Img, c, ui::TBrushStyle::Solid);
           DrawImageRect(P.Img, left(0), T + 24 * r, right(last), T + 24 * (r + 1), ui::clWhite);
         }
         break;
-      case S::Frames:
+      case TScreenOp::Frames:
         SetImagePen(P.Img, ui::clBlack, ui::TPenStyle::Solid, 2);
         for (int j = s.From; j < s.To; ++j) ScreenCell(P, left(j), T + s.Y1, right(j + 1), T + s.Y2, NoFill);
         break;
@@ -219,7 +218,6 @@ struct TPaperStep {
 };
 
 using TPaperGrid = std::vector<TPaperStep>;
-using PS = TPaperOp;
 
 std::vector<long double> Series(long double First, long double Step, int N) {
   std::vector<long double> v;
@@ -232,11 +230,11 @@ TPaperGrid PaperTubeGrid(int Tab) {
                                         : std::vector<long double>{0, 3.5L, 9.5L, 16};
   for (long double x : Series(b[3] + 13, 13, 8)) b.push_back(x);
   const std::vector<long double> cols(b.begin() + 3, b.end());
-  return {{PS::Cell, {b[0], b[11]}, 0, 3, Sv, 0},      {PS::Cell, {b[0], b[2]}, 0, 4.5L, Sv, 0},
-          {PS::Cell, {b[0], b[1]}, 4.5L, 9, Sv, 0},    {PS::Cell, {b[1], b[2]}, 4.5L, 9, Sv, 0},
-          {PS::Cell, {b[2], b[3]}, 0, 9, Sv, 0},       {PS::Headers, cols, 3, 9, 0, 0},
-          {PS::Stripes, {b[0], b[11]}, 0, 0, 0, 32},   {PS::VLines, b, 9, 105, 0, 0},
-          {PS::HLine, {b[0], b[11]}, 105, 0, 0, 0}};
+  return {{TPaperOp::Cell, {b[0], b[11]}, 0, 3, Silver, 0},   {TPaperOp::Cell, {b[0], b[2]}, 0, 4.5L, Silver, 0},
+          {TPaperOp::Cell, {b[0], b[1]}, 4.5L, 9, Silver, 0}, {TPaperOp::Cell, {b[1], b[2]}, 4.5L, 9, Silver, 0},
+          {TPaperOp::Cell, {b[2], b[3]}, 0, 9, Silver, 0},    {TPaperOp::Headers, cols, 3, 9, 0, 0},
+          {TPaperOp::Stripes, {b[0], b[11]}, 0, 0, 0, 32},    {TPaperOp::VLines, b, 9, 105, 0, 0},
+          {TPaperOp::HLine, {b[0], b[11]}, 105, 0, 0, 0}};
 }
 
 // A silver header band, a group line at 3 mm, verticals through the header where the columns
@@ -244,13 +242,13 @@ TPaperGrid PaperTubeGrid(int Tab) {
 TPaperGrid PaperGroupedGrid(const std::vector<long double>& Outer, const std::vector<long double>& Inner,
                             long double GroupFrom, long double Right, long double HeaderH, int Stripes,
                             long double Bottom, std::initializer_list<long double> ExtraLines = {}) {
-  TPaperGrid g{{PS::Cell, {0, Right}, 0, HeaderH, Sv, 0}};
-  if (Stripes) g.push_back({PS::Stripes, {0, Right}, 0, 0, 0, Stripes});
-  g.push_back({PS::VLines, Outer, 0, Bottom, 0, 0});
-  g.push_back({PS::HLine, {GroupFrom, Right}, 3, 0, 0, 0});
-  g.push_back({PS::VLines, Inner, 3, Bottom, 0, 0});
-  for (long double y : ExtraLines) g.push_back({PS::HLine, {0, Right}, y, 0, 0, 0});
-  g.push_back({PS::HLine, {0, Right}, Bottom, 0, 0, 0});
+  TPaperGrid g{{TPaperOp::Cell, {0, Right}, 0, HeaderH, Silver, 0}};
+  if (Stripes) g.push_back({TPaperOp::Stripes, {0, Right}, 0, 0, 0, Stripes});
+  g.push_back({TPaperOp::VLines, Outer, 0, Bottom, 0, 0});
+  g.push_back({TPaperOp::HLine, {GroupFrom, Right}, 3, 0, 0, 0});
+  g.push_back({TPaperOp::VLines, Inner, 3, Bottom, 0, 0});
+  for (long double y : ExtraLines) g.push_back({TPaperOp::HLine, {0, Right}, y, 0, 0, 0});
+  g.push_back({TPaperOp::HLine, {0, Right}, Bottom, 0, 0, 0});
   return g;
 }
 
@@ -277,19 +275,19 @@ void PrintPaperGrid(TPaperPage& P, const TPaperGrid& G, long double T) {
   auto blackPen = [] { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.1L); };
   for (const TPaperStep& s : G) {
     switch (s.Op) {
-      case PS::Cell:
+      case TPaperOp::Cell:
         blackPen();
         SetPrnBrush(s.Fill, ui::TBrushStyle::Solid);
         PrnRect(x(s.X[0]), T + s.Y1, x(s.X[1]), T + s.Y2);
         break;
-      case PS::Headers:
+      case TPaperOp::Headers:
         blackPen();
         for (std::size_t k = 0; k + 1 < s.X.size(); ++k) {
           SetPrnBrush(ProdTextColors[static_cast<int>(k % 3)], ui::TBrushStyle::Solid);
           PrnRect(x(s.X[k]), T + s.Y1, x(s.X[k + 1]), T + s.Y2);
         }
         break;
-      case PS::Stripes:
+      case TPaperOp::Stripes:
         for (int k = 0; k < s.Count; ++k) {
           const ui::TColor c = ProdTextColors[k % 3];
           SetPrnPen(c, ui::TPenStyle::Solid, 0.01L);
@@ -297,11 +295,11 @@ void PrintPaperGrid(TPaperPage& P, const TPaperGrid& G, long double T) {
           PrnRect(x(s.X[0]), T + 9.0L + 3.0L * k, x(s.X[1]), T + 12.0L + 3.0L * k);
         }
         break;
-      case PS::VLines:
+      case TPaperOp::VLines:
         blackPen();
         for (long double c : s.X) PrnLine(x(c), T + s.Y1, x(c), T + s.Y2);
         break;
-      case PS::HLine:
+      case TPaperOp::HLine:
         blackPen();
         PrnLine(x(s.X[0]), T + s.Y1, x(s.X[1]), T + s.Y1);
         break;
@@ -323,12 +321,12 @@ void PaperNotesFont(TPaperPage& P) { P.Font(16, 6, ui::clBlack); }
 
 // The brand logo beside a section heading; it was loaded once for the page.
 std::int32_t ScreenLogo(TScreenPage& P, std::int32_t y) {
-  P.Again(20, y, 200, y + 30);
+  P.PictureAgain(20, y, 200, y + 30);
   return y + 37;
 }
 
 long double PaperLogo(TPaperPage& P, long double y) {
-  P.Again(25.0L, y, 60.0L, y + 6.0L);
+  P.PictureAgain(25.0L, y, 60.0L, y + 6.0L);
   return y + 7.0L;
 }
 

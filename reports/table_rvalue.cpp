@@ -36,17 +36,16 @@ const TRGeometry RPaper{25, 40, 18, 200, {18, 12}, {20, 10}, {18, 10}, {19, 10}}
 
 struct TRPage {
   bool KMode;
-  int Title;
+  Msg::TSlot Title;
 };
 
-const std::string& U(int Q) { return Unit(Q); }
-std::string Paren(const std::string& S) { return " (" + S + ")"; }
+std::string Parenthesized(const std::string& S) { return " (" + S + ")"; }
 
 std::string ConductivityLine() {
   std::string m;
   if (RValueDlg && RValueDlg->TmeanRdoBtn->Checked())
-    m = MessageTexts[64] + " " + RValueDlg->TmeanEdit->Text() + U(1);
-  return QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + U(2) + " " + m;
+    m = MessageTexts[Msg::RMeanTempPrefix] + " " + RValueDlg->TmeanEdit->Text() + Unit(Qty::Temperature);
+  return QuantityNames[Qty::Conductivity] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(Qty::Conductivity) + " " + m;
 }
 
 struct TRSection {
@@ -103,31 +102,38 @@ void DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TR
   const int dec = P.KMode ? (u == 1 ? 2 : 4) : (u == 1 ? 2 : 1);
   auto colEnd = [&](int k) { return G.X0 + G.W + k * G.C - d; };
   auto header = [&](int c) { return P.KMode ? InsSheetTable[u][1][c] : RValueTable[u][1][c]; };
-  const std::string colTitle = P.KMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
+  const std::string colTitle = P.KMode ? MessageTexts[Msg::TubeSizeWord1] + " " + MessageTexts[Msg::TubeSizeWord2]
+                                       : MessageTexts[Msg::RValueHead];
 
   M.Font(G.Headings.Slot, G.Headings.Size);
-  M.Text(0, 2, G.X0, L.SheetHeading, P.KMode ? MessageTexts[67] + Paren(U(12)) : MessageTexts[71] + Paren(U(4)));
+  M.Text(0, 2, G.X0, L.SheetHeading,
+         P.KMode ? MessageTexts[Msg::SheetRTableHead] + Parenthesized(Unit(Qty::Resistance))
+                 : MessageTexts[Msg::SheetThicknessTableHead] + Parenthesized(Unit(Qty::Thickness)));
   M.Table({.X0 = G.X0, .Y0 = L.SheetTop, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 0, .Rh = 1, .Rd = 1});
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
   M.RowText(0, G.X0 + d, L.SheetNames, colTitle);
   for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.SheetNames, header(S.Cols[k - 1]));
-  M.RowText(0, G.X0 + d, L.SheetValues, P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)));
+  M.RowText(
+      0, G.X0 + d, L.SheetValues,
+      P.KMode ? MessageTexts[Msg::RValueHead] : MessageTexts[Msg::TubeSizeWord2] + Parenthesized(Unit(Qty::Thickness)));
   if (Values)
     for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.SheetValues, CellText(SheetRValues[S.Cols[k - 1]], dec));
 
   M.Font(G.Headings.Slot, G.Headings.Size);
-  M.Text(0, 2, G.X0, L.TubeHeading, P.KMode ? MessageTexts[68] + Paren(U(12)) : MessageTexts[72] + Paren(U(4)));
+  M.Text(0, 2, G.X0, L.TubeHeading,
+         P.KMode ? MessageTexts[Msg::TubeRTableHead] + Parenthesized(Unit(Qty::Resistance))
+                 : MessageTexts[Msg::TubeThicknessTableHead] + Parenthesized(Unit(Qty::Thickness)));
   M.Table({.X0 = G.X0, .Y0 = L.TubeTop, .W1 = G.W, .W2 = 0, .Wd = G.C, .Nd = std::uint16_t(n), .Rt = 1, .Rh = 1,
            .Rd = std::uint16_t(m)});
   M.Font(G.Texts.Slot, G.Texts.Size);
   M.Pen(M.Geo.TextPen);
   M.ClearBrush();
-  M.RowText(0, G.X0 + d, L.TubeTitles, MessageTexts[69]);
+  M.RowText(0, G.X0 + d, L.TubeTitles, MessageTexts[Msg::InsulationHead]);
   const long double centre = M.Paged() ? G.X0 + G.W + n * G.C / 2 : G.X0 + G.W + std::round(n * G.C / 2);
   if (n > 0) M.RowText(1, centre, L.TubeTitles, colTitle);
-  M.RowText(0, G.X0 + d, L.TubeNames, MessageTexts[70]);
+  M.RowText(0, G.X0 + d, L.TubeNames, MessageTexts[Msg::TubeSizeHead]);
   for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.TubeNames, header(S.Cols[k - 1]));
   for (int t = 0; t < m; ++t) {
     const int j = S.Tubes[t];
@@ -177,9 +183,11 @@ TRGeometry FitRGeometry(TTableMedium& M, const TRPage& P) {
   const bool values = RValueArraysHold(P.KMode);
   M.Font(G.Texts.Slot, G.Texts.Size);
   long double label = 0, cell = 0;
-  for (const std::string& t : {P.KMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59],
-                               P.KMode ? MessageTexts[59] : MessageTexts[61] + Paren(U(4)), MessageTexts[69],
-                               MessageTexts[70]})
+  for (const std::string& t : {P.KMode ? MessageTexts[Msg::TubeSizeWord1] + " " + MessageTexts[Msg::TubeSizeWord2]
+                                       : MessageTexts[Msg::RValueHead],
+                               P.KMode ? MessageTexts[Msg::RValueHead]
+                                       : MessageTexts[Msg::TubeSizeWord2] + Parenthesized(Unit(Qty::Thickness)),
+                               MessageTexts[Msg::InsulationHead], MessageTexts[Msg::TubeSizeHead]})
     label = std::max(label, M.TextWidth(t));
   for (int j : tubes) label = std::max(label, M.TextWidth(InsTubeIDTable[u][1][j]));
   for (int c : cols) {
@@ -246,8 +254,8 @@ long double ScreenBottom(TTableMedium& M, const std::vector<TRPage>& Pages) {
 std::vector<TRPage> ShownRPages() {
   std::vector<TRPage> pages;
   if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return pages;
-  if (RValueDlg->kConstSpdBtn->Down()) pages.push_back({true, 63});
-  if (RValueDlg->RConstSpdBtn->Down()) pages.push_back({false, 66});
+  if (RValueDlg->kConstSpdBtn->Down()) pages.push_back({true, Msg::RByThicknessTitle});
+  if (RValueDlg->RConstSpdBtn->Down()) pages.push_back({false, Msg::ThicknessByRTitle});
   return pages;
 }
 

@@ -125,8 +125,7 @@ int TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? 22 : DescOf(D).
 // ---------------------------------------------------------------------------------------------
 // Texts.
 
-const std::string& U(int Q) { return Unit(Q); }
-std::string Paren(const std::string& S) { return " (" + S + ")"; }
+std::string Parenthesized(const std::string& S) { return " (" + S + ")"; }
 
 std::string ComboText(ComboOf C) { return C && VORNForm && VORNForm->*C ? (VORNForm->*C)->Text() : std::string(); }
 std::string EditText(EditOf E) { return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string(); }
@@ -135,29 +134,43 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
   const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
   switch (H) {
     case THead::None: return {};
-    case THead::RoomTemp: return MessageTexts[2] + In.TdbText + U(1);
-    case THead::LineTemp: return MessageTexts[3] + In.TopText + U(1);
-    case THead::SurfCoef: return In.haCaption + " " + In.haText + " " + U(3);
-    case THead::FixedK: return QuantityNames[2] + " " + ComboText(DescOf(D).K) + " " + U(2);
-    case THead::KName: return QuantityNames[2] + " " + U(2);
-    case THead::FixedRH: return QuantityNames[5] + " " + ComboText(DescOf(D).Second) + U(5);
-    case THead::FixedTsuf: return MessageTexts[27] + ComboText(DescOf(D).Second) + U(1);
-    case THead::PipeSize: return MessageTexts[4] + ComboText(DescOf(D).PpSz) + Paren(U(4));
-    case THead::SizeAxis: return MessageTexts[5] + MessageTexts[4] + Paren(UnitSystemNames[UnitSystemForTables()]);
-    case THead::ThickCaption: return MessageTexts[6] + Paren(U(4));
-    case THead::ThickAxis: return MessageTexts[8] + MessageTexts[6] + Paren(U(4));
-    case THead::TempAxis: return MessageTexts[9] + MessageTexts[10] + Paren(U(1));
-    case THead::LenAxis: return MessageTexts[13] + MessageTexts[14] + Paren(U(7));
-    case THead::TimeAxis: return MessageTexts[17] + MessageTexts[18] + Paren(U(10));
-    case THead::Flow: return MessageTexts[12] + EditText(DescOf(D).Flow) + " " + U(8);
-    case THead::FixedThick: return MessageTexts[6] + EditText(DescOf(D).Th) + U(4);
-    case THead::HeatFlowAxis: return MessageTexts[23] + MessageTexts[chill ? 19 : 30] + Paren(U(9));
+    case THead::RoomTemp: return MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature);
+    case THead::LineTemp: return MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature);
+    case THead::SurfCoef: return In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef);
+    case THead::FixedK:
+      return QuantityNames[Qty::Conductivity] + " " + ComboText(DescOf(D).K) + " " + Unit(Qty::Conductivity);
+    case THead::KName: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
+    case THead::FixedRH:
+      return QuantityNames[Qty::RelHumidity] + " " + ComboText(DescOf(D).Second) + Unit(Qty::RelHumidity);
+    case THead::FixedTsuf:
+      return MessageTexts[Msg::HotTsufTitle] + ComboText(DescOf(D).Second) + Unit(Qty::Temperature);
+    case THead::PipeSize:
+      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).PpSz) + Parenthesized(Unit(Qty::Thickness));
+    case THead::SizeAxis:
+      return MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize] +
+             Parenthesized(UnitSystemNames[UnitSystemForTables()]);
+    case THead::ThickCaption: return MessageTexts[Msg::InsThickness] + Parenthesized(Unit(Qty::Thickness));
+    case THead::ThickAxis:
+      return MessageTexts[Msg::ThicknessSymbol] + MessageTexts[Msg::InsThickness] + Parenthesized(Unit(Qty::Thickness));
+    case THead::TempAxis:
+      return MessageTexts[Msg::TemperatureSymbol] + MessageTexts[Msg::TemperatureWord] +
+             Parenthesized(Unit(Qty::Temperature));
+    case THead::LenAxis:
+      return MessageTexts[Msg::LengthSymbol] + MessageTexts[Msg::LengthWord] + Parenthesized(Unit(Qty::PipeLength));
+    case THead::TimeAxis:
+      return MessageTexts[Msg::TimeSymbol] + MessageTexts[Msg::TimeWord] + Parenthesized(Unit(Qty::Time));
+    case THead::Flow: return MessageTexts[Msg::FlowRate] + EditText(DescOf(D).Flow) + " " + Unit(Qty::FlowRate);
+    case THead::FixedThick: return MessageTexts[Msg::InsThickness] + EditText(DescOf(D).Th) + Unit(Qty::Thickness);
+    case THead::HeatFlowAxis:
+      return MessageTexts[Msg::EnergySymbol] + MessageTexts[chill ? Msg::ChillEInsThTitle : Msg::HotElosTitle] +
+             Parenthesized(Unit(Qty::HeatPerLength));
     case THead::CostAxis:
-      return MessageTexts[24] + MessageTexts[chill ? 20 : 31] + Paren(water_panel::CostUnitText());
+      return MessageTexts[Msg::CostSymbol] + MessageTexts[chill ? Msg::ChillECsInsThTitle : Msg::HotElosCstTitle] +
+             Parenthesized(water_panel::CostUnitText());
     case THead::DewPoint:
       // The dew point belongs to the surface-temperature run whose points the table shows.
       if (!WaterArraysHold(D.Calc)) return {};
-      return MessageTexts[15] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + U(1);
+      return MessageTexts[Msg::DewPoint] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + Unit(Qty::Temperature);
   }
   return {};
 }
@@ -231,9 +244,9 @@ constexpr TFamilyGeometry FamilyGeo[2][2] = {
 
 std::string FamilyCaption(TWaterCalc C) {
   switch (C) {
-    case TWaterCalc::ChillkConst: return QuantityNames[5] + Paren(U(5));
-    case TWaterCalc::HotkConst: return MessageTexts[27] + Paren(U(1));
-    default: return QuantityNames[2] + " " + U(2);
+    case TWaterCalc::ChillkConst: return QuantityNames[Qty::RelHumidity] + Parenthesized(Unit(Qty::RelHumidity));
+    case TWaterCalc::HotkConst: return MessageTexts[Msg::HotTsufTitle] + Parenthesized(Unit(Qty::Temperature));
+    default: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
   }
 }
 
@@ -281,10 +294,10 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
              .Rd = static_cast<std::uint16_t>(n)});
     M.Pen(M.Geo.TextPen);
     M.ClearBrush();
-    M.RowText(1, G.LabelCentre, Y, MessageTexts[5]);
+    M.RowText(1, G.LabelCentre, Y, MessageTexts[Msg::DiameterSymbol]);
     M.RowText(1, G.CaptionCentre, Y, FamilyCaption(D.Calc));
     Y += S;
-    M.RowText(1, G.LabelCentre, Y, Paren(U(4)));
+    M.RowText(1, G.LabelCentre, Y, Parenthesized(Unit(Qty::Thickness)));
     for (int c : slots)
       if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();
@@ -310,17 +323,17 @@ constexpr TBlockGeometry CurveGeo[2] = {{45, 120, 60, 2}, {25, 30, 15, 2}};
 
 std::string XHeading(TXKind X) {
   switch (X) {
-    case TXKind::Thickness: return MessageTexts[8] + Paren(U(4));
-    case TXKind::Length: return MessageTexts[13] + Paren(U(7));
-    case TXKind::Time: return MessageTexts[17] + Paren(U(10));
+    case TXKind::Thickness: return MessageTexts[Msg::ThicknessSymbol] + Parenthesized(Unit(Qty::Thickness));
+    case TXKind::Length: return MessageTexts[Msg::LengthSymbol] + Parenthesized(Unit(Qty::PipeLength));
+    case TXKind::Time: return MessageTexts[Msg::TimeSymbol] + Parenthesized(Unit(Qty::Time));
   }
   return {};
 }
 std::string YHeading(TYKind Y) {
   switch (Y) {
-    case TYKind::Temperature: return MessageTexts[9] + Paren(U(1));
-    case TYKind::HeatFlow: return MessageTexts[23];
-    case TYKind::Cost: return MessageTexts[24];
+    case TYKind::Temperature: return MessageTexts[Msg::TemperatureSymbol] + Parenthesized(Unit(Qty::Temperature));
+    case TYKind::HeatFlow: return MessageTexts[Msg::EnergySymbol];
+    case TYKind::Cost: return MessageTexts[Msg::CostSymbol];
   }
   return {};
 }
@@ -382,7 +395,10 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
   M.BodyFont();
   const std::string money = "(" + water_panel::CostUnitText() + ")";
   const THeadingBand heads = FitHeadings(
-      M, {MessageTexts[8] + Paren(U(4)), MessageTexts[38], MessageTexts[chill ? 20 : 31], MessageTexts[39]}, G.ColW);
+      M,
+      {MessageTexts[Msg::ThicknessSymbol] + Parenthesized(Unit(Qty::Thickness)), MessageTexts[Msg::InsCostLegend],
+       MessageTexts[chill ? Msg::ChillECsInsThTitle : Msg::HotElosCstTitle], MessageTexts[Msg::TotalCostLegend]},
+      G.ColW);
   const THeadingBand units = FitHeadings(M, {{}, money, money, money}, G.ColW);
   const std::size_t bands = heads.Rows + units.Rows;
   M.BeginPage(true, top + (bands + 16) * S);

@@ -28,18 +28,18 @@ long double LookupSatPressure(char Dir, long double X) {
 }
 
 long double CalcDewPoint(long double Tdb, long double RH) {
-  const long double Tf = ConvertUnit(1, UnitSystem, 1, Tdb);
+  const long double Tf = ConvertUnit(Qty::Temperature, UnitSystem, 1, Tdb);
   if (Tf == InvalidResult) return InvalidResult;
   const long double Psat = LookupSatPressure('F', Tf);
   if (Psat == InvalidResult) return InvalidResult;
   const long double Td = LookupSatPressure('P', Psat * RH / 100.0L);
   if (Td == InvalidResult) return InvalidResult;
-  return ConvertUnit(1, 1, UnitSystem, Td);
+  return ConvertUnit(Qty::Temperature, 1, UnitSystem, Td);
 }
 
 long double CalcRelHumidity(long double Tdb, long double Tdp) {
-  const long double Fdb = ConvertUnit(1, UnitSystem, 1, Tdb);
-  const long double Fdp = ConvertUnit(1, UnitSystem, 1, Tdp);
+  const long double Fdb = ConvertUnit(Qty::Temperature, UnitSystem, 1, Tdb);
+  const long double Fdp = ConvertUnit(Qty::Temperature, UnitSystem, 1, Tdp);
   if (Fdb == InvalidResult || Fdp == InvalidResult) return InvalidResult;
   const long double Pdb = LookupSatPressure('F', Fdb);
   const long double Pdp = LookupSatPressure('F', Fdp);

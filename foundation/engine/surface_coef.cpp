@@ -63,16 +63,16 @@ long double CalcSurfaceCoef(long double Ha, long double D, long double Ts, long 
   if (!ShapeCoefC680.InRange(SurfaceShape)) return InvalidResult;
   if (engine_detail::IsUnknown(Ts) || engine_detail::IsUnknown(Ta)) return InvalidResult;
   const long double C = ShapeCoefC680[SurfaceShape];
-  const long double Dmm = ConvertUnit(4, UnitSystem, 2, D);
-  const long double TsC = ConvertUnit(1, UnitSystem, 2, Ts);
-  const long double TaC = ConvertUnit(1, UnitSystem, 2, Ta);
+  const long double Dmm = ConvertUnit(Qty::Thickness, UnitSystem, 2, D);
+  const long double TsC = ConvertUnit(Qty::Temperature, UnitSystem, 2, Ts);
+  const long double TaC = ConvertUnit(Qty::Temperature, UnitSystem, 2, Ta);
   const long double Tmean = (TsC + TaC) * 0.5L;
-  const long double V = ConvertUnit(6, UnitSystem, 2, ParamValue(&TParamSource::WindEdit));
+  const long double V = ConvertUnit(Qty::WindSpeed, UnitSystem, 2, ParamValue(&TParamSource::WindEdit));
   const long double Eps = ChosenEmittance();
   const long double Hc = CalcConvCoefC680(C, Dmm, Tmean, TsC, TaC, V);
   const long double Hr = CalcRadCoef(Eps, TaC, TsC);
   // A part that cannot be computed makes the sum unknown in every unit
   // system, never a converted 99999.
   if (Hc == InvalidResult || Hr == InvalidResult) return InvalidResult;
-  return ConvertUnit(3, 2, UnitSystem, Hc + Hr);
+  return ConvertUnit(Qty::SurfaceCoef, 2, UnitSystem, Hc + Hr);
 }

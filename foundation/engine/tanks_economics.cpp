@@ -49,9 +49,9 @@ long double CalcTankThickness(long double Area, long double Volume, long double 
 
 long double CalcKAtMeanTemp(long double T) {
   if (!engine_detail::IsValidUnitSystem(UnitSystem)) return InvalidResult;
-  const long double Tc = ConvertUnit(1, UnitSystem, 2, T);
+  const long double Tc = ConvertUnit(Qty::Temperature, UnitSystem, 2, T);
   if (Tc == InvalidResult) return InvalidResult;
-  return ConvertUnit(2, 2, UnitSystem, 0.00011L * Tc + 0.0354L);
+  return ConvertUnit(Qty::Conductivity, 2, UnitSystem, 0.00011L * Tc + 0.0354L);
 }
 
 long double OperatingHoursPerYear() {

@@ -44,7 +44,7 @@ void GridRules(ui::TabSheet* sheet, const std::string& prefix, const ui::StringG
 
 // Column 0 the thickness names, row 0 the nominal pipe sizes of the grid's pipe kind.
 void FillFixedCells(ui::StringGrid& g, int pipeType, TUnitSystem u) {
-  g.SetCell(0, 0, MessageTexts[6]);
+  g.SetCell(0, 0, MessageTexts[Msg::InsThickness]);
   for (int r = 1; r <= kThicknessRows; ++r) g.SetCell(0, r, InsThicknessNames[r]);
   for (int c = 1; c <= kPipeColumns; ++c) g.SetCell(c, 0, PipeSizeTable[pipeType][u][c][1]);
 }
@@ -147,7 +147,8 @@ void FillInsCostDlg() {
   const TUnitSystem u = UnitSystemForTables();
   FillFixedCells(*d->IPSStringGrid, 1, u);
   FillFixedCells(*d->CpStringGrid, 2, u);
-  d->HdInsCostLabel->SetCaption(MessageTexts[33] + "(" + CurrencyText() + "/" + UnitLabels[u][7] + ")");
+  d->HdInsCostLabel->SetCaption(MessageTexts[Msg::InsCostHeading] + "(" + CurrencyText() + "/" +
+                                UnitLabels[u][Qty::PipeLength] + ")");
   LoadInsCostFile(*d->RemEdit);
   InsCostToGrids(*d->IPSStringGrid, *d->CpStringGrid);
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kSheetRows = 12, kTubes = 40;
 
 std::string UnitHeader(int u) {
-  return ";" + UnitSystemNames[u] + ":" + QuantityNames[4] + ":" + UnitLabels[u][4];
+  return ";" + UnitSystemNames[u] + ":" + QuantityNames[Qty::Thickness] + ":" + UnitLabels[u][Qty::Thickness];
 }
 
 // Walks the file's layout once: a header line or a table cell for every line, in order.

@@ -6,6 +6,7 @@
 #include "mainwin/dialogs/insu_file.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "platform/application.h"
+#include "foundation/message_slots.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ ui::StaticText* Heading(ui::TabSheet* sheet, const char* name, int left, int top
 }
 
 void SetupListGrid(ui::StringGrid& g, int rows, TUnitSystem u) {
-  g.SetCell(0, 0, MessageTexts[48]);
-  g.SetCell(1, 0, MessageTexts[57]);
-  g.SetCell(2, 0, MessageTexts[60] + " (" + UnitLabels[u][4] + ")");
+  g.SetCell(0, 0, MessageTexts[Msg::RowNumberHead]);
+  g.SetCell(1, 0, MessageTexts[Msg::TubeSizeWord1]);
+  g.SetCell(2, 0, MessageTexts[Msg::InsSizeThicknessHead] + " (" + UnitLabels[u][Qty::Thickness] + ")");
   for (int r = 1; r <= rows; ++r) g.SetCell(0, r, FmtNum(5, 0, r));
 }
 
@@ -174,7 +175,7 @@ void SetupInsuSzGrids() {
   SetupListGrid(*d->InsuSzSheetStrGrd, kSheetRows, u);
   SetupListGrid(*d->InsuSzTubeIDStrGrd, kTubes, u);
   ui::StringGrid& g = *d->InsuSzTubeThkActStrGrd;
-  g.SetCell(0, 0, MessageTexts[57]);
+  g.SetCell(0, 0, MessageTexts[Msg::TubeSizeWord1]);
   for (int s = 1; s <= kSheetRows; ++s) g.SetCell(0, s, InsSheetTable[u][1][s]);
   for (int t = 1; t <= kTubes; ++t) g.SetCell(t, 0, InsTubeIDTable[u][1][t]);
 }

@@ -54,7 +54,7 @@ ui::StringGrid* KTable(ui::Form* f, const char* name, int top) {
 
 void FillKTable(ui::StringGrid& g, const long double (&temps)[kTableCols], TUnitSystem u) {
   for (int i = 0; i < kTableCols; ++i) {
-    g.SetCell(i, 0, FmtNum(0, 1, temps[i]) + UnitLabels[u][1]);
+    g.SetCell(i, 0, FmtNum(0, 1, temps[i]) + UnitLabels[u][Qty::Temperature]);
     g.SetCell(i, 1, FmtNum(0, 4, CalcKAtMeanTemp(temps[i])));
   }
   g.SetRowCol(-1, -1);  // a read-out, with no cell picked
@@ -151,13 +151,13 @@ void TkCalcDlg::FormActivate(ui::Control* Sender) {
   const long double tStart = TAxisScale[u][1], tStep = TAxisScale[u][2];
   const long double kStart = KAxisScale[u][1], kStep = KAxisScale[u][2];
   KPointDragging = false;
-  Head3StaticText->SetCaption(MessageTexts[54] + " , " + UnitLabels[u][2]);
+  Head3StaticText->SetCaption(MessageTexts[Msg::KAxisTitle] + " , " + UnitLabels[u][Qty::Conductivity]);
   SetClientSize(kFormWidth, kFormHeight);
   const int left = KGraphLeftX - PointShape->Width() / 2;
   PointShape->SetBounds(left, KGraphLineY(left), PointShape->Width(), PointShape->Height());
   MovekLabel->SetCaption("");
   MoveTLabel->SetCaption("");
-  TmeanStaticText->SetCaption(MessageTexts[55] + " (" + UnitLabels[u][1] + ")");
+  TmeanStaticText->SetCaption(MessageTexts[Msg::MeanTempAxisTitle] + " (" + UnitLabels[u][Qty::Temperature] + ")");
 
   // A fresh copy of the picture wipes the labels of the previous unit system.
   ui::Picture graph;
@@ -172,7 +172,7 @@ void TkCalcDlg::FormActivate(ui::Control* Sender) {
   const auto& temps = u == 1 ? kTableTempsEng : kTableTempsMetric;
   FillKTable(*kTbl1StrGrd, temps[0], u);
   FillKTable(*kTbl2StrGrd, temps[1], u);
-  TmeanULabel->SetCaption(UnitLabels[u][1]);
+  TmeanULabel->SetCaption(UnitLabels[u][Qty::Temperature]);
   TmeanEditChange(TmeanEdit);
 }
 
@@ -196,10 +196,10 @@ void TkCalcDlg::PointShapeMouseMove(ui::Control* Sender, ui::TShiftState Shift, 
   PointShape->SetBounds(left, top, PointShape->Width(), PointShape->Height());
 
   const long double t = KGraphTmeanAtX(left + half);
-  MoveTLabel->SetCaption(FmtNum(0, 1, t) + " " + UnitLabels[u][1]);
+  MoveTLabel->SetCaption(FmtNum(0, 1, t) + " " + UnitLabels[u][Qty::Temperature]);
   MoveTLabel->SetLeft(left + 20);
   MoveTLabel->SetTop(top + 10);
-  MovekLabel->SetCaption(FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][2]);
+  MovekLabel->SetCaption(FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][Qty::Conductivity]);
   MovekLabel->SetLeft(left + 20);
   MovekLabel->SetTop(top - 10);
 }
@@ -216,7 +216,7 @@ void TkCalcDlg::TmeanEditChange(ui::Control* Sender) {
     kValLabel->SetCaption("");
     return;
   }
-  kValLabel->SetCaption(MessageTexts[53] + " " + FmtNum(0, 4, CalcKAtMeanTemp(StrToNum(text))));
+  kValLabel->SetCaption(MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(StrToNum(text))));
 }
 
 void TkCalcDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {

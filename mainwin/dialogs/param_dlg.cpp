@@ -52,7 +52,7 @@ constexpr int kInputLeft = 210;
 constexpr int kUnitLeft = 300;
 constexpr int kRowPitch = 32;
 
-TUnitSystem U() { return UnitSystemForTables(); }
+TUnitSystem ShownUnitSystem() { return UnitSystemForTables(); }
 // The table of the pipe type shown; a type outside 1..2 shows iron pipe.
 int P() { return PipeType == 2 ? 2 : 1; }
 
@@ -377,34 +377,35 @@ void TParamDlg::FormCreate(ui::Control* Sender) {
 
 void TParamDlg::FormActivate(ui::Control* Sender) {
   (void)Sender;
-  const TUnitSystem u = U();
+  const TUnitSystem u = ShownUnitSystem();
   const auto& MT = MessageTexts;
   FactorsScrollBox->SetVertPosition(0);
 
-  const std::string size = "(" + UnitLabels[u][4] + ")";
-  SetHeaders(*PpSzStrGrd, {MT[48], MT[49], MT[50] + size, MT[56] + size});
+  const std::string size = "(" + UnitLabels[u][Qty::Thickness] + ")";
+  SetHeaders(*PpSzStrGrd, {MT[Msg::RowNumberHead], MT[Msg::NominalSizeHead], MT[Msg::OutsideDiameterHead] + size,
+                           MT[Msg::InsideDiameterHead] + size});
   NumberRows(*PpSzStrGrd);
   SelPipeComboBox->SetItemIndex(P() - 1);
   ShowPipeSizeGrid();
 
-  kValStaticText->SetCaption(QuantityNames[2]);
-  kUnitStaticText->SetCaption("(" + UnitLabels[u][2] + ")");
-  SetHeaders(*kValStrGrd, {MT[48], " " + MT[51], "    " + MT[52]});
+  kValStaticText->SetCaption(QuantityNames[Qty::Conductivity]);
+  kUnitStaticText->SetCaption("(" + UnitLabels[u][Qty::Conductivity] + ")");
+  SetHeaders(*kValStrGrd, {MT[Msg::RowNumberHead], " " + MT[Msg::ChillKHead], "    " + MT[Msg::HotKHead]});
   NumberRows(*kValStrGrd);
   ShowKGrid();
 
-  SetHeaders(*RHStrGrd, {MT[48], QuantityNames[5]});
+  SetHeaders(*RHStrGrd, {MT[Msg::RowNumberHead], QuantityNames[Qty::RelHumidity]});
   NumberRows(*RHStrGrd);
   ShowRHGrid();
 
-  RValStaticText->SetCaption(QuantityNames[12]);
-  RUnitStaticText->SetCaption("(" + UnitLabels[u][12] + ")");
-  SetHeaders(*RValStrGrd, {MT[48], MT[58], MT[59]});
+  RValStaticText->SetCaption(QuantityNames[Qty::Resistance]);
+  RUnitStaticText->SetCaption("(" + UnitLabels[u][Qty::Resistance] + ")");
+  SetHeaders(*RValStrGrd, {MT[Msg::RowNumberHead], MT[Msg::RValueNameHead], MT[Msg::RValueHead]});
   NumberRows(*RValStrGrd);
   ShowRValueGrid();
 
-  TsufUnitStaticText->SetCaption("(" + UnitLabels[u][1] + ")");
-  SetHeaders(*TsufStrGrd, {MT[48], QuantityNames[1]});
+  TsufUnitStaticText->SetCaption("(" + UnitLabels[u][Qty::Temperature] + ")");
+  SetHeaders(*TsufStrGrd, {MT[Msg::RowNumberHead], QuantityNames[Qty::Temperature]});
   NumberRows(*TsufStrGrd);
   ShowTsufGrid();
 
@@ -413,7 +414,7 @@ void TParamDlg::FormActivate(ui::Control* Sender) {
   FillItems(*EmComboBox, EmittanceChoiceNames);
   FillItems(*SourceComboBox, EnergySourceNames);
 
-  WindUnitLabel->SetCaption(UnitLabels[u][6]);
+  WindUnitLabel->SetCaption(UnitLabels[u][Qty::WindSpeed]);
   EmSymLabel->SetCaption("\u03B5");  // the small epsilon of emittance
   EmNoJacketLabel->SetCaption(EmittanceChoiceNames[1]);
   EmJacketLabel->SetCaption(EmittanceChoiceNames[2]);
@@ -525,7 +526,7 @@ void TParamDlg::kCalcBitBtnClick(ui::Control* Sender) {
 
 void StorePipeSizeGrid() {
   if (!ParamDlg) return;
-  auto& table = PipeSizeTable[P()][U()];
+  auto& table = PipeSizeTable[P()][ShownUnitSystem()];
   for (int col = 1; col <= 3; ++col)
     for (int row = 1; row <= kPipeRows; ++row) table[row][col] = MakeValueText(ParamDlg->PpSzStrGrd->Cell(col, row));
 }
@@ -534,21 +535,21 @@ void ShowPipeSizeGrid() {
   if (!ParamDlg) return;
   ui::StringGrid& g = *ParamDlg->PpSzStrGrd;
   g.SetRowCol(1, 1);
-  const auto& table = PipeSizeTable[P()][U()];
+  const auto& table = PipeSizeTable[P()][ShownUnitSystem()];
   for (int col = 1; col <= 3; ++col)
     for (int row = 1; row <= kPipeRows; ++row) g.SetCell(col, row, table[row][col]);
 }
 
 void StoreKGrid() {
   if (!ParamDlg) return;
-  StoreColumn(*ParamDlg->kValStrGrd, 1, KChillTable[U()]);
-  StoreColumn(*ParamDlg->kValStrGrd, 2, KHotTable[U()]);
+  StoreColumn(*ParamDlg->kValStrGrd, 1, KChillTable[ShownUnitSystem()]);
+  StoreColumn(*ParamDlg->kValStrGrd, 2, KHotTable[ShownUnitSystem()]);
 }
 
 void ShowKGrid() {
   if (!ParamDlg) return;
-  ShowColumn(*ParamDlg->kValStrGrd, 1, KChillTable[U()]);
-  ShowColumn(*ParamDlg->kValStrGrd, 2, KHotTable[U()]);
+  ShowColumn(*ParamDlg->kValStrGrd, 1, KChillTable[ShownUnitSystem()]);
+  ShowColumn(*ParamDlg->kValStrGrd, 2, KHotTable[ShownUnitSystem()]);
 }
 
 void StoreRHGrid() {
@@ -561,20 +562,20 @@ void ShowRHGrid() {
 
 void StoreRValueGrid() {
   if (!ParamDlg) return;
-  for (int col = 1; col <= 2; ++col) StoreColumn(*ParamDlg->RValStrGrd, col, RValueTable[U()][col]);
+  for (int col = 1; col <= 2; ++col) StoreColumn(*ParamDlg->RValStrGrd, col, RValueTable[ShownUnitSystem()][col]);
 }
 
 void ShowRValueGrid() {
   if (!ParamDlg) return;
-  for (int col = 1; col <= 2; ++col) ShowColumn(*ParamDlg->RValStrGrd, col, RValueTable[U()][col]);
+  for (int col = 1; col <= 2; ++col) ShowColumn(*ParamDlg->RValStrGrd, col, RValueTable[ShownUnitSystem()][col]);
 }
 
 void StoreTsufGrid() {
-  if (ParamDlg) StoreColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[U()]);
+  if (ParamDlg) StoreColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[ShownUnitSystem()]);
 }
 
 void ShowTsufGrid() {
-  if (ParamDlg) ShowColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[U()]);
+  if (ParamDlg) ShowColumn(*ParamDlg->TsufStrGrd, 1, TsufTable[ShownUnitSystem()]);
 }
 
 void CheckPipeSizeGrid() {

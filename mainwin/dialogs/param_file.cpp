@@ -21,7 +21,7 @@ void WriteList(std::vector<std::string>& out, const List& list) {
 }
 
 // ";Eng. Unit :t,Thickness:in." and the like: system name, quantity name, unit label.
-std::string UnitHeader(int u, int quantity) {
+std::string UnitHeader(int u, TQuantity quantity) {
   return UnitSystemNames[u] + ":" + QuantityNames[quantity] + ":" + UnitLabels[u][quantity];
 }
 
@@ -73,31 +73,31 @@ std::vector<std::string> ParaFileLines() {
   for (int p = 1; p <= 2; ++p) {
     out.push_back(";" + PipeTypeNames[p]);
     for (int u = 1; u <= 3; ++u) {
-      out.push_back(";" + UnitHeader(u, 4));
+      out.push_back(";" + UnitHeader(u, Qty::Thickness));
       for (int row = 1; row <= 40; ++row)
         for (int col = 1; col <= 3; ++col) out.push_back(PipeSizeTable[p][u][row][col]);
     }
   }
   for (int u = 1; u <= 3; ++u) {
-    out.push_back(";k,Chilled Water " + UnitHeader(u, 2));
+    out.push_back(";k,Chilled Water " + UnitHeader(u, Qty::Conductivity));
     WriteList(out, KChillTable[u]);
   }
   for (int u = 1; u <= 3; ++u) {
-    out.push_back(";k,Hot Water " + UnitHeader(u, 2));
+    out.push_back(";k,Hot Water " + UnitHeader(u, Qty::Conductivity));
     WriteList(out, KHotTable[u]);
   }
   // The humidity and R headers carry no ";": the reader skips headers by position anyway.
-  out.push_back(QuantityNames[5] + "(%)");
+  out.push_back(QuantityNames[Qty::RelHumidity] + "(%)");
   WriteList(out, RHTable);
   for (int u = 1; u <= 3; ++u) {
-    out.push_back(QuantityNames[12] + ":" + UnitLabels[u][12]);
+    out.push_back(QuantityNames[Qty::Resistance] + ":" + UnitLabels[u][Qty::Resistance]);
     for (int row = 1; row <= 10; ++row) {
       out.push_back(RValueTable[u][1][row]);
       out.push_back(RValueTable[u][2][row]);
     }
   }
   for (int u = 1; u <= 3; ++u) {
-    out.push_back(";" + UnitHeader(u, 1));
+    out.push_back(";" + UnitHeader(u, Qty::Temperature));
     WriteList(out, TsufTable[u]);
   }
   return out;

@@ -173,7 +173,7 @@ void ShowAppendixPanel() {
 
 void SetAppendixUnitLabels() {
   if (!VORNForm || !VORNForm->APDXApTdbUntLabel) return;
-  const std::string& label = UnitLabels[UnitSystemForTables()][1];
+  const std::string& label = UnitLabels[UnitSystemForTables()][Qty::Temperature];
   VORNForm->APDXApTdbUntLabel->SetCaption(label);
   VORNForm->APDXApTdpUntLabel->SetCaption(label);
   // A unit too wide for the room after its edit moves both to the left, so that the unit
@@ -197,12 +197,12 @@ void CalcAppendixDewPoint() {
   const std::string tdpText = F.APDXApTdpEdit->Caption();
   if (NumTextGiven(tdpText)) {
     const long double RH = CalcRelHumidity(Tdb, StrToNum(tdpText));
-    if (RH != InvalidResult) F.APDXApRHAnsLabel->SetCaption(FmtNum(0, 0, RH) + UnitLabels[u][5]);
+    if (RH != InvalidResult) F.APDXApRHAnsLabel->SetCaption(FmtNum(0, 0, RH) + UnitLabels[u][Qty::RelHumidity]);
   }
   const std::string rhText = F.APDXApRHUntEdit->Caption();
   if (NumTextGiven(rhText)) {
     const long double Tdp = CalcDewPoint(Tdb, StrToNum(rhText));
-    if (Tdp != InvalidResult) F.APDXApTdpAnsLabel->SetCaption(FmtNum(0, 1, Tdp) + UnitLabels[u][1]);
+    if (Tdp != InvalidResult) F.APDXApTdpAnsLabel->SetCaption(FmtNum(0, 1, Tdp) + UnitLabels[u][Qty::Temperature]);
   }
 }
 

@@ -21,84 +21,84 @@ using namespace screen_inputs;
 
 namespace {
 
-using F = TVORNForm;
-
 struct TDuctDesc {
   const char* Prefix;
-  ui::Panel* F::*Panel;
-  ui::Panel* F::*Text;
+  ui::Panel* TVORNForm::*Panel;
+  ui::Panel* TVORNForm::*Text;
   // The five inputs: air, inside temperature, RH, ha, k.
-  ui::Label* F::*Labels[5];
+  ui::Label* TVORNForm::*Labels[5];
   const char* LabelNames[5];
-  ui::Edit* F::*Tdb;
-  ui::Edit* F::*Top;
-  ui::ComboBox* F::*RH;
-  ui::Edit* F::*Ha;
-  ui::ComboBox* F::*K;
+  ui::Edit* TVORNForm::*Tdb;
+  ui::Edit* TVORNForm::*Top;
+  ui::ComboBox* TVORNForm::*RH;
+  ui::Edit* TVORNForm::*Ha;
+  ui::ComboBox* TVORNForm::*K;
   const char* EditNames[5];
-  ui::Label* F::*Units[5];
+  ui::Label* TVORNForm::*Units[5];
   const char* UnitNames[5];
-  ui::Label* F::*C680;
-  ui::Label* F::*AnsCaption;  // beside the thickness (duct) or above it (tank)
-  ui::Label* F::*Ans;
-  ui::Label* F::*AnsUnit;
+  ui::Label* TVORNForm::*C680;
+  ui::Label* TVORNForm::*AnsCaption;  // beside the thickness (duct) or above it (tank)
+  ui::Label* TVORNForm::*Ans;
+  ui::Label* TVORNForm::*AnsUnit;
   const char* AnsNames[3];
-  ui::Memo* F::*Help;
-  ui::BitBtn* F::*Ret;
-  ui::BitBtn* F::*Print;
+  ui::Memo* TVORNForm::*Help;
+  ui::BitBtn* TVORNForm::*Ret;
+  ui::BitBtn* TVORNForm::*Print;
   const char* JobTitle;
   void (TDuctScreens::*Handler)(ui::Control*);
   void (TDuctScreens::*PrintHandler)(ui::Control*);
 };
 
 const TDuctDesc Duct{"Duct",
-                     &F::DuctPanel,
-                     &F::DuctText,
-                     {&F::DuctLabel1, &F::DuctLabel2, &F::DuctLabel3, &F::DuctLabel4, &F::DuctLabel5},
+                     &TVORNForm::DuctPanel,
+                     &TVORNForm::DuctText,
+                     {&TVORNForm::DuctLabel1, &TVORNForm::DuctLabel2, &TVORNForm::DuctLabel3, &TVORNForm::DuctLabel4,
+                      &TVORNForm::DuctLabel5},
                      {"DuctLabel1", "DuctLabel2", "DuctLabel3", "DuctLabel4", "DuctLabel5"},
-                     &F::DuctTdbEdit,
-                     &F::DuctTopEdit,
-                     &F::DuctRHComboBox,
-                     &F::DucthaEdit,
-                     &F::DuctkComboBox,
+                     &TVORNForm::DuctTdbEdit,
+                     &TVORNForm::DuctTopEdit,
+                     &TVORNForm::DuctRHComboBox,
+                     &TVORNForm::DucthaEdit,
+                     &TVORNForm::DuctkComboBox,
                      {"DuctTdbEdit", "DuctTopEdit", "DuctRHComboBox", "DucthaEdit", "DuctkComboBox"},
-                     {&F::DuctTdbUntLabel, &F::DuctTopUntLabel, &F::DuctRHUntLabel, &F::DucthaUntLabel,
-                      &F::DuctkUntLabel},
+                     {&TVORNForm::DuctTdbUntLabel, &TVORNForm::DuctTopUntLabel, &TVORNForm::DuctRHUntLabel,
+                      &TVORNForm::DucthaUntLabel, &TVORNForm::DuctkUntLabel},
                      {"DuctTdbUntLabel", "DuctTopUntLabel", "DuctRHUntLabel", "DucthaUntLabel", "DuctkUntLabel"},
-                     &F::DuctC680Label,
-                     &F::DuctAnsTLabel,
-                     &F::DuctAnsLabel,
-                     &F::DuctAnsUntLabel,
+                     &TVORNForm::DuctC680Label,
+                     &TVORNForm::DuctAnsTLabel,
+                     &TVORNForm::DuctAnsLabel,
+                     &TVORNForm::DuctAnsUntLabel,
                      {"DuctAnsTLabel", "DuctAnsLabel", "DuctAnsUntLabel"},
-                     &F::DucthaHelp,
-                     &F::DuctRetBitBtn,
-                     &F::DuctPrintBitBtn,
+                     &TVORNForm::DucthaHelp,
+                     &TVORNForm::DuctRetBitBtn,
+                     &TVORNForm::DuctPrintBitBtn,
                      "VORN2000-Duct",
                      &TDuctScreens::DuctWhenDataChange,
                      &TDuctScreens::DuctPrintBitBtnClick};
 
 const TDuctDesc Oprt{"Oprt",
-                     &F::OprtPanel,
-                     &F::OprtText,
-                     {&F::OprtLabel1, &F::OprtLabel4, &F::OprtLabel8, &F::OprtLabel6, &F::OprtLabel10},
+                     &TVORNForm::OprtPanel,
+                     &TVORNForm::OprtText,
+                     {&TVORNForm::OprtLabel1, &TVORNForm::OprtLabel4, &TVORNForm::OprtLabel8, &TVORNForm::OprtLabel6,
+                      &TVORNForm::OprtLabel10},
                      {"OprtLabel1", "OprtLabel4", "OprtLabel8", "OprtLabel6", "OprtLabel10"},
-                     &F::OprtTdbEdit,
-                     &F::OprtTopEdit,
-                     &F::OprtRHComboBox,
-                     &F::OprtHaEdit,
-                     &F::OprtKComboBox,
+                     &TVORNForm::OprtTdbEdit,
+                     &TVORNForm::OprtTopEdit,
+                     &TVORNForm::OprtRHComboBox,
+                     &TVORNForm::OprtHaEdit,
+                     &TVORNForm::OprtKComboBox,
                      {"OprtTdbEdit", "OprtTopEdit", "OprtRHComboBox", "OprtHaEdit", "OprtKComboBox"},
-                     {&F::OprtTdbUntLabel, &F::OprtTopUntLabel, &F::OprtRHUntLabel, &F::OprtHaUntLabel,
-                      &F::OprtKUntLabel},
+                     {&TVORNForm::OprtTdbUntLabel, &TVORNForm::OprtTopUntLabel, &TVORNForm::OprtRHUntLabel,
+                      &TVORNForm::OprtHaUntLabel, &TVORNForm::OprtKUntLabel},
                      {"OprtTdbUntLabel", "OprtTopUntLabel", "OprtRHUntLabel", "OprtHaUntLabel", "OprtKUntLabel"},
-                     &F::OprtC680Label,
-                     &F::OprtAnsTLabel,
-                     &F::OprtAnsThLabel,
-                     &F::OprtAnsThUntLabel,
+                     &TVORNForm::OprtC680Label,
+                     &TVORNForm::OprtAnsTLabel,
+                     &TVORNForm::OprtAnsThLabel,
+                     &TVORNForm::OprtAnsThUntLabel,
                      {"OprtAnsTLabel", "OprtAnsThLabel", "OprtAnsThUntLabel"},
-                     &F::OprtHaHelp,
-                     &F::OprtRetBitBtn,
-                     &F::OprtPrintBitBtn,
+                     &TVORNForm::OprtHaHelp,
+                     &TVORNForm::OprtRetBitBtn,
+                     &TVORNForm::OprtPrintBitBtn,
                      "VORN2000-Operating",
                      &TDuctScreens::OprtWhenDataChange,
                      &TDuctScreens::OprtPrintBitBtnClick};
@@ -106,7 +106,7 @@ const TDuctDesc Oprt{"Oprt",
 bool IsOprt(const TDuctDesc& D) { return &D == &Oprt; }
 
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -155,14 +155,14 @@ void CreateDuctScreen(TVORNForm& Form, const TDuctDesc& D) {
 
 void PrepareInputs(const TDuctDesc& D) {
   if (!VORNForm) return;
-  Ctl(D.Units[0]).SetCaption(Unit(1));
-  Ctl(D.Units[1]).SetCaption(Unit(1));
-  Ctl(D.Units[3]).SetCaption(Unit(3));
-  Ctl(D.Units[4]).SetCaption(Unit(2));
-  Ctl(D.AnsUnit).SetCaption(Unit(4));
-  if (IsOprt(D)) VORNForm->OprtAnsEnUntLabel->SetCaption(Unit(11));
-  FillTableList(Ctl(D.RH), RHCells());
-  FillTableList(Ctl(D.K), KChillCells());
+  ControlOf(D.Units[0]).SetCaption(Unit(Qty::Temperature));
+  ControlOf(D.Units[1]).SetCaption(Unit(Qty::Temperature));
+  ControlOf(D.Units[3]).SetCaption(Unit(Qty::SurfaceCoef));
+  ControlOf(D.Units[4]).SetCaption(Unit(Qty::Conductivity));
+  ControlOf(D.AnsUnit).SetCaption(Unit(Qty::Thickness));
+  if (IsOprt(D)) VORNForm->OprtAnsEnUntLabel->SetCaption(Unit(Qty::HeatPerArea));
+  FillTableList(ControlOf(D.RH), RHCells());
+  FillTableList(ControlOf(D.K), KChillCells());
 }
 
 struct TDuctAnswer {
@@ -171,12 +171,12 @@ struct TDuctAnswer {
 
 TDuctAnswer Compute(const TDuctDesc& D) {
   TDuctAnswer a{NotAvailable, IsOprt(D) ? NotAvailable : ""};
-  for (const std::string& text : {Ctl(D.Tdb).Text(), Ctl(D.Top).Text(), Ctl(D.RH).Text(), Ctl(D.Ha).Text(),
-                                  Ctl(D.K).Text()})
+  for (const std::string& text : {ControlOf(D.Tdb).Text(), ControlOf(D.Top).Text(), ControlOf(D.RH).Text(),
+                                  ControlOf(D.Ha).Text(), ControlOf(D.K).Text()})
     if (!NumTextAccepted(text)) return a;  // a number no input may hold
-  const long double Tdb = StrToNum(Ctl(D.Tdb).Text()), Top = StrToNum(Ctl(D.Top).Text());
-  const long double RH = StrToNum(Ctl(D.RH).Text()), ha = StrToNum(Ctl(D.Ha).Text());
-  const long double k = StrToNum(Ctl(D.K).Text());
+  const long double Tdb = StrToNum(ControlOf(D.Tdb).Text()), Top = StrToNum(ControlOf(D.Top).Text());
+  const long double RH = StrToNum(ControlOf(D.RH).Text()), ha = StrToNum(ControlOf(D.Ha).Text());
+  const long double k = StrToNum(ControlOf(D.K).Text());
   const long double Tdp = CalcDewPoint(Tdb, RH);
   long double t = InvalidResult, h = InvalidResult;
   if (IsPlottable(Tdp)) {
@@ -196,19 +196,19 @@ TDuctAnswer Compute(const TDuctDesc& D) {
 }
 
 void Calc(const TDuctDesc& D) {
-  if (!VORNForm || !Ctl(D.Panel).Visible()) return;
+  if (!VORNForm || !ControlOf(D.Panel).Visible()) return;
   const TDuctAnswer a = Compute(D);
-  Ctl(D.Ans).SetCaption(a.Thickness);
+  ControlOf(D.Ans).SetCaption(a.Thickness);
   if (IsOprt(D)) VORNForm->OprtAnsEnLabel->SetCaption(a.HeatGain);
 }
 
 void ShowPanel(const TDuctDesc& D) {
   if (!VORNForm) return;
-  Ctl(D.Panel).SetVisible(true);
+  ControlOf(D.Panel).SetVisible(true);
   VORNForm->BgdImage->SetVisible(true);
-  Ctl(D.Panel).BringToFront();
-  FillHaHelp(Ctl(D.Help));
-  LabelScreenButtons(Ctl(D.Ret), Ctl(D.Print));
+  ControlOf(D.Panel).BringToFront();
+  FillHaHelp(ControlOf(D.Help));
+  LabelScreenButtons(ControlOf(D.Ret), ControlOf(D.Print));
   PrepareInputs(D);
   Calc(D);
 }
@@ -219,19 +219,19 @@ void PrintSheet(const TDuctDesc& D) {
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[18], 16, ui::clBlue, 0);
-  PrnText(0, 2, Ctl(D.Text).Caption(), kSheetX, 40);
+  PrnText(0, 2, ControlOf(D.Text).Caption(), kSheetX, 40);
   SetPrnFont(FontNames[20], 14, ui::clBlue, 0);
-  const std::string texts[5] = {Ctl(D.Tdb).Text(), Ctl(D.Top).Text(), Ctl(D.RH).Text(), Ctl(D.Ha).Text(),
-                                Ctl(D.K).Text()};
-  const std::string units[5] = {UnitLabels[u][1], UnitLabels[u][1], "%", " " + UnitLabels[u][3],
-                                " " + UnitLabels[u][2]};
+  const std::string texts[5] = {ControlOf(D.Tdb).Text(), ControlOf(D.Top).Text(), ControlOf(D.RH).Text(),
+                                ControlOf(D.Ha).Text(), ControlOf(D.K).Text()};
+  const std::string units[5] = {UnitLabels[u][Qty::Temperature], UnitLabels[u][Qty::Temperature], "%",
+                                " " + UnitLabels[u][Qty::SurfaceCoef], " " + UnitLabels[u][Qty::Conductivity]};
   for (int r = 0; r < 5; ++r)
-    PrnText(0, 2, Ctl(D.Labels[r]).Caption() + " " + texts[r] + units[r], kSheetX, 60 + 10 * r);
+    PrnText(0, 2, ControlOf(D.Labels[r]).Caption() + " " + texts[r] + units[r], kSheetX, 60 + 10 * r);
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.
-  const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Ctl(D.AnsCaption).Caption();
-  PrnText(0, 2, caption + " " + Ctl(D.Ans).Caption() + " " + UnitLabels[u][4], kSheetX, 120);
+  const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : ControlOf(D.AnsCaption).Caption();
+  PrnText(0, 2, caption + " " + ControlOf(D.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
   if (IsOprt(D)) {
     const TVORNForm& f = *VORNForm;
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),

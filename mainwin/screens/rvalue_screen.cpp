@@ -48,12 +48,12 @@ bool RModeDown() { return RValueDlg && RValueDlg->RConstSpdBtn->Down(); }
 // What the two graph pages differ in.
 struct TRGraphDesc {
   bool RMode;  // true: R value by nominal thickness
-  int Title;   // MessageTexts slots
+  Msg::TSlot Title;
   int EngDecimals, OtherDecimals;
   int LegendDivisor;
 };
-constexpr TRGraphDesc RByThickness{true, 63, 1, 2, 29};
-constexpr TRGraphDesc ThicknessByR{false, 66, 2, 1, 26};
+constexpr TRGraphDesc RByThickness{true, Msg::RByThicknessTitle, 1, 2, 29};
+constexpr TRGraphDesc ThicknessByR{false, Msg::ThicknessByRTitle, 2, 1, 26};
 
 struct TRGraphRun {
   std::vector<int> Tubes, Rows;
@@ -95,11 +95,12 @@ TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
   DrawImageText(Img, 0, 2, P.X1, P.Y, MessageTexts[D.Title]);
   P.Y += P.S;  // the k line stands two line steps below the title
   SetImageFont(Img, FontNames[2], FontSize, ui::clBlue, 0);
-  std::string line = QuantityNames[2] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(2);
+  std::string line =
+      QuantityNames[Qty::Conductivity] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(Qty::Conductivity);
   if (RValueDlg->TmeanRdoBtn->Checked())
-    line += " " + MessageTexts[64] + " " + RValueDlg->TmeanEdit->Text() + Unit(1);
+    line += " " + MessageTexts[Msg::RMeanTempPrefix] + " " + RValueDlg->TmeanEdit->Text() + Unit(Qty::Temperature);
   HeaderText(Img, P, 2, false, line);
-  XAxisTitle(Img, P, MessageTexts[65]);
+  XAxisTitle(Img, P, MessageTexts[Msg::TubeSizeAxisTitle]);
   return P;
 }
 
@@ -109,11 +110,12 @@ void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, c
                                    Run.Step, Run.YFactor, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals);
   const int titleY = P.B - lastY - 2 * FontSize;
   if (D.RMode)
-    DrawImageText(Img, 0, 1, P.L - 3 * FontSize, titleY, "(" + Unit(12) + ")");
+    DrawImageText(Img, 0, 1, P.L - 3 * FontSize, titleY, "(" + Unit(Qty::Resistance) + ")");
   else
-    DrawImageText(Img, 2, 1, P.L - FontSize, titleY, "(" + Unit(4) + ")");
+    DrawImageText(Img, 2, 1, P.L - FontSize, titleY, "(" + Unit(Qty::Thickness) + ")");
   DrawGraphFrame(Img, P);
-  const std::string legend = D.RMode ? MessageTexts[57] + " " + MessageTexts[61] : MessageTexts[59];
+  const std::string legend = D.RMode ? MessageTexts[Msg::TubeSizeWord1] + " " + MessageTexts[Msg::TubeSizeWord2]
+                                     : MessageTexts[Msg::RValueHead];
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, legend);
 }
 
@@ -320,7 +322,8 @@ void TRValueScreen::RValueImageMouseMove(ui::Control* Sender, ui::TShiftState Sh
       for (int c : tubes)
         ro.Measure(L + TubeRValueX[c], B - TubeRValueY[r][c], [&] {
           const long double v = TubeRValues[r][c];
-          return " " + (kMode ? UnitDecimals(v, 2, 4) + " " + Unit(12) : UnitDecimals(v, 2, 1) + " " + Unit(4));
+          return " " + (kMode ? UnitDecimals(v, 2, 4) + " " + Unit(Qty::Resistance)
+                              : UnitDecimals(v, 2, 1) + " " + Unit(Qty::Thickness));
         });
   }
   ui::Shape* shape = RValuePtShape;
@@ -421,8 +424,8 @@ void RefreshRValueScreen() {
   if (TScreenRefreshHold::Held()) return;
   if (!VORNForm || !RValueDlg || !VORNForm->RValuePanel->Visible()) return;
   TVORNForm& f = *VORNForm;
-  RValueDlg->TmeanUnitLbl->SetCaption(Unit(1));
-  RValueDlg->kUnitLbl->SetCaption(Unit(2));
+  RValueDlg->TmeanUnitLbl->SetCaption(Unit(Qty::Temperature));
+  RValueDlg->kUnitLbl->SetCaption(Unit(Qty::Conductivity));
   ShowKAtTmean();
   // The lists first, so that the mode computes with the tables of the current unit system.
   FillRValueLists();

@@ -145,11 +145,11 @@ void PrepareStorageInputs() {
   TVORNForm& f = *VORNForm;
   for (ui::Label* l : {f.StorSqUntLabel01, f.StorSqUntLabel02, f.StorSqUntLabel03, f.StorCylUntLabel01,
                        f.StorCylUntLabel02, f.StorSphUntLabel})
-    l->SetCaption(Unit(7));
-  for (ui::Label* l : {f.StorUntLabel01, f.StorUntLabel02, f.StorUntLabel04}) l->SetCaption(Unit(1));
-  f.StorUntLabel03->SetCaption(Unit(3));
-  f.StorUntLabel05->SetCaption(Unit(2));
-  f.StorAnsUntLabel->SetCaption(Unit(4));
+    l->SetCaption(Unit(Qty::PipeLength));
+  for (ui::Label* l : {f.StorUntLabel01, f.StorUntLabel02, f.StorUntLabel04}) l->SetCaption(Unit(Qty::Temperature));
+  f.StorUntLabel03->SetCaption(Unit(Qty::SurfaceCoef));
+  f.StorUntLabel05->SetCaption(Unit(Qty::Conductivity));
+  f.StorAnsUntLabel->SetCaption(Unit(Qty::Thickness));
   const int shape = ShapeIndex();
   f.StorSqPanel->SetVisible(shape == 0);
   f.StorCylPanel->SetVisible(shape == 1);
@@ -248,7 +248,7 @@ void PrintStorageData() {
   };
   line(f.StorageComboBox->Text() + " - " + (f.HotRadio->Checked() ? f.HotRadio : f.ChillRadio)->Caption());
   const auto dim = [&](const ui::Label* L, const ui::Edit* E) {
-    line(L->Caption() + " " + E->Text() + " " + UnitLabels[u][7]);
+    line(L->Caption() + " " + E->Text() + " " + UnitLabels[u][Qty::PipeLength]);
   };
   switch (ShapeIndex()) {
     case 0:
@@ -263,16 +263,16 @@ void PrintStorageData() {
     case 2: dim(f.StorSphLabel, f.StorSphDiaEdit); break;
     default: break;
   }
-  line(f.StorLabel01->Caption() + " " + f.StorTdbEdit->Text() + UnitLabels[u][1]);
-  line(f.StorLabel02->Caption() + " " + f.StorTstEdit->Text() + UnitLabels[u][1]);
-  line(f.StorLabel03->Caption() + " " + f.StorhaEdit->Text() + " " + UnitLabels[u][3]);
-  line(f.StorLabel04->Caption() + " " + f.StorTendEdit->Text() + UnitLabels[u][1]);
-  line(f.StorLabel05->Caption() + " " + f.StorKComboBox->Text() + " " + UnitLabels[u][2]);
+  line(f.StorLabel01->Caption() + " " + f.StorTdbEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  line(f.StorLabel02->Caption() + " " + f.StorTstEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  line(f.StorLabel03->Caption() + " " + f.StorhaEdit->Text() + " " + UnitLabels[u][Qty::SurfaceCoef]);
+  line(f.StorLabel04->Caption() + " " + f.StorTendEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  line(f.StorLabel05->Caption() + " " + f.StorKComboBox->Text() + " " + UnitLabels[u][Qty::Conductivity]);
   line(f.StorLabel06->Caption() + " " + f.StorTimeEdit->Text() + " " + f.StorUntLabel06->Caption());
   line(f.StorLabel07->Caption() + " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   y += 10;
-  line(f.StorAnsLabel01->Caption() + " " + f.StorAnsLabel02->Caption() + " " + UnitLabels[u][4]);
+  line(f.StorAnsLabel01->Caption() + " " + f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness]);
 }
 
 void OpenStorageScreen() {

@@ -18,11 +18,10 @@ using namespace water_panel;
 
 namespace {
 
-using F = TVORNForm;
 
 bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -47,9 +46,9 @@ void InitCostPanel(const TWaterCalcDesc& D) {
 }
 
 bool CostInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text()) &&
-         PositiveNumber(Ctl(D.Intr).Text()) && PositiveNumber(Ctl(D.Yr).Text());
+  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(ControlOf(D.K).Text()) && PositiveNumber(ControlOf(D.Th).Text()) &&
+         PositiveNumber(ControlOf(D.Intr).Text()) && PositiveNumber(ControlOf(D.Yr).Text());
 }
 
 struct TCostRun {
@@ -86,12 +85,12 @@ void StandardThicknessCosts(const TWaterCalcDesc& D, const TLocalInputs& In, int
   const bool chill = IsChill(D);
   const long double r1 = 0.5L * OD;
   const TInsCostTable& table = PipeType == 1 ? InsCostIPS : InsCostCopper;
-  const long double years = StrToNum(Ctl(D.Yr).Text()), rate = StrToNum(Ctl(D.Intr).Text());
+  const long double years = StrToNum(ControlOf(D.Yr).Text()), rate = StrToNum(ControlOf(D.Intr).Text());
   long double minimum = 0;
   bool found = false;
   for (int j = 1; j <= 15; ++j) {
     Run.Ins[j] = AnnualCapitalCost(table[Row][j], years, rate);
-    Run.Thickness[j] = ConvertUnit(4, 2, UnitSystem, InsThicknessMM[j]);
+    Run.Thickness[j] = ConvertUnit(Qty::Thickness, 2, UnitSystem, InsThicknessMM[j]);
     const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + Run.Thickness[j], In.Tdb, k, In.Top, Factor);
     Run.EnergyCost[j] = YearlyEnergyCost(q, Run.Price, Hours);
     const bool known = IsPlottable(Run.EnergyCost[j]) && IsPlottable(Run.Ins[j]);
@@ -114,11 +113,11 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   Run.Price = EnergyUnitCost();
   const long double hours = OperatingHoursPerYear();
   if (!IsPlottable(Run.Price) || !IsPlottable(hours)) return false;
-  const int row = ChosenRow(Ctl(D.PpSz));
+  const int row = ChosenRow(ControlOf(D.PpSz));
   const long double OD = PipeOD(row);
   if (row < 1 || row > 40 || !(OD > 0)) return false;
-  const long double k = StrToNum(Ctl(D.K).Text());
-  const long double dx = StrToNum(Ctl(D.Th).Text()) / 40;
+  const long double k = StrToNum(ControlOf(D.K).Text());
+  const long double dx = StrToNum(ControlOf(D.Th).Text()) / 40;
   const long double factor = chill ? ChillerFactor() : 1;
   const long double r1 = 0.5L * OD;
   long double t = 0, top = 0;
@@ -169,16 +168,20 @@ std::string EconEditText(std::string (TParamSource::*Edit)() const) {
 
 void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TCostRun& Run) {
-  HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  HeaderText(Img, P, 2, true, MessageTexts[41] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
-  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
-  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
+  HeaderText(Img, P, 2, false,
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  HeaderText(Img, P, 2, true,
+             MessageTexts[Msg::EnergyPrice] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
+  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   HeaderText(Img, P, 4, false,
-             MessageTexts[35] + " " + EconEditText(&TParamSource::EconHpDEdit) + " " + MessageTexts[36] + " x " +
-                 EconEditText(&TParamSource::EconDpYEdit) + " " + MessageTexts[37]);
-  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+             MessageTexts[Msg::OperatingTime] + " " + EconEditText(&TParamSource::EconHpDEdit) + " " +
+                 MessageTexts[Msg::HoursPerDay] + " x " + EconEditText(&TParamSource::EconDpYEdit) + " " +
+                 MessageTexts[Msg::DaysPerYear]);
+  HeaderText(Img, P, 4, true,
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 struct TCostPoint {
@@ -204,7 +207,8 @@ void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, con
     DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
     DrawImageLine(Img, x, ys, x + tick, ys, ui::clBlue);
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    DrawImageText(Img, 0, 1, x + tick + FontSize, ys, (slot + Unit(chill ? 5 : 1)).substr(0, 30));
+    DrawImageText(Img, 0, 1, x + tick + FontSize, ys,
+                  (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30));
   }
 }
 
@@ -242,10 +246,10 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
   for (int j = 1; j <= 15; ++j)
     if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
-  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[38]);
-  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[39]);
+  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[Msg::InsCostLegend]);
+  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[Msg::TotalCostLegend]);
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  DrawImageText(Img, 0, 0, (P.L + P.R) / 2, P.T + FontSize, MessageTexts[40] + " " + Run.Optimum);
+  DrawImageText(Img, 0, 0, (P.L + P.R) / 2, P.T + FontSize, MessageTexts[Msg::EconomicThickness] + " " + Run.Optimum);
 }
 
 void CalcCost(const TWaterCalcDesc& D) {
@@ -284,9 +288,9 @@ void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
       const std::int32_t x = CostThicknessX[j], y = (*ys[series])[j];
       if (x >= NoPointPixel || y >= NoPointPixel) continue;
       RO.Measure(L + x, B - y, [&] {
-        const std::string t = UnitSystem == 1 ? FmtNum(0, 2, ConvertUnit(4, 2, 1, InsThicknessMM[j]))
+        const std::string t = UnitSystem == 1 ? FmtNum(0, 2, ConvertUnit(Qty::Thickness, 2, 1, InsThicknessMM[j]))
                                               : FmtNum(0, 0, InsThicknessMM[j]);
-        return t + " " + Unit(4) + "=" + FmtNum(0, 1, (*costs[series])[j]) + " " + unit;
+        return t + " " + Unit(Qty::Thickness) + "=" + FmtNum(0, 1, (*costs[series])[j]) + " " + unit;
       });
     }
 }

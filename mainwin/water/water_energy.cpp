@@ -17,13 +17,12 @@ using namespace water_panel;
 
 namespace {
 
-using F = TVORNForm;
 
 bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 // The yearly cost of the heat flow rather than the heat flow itself.
 bool Cost(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::HeatFlowCost; }
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -35,8 +34,8 @@ void InitEnergyPanel(const TWaterCalcDesc& D) {
 }
 
 bool EnergyInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && Ctl(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(Ctl(D.K).Text()) && PositiveNumber(Ctl(D.Th).Text());
+  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(ControlOf(D.K).Text()) && PositiveNumber(ControlOf(D.Th).Text());
 }
 
 struct TEnergyRun {
@@ -50,10 +49,10 @@ struct TEnergyRun {
 // as gas or oil with an energy content of 0).
 bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
   const bool chill = IsChill(D);
-  const long double OD = PipeOD(ChosenRow(Ctl(D.PpSz)));
+  const long double OD = PipeOD(ChosenRow(ControlOf(D.PpSz)));
   if (!(OD > 0)) return false;
-  const long double k = StrToNum(Ctl(D.K).Text());
-  const long double dx = StrToNum(Ctl(D.Th).Text()) / 40;
+  const long double k = StrToNum(ControlOf(D.K).Text());
+  const long double dx = StrToNum(ControlOf(D.Th).Text()) / 40;
   long double price = 0, hours = 0;
   if (Cost(D)) {
     price = EnergyUnitCost();
@@ -76,15 +75,17 @@ bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int 
   return true;
 }
 
-std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText() : Unit(9); }
+std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText() : Unit(Qty::HeatPerLength); }
 
 void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
-  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
-  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+  HeaderText(Img, P, 2, false,
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 4, true,
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 void CalcEnergy(const TWaterCalcDesc& D) {
@@ -120,8 +121,8 @@ void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   const std::string unit = EnergyUnit(D);
   MeasureCurve41(RO, CurveXPix, CurveEnergyY, [&unit](int i) {
-    return FmtNum(0, UnitSystem == 1 ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, 1, CurveEnergy[i]) + " " +
-           unit;
+    return FmtNum(0, UnitSystem == 1 ? 2 : 0, CurveX[i]) + " " + Unit(Qty::Thickness) + "=" +
+           FmtNum(0, 1, CurveEnergy[i]) + " " + unit;
   });
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 TWaterSide Side(const TWaterCalcDesc& D) { return D.Side; }
-ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
+ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 
 // The constant-temperature panel of the hot side has a layout of its own: no blank between the
 // pipe-size caption and its unit, and the upper pipe-size list lower.
@@ -62,15 +62,16 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
   const TWaterSide S = Side(D);
-  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[4] + (PpSzBlank(D) ? " (" : "(") + Unit(4) + ")");
-  FillTableList(Box(D.PpSzFr), PipeNameCells());
-  CopyListItems(Box(D.PpSzTo), Box(D.PpSzFr));
-  FillTableList(Box(D.SlotFr), CellsOf(SlotVar(D), S));
-  CopyListItems(Box(D.SlotTo), Box(D.SlotFr));
-  if (FixedVar(D) == TFamilyVar::K) FillKList(Box(FixedList(D)), CellsOf(FixedVar(D), S));
-  else FillTableList(Box(FixedList(D)), CellsOf(FixedVar(D), S));
-  if (D.kUnitLabel) (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
-  const std::string tsufCaption = MessageTexts[25] + "," + Unit(1);
+  (VORNForm->*D.PpSzLabel)
+      ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + Unit(Qty::Thickness) + ")");
+  FillTableList(ControlOf(D.PpSzFr), PipeNameCells());
+  CopyListItems(ControlOf(D.PpSzTo), ControlOf(D.PpSzFr));
+  FillTableList(ControlOf(D.SlotFr), CellsOf(SlotVar(D), S));
+  CopyListItems(ControlOf(D.SlotTo), ControlOf(D.SlotFr));
+  if (FixedVar(D) == TFamilyVar::K) FillKList(ControlOf(FixedList(D)), CellsOf(FixedVar(D), S));
+  else FillTableList(ControlOf(FixedList(D)), CellsOf(FixedVar(D), S));
+  if (D.kUnitLabel) (VORNForm->*D.kUnitLabel)->SetCaption(Unit(Qty::Conductivity));
+  const std::string tsufCaption = MessageTexts[Msg::HotTsufInput] + "," + Unit(Qty::Temperature);
   if (SlotVar(D) == TFamilyVar::Tsuf) (VORNForm->*D.SlotLabel)->SetCaption(tsufCaption);
   if (FixedVar(D) == TFamilyVar::Tsuf) (VORNForm->*FixedLabel(D))->SetCaption(tsufCaption);
   RestorePanelReady(D.Id);
@@ -80,8 +81,8 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
 // The calculation.
 
 bool FamilyInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(Side(D), false) && RangeChosen(Box(D.PpSzFr), Box(D.PpSzTo)) &&
-         RangeChosen(Box(D.SlotFr), Box(D.SlotTo)) && PositiveNumber(Box(FixedList(D)).Text());
+  return CommonInputsValid(Side(D), false) && RangeChosen(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo)) &&
+         RangeChosen(ControlOf(D.SlotFr), ControlOf(D.SlotTo)) && PositiveNumber(ControlOf(FixedList(D)).Text());
 }
 
 struct TFamilyRun {
@@ -116,7 +117,7 @@ long double FamilyThickness(const TWaterCalcDesc& D, const TLocalInputs& In, lon
 
 void ComputeFamily(const TWaterCalcDesc& D, const TLocalInputs& In, TFamilyRun& Run) {
   const TCellList cells = CellsOf(SlotVar(D), Side(D));
-  const long double fixed = StrToNum(Box(FixedList(D)).Text());
+  const long double fixed = StrToNum(ControlOf(FixedList(D)).Text());
   for (int s : Run.Slots) {
     const long double slotValue = StrToNum(cells[std::size_t(s - 1)]);
     for (int c : Run.Pipes) Run.Family[s][c] = FamilyThickness(D, In, slotValue, fixed, c);
@@ -147,23 +148,30 @@ bool ScaleFamily(TFamilyRun& Run, int W, int H) {
 }
 
 void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  const std::string fixed = Box(FixedList(D)).Text();
-  HeaderText(Img, P, 2, false, MessageTexts[2] + In.TdbText + Unit(1));
-  HeaderText(Img, P, 2, true, MessageTexts[3] + In.TopText + Unit(1));
+  const std::string fixed = ControlOf(FixedList(D)).Text();
+  HeaderText(Img, P, 2, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 2, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   switch (FixedVar(D)) {
-    case TFamilyVar::K: HeaderText(Img, P, 3, true, QuantityNames[2] + " " + fixed + " " + Unit(2)); break;
-    case TFamilyVar::RH: HeaderText(Img, P, 3, false, QuantityNames[5] + " " + fixed + Unit(5)); break;
-    case TFamilyVar::Tsuf: HeaderText(Img, P, 3, false, MessageTexts[27] + fixed + Unit(1)); break;
+    case TFamilyVar::K:
+      HeaderText(Img, P, 3, true, QuantityNames[Qty::Conductivity] + " " + fixed + " " + Unit(Qty::Conductivity));
+      break;
+    case TFamilyVar::RH:
+      HeaderText(Img, P, 3, false, QuantityNames[Qty::RelHumidity] + " " + fixed + Unit(Qty::RelHumidity));
+      break;
+    case TFamilyVar::Tsuf:
+      HeaderText(Img, P, 3, false, MessageTexts[Msg::HotTsufTitle] + fixed + Unit(Qty::Temperature));
+      break;
   }
-  if (FixedVar(D) != TFamilyVar::K) HeaderText(Img, P, 3, true, QuantityNames[2] + " " + Unit(2));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, MessageTexts[4] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
+  if (FixedVar(D) != TFamilyVar::K)
+    HeaderText(Img, P, 3, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  XAxisTitle(Img, P, MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 
 void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
   const int lastY = DrawColumnGrid(Img, P, PipeNameCells(), Run.Pipes, Run.X, Run.Pipes.size() >= 12, Run.Top,
                                    Run.Step, Run.YFactor, UnitSystem == 1 ? 2 : 1);
-  DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(4) + ")");
+  DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(Qty::Thickness) + ")");
   DrawGraphFrame(Img, P);
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(SlotVar(D)));
 }
@@ -207,8 +215,8 @@ void CalcFamily(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(Side(D));
   if (!f.Image) return;
   TFamilyRun run;
-  run.Slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));
-  run.Pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
+  run.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
+  run.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
   const TLocalInputs in = ReadLocalInputs(Side(D));
   if (!run.Slots.empty() && !run.Pipes.empty()) ComputeFamily(D, in, run);
   std::int32_t L = 0, T = 0, R = 0, B = 0;
@@ -224,7 +232,8 @@ void CalcFamily(const TWaterCalcDesc& D) {
   RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 1, MessageTexts[Side(D) == TWaterSide::Chill ? 1 : 26]);
+  const TGraphPage P = BeginGraphPage(
+      img, 1, MessageTexts[Side(D) == TWaterSide::Chill ? Msg::ChillMinThickTitle : Msg::HotMinThickTitle]);
   DrawFamilyHeader(img, P, D, in);
   DrawFamilyAxes(img, P, D, run);
   DrawFamilyCurves(img, P, D, run);
@@ -238,13 +247,14 @@ void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!VORNForm || !WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
-  const std::vector<int> slots = ListRowRange(Box(D.SlotFr), Box(D.SlotTo));
-  const std::vector<int> pipes = ListRowRange(Box(D.PpSzFr), Box(D.PpSzTo));
+  const std::vector<int> slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
+  const std::vector<int> pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
   for (int s : slots)
     for (int c : pipes)
       RO.Measure(L + CurveFamilyX[c], B - CurveFamilyY[s][c], [&] {
         const long double t = CurveFamily[s][c];
-        return IsPlottable(t) ? " " + UnitDecimals(t, 2, 1) + " " + Unit(4) : std::string(NotAvailableText);
+        return IsPlottable(t) ? " " + UnitDecimals(t, 2, 1) + " " + Unit(Qty::Thickness)
+                              : std::string(NotAvailableText);
       });
 }
 
@@ -265,8 +275,8 @@ TCellList CellsOf(TFamilyVar V, TWaterSide S) {
 
 std::string LegendUnit(TFamilyVar V) {
   switch (V) {
-    case TFamilyVar::RH: return Unit(5);
-    case TFamilyVar::Tsuf: return Unit(1);
+    case TFamilyVar::RH: return Unit(Qty::RelHumidity);
+    case TFamilyVar::Tsuf: return Unit(Qty::Temperature);
     default: return "";
   }
 }

@@ -253,13 +253,13 @@ void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text) {
   DrawImageText(Img, 1, 2, P.X2, std::max(GraphBottom - P.S, P.B + FontSize + 2 * h), Text);
 }
 
-const std::string& Unit(int Q) { return UnitLabels[UnitSystemForTables()][Q]; }
+const std::string& Unit(TQuantity Q) { return UnitLabels[UnitSystemForTables()][Q]; }
 
 std::string UnitDecimals(long double V, int EngDecimals, int OtherDecimals) {
   return FmtNum(0, std::uint16_t(UnitSystem == 1 ? EngDecimals : OtherDecimals), V);
 }
 
-std::string TemperatureText(long double T) { return UnitDecimals(T, 0, 1) + Unit(1); }
+std::string TemperatureText(long double T) { return UnitDecimals(T, 0, 1) + Unit(Qty::Temperature); }
 
 // ---------------------------------------------------------------------------------------------
 // The 41-point curve graph.

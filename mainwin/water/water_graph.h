@@ -143,7 +143,7 @@ void HeaderText(ui::Image& Img, const TGraphPage& P, int Line, bool RightColumn,
 void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);
 
 // The unit label of quantity Q in the current unit system.
-const std::string& Unit(int Q);
+const std::string& Unit(TQuantity Q);
 // A temperature for a label: 0 decimals in inch-pound units, 1 otherwise, then its unit.
 std::string TemperatureText(long double T);
 // A value with the decimals of the unit system: EngDecimals in inch-pound, else OtherDecimals.

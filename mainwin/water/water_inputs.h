@@ -9,6 +9,7 @@
 
 #include "mainwin/forms.h"
 #include "mainwin/water/water_graph.h"
+#include "foundation/message_slots.h"
 
 // What a calculation computes; the screens and the pages of one kind share one design.
 enum class TWaterKind {
@@ -32,7 +33,7 @@ struct TWaterCalcDesc {
   TWaterCalc Id;
   TWaterSide Side;
   TWaterKind Kind;
-  int Title;           // MessageTexts slot of the graph's title, on the screen and on paper
+  Msg::TSlot Title;    // the graph's title, on the screen and on paper
   const char* Prefix;  // every control of the panel is named Prefix + its part ("PpSzComboBox")
 
   // The inputs; null where the panel has none.

@@ -95,11 +95,11 @@ void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel
 }
 
 void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
-  WaterControl(D.PpSzLabel).SetCaption(MessageTexts[4] + "(" + Unit(4) + ")");
+  WaterControl(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + Unit(Qty::Thickness) + ")");
   FillTableList(WaterControl(D.PpSz), PipeNameCells());
   FillKList(WaterControl(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
-  WaterControl(D.kUnitLabel).SetCaption(Unit(2));
-  WaterControl(D.ThUnitLabel).SetCaption(Unit(4));
+  WaterControl(D.kUnitLabel).SetCaption(Unit(Qty::Conductivity));
+  WaterControl(D.ThUnitLabel).SetCaption(Unit(Qty::Thickness));
 }
 
 namespace {
@@ -124,7 +124,7 @@ long double ChillerFactor() { return StrToNum(ParamText("kWTREdit")) * 0.284L; }
 
 std::string CurrencyText() { return ParamText("EconUnComboBox"); }
 
-std::string CostUnitText() { return CurrencyText() + "/" + Unit(7) + MessageTexts[21]; }
+std::string CostUnitText() { return CurrencyText() + "/" + Unit(Qty::PipeLength) + MessageTexts[Msg::PerYear]; }
 
 bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
                         long double Top, long double& h) {
@@ -167,7 +167,7 @@ long double LineHeatFlow(bool Chill, long double ha, long double OD, long double
 
 long double YearlyEnergyCost(long double Q, long double Price, long double Hours) {
   if (!IsPlottable(Q)) return InvalidResult;
-  const long double qSI = ConvertUnit(9, UnitSystem, 2, Q);  // W/m
+  const long double qSI = ConvertUnit(Qty::HeatPerLength, UnitSystem, 2, Q);  // W/m
   if (!IsPlottable(qSI)) return InvalidResult;
   // Per foot in inch-pound units, per metre otherwise; W to kW.
   const long double perLength = UnitSystem == 1 ? 0.3048L : 1.0L;

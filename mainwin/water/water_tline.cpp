@@ -15,12 +15,11 @@ using namespace water_panel;
 
 namespace {
 
-using F = TVORNForm;
 
 bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 bool ByTime(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime; }
 template <class C>
-C& Ctl(C* F::*M) {
+C& ControlOf(C* TVORNForm::*M) {
   return *(VORNForm->*M);
 }
 
@@ -69,21 +68,21 @@ void InitTlinePanel(const TWaterCalcDesc& D) {
   SavePanelReady(D.Id);
   FillSizeKThicknessInputs(D);
   if (!ByTime(D)) {
-    Ctl(D.LenUnitLabel).SetCaption(Unit(7));
-    Ctl(D.FlowUnitLabel).SetCaption(Unit(8));
+    ControlOf(D.LenUnitLabel).SetCaption(Unit(Qty::PipeLength));
+    ControlOf(D.FlowUnitLabel).SetCaption(Unit(Qty::FlowRate));
   }
   RestorePanelReady(D.Id);
 }
 
 bool TlineInputsValid(const TWaterCalcDesc& D) {
-  if (!CommonInputsValid(SideOf(D.Id), true) || Ctl(D.PpSz).ItemIndex() < 0) return false;
+  if (!CommonInputsValid(SideOf(D.Id), true) || ControlOf(D.PpSz).ItemIndex() < 0) return false;
   if (ByTime(D)) {
-    if (Ctl(D.Hours).Position() < 1) return false;
-  } else if (!PositiveNumber(Ctl(D.Len).Text())) {
+    if (ControlOf(D.Hours).Position() < 1) return false;
+  } else if (!PositiveNumber(ControlOf(D.Len).Text())) {
     return false;
   }
-  if (!PositiveNumber(Ctl(D.K).Text()) || !PositiveNumber(Ctl(D.Th).Text())) return false;
-  return ByTime(D) || PositiveNumber(Ctl(D.Flow).Text());
+  if (!PositiveNumber(ControlOf(D.K).Text()) || !PositiveNumber(ControlOf(D.Th).Text())) return false;
+  return ByTime(D) || PositiveNumber(ControlOf(D.Flow).Text());
 }
 
 struct TTlineRun {
@@ -96,8 +95,8 @@ struct TTlineRun {
 // The points by length: the inlet is Top itself; point i the outlet of the line of length x_i.
 void LengthPoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
                   long double r2, TTlineRun& Run) {
-  const long double dx = StrToNum(Ctl(D.Len).Text()) / 40;
-  const long double Q = StrToNum(Ctl(D.Flow).Text());
+  const long double dx = StrToNum(ControlOf(D.Len).Text()) / 40;
+  const long double Q = StrToNum(ControlOf(D.Flow).Text());
   Run.XMax = 40 * dx;
   Run.Temp[0] = In.Top;
   Run.X[0] = 0;
@@ -116,7 +115,7 @@ bool TimePoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rte
   const long double ID = PipeID(Row);
   if (!(ID > 0)) return false;  // no water volume to cool or warm
   const long double ri = 0.5L * ID;
-  const long double dt = static_cast<long double>(Ctl(D.Hours).Position()) / 40;
+  const long double dt = static_cast<long double>(ControlOf(D.Hours).Position()) / 40;
   Run.XMax = 40 * dt;
   long double tm = 0;
   for (int i = 0; i <= 40; ++i) {
@@ -131,11 +130,11 @@ bool TimePoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rte
 // is touched (a pipe row without a diameter, a coefficient the engine cannot give, a y range
 // that cannot be scaled).
 bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
-  const int row = ChosenRow(Ctl(D.PpSz));
+  const int row = ChosenRow(ControlOf(D.PpSz));
   const long double OD = PipeOD(row);
   if (!(OD > 0)) return false;
-  const long double k = StrToNum(Ctl(D.K).Text());
-  const long double r1 = 0.5L * OD, r2 = r1 + StrToNum(Ctl(D.Th).Text());
+  const long double k = StrToNum(ControlOf(D.K).Text());
+  const long double r1 = 0.5L * OD, r2 = r1 + StrToNum(ControlOf(D.Th).Text());
   const long double Rterm = -RadialTerm(0, r2, r1);
   long double h = 0;
   if (!IsPlottable(Rterm) || !RefinedSurfaceCoef(In.ha, OD, Rterm, In.Tdb, k, In.Top, h)) return false;
@@ -154,22 +153,28 @@ bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int P
 }
 
 void DrawTlineHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false, MessageTexts[4] + Ctl(D.PpSz).Text() + "(" + Unit(4) + ")");
-  if (!ByTime(D)) HeaderText(Img, P, 2, true, MessageTexts[12] + Ctl(D.Flow).Text() + " " + Unit(8));
-  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
-  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
-  HeaderText(Img, P, 4, false, MessageTexts[6] + Ctl(D.Th).Text() + Unit(4));
-  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Ctl(D.K).Text() + " " + Unit(2));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, ByTime(D) ? MessageTexts[18] + "(" + Unit(10) + ")" : MessageTexts[14] + "(" + Unit(7) + ")");
+  HeaderText(Img, P, 2, false,
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  if (!ByTime(D))
+    HeaderText(Img, P, 2, true, MessageTexts[Msg::FlowRate] + ControlOf(D.Flow).Text() + " " + Unit(Qty::FlowRate));
+  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 4, false, MessageTexts[Msg::InsThickness] + ControlOf(D.Th).Text() + Unit(Qty::Thickness));
+  HeaderText(Img, P, 4, true,
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  XAxisTitle(Img, P,
+             ByTime(D) ? MessageTexts[Msg::TimeWord] + "(" + Unit(Qty::Time) + ")"
+                       : MessageTexts[Msg::LengthWord] + "(" + Unit(Qty::PipeLength) + ")");
 }
 
 void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                      const TTlineRun& Run) {
   // The warmer temperature's label above its line, the colder's below.
   const bool chill = IsChill(D);
-  DrawReferenceLine(Img, P, YOffset(Run.Scale, In.Tdb), MessageTexts[2] + TemperatureText(In.Tdb), chill);
-  DrawReferenceLine(Img, P, YOffset(Run.Scale, In.Top), MessageTexts[3] + TemperatureText(In.Top), !chill);
+  DrawReferenceLine(Img, P, YOffset(Run.Scale, In.Tdb), MessageTexts[Msg::RoomTemp] + TemperatureText(In.Tdb), chill);
+  DrawReferenceLine(Img, P, YOffset(Run.Scale, In.Top), MessageTexts[Msg::OperatingTemp] + TemperatureText(In.Top),
+                    !chill);
   DrawCurve41(Img, P, Run.XPix, Run.TempY);
 }
 
@@ -194,15 +199,15 @@ void CalcTline(const TWaterCalcDesc& D) {
   ui::Image& img = *f.Image;
   const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawTlineHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, ByTime(D) ? 1 : 0, 1, Unit(1));
+  DrawCurveAxes(img, P, run.Scale, ByTime(D) ? 1 : 0, 1, Unit(Qty::Temperature));
   DrawTlineCurves(img, P, D, in, run);
 }
 
 void TlineChange(const TWaterCalcDesc& D) {
   if (ByTime(D)) {
     // The hint follows the bar on every change, valid input or not.
-    ui::TrackBar& hr = Ctl(D.Hours);
-    hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(10));
+    ui::TrackBar& hr = ControlOf(D.Hours);
+    hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(Qty::Time));
   }
   WaterCalcChange(D.Id, TlineInputsValid(D), [&D] { CalcTline(D); });
 }
@@ -211,8 +216,9 @@ void ReadOutTline(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   const bool byTime = ByTime(D);
   MeasureCurve41(RO, CurveXPix, CurveTempY, [byTime](int i) {
-    const std::string x = byTime ? FmtNum(0, 2, CurveX[i]) + " hr" : FmtNum(0, 1, CurveX[i]) + " " + Unit(7);
-    return x + "=" + FmtNum(0, 1, CurveTemp[i]) + Unit(1);
+    const std::string x =
+        byTime ? FmtNum(0, 2, CurveX[i]) + " hr" : FmtNum(0, 1, CurveX[i]) + " " + Unit(Qty::PipeLength);
+    return x + "=" + FmtNum(0, 1, CurveTemp[i]) + Unit(Qty::Temperature);
   });
 }
 

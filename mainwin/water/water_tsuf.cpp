@@ -14,7 +14,7 @@
 namespace {
 
 bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
-ui::ComboBox& Box(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
+ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 ui::Edit& EditOf(ui::Edit* TVORNForm::*M) { return *(VORNForm->*M); }
 using water_panel::NewLabel;
 
@@ -40,19 +40,19 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
   const bool chill = IsChill(D);
-  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[4] + (chill ? " (" : "(") + Unit(4) + ")");
-  FillTableList(Box(D.PpSz), PipeNameCells());
-  FillTableList(Box(D.Second), chill ? RHCells() : TsufCells());
-  if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[25] + "," + Unit(1));
-  FillKList(Box(D.K), chill ? KChillCells() : KHotCells());
-  (VORNForm->*D.kUnitLabel)->SetCaption(Unit(2));
-  (VORNForm->*D.ThUnitLabel)->SetCaption(Unit(4));
+  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[Msg::PipeSize] + (chill ? " (" : "(") + Unit(Qty::Thickness) + ")");
+  FillTableList(ControlOf(D.PpSz), PipeNameCells());
+  FillTableList(ControlOf(D.Second), chill ? RHCells() : TsufCells());
+  if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[Msg::HotTsufInput] + "," + Unit(Qty::Temperature));
+  FillKList(ControlOf(D.K), chill ? KChillCells() : KHotCells());
+  (VORNForm->*D.kUnitLabel)->SetCaption(Unit(Qty::Conductivity));
+  (VORNForm->*D.ThUnitLabel)->SetCaption(Unit(Qty::Thickness));
   RestorePanelReady(D.Id);
 }
 
 bool TsufInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && Box(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(Box(D.Second).Text()) && PositiveNumber(Box(D.K).Text()) &&
+  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
+         PositiveNumber(ControlOf(D.Second).Text()) && PositiveNumber(ControlOf(D.K).Text()) &&
          PositiveNumber(EditOf(D.Th).Text());
 }
 
@@ -68,10 +68,10 @@ struct TTsufRun {
 // an empty y range).
 bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
   const bool chill = IsChill(D);
-  const long double second = StrToNum(Box(D.Second).Text());
-  const long double k = StrToNum(Box(D.K).Text());
+  const long double second = StrToNum(ControlOf(D.Second).Text());
+  const long double k = StrToNum(ControlOf(D.K).Text());
   const long double dx = StrToNum(EditOf(D.Th).Text()) / 40;
-  const int n = ChosenRow(Box(D.PpSz));
+  const int n = ChosenRow(ControlOf(D.PpSz));
   if (n < 1 || n > 40) return false;
   const long double OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
   if (!(OD > 0)) return false;
@@ -99,13 +99,17 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
 }
 
 void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false, MessageTexts[4] + Box(D.PpSz).Text() + "(" + Unit(4) + ")");
-  HeaderText(Img, P, 3, false, MessageTexts[2] + In.TdbText + Unit(1));
-  HeaderText(Img, P, 3, true, MessageTexts[3] + In.TopText + Unit(1));
-  if (IsChill(D)) HeaderText(Img, P, 4, false, QuantityNames[5] + " " + Box(D.Second).Text() + Unit(5));
-  HeaderText(Img, P, 4, true, QuantityNames[2] + " " + Box(D.K).Text() + " " + Unit(2));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(3));
-  XAxisTitle(Img, P, MessageTexts[6] + "(" + Unit(4) + ")");
+  HeaderText(Img, P, 2, false,
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
+  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
+  if (IsChill(D))
+    HeaderText(Img, P, 4, false,
+               QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.Second).Text() + Unit(Qty::RelHumidity));
+  HeaderText(Img, P, 4, true,
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
@@ -114,12 +118,14 @@ void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   const TCurveScale& S = Run.Scale;
   // The room air above the curve on the chilled side, below it on the hot side; the water the
   // other way round; the dew point below the curve, the limit above it.
-  DrawReferenceLine(Img, P, YOffset(S, In.Tdb), MessageTexts[2] + TemperatureText(In.Tdb), chill);
+  DrawReferenceLine(Img, P, YOffset(S, In.Tdb), MessageTexts[Msg::RoomTemp] + TemperatureText(In.Tdb), chill);
   if (chill)
-    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[15] + TemperatureText(Run.Reference), false);
+    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[Msg::DewPoint] + TemperatureText(Run.Reference),
+                      false);
   else
-    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[27] + TemperatureText(Run.Reference), true);
-  DrawReferenceLine(Img, P, YOffset(S, In.Top), MessageTexts[3] + TemperatureText(In.Top), !chill);
+    DrawReferenceLine(Img, P, YOffset(S, Run.Reference),
+                      MessageTexts[Msg::HotTsufTitle] + TemperatureText(Run.Reference), true);
+  DrawReferenceLine(Img, P, YOffset(S, In.Top), MessageTexts[Msg::OperatingTemp] + TemperatureText(In.Top), !chill);
   DrawCurve41(Img, P, Run.XPix, Run.TempY);
 }
 
@@ -145,7 +151,7 @@ void CalcTsuf(const TWaterCalcDesc& D) {
   ui::Image& img = *f.Image;
   const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
   DrawTsufHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(1));
+  DrawCurveAxes(img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(Qty::Temperature));
   DrawTsufCurves(img, P, D, in, run);
 }
 
@@ -153,7 +159,8 @@ void ReadOutTsuf(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!WaterArraysHold(D.Id)) return;
   MeasureCurve41(RO, CurveXPix, CurveTempY, [](int i) {
     const bool eng = UnitSystem == 1;
-    return FmtNum(0, eng ? 2 : 0, CurveX[i]) + " " + Unit(4) + "=" + FmtNum(0, eng ? 1 : 0, CurveTemp[i]) + Unit(1);
+    return FmtNum(0, eng ? 2 : 0, CurveX[i]) + " " + Unit(Qty::Thickness) + "=" + FmtNum(0, eng ? 1 : 0, CurveTemp[i]) +
+           Unit(Qty::Temperature);
   });
 }
 

@@ -147,12 +147,12 @@ TEST_F(HeatTransfer, EveryUnitSystemSolvesTheSameLine) {
   long double ThickMm[4] = {};
   for (std::uint8_t U = 1; U <= 3; ++U) {
     UnitSystem = U;
-    const long double Ta = ConvertUnit(1, 2, U, 30.0L), Ts = ConvertUnit(1, 2, U, 26.0L);
-    const long double Ti = ConvertUnit(1, 2, U, 7.0L);
-    const long double R1 = ConvertUnit(4, 2, U, 30.0L);
-    const long double T = CalcMinThicknessCold(Ta, Ts, Ti, ConvertUnit(2, 2, U, KSi), R1,
-                                               ConvertUnit(3, 2, U, HSi));
-    ThickMm[U] = ConvertUnit(4, U, 2, T);
+    const long double Ta = ConvertUnit(Qty::Temperature, 2, U, 30.0L), Ts = ConvertUnit(Qty::Temperature, 2, U, 26.0L);
+    const long double Ti = ConvertUnit(Qty::Temperature, 2, U, 7.0L);
+    const long double R1 = ConvertUnit(Qty::Thickness, 2, U, 30.0L);
+    const long double T = CalcMinThicknessCold(Ta, Ts, Ti, ConvertUnit(Qty::Conductivity, 2, U, KSi), R1,
+                                               ConvertUnit(Qty::SurfaceCoef, 2, U, HSi));
+    ThickMm[U] = ConvertUnit(Qty::Thickness, U, 2, T);
   }
   EXPECT_NEAR(static_cast<double>(ThickMm[1]), static_cast<double>(ThickMm[2]), 0.05);
   EXPECT_NEAR(static_cast<double>(ThickMm[3]), static_cast<double>(ThickMm[2]), 0.05);

@@ -22,7 +22,7 @@ struct TRoutine {
 
 std::vector<TRoutine> Routines() {
   return {
-      {"ConvertUnit", 1, {37.0L}, [](const TArgs& A) { return ConvertUnit(1, 1, 2, A[0]); }},
+      {"ConvertUnit", 1, {37.0L}, [](const TArgs& A) { return ConvertUnit(Qty::Temperature, 1, 2, A[0]); }},
       {"LookupSatPressure", 1, {50.0L}, [](const TArgs& A) { return LookupSatPressure('F', A[0]); }},
       {"CalcDewPoint", 2, {25.0L, 60.0L}, [](const TArgs& A) { return CalcDewPoint(A[0], A[1]); }},
       {"CalcRelHumidity", 2, {25.0L, 10.0L}, [](const TArgs& A) { return CalcRelHumidity(A[0], A[1]); }},

@@ -48,15 +48,15 @@ TEST(ConvertUnit, EveryPairIsUndoneByItsReversePair) {
 }
 
 TEST(ConvertUnit, HeatFlowPerAreaViaKcalDiffersByTheTwoFactors) {
-  const long double Direct = ConvertUnit(11, 1, 2, 100.0L);
-  const long double Via = ConvertUnit(11, 3, 2, ConvertUnit(11, 1, 3, 100.0L));
+  const long double Direct = ConvertUnit(Qty::HeatPerArea, 1, 2, 100.0L);
+  const long double Via = ConvertUnit(Qty::HeatPerArea, 3, 2, ConvertUnit(Qty::HeatPerArea, 1, 3, 100.0L));
   EXPECT_NEAR(static_cast<double>(Via / Direct), static_cast<double>(3.152774L / 3.152744L), 1e-15);
 }
 
 TEST(ConvertUnit, NotFiniteValuesGiveInvalidResult) {
-  EXPECT_EQ(ConvertUnit(1, 1, 1, NAN), InvalidResult);
-  EXPECT_EQ(ConvertUnit(2, 1, 2, INFINITY), InvalidResult);
-  EXPECT_EQ(ConvertUnit(4, 1, 2, 1e4931L), InvalidResult) << "overflow";
+  EXPECT_EQ(ConvertUnit(Qty::Temperature, 1, 1, NAN), InvalidResult);
+  EXPECT_EQ(ConvertUnit(Qty::Conductivity, 1, 2, INFINITY), InvalidResult);
+  EXPECT_EQ(ConvertUnit(Qty::Thickness, 1, 2, 1e4931L), InvalidResult) << "overflow";
 }
 
 // The factors against the exact unit definitions of NIST SP 811 (Appendix B):
@@ -95,7 +95,8 @@ TEST(ConvertUnit, FactorsAgreeWithNistDefinitions) {
         << R.Name;
   // Temperatures are exact: 0 °C = 32 °F, 100 °C = 212 °F, -40 is common.
   for (long double F : {32.0L, 212.0L, -40.0L, 98.6L})
-    EXPECT_NEAR(static_cast<double>(ConvertUnit(1, 1, 2, F)), static_cast<double>((F - 32.0L) * DegF), 1e-15);
+    EXPECT_NEAR(static_cast<double>(ConvertUnit(Qty::Temperature, 1, 2, F)), static_cast<double>((F - 32.0L) * DegF),
+                1e-15);
 }
 
 TEST(ConvertUnitText, NormalisedThreeDecimalText) {

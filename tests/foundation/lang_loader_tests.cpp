@@ -44,7 +44,7 @@ TEST_F(MessageLoader, CompleteFileFillsEverySlotAndList) {
   EXPECT_EQ(MainMenuNames[1], "L1");
   EXPECT_EQ(MainMenuNames[10], "L10");
   EXPECT_EQ(UnitSystemNames[1], "L11");
-  EXPECT_EQ(QuantityNames[12], "L25");
+  EXPECT_EQ(QuantityNames[Qty::Resistance], "L25");
   EXPECT_EQ(PipeTypeNames[2], "L27");
   EXPECT_EQ(CoefMethodNames[1], "L28");
   EXPECT_EQ(SurfaceShapeNames[7], "L36");
@@ -55,10 +55,10 @@ TEST_F(MessageLoader, CompleteFileFillsEverySlotAndList) {
   EXPECT_EQ(ConversionNames[18], "L81");
   EXPECT_EQ(TankShapeNames[3], "L84");
   // Unit labels: system-major, twelve quantities each.
-  EXPECT_EQ(UnitLabels[1][1], "L85");
-  EXPECT_EQ(UnitLabels[1][12], "L96");
-  EXPECT_EQ(UnitLabels[2][1], "L97");
-  EXPECT_EQ(UnitLabels[3][12], "L120");
+  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "L85");
+  EXPECT_EQ(UnitLabels[1][Qty::Resistance], "L96");
+  EXPECT_EQ(UnitLabels[2][Qty::Temperature], "L97");
+  EXPECT_EQ(UnitLabels[3][Qty::Resistance], "L120");
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
 }
 
@@ -166,7 +166,7 @@ TEST_F(MessageLoader, SurplusTextAndFontLinesKeepLaterPartsAligned) {
   EXPECT_EQ(FontNames[0], "F0");
   EXPECT_EQ(FontNames[22], "F22");
   EXPECT_EQ(MainMenuNames[1], "L1");
-  EXPECT_EQ(UnitLabels[3][12], "L120");
+  EXPECT_EQ(UnitLabels[3][Qty::Resistance], "L120");
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
@@ -177,7 +177,7 @@ TEST_F(MessageLoader, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps
   Load(6, f.Lines());
   EXPECT_EQ(MainMenuNames[5], "L5");
   EXPECT_EQ(MainMenuNames[6], "");
-  EXPECT_EQ(UnitLabels[1][1], "");
+  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "");
   EXPECT_EQ(TankShapeNames[1], "");
   EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
@@ -260,7 +260,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(boxes.errors[0], MessageFileMissingText(dir + "SIMBREX/SIMBREX-msg.qul", false));
   EXPECT_EQ(MainMenuNames[1], "Product Data");
-  EXPECT_EQ(UnitLabels[1][1], "°F");
+  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(FontNames[22], "");
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
   EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
@@ -281,7 +281,7 @@ TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
     WriteEditionBytes(1, "msg.qul", bytes);
     LoadMessageFile();
     EXPECT_EQ(MainMenuNames[1], "Product Data");
-    EXPECT_EQ(UnitLabels[1][1], "°F");
+    EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
     EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
     EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
     ASSERT_EQ(boxes.errors.size(), 1u);
@@ -345,9 +345,9 @@ TEST_F(MessageLoader, ListCutsCountCharactersNotBytes) {
   const std::string latin = "Horizontal cylinders, longer than thirty characters";
   const Case cases[] = {
       {3, 11, hanzi + "多余", &UnitSystemNames[1], hanzi},
-      {3, 14, hanzi + hanzi, &QuantityNames[1], hanzi + hanzi.substr(0, 10 * 3)},
+      {3, 14, hanzi + hanzi, &QuantityNames[Qty::Temperature], hanzi + hanzi.substr(0, 10 * 3)},
       {4, 26, kana, &PipeTypeNames[1], "配管サイズ表面温度露点計算保温厚さ熱伝導"},
-      {4, 85, "°C.平方米/瓦特以上", &UnitLabels[1][1], "°C.平方米/瓦特以上"},
+      {4, 85, "°C.平方米/瓦特以上", &UnitLabels[1][Qty::Temperature], "°C.平方米/瓦特以上"},
       {1, 30, latin, &SurfaceShapeNames[1], latin.substr(0, 30)},
       {1, 1, latin, &MainMenuNames[1], latin},  // whole line
       {5, 40, "ไฟฟ้ากระแสสลับแรงดันสูงพิเศษ", &EnergySourceNames[1], "ไฟฟ้ากระแสสลับแรงดัน"},

@@ -20,8 +20,8 @@ TEST(ProgramState, BuiltinTextsAreTheEnglishLists) {
   EXPECT_EQ(UnitSystemNames[1], "Eng. Unit ");
   EXPECT_EQ(UnitSystemNames[2], " SI Unit  ");
   EXPECT_EQ(UnitSystemNames[3], "kCal Unit");
-  EXPECT_EQ(QuantityNames[8], "Flow Rate");
-  EXPECT_EQ(QuantityNames[12], "R,Resistant");
+  EXPECT_EQ(QuantityNames[Qty::FlowRate], "Flow Rate");
+  EXPECT_EQ(QuantityNames[Qty::Resistance], "R,Resistant");
   EXPECT_EQ(SurfaceShapeNames[1 + 3], "Plates,Warmer,Upward");  // SurfaceShape 3
   EXPECT_EQ(EnergySourceNames[2], "GAS");
   EXPECT_EQ(ProductChapterNames[10], "10. International distribution");
@@ -45,13 +45,13 @@ TEST(ProgramState, ShortTextsFitTheirCapacity) {
 
 TEST(ProgramState, UnitLabelsCarryDegreeAndSuperscriptAsSingleCharacters) {
   ResetBuiltinTexts();
-  EXPECT_EQ(UnitLabels[1][1], "°F");
-  EXPECT_EQ(CharCount(UnitLabels[1][1]), 2u);
-  EXPECT_EQ(UnitLabels[2][3], "W/m².°C");
-  EXPECT_EQ(CharCount(UnitLabels[2][3]), 7u);
-  EXPECT_EQ(UnitLabels[3][12], "hr.sq.m.°C/kCal");
-  EXPECT_EQ(UnitLabels[1][6], "Mile/hr.");
-  EXPECT_EQ(UnitLabels[3][6], "km/hr.");
+  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
+  EXPECT_EQ(CharCount(UnitLabels[1][Qty::Temperature]), 2u);
+  EXPECT_EQ(UnitLabels[2][Qty::SurfaceCoef], "W/m².°C");
+  EXPECT_EQ(CharCount(UnitLabels[2][Qty::SurfaceCoef]), 7u);
+  EXPECT_EQ(UnitLabels[3][Qty::Resistance], "hr.sq.m.°C/kCal");
+  EXPECT_EQ(UnitLabels[1][Qty::WindSpeed], "Mile/hr.");
+  EXPECT_EQ(UnitLabels[3][Qty::WindSpeed], "km/hr.");
 }
 
 TEST(ProgramState, LanguageCodes) {

@@ -67,12 +67,12 @@ TEST_F(CostDialog, FixedCellsAndHeading) {
       EXPECT_EQ(grid->RowCount(), 16);
       EXPECT_EQ(grid->ColWidth(0), 172);
       EXPECT_EQ(grid->ColWidth(40), 64);
-      EXPECT_EQ(grid->Cell(0, 0), MessageTexts[6]);
+      EXPECT_EQ(grid->Cell(0, 0), MessageTexts[Msg::InsThickness]);
       EXPECT_EQ(grid->Cell(0, 15), InsThicknessNames[15]);
       EXPECT_EQ(grid->Cell(1, 0), PipeSizeTable[pipe][u][1][1]) << "pipe " << pipe << " unit " << u;
     }
     EXPECT_EQ(d_->HdInsCostLabel->Caption(),
-              MessageTexts[33] + "(" + CurrencyText() + "/" + UnitLabels[u][7] + ")");
+              MessageTexts[Msg::InsCostHeading] + "(" + CurrencyText() + "/" + UnitLabels[u][Qty::PipeLength] + ")");
   }
   EXPECT_NE(PipeSizeTable[1][1][1][1], PipeSizeTable[1][2][1][1]) << "the systems name sizes differently";
   // A currency typed in the parameters dialog shows at the next showing.
@@ -80,7 +80,8 @@ TEST_F(CostDialog, FixedCellsAndHeading) {
   if (currency) {
     currency->SetCaption("BAHT");
     FillInsCostDlg();
-    EXPECT_EQ(d_->HdInsCostLabel->Caption(), MessageTexts[33] + "(BAHT/" + UnitLabels[2][7] + ")");
+    EXPECT_EQ(d_->HdInsCostLabel->Caption(),
+              MessageTexts[Msg::InsCostHeading] + "(BAHT/" + UnitLabels[2][Qty::PipeLength] + ")");
   }
 }
 

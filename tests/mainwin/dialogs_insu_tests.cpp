@@ -67,7 +67,8 @@ TEST_F(InsuFile, CellsSitAtTheirLines) {
   EXPECT_EQ(lines[ThickLine(1, 1, 1) - 1], "first");
   EXPECT_EQ(lines[ThickLine(3, 12, 40) - 1], "last");
   EXPECT_EQ(lines[0], "; Insulation Sheet");
-  EXPECT_EQ(lines[1], ";" + UnitSystemNames[1] + ":" + QuantityNames[4] + ":" + UnitLabels[1][4]);
+  EXPECT_EQ(lines[1],
+            ";" + UnitSystemNames[1] + ":" + QuantityNames[Qty::Thickness] + ":" + UnitLabels[1][Qty::Thickness]);
   EXPECT_EQ(lines[76], "; ID of Insulation Tube");
   EXPECT_EQ(lines[320], "; Actual Thickness of Insulation Tube");
 }
@@ -141,9 +142,9 @@ TEST_F(InsuDialog, GridsShowTheTablesOfTheUnitSystem) {
     ui::StringGrid& sheets = *d_->InsuSzSheetStrGrd;
     EXPECT_EQ(sheets.RowCount(), 13);
     EXPECT_EQ(sheets.ColCount(), 3);
-    EXPECT_EQ(sheets.Cell(0, 0), MessageTexts[48]);
-    EXPECT_EQ(sheets.Cell(1, 0), MessageTexts[57]);
-    EXPECT_EQ(sheets.Cell(2, 0), MessageTexts[60] + " (" + UnitLabels[u][4] + ")");
+    EXPECT_EQ(sheets.Cell(0, 0), MessageTexts[Msg::RowNumberHead]);
+    EXPECT_EQ(sheets.Cell(1, 0), MessageTexts[Msg::TubeSizeWord1]);
+    EXPECT_EQ(sheets.Cell(2, 0), MessageTexts[Msg::InsSizeThicknessHead] + " (" + UnitLabels[u][Qty::Thickness] + ")");
     EXPECT_EQ(sheets.Cell(0, 12), "   12");
     EXPECT_EQ(sheets.Cell(2, 1), InsSheetTable[u][2][1]) << u;
     ui::StringGrid& tubes = *d_->InsuSzTubeIDStrGrd;
@@ -153,7 +154,7 @@ TEST_F(InsuDialog, GridsShowTheTablesOfTheUnitSystem) {
     ui::StringGrid& walls = *d_->InsuSzTubeThkActStrGrd;
     EXPECT_EQ(walls.ColCount(), 41);
     EXPECT_EQ(walls.RowCount(), 13);
-    EXPECT_EQ(walls.Cell(0, 0), MessageTexts[57]);
+    EXPECT_EQ(walls.Cell(0, 0), MessageTexts[Msg::TubeSizeWord1]);
     EXPECT_EQ(walls.Cell(0, 12), InsSheetTable[u][1][12]);
     EXPECT_EQ(walls.Cell(40, 0), InsTubeIDTable[u][1][40]);
     EXPECT_EQ(walls.Cell(40, 12), InsTubeThickTable[u][12][40]) << u;

@@ -106,8 +106,10 @@ class KCalc : public ProgramTest {
     EXPECT_FALSE(KPointDragging);
   }
 
-  std::string TLabel(long double t, int u) { return FmtNum(0, 1, t) + " " + UnitLabels[u][1]; }
-  std::string KLabel(long double t, int u) { return FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][2]; }
+  std::string TLabel(long double t, int u) { return FmtNum(0, 1, t) + " " + UnitLabels[u][Qty::Temperature]; }
+  std::string KLabel(long double t, int u) {
+    return FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][Qty::Conductivity];
+  }
 
   TkCalcDlg* d_ = nullptr;
 };
@@ -119,9 +121,10 @@ TEST_F(KCalc, ActivationPlacesThePointAtTheLeftEnd) {
   EXPECT_EQ(d_->PointShape->Top(), 206);
   EXPECT_EQ(d_->MoveTLabel->Caption(), "");
   EXPECT_EQ(d_->MovekLabel->Caption(), "");
-  EXPECT_EQ(d_->Head3StaticText->Caption(), MessageTexts[54] + " , " + UnitLabels[1][2]);
-  EXPECT_EQ(d_->TmeanStaticText->Caption(), MessageTexts[55] + " (" + UnitLabels[1][1] + ")");
-  EXPECT_EQ(d_->TmeanULabel->Caption(), UnitLabels[1][1]);
+  EXPECT_EQ(d_->Head3StaticText->Caption(), MessageTexts[Msg::KAxisTitle] + " , " + UnitLabels[1][Qty::Conductivity]);
+  EXPECT_EQ(d_->TmeanStaticText->Caption(),
+            MessageTexts[Msg::MeanTempAxisTitle] + " (" + UnitLabels[1][Qty::Temperature] + ")");
+  EXPECT_EQ(d_->TmeanULabel->Caption(), UnitLabels[1][Qty::Temperature]);
 }
 
 struct DragCase {
@@ -195,9 +198,9 @@ TEST_P(KTables, SixTemperaturesEachWithTheirK) {
   UnitSystem = c.unitSystem;
   d_->FormActivate(d_);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 0), FmtNum(0, 1, c.first[i]) + UnitLabels[c.unitSystem][1]) << i;
+    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 0), FmtNum(0, 1, c.first[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
     EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 1), FmtNum(0, 4, CalcKAtMeanTemp(c.first[i]))) << i;
-    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 0), FmtNum(0, 1, c.second[i]) + UnitLabels[c.unitSystem][1]) << i;
+    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 0), FmtNum(0, 1, c.second[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
     EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 1), FmtNum(0, 4, CalcKAtMeanTemp(c.second[i]))) << i;
   }
 }
@@ -210,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KCalc, FirstTableCellsAsTheyRead) {
-  EXPECT_EQ(d_->kTbl1StrGrd->Cell(0, 0), "-80.0" + UnitLabels[1][1]);
-  EXPECT_EQ(d_->kTbl2StrGrd->Cell(5, 0), "140.0" + UnitLabels[1][1]);
+  EXPECT_EQ(d_->kTbl1StrGrd->Cell(0, 0), "-80.0" + UnitLabels[1][Qty::Temperature]);
+  EXPECT_EQ(d_->kTbl2StrGrd->Cell(5, 0), "140.0" + UnitLabels[1][Qty::Temperature]);
   UnitSystem = 2;
   d_->FormActivate(d_);
-  EXPECT_EQ(d_->kTbl1StrGrd->Cell(0, 0), "-50.0" + UnitLabels[2][1]);
+  EXPECT_EQ(d_->kTbl1StrGrd->Cell(0, 0), "-50.0" + UnitLabels[2][Qty::Temperature]);
   EXPECT_EQ(d_->kTbl1StrGrd->Cell(5, 1), "0.0354") << "k = 0.0354 W/m.°C at 0 °C";
 }
 
@@ -229,11 +232,11 @@ TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
     QApplication::sendEvent(edit, &release);
   }
   EXPECT_EQ(d_->TmeanEdit->Text(), "-5");
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[53] + " " + FmtNum(0, 4, CalcKAtMeanTemp(-5.0L)));
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(-5.0L)));
   d_->TmeanEdit->SetText("");
   EXPECT_EQ(d_->kValLabel->Caption(), "");
   d_->TmeanEdit->SetText("abc");
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[53] + " " + FmtNum(0, 4, CalcKAtMeanTemp(0.0L)))
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(0.0L)))
       << "unreadable text reads as 0";
   for (char32_t key : {U'a', U'\r', U' ', U','}) {
     char32_t k = key;
@@ -257,9 +260,9 @@ TEST_F(KCalc, RebuiltForAnotherUnitSystemWhileHidden) {
   const QImage engLabels = Grab(*d_->kCalcImage);
   UnitSystem = 2;
   d_->FormActivate(d_);
-  EXPECT_EQ(d_->Head3StaticText->Caption(), MessageTexts[54] + " , " + UnitLabels[2][2]);
-  EXPECT_EQ(d_->kTbl2StrGrd->Cell(0, 0), "10.0" + UnitLabels[2][1]);
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[53] + " " + FmtNum(0, 4, CalcKAtMeanTemp(20.0L)));
+  EXPECT_EQ(d_->Head3StaticText->Caption(), MessageTexts[Msg::KAxisTitle] + " , " + UnitLabels[2][Qty::Conductivity]);
+  EXPECT_EQ(d_->kTbl2StrGrd->Cell(0, 0), "10.0" + UnitLabels[2][Qty::Temperature]);
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(20.0L)));
   EXPECT_EQ(d_->PointShape->Left(), 94);
   EXPECT_EQ(d_->MoveTLabel->Caption(), "");
   const QImage siLabels = Grab(*d_->kCalcImage);

@@ -101,7 +101,7 @@ TEST_F(ProgramBody, CreatesTheTenFormsInOrder) {
   EXPECT_EQ(AppDir, folder_->Path());
   EXPECT_EQ(LanguageNo, 2);
   // The wait box, created last, loaded the German texts into every form.
-  EXPECT_FALSE(MessageTexts[43].empty());
+  EXPECT_FALSE(MessageTexts[Msg::SplashTitle].empty());
   EXPECT_NE(VORNForm->TitleLabel->Caption(), "-The advanced");
   EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameters dialog loads VORNpara.qul";
   EXPECT_FALSE(InsTubeIDTable[1][1][1].empty()) << "the insulation-size dialog loads VORNInsu.qul";

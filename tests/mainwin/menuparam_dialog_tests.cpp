@@ -81,8 +81,8 @@ TEST_F(ParamDialog, ShowsTheTablesOfTheUnitSystemAndPipeType) {
   EXPECT_EQ(g.Cell(0, 40), "   40");
   EXPECT_EQ(g.Cell(1, 1), PipeSizeTable[1][1][1][1]);
   EXPECT_EQ(g.Cell(3, 26), PipeSizeTable[1][1][26][3]);
-  EXPECT_EQ(g.Cell(2, 0), MessageTexts[50] + "(in.)");
-  EXPECT_EQ(D().kValStrGrd->Cell(2, 0), "    " + MessageTexts[52]);
+  EXPECT_EQ(g.Cell(2, 0), MessageTexts[Msg::OutsideDiameterHead] + "(in.)");
+  EXPECT_EQ(D().kValStrGrd->Cell(2, 0), "    " + MessageTexts[Msg::HotKHead]);
   EXPECT_EQ(D().kValStrGrd->Cell(2, 7), KHotTable[1][7]);
   EXPECT_EQ(D().RValStrGrd->Cell(1, 3), RValueTable[1][1][3]);
   EXPECT_EQ(D().TsufUnitStaticText->Caption(), "(\u00B0F)");
@@ -96,7 +96,7 @@ TEST_F(ParamDialog, ShowsTheTablesOfTheUnitSystemAndPipeType) {
   D().FormActivate(&D());
   EXPECT_EQ(g.Cell(2, 1), PipeSizeTable[2][2][1][2]);
   EXPECT_EQ(D().kValStrGrd->Cell(1, 1), KChillTable[2][1]);
-  EXPECT_EQ(D().WindUnitLabel->Caption(), UnitLabels[2][6]);
+  EXPECT_EQ(D().WindUnitLabel->Caption(), UnitLabels[2][Qty::WindSpeed]);
 }
 
 // Keys typed into the grids: the numeric columns take only digits, "-" and "."; the name

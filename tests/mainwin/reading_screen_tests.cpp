@@ -64,11 +64,12 @@ TEST_F(ReadingScreens, UnitLabelsAndAnswersFollowTheUnitSystem) {
   UnitSystem = 1;
   SetAppendixUnitLabels();
   CalcAppendixDewPoint();
-  EXPECT_EQ(F().APDXApTdbUntLabel->Caption(), UnitLabels[1][1]);
-  EXPECT_EQ(F().APDXApTdpUntLabel->Caption(), UnitLabels[1][1]);
+  EXPECT_EQ(F().APDXApTdbUntLabel->Caption(), UnitLabels[1][Qty::Temperature]);
+  EXPECT_EQ(F().APDXApTdpUntLabel->Caption(), UnitLabels[1][Qty::Temperature]);
   // 25 read as °F is below freezing: the dew point is read from the ice part of the table.
-  EXPECT_EQ(F().APDXApTdpAnsLabel->Caption().substr(F().APDXApTdpAnsLabel->Caption().size() - UnitLabels[1][1].size()),
-            UnitLabels[1][1]);
+  EXPECT_EQ(F().APDXApTdpAnsLabel->Caption().substr(F().APDXApTdpAnsLabel->Caption().size() -
+                                                    UnitLabels[1][Qty::Temperature].size()),
+            UnitLabels[1][Qty::Temperature]);
   EXPECT_EQ(F().APDXApRHUntLabel2->Caption(), "%");
 }
 

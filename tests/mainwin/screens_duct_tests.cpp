@@ -72,17 +72,17 @@ TEST_F(DuctScreens, DuctThicknessAgainstTheFlatWallFormula) {
   const long double t = 1000 * 0.035L * (Tdp - 7) / (8 * (30 - Tdp));
   EXPECT_NEAR(double(t), 31.5, 0.6);
   EXPECT_EQ(f.DuctAnsLabel->Caption(), FmtNum(0, 0, t));
-  EXPECT_EQ(f.DuctAnsUntLabel->Caption(), UnitLabels[2][4]);
-  EXPECT_EQ(f.DuctTdbUntLabel->Caption(), UnitLabels[2][1]);
-  EXPECT_EQ(f.DucthaUntLabel->Caption(), UnitLabels[2][3]);
-  EXPECT_EQ(f.DuctkUntLabel->Caption(), UnitLabels[2][2]);
+  EXPECT_EQ(f.DuctAnsUntLabel->Caption(), UnitLabels[2][Qty::Thickness]);
+  EXPECT_EQ(f.DuctTdbUntLabel->Caption(), UnitLabels[2][Qty::Temperature]);
+  EXPECT_EQ(f.DucthaUntLabel->Caption(), UnitLabels[2][Qty::SurfaceCoef]);
+  EXPECT_EQ(f.DuctkUntLabel->Caption(), UnitLabels[2][Qty::Conductivity]);
   EXPECT_FALSE(f.DucthaHelp->Lines().empty());
 
   // Inch-pound: 2 decimals; the same numbers read as °F, Btu units.
   UnitSystem = 1;
   PrepareDuctInputs();
   CalcDuct();
-  EXPECT_EQ(f.DuctAnsUntLabel->Caption(), UnitLabels[1][4]);
+  EXPECT_EQ(f.DuctAnsUntLabel->Caption(), UnitLabels[1][Qty::Thickness]);
   EXPECT_NE(f.DuctAnsLabel->Caption().find('.'), std::string::npos) << f.DuctAnsLabel->Caption();
   SaveControl(f, "duct-screen");
 }
@@ -155,7 +155,7 @@ TEST_F(DuctScreens, OperatingTankThicknessAndHeatGain) {
   TypeOprt("30", "28", "85", "0.035", "8");
   EXPECT_EQ(f.OprtAnsThLabel->Caption(), "0");
   EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "16.0");
-  EXPECT_EQ(f.OprtAnsEnUntLabel->Caption(), UnitLabels[2][11]);
+  EXPECT_EQ(f.OprtAnsEnUntLabel->Caption(), UnitLabels[2][Qty::HeatPerArea]);
 
   Type(*f.OprtTopEdit, "7");
   const long double Tdp = CalcDewPoint(30, 85);

@@ -147,8 +147,12 @@ TEST_F(PrintedSheets, DuctSheetLinesAndTheTypedCoefficientUnderC680) {
   const struct {
     std::string word;
     double bottom;
-  } lines[] = {{"30" + UnitLabels[2][1], 60}, {"7" + UnitLabels[2][1], 70}, {"85%", 80}, {"8.25", 90},
-               {"0.035", 100}, {"31", 120}};
+  } lines[] = {{"30" + UnitLabels[2][Qty::Temperature], 60},
+               {"7" + UnitLabels[2][Qty::Temperature], 70},
+               {"85%", 80},
+               {"8.25", 90},
+               {"0.035", 100},
+               {"31", 120}};
   for (const auto& l : lines) EXPECT_NEAR(BottomOf(pdf, l.word, my), l.bottom, 0.6) << l.word;
   const auto title = WordsOf(pdf, "Duct");
   ASSERT_FALSE(title.empty());
@@ -175,7 +179,7 @@ TEST_F(PrintedSheets, OperatingSheetPrintsThicknessAndHeatGain) {
   const statetest::TRaster r = statetest::RenderPdfPage(pdf);
   double mx = 0, my = 0;
   ASSERT_TRUE(FindOrigin(r, mx, my));
-  EXPECT_NEAR(BottomOf(pdf, "28" + UnitLabels[2][1], my), 70, 0.6);
+  EXPECT_NEAR(BottomOf(pdf, "28" + UnitLabels[2][Qty::Temperature], my), 70, 0.6);
   EXPECT_NEAR(BottomOf(pdf, "16.0", my), 130, 0.6);
   // The thickness line takes the storage screen's answer caption.
   const std::string first = f.StorAnsLabel01->Caption().substr(0, f.StorAnsLabel01->Caption().find(' '));
@@ -214,7 +218,8 @@ TEST_F(PrintedSheets, StorageSheetAnswerByShape) {
     double mx = 0, my = 0;
     ASSERT_TRUE(FindOrigin(r, mx, my));
     EXPECT_NEAR(BottomOf(pdf, "777", my), answerAt[shape], 0.6);
-    EXPECT_NEAR(BottomOf(pdf, "30" + UnitLabels[2][1], my), answerAt[shape] - 80, 0.6) << "room temperature";
+    EXPECT_NEAR(BottomOf(pdf, "30" + UnitLabels[2][Qty::Temperature], my), answerAt[shape] - 80, 0.6)
+        << "room temperature";
     EXPECT_NEAR(BottomOf(pdf, "-", my), 60, 0.6) << "shape and radio line";
   }
 }

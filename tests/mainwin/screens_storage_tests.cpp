@@ -45,8 +45,8 @@ class StorageScreen : public Screens {
 TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   TVORNForm& f = *VORNForm;
   EXPECT_TRUE(f.StoragePanel->Visible());
-  EXPECT_EQ(f.StorAnsUntLabel->Caption(), UnitLabels[2][4]);
-  EXPECT_EQ(f.StorSqUntLabel01->Caption(), UnitLabels[2][7]);
+  EXPECT_EQ(f.StorAnsUntLabel->Caption(), UnitLabels[2][Qty::Thickness]);
+  EXPECT_EQ(f.StorSqUntLabel01->Caption(), UnitLabels[2][Qty::PipeLength]);
   // k 0.035, ha 8, 24 hours, full. Box 2 x 1.5 x 3 m: A = 2 (6 + 3 + 4.5) = 27 sq.m., V 9 cu.m.:
   // t = 35 (2332.8 / 8406.6 - 0.125) = 5.34 mm, shown whole.
   EXPECT_EQ(Answer(), "5");

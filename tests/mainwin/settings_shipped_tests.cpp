@@ -27,13 +27,13 @@ TEST_F(SettingsRun, TheShippedFileStartsInTheUnitsOfTheDefaults) {
       SCOPED_TRACE(d->Name());
       EXPECT_EQ(d->TdbEdit->Text(), "25.0");
       EXPECT_EQ(d->haEdit->Text(), "9.0");
-      EXPECT_EQ(d->TdbUnitLabel->Caption(), UnitLabels[c.unit][1]);
-      EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[c.unit][3]);
+      EXPECT_EQ(d->TdbUnitLabel->Caption(), UnitLabels[c.unit][Qty::Temperature]);
+      EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[c.unit][Qty::SurfaceCoef]);
     }
     EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "10.0");
     ReturnToMainMenu();
   }
-  EXPECT_EQ(UnitLabels[2][1], "°C");
+  EXPECT_EQ(UnitLabels[2][Qty::Temperature], "°C");
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ QImage Shot(ui::Image& Img, const std::string& Name) {
 void ExpectDialogUnits(std::uint8_t u, bool kValueDialog = true) {
   for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)}) {
     SCOPED_TRACE(d->Name());
-    EXPECT_EQ(d->TdbUnitLabel->Caption(), UnitLabels[u][1]);
-    EXPECT_EQ(d->TopUnitLabel->Caption(), UnitLabels[u][1]);
-    EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[u][3]);
+    EXPECT_EQ(d->TdbUnitLabel->Caption(), UnitLabels[u][Qty::Temperature]);
+    EXPECT_EQ(d->TopUnitLabel->Caption(), UnitLabels[u][Qty::Temperature]);
+    EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[u][Qty::SurfaceCoef]);
   }
   // The five help memos (those of the tank and duct screens once they exist).
   const std::pair<const char*, const char*> memos[] = {{"ChillLocalDlg", "haHelp"}, {"HotLocalDlg", "haHelp"},
@@ -49,14 +49,14 @@ void ExpectDialogUnits(std::uint8_t u, bool kValueDialog = true) {
     if (!memo) continue;
     const std::vector<std::string> lines = memo->Lines();
     ASSERT_EQ(lines.size(), 5u) << form << "." << name;
-    EXPECT_EQ(lines[1], "(" + UnitLabels[u][3] + ")") << form << "." << name;
+    EXPECT_EQ(lines[1], "(" + UnitLabels[u][Qty::SurfaceCoef] + ")") << form << "." << name;
   }
   for (const auto& [name, q] : {std::pair<const char*, int>{"TmeanUnitLbl", 1}, {"kUnitLbl", 2}})
     if (ui::Control* c = ControlOf("RValueDlg", name)) {
       EXPECT_EQ(c->Caption(), UnitLabels[u][q]) << name;
     }
   if (kValueDialog) {
-    EXPECT_EQ(kCalcDlg->TmeanULabel->Caption(), UnitLabels[u][1]);
+    EXPECT_EQ(kCalcDlg->TmeanULabel->Caption(), UnitLabels[u][Qty::Temperature]);
   }
   EXPECT_EQ(VORNForm->UnitSpdBtn->Caption(), UnitSystemNames[u]);
 }
@@ -79,7 +79,7 @@ TEST_F(SettingsRun, StartAndEveryPressRelabelTheDialogs) {
     ui::test::WidgetOf(*form)->grab().save(
         QString::fromStdString((water_test::OutputDir() / (form->Name() + "-kcal.png")).string()));
   }
-  EXPECT_NE(kCalcDlg->Head3StaticText->Caption().find(UnitLabels[3][2]), std::string::npos)
+  EXPECT_NE(kCalcDlg->Head3StaticText->Caption().find(UnitLabels[3][Qty::Conductivity]), std::string::npos)
       << kCalcDlg->Head3StaticText->Caption();
 }
 
@@ -101,7 +101,7 @@ TEST_F(SettingsRun, PressConvertsWindAndCoefficientsOnly) {
   PressUnitButton();
   PressUnitButton();
   EXPECT_EQ(UnitSystem, 1);
-  const std::string back = ConvertUnitText(ConvertUnitText("16.09", 6, 2, 3), 6, 3, 1);
+  const std::string back = ConvertUnitText(ConvertUnitText("16.09", Qty::WindSpeed, 2, 3), Qty::WindSpeed, 3, 1);
   EXPECT_EQ(ParamDlg->WindEdit->Text(), back);
   EXPECT_NEAR(StrToNum(back), 10.0L, 0.01L);
   EXPECT_NEAR(StrToNum(ChillLocalDlg->haEdit->Text()), 1.5L, 0.002L);
@@ -127,7 +127,7 @@ TEST_F(SettingsRun, VisibleScreenRefilledAndRedrawn) {
   EXPECT_EQ(f.ChillTsufkComboBox->ItemIndex(), 3);
   EXPECT_EQ(f.ChillTsufPpSzComboBox->Item(8), PipeSizeTable[PipeType][2][9][1]);
   EXPECT_EQ(f.ChillTsufkComboBox->Item(3), KChillTable[2][4]);
-  EXPECT_EQ(f.ChillTsufThUnitLabel->Caption(), UnitLabels[2][4]);
+  EXPECT_EQ(f.ChillTsufThUnitLabel->Caption(), UnitLabels[2][Qty::Thickness]);
   EXPECT_EQ(WorkRecord.Calc, TWaterCalc::ChillTsuf);
   EXPECT_EQ(WorkRecord.UnitSystem, 2);
   const QImage switched = Shot(*f.ChillImage, "switched");
@@ -172,7 +172,7 @@ TEST_F(SettingsRun, RValueScreenOpenedAfterASwitch) {
   OpenRValueScreen();
   EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, kSI));
   EXPECT_EQ(GetRValueK(), StrToNum(FmtNum(0, 4, kSI)));
-  EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][2]);
+  EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][Qty::Conductivity]);
 }
 
 // The appendix's dew-point calculator relabelled and recomputed by a press: the typed
@@ -185,9 +185,9 @@ TEST_F(SettingsRun, AppendixCalculatorFollowsAPress) {
   Type(*f.APDXApTdpEdit, "60");
   const std::string eng = f.APDXApRHAnsLabel->Caption();
   PressUnitButton();
-  EXPECT_EQ(f.APDXApTdbUntLabel->Caption(), UnitLabels[2][1]);
-  EXPECT_EQ(f.APDXApTdpUntLabel->Caption(), UnitLabels[2][1]);
-  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), FmtNum(0, 0, CalcRelHumidity(80, 60)) + UnitLabels[2][5]);
+  EXPECT_EQ(f.APDXApTdbUntLabel->Caption(), UnitLabels[2][Qty::Temperature]);
+  EXPECT_EQ(f.APDXApTdpUntLabel->Caption(), UnitLabels[2][Qty::Temperature]);
+  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), FmtNum(0, 0, CalcRelHumidity(80, 60)) + UnitLabels[2][Qty::RelHumidity]);
   EXPECT_NE(f.APDXApRHAnsLabel->Caption(), eng);
 }
 

@@ -172,7 +172,7 @@ TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
   f.ChillImage->OnMouseMove(f.ChillImage, 0, px + 6, py);
   ASSERT_TRUE(f.ChillPtShape->Visible());
   EXPECT_TRUE(f.ChillPtLabel->Visible());
-  EXPECT_EQ(f.ChillPtLabel->Caption(), " " + FmtNum(0, 1, CurveFamily[5][8]) + " " + UnitLabels[2][4]);
+  EXPECT_EQ(f.ChillPtLabel->Caption(), " " + FmtNum(0, 1, CurveFamily[5][8]) + " " + UnitLabels[2][Qty::Thickness]);
   const int x = px + f.ChillImage->Left(), y = py + f.ChillImage->Top();
   EXPECT_EQ(f.ChillPtShape->Left() + f.ChillPtShape->Width() / 2, x) << "the marker is centred on the point";
   EXPECT_EQ(f.ChillPtShape->Top() + f.ChillPtShape->Height() / 2, y);
@@ -353,8 +353,8 @@ TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   ui::Label* label = chill ? VORNForm->ChillPtLabel : VORNForm->HotPtLabel;
   img.OnMouseMove(&img, 0, L + CurveXPix[20], B - CurveTempY[20]);
   EXPECT_TRUE(shape->Visible());
-  EXPECT_EQ(label->Caption(),
-            FmtNum(0, 0, CurveX[20]) + " " + UnitLabels[2][4] + "=" + FmtNum(0, 0, CurveTemp[20]) + UnitLabels[2][1]);
+  EXPECT_EQ(label->Caption(), FmtNum(0, 0, CurveX[20]) + " " + UnitLabels[2][Qty::Thickness] + "=" +
+                                  FmtNum(0, 0, CurveTemp[20]) + UnitLabels[2][Qty::Temperature]);
 }
 
 TEST_P(SurfaceTemperature, EqualTemperaturesAndAnInvertedRangeAreRefused) {

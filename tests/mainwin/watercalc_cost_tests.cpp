@@ -10,15 +10,13 @@ using namespace watercalc_test;
 
 namespace {
 
-using F = TVORNForm;
-
 struct CostCase {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
-  ui::ComboBox* F::*pipe;
-  ui::ComboBox* F::*k;
-  ui::Edit *F::*th, *F::*intr, *F::*yr;
+  ui::ComboBox* TVORNForm::*pipe;
+  ui::ComboBox* TVORNForm::*k;
+  ui::Edit *TVORNForm::*th, *TVORNForm::*intr, *TVORNForm::*yr;
   // Yearly energy cost per metre: bare, under 3, 25 and 100 mm.
   long double bare, at3, at25, at100;
   int optimum;           // the standard thickness of the lowest rounded total
@@ -44,12 +42,38 @@ void PrintTo(const CostCase& C, std::ostream* Os) { *Os << C.name; }
 // totals ... 24.8, 23.9, 23.7 (38 mm: 8.8 + 14.9), 23.9, 24.3 ...: 38 mm. Marks for surfaces of
 // 40 °C (X = 40 x 40 / (8 x 20) = 10, r2 38.97), 45 (X 7, r2 36.52) and 60 °C (X 2.5, r2 32.56).
 const CostCase Cases[] = {
-    {"ChillOvallCst", TWaterCalc::ChillOvallCst, "30", "7", &F::ChillOvallCstPpSzComboBox, &F::ChillOvallCstkComboBox,
-     &F::ChillOvallCstThEdit, &F::ChillOvallCstIntrEdit, &F::ChillOvallCstYrEdit, 10.41L, 6.66L, 2.21L, 1.01L, 3,
-     6.1L, {{1, 4.07L}, {5, 10.54L}, {10, 64.54L}}},
-    {"HotOvallCst", TWaterCalc::HotOvallCst, "20", "80", &F::HotOvallCstPpSzComboBox, &F::HotOvallCstkComboBox,
-     &F::HotOvallCstThEdit, &F::HotOvallCstIntrEdit, &F::HotOvallCstYrEdit, 79.65L, 53.77L, 19.02L, 8.80L, 8,
-     23.7L, {{1, 8.82L}, {4, 6.37L}, {10, 2.41L}}},
+    {"ChillOvallCst",
+     TWaterCalc::ChillOvallCst,
+     "30",
+     "7",
+     &TVORNForm::ChillOvallCstPpSzComboBox,
+     &TVORNForm::ChillOvallCstkComboBox,
+     &TVORNForm::ChillOvallCstThEdit,
+     &TVORNForm::ChillOvallCstIntrEdit,
+     &TVORNForm::ChillOvallCstYrEdit,
+     10.41L,
+     6.66L,
+     2.21L,
+     1.01L,
+     3,
+     6.1L,
+     {{1, 4.07L}, {5, 10.54L}, {10, 64.54L}}},
+    {"HotOvallCst",
+     TWaterCalc::HotOvallCst,
+     "20",
+     "80",
+     &TVORNForm::HotOvallCstPpSzComboBox,
+     &TVORNForm::HotOvallCstkComboBox,
+     &TVORNForm::HotOvallCstThEdit,
+     &TVORNForm::HotOvallCstIntrEdit,
+     &TVORNForm::HotOvallCstYrEdit,
+     79.65L,
+     53.77L,
+     19.02L,
+     8.80L,
+     8,
+     23.7L,
+     {{1, 8.82L}, {4, 6.37L}, {10, 2.41L}}},
 };
 
 // Half the last decimal of a cost or a thickness on the table page (1 decimal).
@@ -148,8 +172,8 @@ TEST_P(OverallCost, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
 
   // The read-out on the first insulation-cost point.
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CostThicknessX[1], fr.B - AnnualInsCostY[1]),
-            FmtNum(0, 0, InsThicknessMM[1]) + " " + UnitLabels[2][4] + "=" + FmtNum(0, 1, AnnualInsCost[1]) + " " +
-                water_panel::CostUnitText());
+            FmtNum(0, 0, InsThicknessMM[1]) + " " + UnitLabels[2][Qty::Thickness] + "=" +
+                FmtNum(0, 1, AnnualInsCost[1]) + " " + water_panel::CostUnitText());
 }
 
 // With no energy price every total is the rounded insulation cost: equal totals keep the

@@ -8,16 +8,14 @@ using namespace watercalc_test;
 
 namespace {
 
-using F = TVORNForm;
-
 struct EnergyCase {
   const char* name;
   TWaterCalc calc;
   bool cost;
   const char *tdb, *top;
-  ui::ComboBox* F::*pipe;
-  ui::ComboBox* F::*k;
-  ui::Edit* F::*th;
+  ui::ComboBox* TVORNForm::*pipe;
+  ui::ComboBox* TVORNForm::*k;
+  ui::Edit* TVORNForm::*th;
   long double bare, at25, at50;  // the value without insulation, under 25 and 50 mm
 };
 void PrintTo(const EnergyCase& C, std::ostream* Os) { *Os << C.name; }
@@ -29,14 +27,14 @@ void PrintTo(const EnergyCase& C, std::ostream* Os) { *Os << C.name; }
 // 4.90 and 14.50 W. The chiller takes Q x 1.2 kW/TR x 0.284; a year of 8760 hours at 0.1 per
 // kWh costs 0.876 per watt.
 const EnergyCase Cases[] = {
-    {"ChillEInsTh", TWaterCalc::ChillEInsTh, false, "30", "7", &F::ChillEInsThPpSzComboBox, &F::ChillEInsThkComboBox,
-     &F::ChillEInsThThEdit, 11.88L, 2.52L, 1.67L},
-    {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, true, "30", "7", &F::ChillECsInsThPpSzComboBox,
-     &F::ChillECsInsThkComboBox, &F::ChillECsInsThThEdit, 10.41L, 2.21L, 1.46L},
-    {"HotElos", TWaterCalc::HotElos, false, "20", "80", &F::HotElosPpSzComboBox, &F::HotEloskComboBox,
-     &F::HotElosThEdit, 90.93L, 21.71L, 14.50L},
-    {"HotElosCst", TWaterCalc::HotElosCst, true, "20", "80", &F::HotElosCstPpSzComboBox, &F::HotElosCstkComboBox,
-     &F::HotElosCstThEdit, 79.65L, 19.02L, 12.70L},
+    {"ChillEInsTh", TWaterCalc::ChillEInsTh, false, "30", "7", &TVORNForm::ChillEInsThPpSzComboBox,
+     &TVORNForm::ChillEInsThkComboBox, &TVORNForm::ChillEInsThThEdit, 11.88L, 2.52L, 1.67L},
+    {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, true, "30", "7", &TVORNForm::ChillECsInsThPpSzComboBox,
+     &TVORNForm::ChillECsInsThkComboBox, &TVORNForm::ChillECsInsThThEdit, 10.41L, 2.21L, 1.46L},
+    {"HotElos", TWaterCalc::HotElos, false, "20", "80", &TVORNForm::HotElosPpSzComboBox, &TVORNForm::HotEloskComboBox,
+     &TVORNForm::HotElosThEdit, 90.93L, 21.71L, 14.50L},
+    {"HotElosCst", TWaterCalc::HotElosCst, true, "20", "80", &TVORNForm::HotElosCstPpSzComboBox,
+     &TVORNForm::HotElosCstkComboBox, &TVORNForm::HotElosCstThEdit, 79.65L, 19.02L, 12.70L},
 };
 
 // Half the last decimal of a heat flow or a cost on the table page (1 decimal).
@@ -89,9 +87,10 @@ TEST_P(HeatFlow, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   }
   EXPECT_GE(BlackMidpoints(img, CurveXPix, CurveEnergyY), 36);
 
-  const std::string unit = c.cost ? water_panel::CostUnitText() : UnitLabels[2][9];
+  const std::string unit = c.cost ? water_panel::CostUnitText() : UnitLabels[2][Qty::HeatPerLength];
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CurveXPix[10], fr.B - CurveEnergyY[10]),
-            FmtNum(0, 0, CurveX[10]) + " " + UnitLabels[2][4] + "=" + FmtNum(0, 1, CurveEnergy[10]) + " " + unit);
+            FmtNum(0, 0, CurveX[10]) + " " + UnitLabels[2][Qty::Thickness] + "=" + FmtNum(0, 1, CurveEnergy[10]) + " " +
+                unit);
 }
 
 // A price of 0: every cost is 0, the axis still scales (0 .. one small tick) and the curve lies
@@ -132,7 +131,7 @@ TEST(YearlyEnergyCost, PerMetreAndPerFoot) {
   UnitSystem = 2;
   EXPECT_NEAR(water_panel::YearlyEnergyCost(10, 0.1L, 8760), 8.76L, 1e-12L);
   UnitSystem = 1;
-  const long double q = ConvertUnit(9, 2, 1, 10);  // 10 W/m in Btu/hr.ft
+  const long double q = ConvertUnit(Qty::HeatPerLength, 2, 1, 10);  // 10 W/m in Btu/hr.ft
   EXPECT_NEAR(water_panel::YearlyEnergyCost(q, 0.1L, 8760), 2.670048L, 1e-9L);
   UnitSystem = saved;
 }

@@ -8,19 +8,17 @@ using namespace watercalc_test;
 
 namespace {
 
-using F = TVORNForm;
-
 struct TlineCase {
   const char* name;
   TWaterCalc calc;
   bool byTime;
   const char *tdb, *top;
-  ui::ComboBox* F::*pipe;
-  ui::ComboBox* F::*k;
-  ui::Edit* F::*th;
-  ui::Edit* F::*len;
-  ui::Edit* F::*flow;
-  ui::TrackBar* F::*hours;
+  ui::ComboBox* TVORNForm::*pipe;
+  ui::ComboBox* TVORNForm::*k;
+  ui::Edit* TVORNForm::*th;
+  ui::Edit* TVORNForm::*len;
+  ui::Edit* TVORNForm::*flow;
+  ui::TrackBar* TVORNForm::*hours;
   long double quarter, half, whole;  // the water temperature at a quarter, half, all of the x range
 };
 void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
@@ -33,14 +31,17 @@ void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
 // Standing: Y = 7200000 r2 H k ha / (ri² 1000 x 4186 D) with ri 26.24 mm, T = Tdb + (Top - Tdb)
 // / exp(Y), after 3, 6 and 12 hours.
 const TlineCase Cases[] = {
-    {"ChillTln", TWaterCalc::ChillTln, false, "30", "7", &F::ChillTlnPpSzComboBox, &F::ChillTlnkComboBox,
-     &F::ChillTlnThEdit, &F::ChillTlnLenEdit, &F::ChillTlnFlowEdit, nullptr, 12.56L, 16.78L, 22.40L},
-    {"HotTln", TWaterCalc::HotTln, false, "30", "80", &F::HotTlnPpSzComboBox, &F::HotTlnkComboBox, &F::HotTlnThEdit,
-     &F::HotTlnLenEdit, &F::HotTlnFlowEdit, nullptr, 66.63L, 56.83L, 44.40L},
-    {"ChillTtime", TWaterCalc::ChillTtime, true, "30", "7", &F::ChillTtimePpSzComboBox, &F::ChillTtimekComboBox,
-     &F::ChillTtimeThEdit, nullptr, nullptr, &F::ChillTtimehrTrackBar, 14.33L, 19.33L, 25.05L},
-    {"HotTtime", TWaterCalc::HotTtime, true, "30", "80", &F::HotTtimePpSzComboBox, &F::HotTtimekComboBox,
-     &F::HotTtimeThEdit, nullptr, nullptr, &F::HotTtimehrTrackBar, 62.47L, 51.09L, 38.90L},
+    {"ChillTln", TWaterCalc::ChillTln, false, "30", "7", &TVORNForm::ChillTlnPpSzComboBox,
+     &TVORNForm::ChillTlnkComboBox, &TVORNForm::ChillTlnThEdit, &TVORNForm::ChillTlnLenEdit,
+     &TVORNForm::ChillTlnFlowEdit, nullptr, 12.56L, 16.78L, 22.40L},
+    {"HotTln", TWaterCalc::HotTln, false, "30", "80", &TVORNForm::HotTlnPpSzComboBox, &TVORNForm::HotTlnkComboBox,
+     &TVORNForm::HotTlnThEdit, &TVORNForm::HotTlnLenEdit, &TVORNForm::HotTlnFlowEdit, nullptr, 66.63L, 56.83L, 44.40L},
+    {"ChillTtime", TWaterCalc::ChillTtime, true, "30", "7", &TVORNForm::ChillTtimePpSzComboBox,
+     &TVORNForm::ChillTtimekComboBox, &TVORNForm::ChillTtimeThEdit, nullptr, nullptr, &TVORNForm::ChillTtimehrTrackBar,
+     14.33L, 19.33L, 25.05L},
+    {"HotTtime", TWaterCalc::HotTtime, true, "30", "80", &TVORNForm::HotTtimePpSzComboBox,
+     &TVORNForm::HotTtimekComboBox, &TVORNForm::HotTtimeThEdit, nullptr, nullptr, &TVORNForm::HotTtimehrTrackBar,
+     62.47L, 51.09L, 38.90L},
 };
 
 // Half the last decimal of a temperature on the table page (1 decimal).
@@ -107,12 +108,11 @@ TEST_P(WaterTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Tdb)), ui::clRed) << "room temperature line";
   EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Top)), ui::clRed) << "water temperature line";
 
-  const std::string xText = c.byTime ? FmtNum(0, 2, CurveX[20]) + " hr" : FmtNum(0, 1, CurveX[20]) + " " + UnitLabels[2][7];
+  const std::string xText =
+      c.byTime ? FmtNum(0, 2, CurveX[20]) + " hr" : FmtNum(0, 1, CurveX[20]) + " " + UnitLabels[2][Qty::PipeLength];
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CurveXPix[20], fr.B - CurveTempY[20] + 6),
-            xText + "=" + FmtNum(0, 1, CurveTemp[20]) + UnitLabels[2][1]);
-  if (c.byTime) {
-    EXPECT_EQ((f.*c.hours)->Hint(), "12" + UnitLabels[2][10]);
-  }
+            xText + "=" + FmtNum(0, 1, CurveTemp[20]) + UnitLabels[2][Qty::Temperature]);
+  if (c.byTime) { EXPECT_EQ((f.*c.hours)->Hint(), "12" + UnitLabels[2][Qty::Time]); }
 }
 
 // Refused inputs show the bare background; the work arrays keep their values, which no page
@@ -144,7 +144,7 @@ TEST_P(WaterTemperature, InvalidInputShowsTheBareBackground) {
   Type(*DialogOf(c.calc).TopEdit, c.tdb);
   if (c.byTime) {
     (f.*c.hours)->SetPosition(48);
-    EXPECT_EQ((f.*c.hours)->Hint(), "48" + UnitLabels[2][10]);
+    EXPECT_EQ((f.*c.hours)->Hint(), "48" + UnitLabels[2][Qty::Time]);
   } else {
     Type(*(f.*c.len), "3000");
   }
@@ -197,12 +197,13 @@ TEST_F(WaterScreens, HotLineInInchPoundUnits) {
   ASSERT_EQ(WorkRecord.Calc, TWaterCalc::HotTln);
   SaveScreen(*f.HotImage, "watercalc-HotTln-inch-pound");
   const Frame fr = PlotFrame();
-  EXPECT_EQ(f.HotTlnLenUnitLabel->Caption(), UnitLabels[1][7]);
+  EXPECT_EQ(f.HotTlnLenUnitLabel->Caption(), UnitLabels[1][Qty::PipeLength]);
   EXPECT_EQ(CurveTempY[0], Round((140 - 60) * static_cast<long double>(fr.B - fr.T) / 100));
   EXPECT_LT(CurveTemp[40], 140);
   EXPECT_GT(CurveTemp[40], 70);
   EXPECT_EQ(ReadOutAt(TWaterCalc::HotTln, fr.L + CurveXPix[8], fr.B - CurveTempY[8]),
-            FmtNum(0, 1, CurveX[8]) + " " + UnitLabels[1][7] + "=" + FmtNum(0, 1, CurveTemp[8]) + UnitLabels[1][1]);
+            FmtNum(0, 1, CurveX[8]) + " " + UnitLabels[1][Qty::PipeLength] + "=" + FmtNum(0, 1, CurveTemp[8]) +
+                UnitLabels[1][Qty::Temperature]);
   UnitSystem = 2;
 }
 

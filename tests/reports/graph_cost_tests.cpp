@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "graph_support.h"
+#include "foundation/message_slots.h"
 
 using namespace graph_test;
 
@@ -24,7 +25,8 @@ TEST_F(CostPages, MarksStandAtWholeMillimetresAndTheNoteNamesTheEconomicThicknes
     int marks = 0;
     for (int s = 1; s <= 10; ++s) {
       const long double v = CurveFamily[s][1];
-      const std::string label = (chill ? RHTable[s] : TsufTable[2][s]) + Unit(chill ? 5 : 1);
+      const std::string label =
+          (chill ? RHTable[s] : TsufTable[2][s]) + Unit(chill ? Qty::RelHumidity : Qty::Temperature);
       if (v == InvalidResult || !(v < 100)) {
         EXPECT_FALSE(page.Has(label)) << "slot " << s;
         continue;
@@ -41,7 +43,7 @@ TEST_F(CostPages, MarksStandAtWholeMillimetresAndTheNoteNamesTheEconomicThicknes
     EXPECT_GT(marks, 0);
     ASSERT_FALSE(OptimumThicknessName.empty());
     std::vector<TWordBox> note;
-    for (const TWordBox& w : page.Find(FirstWord(MessageTexts[40])))
+    for (const TWordBox& w : page.Find(FirstWord(MessageTexts[Msg::EconomicThickness])))
       if (w.yMin > 70) note.push_back(w);  // not the word of the title
     ASSERT_FALSE(note.empty());
     EXPECT_NEAR(note.front().xMin, 140, 0.5);
@@ -83,7 +85,7 @@ TEST_F(CostPages, ALabelAtTheRightEdgeEndsAtItsPoint) {
   const TPagePdf page = PrintPage(TWaterSide::Hot, "cost-right-edge");
   ASSERT_NEAR(double(PrintCostThicknessX[15]), 196, 1e-6);
   ASSERT_LT(double(PrintAnnualTotalCostY[15]), 100) << "the last total is inside the frame";
-  const std::string label = MessageTexts[39];
+  const std::string label = MessageTexts[Msg::TotalCostLegend];
   const auto phrases = page.Phrases();
   const auto it = std::find_if(phrases.begin(), phrases.end(), [&](const TWordBox& w) { return w.text == label; });
   ASSERT_NE(it, phrases.end()) << label;
@@ -101,7 +103,7 @@ TEST_F(CostPages, APriceThatCannotBeComputedPrintsAsNotAvailable) {
   const TPagePdf page = PrintPage(TWaterSide::Hot);
   ASSERT_FALSE(page.File.empty());
   EXPECT_TRUE(page.Has("N/A"));
-  EXPECT_TRUE(page.Has(FirstWord(MessageTexts[42])));
+  EXPECT_TRUE(page.Has(FirstWord(MessageTexts[Msg::HotOvallCstTitle])));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "graph_support.h"
+#include "foundation/message_slots.h"
 
 using namespace graph_test;
 
@@ -84,7 +85,7 @@ TEST_F(CurvePages, ReferenceLinesInRedWithTheirLabelsOnTheScreensSides) {
     for (const Line& l : c.lines) {
       const double y = 170 - double((l.t - lo) * 100 / (hi - lo));
       EXPECT_TRUE(NearColour(page.At(45, y), ui::clRed)) << double(l.t);
-      const std::string value = FmtNum(0, 1, l.t) + Unit(1);
+      const std::string value = FmtNum(0, 1, l.t) + Unit(Qty::Temperature);
       const auto words = page.Find(value);
       ASSERT_FALSE(words.empty()) << value;
       const TWordBox& w = words.front();
@@ -123,11 +124,11 @@ TEST_F(CurvePages, WhatCannotBeDrawnLeavesHeaderAndFrame) {
     c.change();
     const TPagePdf page = PrintPage(SideOf(c.calc), std::string("cannot-") + c.name);
     ASSERT_FALSE(page.File.empty()) << c.name;
-    EXPECT_TRUE(page.Has(FirstWord(MessageTexts[4]))) << c.name << ": the header";
+    EXPECT_TRUE(page.Has(FirstWord(MessageTexts[Msg::PipeSize]))) << c.name << ": the header";
     EXPECT_EQ(page.At(42, 120), ui::clBlack) << c.name << ": the frame";
-    EXPECT_FALSE(page.Has(FmtNum(0, 1, InvalidResult) + Unit(1))) << c.name;
+    EXPECT_FALSE(page.Has(FmtNum(0, 1, InvalidResult) + Unit(Qty::Temperature))) << c.name;
     if (std::string(c.name) == "dew point not computable") {
-      EXPECT_FALSE(page.Has(FirstWord(MessageTexts[15]))) << "no dew-point line";
+      EXPECT_FALSE(page.Has(FirstWord(MessageTexts[Msg::DewPoint]))) << "no dew-point line";
     }
     int aqua = 0, red = 0;
     for (double x = 43; x < 238; x += 0.5)
@@ -152,7 +153,7 @@ TEST_F(CurvePages, AnotherCalculationsCurveIsNotDrawnUnderThisHeader) {
   ChillLocalDlg->CalcSpdBtns[ButtonIndexOf(TWaterCalc::ChillTsuf)]->Click();
   ASSERT_EQ(WorkRecord.Calc, TWaterCalc::None);
   const TPagePdf page = PrintPage(TWaterSide::Chill);
-  EXPECT_TRUE(page.Has(FirstWord(MessageTexts[7])));
+  EXPECT_TRUE(page.Has(FirstWord(MessageTexts[Msg::ChillTsufTitle])));
   for (int i = 0; i <= 40; ++i) ASSERT_EQ(PrintCurveTempY[i], 0) << i;
   int aqua = 0;
   for (double x = 43; x < 238; x += 0.5)
@@ -173,7 +174,7 @@ TEST_F(CurvePages, ARefusedInputPrintsNoCurveUnderTheNewHeader) {
   ASSERT_GT(plotted(), 0);
   Type(*ChillLocalDlg->TdbEdit, "5");
   page = PrintPage(TWaterSide::Chill, "curve-refused");
-  EXPECT_TRUE(page.Has("5" + UnitLabels[2][1])) << "the room temperature as typed";
+  EXPECT_TRUE(page.Has("5" + UnitLabels[2][Qty::Temperature])) << "the room temperature as typed";
   EXPECT_EQ(plotted(), 0);
   int aqua = 0;
   for (double x = 43; x < 238; x += 0.5)

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "graph_support.h"
+#include "foundation/message_slots.h"
 
 using namespace graph_test;
 
 namespace {
 
-using F = TVORNForm;
 
 class FamilyPages : public GraphPages {
  protected:
@@ -60,7 +60,9 @@ TEST_F(FamilyPages, LegendSlotsStandByListPositionAndMarkersTakeTheSlotColour) {
                             : c.calc == TWaterCalc::HotkConst ? TsufCells()
                             : c.calc == TWaterCalc::ChillRHConst ? KChillCells()
                                                                    : KHotCells();
-    const std::string unit = c.calc == TWaterCalc::ChillkConst ? Unit(5) : c.calc == TWaterCalc::HotkConst ? Unit(1) : "";
+    const std::string unit = c.calc == TWaterCalc::ChillkConst ? Unit(Qty::RelHumidity)
+                             : c.calc == TWaterCalc::HotkConst ? Unit(Qty::Temperature)
+                                                               : "";
     for (int s = 4; s <= 6; ++s) {
       const double ly = c.down ? 54 + s * 9.52 : 160 - s * 9.52;
       const std::string label = cells[std::size_t(s - 1)] + unit;
@@ -99,7 +101,7 @@ TEST_F(FamilyPages, WhatCannotBeDrawnIsLeftOutAndTheSheetStillPrints) {
     Choose(*f.HotTConstkToComboBox, 5);
     f.HotTConstkFrComboBox->SetItemIndex(-1);
     const TPagePdf page = PrintPage(TWaterSide::Hot);
-    EXPECT_TRUE(page.Has(FirstWord(MessageTexts[26])));
+    EXPECT_TRUE(page.Has(FirstWord(MessageTexts[Msg::HotMinThickTitle])));
     EXPECT_EQ(page.At(28, 100), ui::clBlack);
     EXPECT_FALSE(page.Has(KHotCells()[1])) << "no legend entry";
   }

@@ -8,6 +8,7 @@
 #include "graph_support.h"
 #include "foundation/lang_texts.h"
 #include "reports/graph_frame.h"
+#include "foundation/message_slots.h"
 
 using namespace graph_test;
 
@@ -78,12 +79,22 @@ TEST_P(EveryPage, PrintsItsTitleAndFrameOnOneSheet) {
 }
 
 const PageCase PageCases[] = {
-    {TWaterCalc::ChillkConst, 1, 1},   {TWaterCalc::ChillRHConst, 1, 1},   {TWaterCalc::ChillTsuf, 7, 2},
-    {TWaterCalc::ChillTln, 11, 2},     {TWaterCalc::ChillTtime, 16, 2},    {TWaterCalc::ChillEInsTh, 19, 2},
-    {TWaterCalc::ChillECsInsTh, 20, 2}, {TWaterCalc::ChillOvallCst, 34, 2}, {TWaterCalc::HotkConst, 26, 1},
-    {TWaterCalc::HotTConst, 26, 1},    {TWaterCalc::HotTsuf, 27, 2},       {TWaterCalc::HotTln, 28, 2},
-    {TWaterCalc::HotTtime, 29, 2},     {TWaterCalc::HotElos, 30, 2},       {TWaterCalc::HotElosCst, 31, 2},
-    {TWaterCalc::HotOvallCst, 42, 2},
+    {TWaterCalc::ChillkConst, Msg::ChillMinThickTitle, 1},
+    {TWaterCalc::ChillRHConst, Msg::ChillMinThickTitle, 1},
+    {TWaterCalc::ChillTsuf, Msg::ChillTsufTitle, 2},
+    {TWaterCalc::ChillTln, Msg::ChillTlnTitle, 2},
+    {TWaterCalc::ChillTtime, Msg::ChillTtimeTitle, 2},
+    {TWaterCalc::ChillEInsTh, Msg::ChillEInsThTitle, 2},
+    {TWaterCalc::ChillECsInsTh, Msg::ChillECsInsThTitle, 2},
+    {TWaterCalc::ChillOvallCst, Msg::ChillOvallCstTitle, 2},
+    {TWaterCalc::HotkConst, Msg::HotMinThickTitle, 1},
+    {TWaterCalc::HotTConst, Msg::HotMinThickTitle, 1},
+    {TWaterCalc::HotTsuf, Msg::HotTsufTitle, 2},
+    {TWaterCalc::HotTln, Msg::HotTlnTitle, 2},
+    {TWaterCalc::HotTtime, Msg::HotTtimeTitle, 2},
+    {TWaterCalc::HotElos, Msg::HotElosTitle, 2},
+    {TWaterCalc::HotElosCst, Msg::HotElosCstTitle, 2},
+    {TWaterCalc::HotOvallCst, Msg::HotOvallCstTitle, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(PageCases));
 
@@ -140,9 +151,9 @@ TEST_F(EveryPage, PrintsInTheEditionsLanguage) {
     const TPagePdf page = PrintPage(TWaterSide::Hot, std::string("edition-") + e.code);
     std::string all, title;
     for (const TWordBox& w : page.Words) all += w.text;
-    for (char ch : MessageTexts[27])
+    for (char ch : MessageTexts[Msg::HotTsufTitle])
       if (ch != ' ') title += ch;
-    EXPECT_NE(all.find(title), std::string::npos) << e.code << ": " << MessageTexts[27];
+    EXPECT_NE(all.find(title), std::string::npos) << e.code << ": " << MessageTexts[Msg::HotTsufTitle];
     EXPECT_EQ(page.At(42, 120), ui::clBlack) << e.code;
   }
   LanguageNo = 1;

@@ -109,7 +109,7 @@ TEST_F(RValuePages, LegendSlotsAndMarkersFollowTheListPosition) {
         }
     }
     // The R unit's title starts at 20 mm; the thickness unit's ends 3 mm left of the frame.
-    const std::string title = "(" + Unit(c.rMode ? 12 : 4) + ")";
+    const std::string title = "(" + Unit(c.rMode ? Qty::Resistance : Qty::Thickness) + ")";
     const auto t = page.Find(title);
     ASSERT_FALSE(t.empty()) << title;
     if (c.rMode) {

@@ -7,6 +7,7 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "tests/reports/preview_support.h"
+#include "foundation/message_slots.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ std::string Joined(const std::vector<TWordBox>& W) {
 // The tube rows of a printed page: the texts that end where tube labels end, 62 mm from the
 // printable origin (found from the title, which starts at 25 mm).
 int TubeLabelRows(const std::vector<TWordBox>& W) {
-  const TWordBox* title = FindWord(W, FirstWord(MessageTexts[63]));
+  const TWordBox* title = FindWord(W, FirstWord(MessageTexts[Msg::RByThicknessTitle]));
   if (title == nullptr) return -1;
   const double ox = title->xMin - 25;
   std::vector<double> rows;
@@ -84,14 +85,16 @@ TEST_F(RValuePreview, ConductivityLineAndValuesOfBothModes) {
     const std::string k = FmtNum(0, 4, GetRValueK());
     EXPECT_NE(FindWord(words, k), nullptr) << "the k with 4 decimals: " << k << " in " << all;
     // With the mean temperature the line ends with its text, a blank, the typed 20 and the unit.
-    EXPECT_EQ(all.find(" 20" + UnitLabels[2][1]) != std::string::npos, c.tmean) << all;
-    EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[64])) != nullptr, c.tmean) << all;
+    EXPECT_EQ(all.find(" 20" + UnitLabels[2][Qty::Temperature]) != std::string::npos, c.tmean) << all;
+    EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[Msg::RMeanTempPrefix])) != nullptr, c.tmean) << all;
     const int dec = c.kMode ? 4 : 1;  // SI
     const std::vector<int> cols = RValueCurveRows(), tubes = RValueTubeRows();
     ASSERT_EQ(cols.size(), 3u);
     EXPECT_NE(FindWord(words, FmtNum(0, dec, SheetRValues[cols[1]])), nullptr);
     EXPECT_NE(FindWord(words, FmtNum(0, dec, TubeRValues[cols[2]][tubes[2]])), nullptr);
-    EXPECT_NE(FindWord(words, FirstWord(MessageTexts[c.kMode ? 63 : 66])), nullptr) << "the title";
+    EXPECT_NE(FindWord(words, FirstWord(MessageTexts[c.kMode ? Msg::RByThicknessTitle : Msg::ThicknessByRTitle])),
+              nullptr)
+        << "the title";
   }
 }
 
@@ -118,7 +121,8 @@ TEST_F(RValuePreview, LongTubeRangeContinuesOnAFurtherPage) {
   EXPECT_EQ(TubeLabelRows(p1), 25);
   EXPECT_EQ(TubeLabelRows(p2), int(tubes.size()) - 25);
   for (const auto& [words, place] : {std::pair{&p1, "(1/2)"}, std::pair{&p2, "(2/2)"}}) {
-    const TWordBox *title = FindWord(*words, FirstWord(MessageTexts[63])), *n = FindWord(*words, place);
+    const TWordBox *title = FindWord(*words, FirstWord(MessageTexts[Msg::RByThicknessTitle])),
+                   *n = FindWord(*words, place);
     ASSERT_TRUE(title && n) << place;
     EXPECT_NEAR(n->yMax, title->yMax, 0.3) << place << " on the title's line";
   }

@@ -11,11 +11,11 @@
 #include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"
 #include "tests/reports/preview_support.h"
+#include "foundation/message_slots.h"
 
 namespace {
 
 using namespace preview_test;
-using F = TVORNForm;
 
 class Preview : public WaterScreens {
  protected:
@@ -28,7 +28,7 @@ class Preview : public WaterScreens {
     OpenChillScreen();
     TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
     ChillLocalDlg->CH_kConstSpdBtn->Click();
-    F& f = *VORNForm;
+    TVORNForm& f = *VORNForm;
     Choose(*f.ChillkConstPpSzFrComboBox, PFrom);
     Choose(*f.ChillkConstPpSzToComboBox, PTo);
     Choose(*f.ChillkConstRHFrComboBox, CFrom);
@@ -41,7 +41,7 @@ class Preview : public WaterScreens {
     OpenChillScreen();
     TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
     ChillLocalDlg->CH_TtimeSpdBtn->Click();
-    F& f = *VORNForm;
+    TVORNForm& f = *VORNForm;
     Choose(*f.ChillTtimePpSzComboBox, 8);
     Choose(*f.ChillTtimekComboBox, 3);
     Type(*f.ChillTtimeThEdit, "25");
@@ -129,8 +129,9 @@ TEST_F(Preview, TheVisibleScreenChoosesThePage) {
   std::string pdf;
   WithPreview(*VORNForm->ChillTableBitBtn, [&] { pdf = PressPrint(); });
   const auto words = WordsOf(pdf);
-  EXPECT_NE(FindWord(words, FirstWord(MessageTexts[7])), nullptr) << "the chilled surface-temperature title";
-  EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[26])), nullptr) << "no hot-water title";
+  EXPECT_NE(FindWord(words, FirstWord(MessageTexts[Msg::ChillTsufTitle])), nullptr)
+      << "the chilled surface-temperature title";
+  EXPECT_EQ(FindWord(words, FirstWord(MessageTexts[Msg::HotMinThickTitle])), nullptr) << "no hot-water title";
   EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
 }
 
@@ -168,7 +169,7 @@ TEST_F(Preview, FamilyPageFillsOnlyItsColumns) {
     pdf = PressPrint();
   });
   const auto words = WordsOf(pdf);
-  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[1]));
+  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::ChillMinThickTitle]));
   ASSERT_NE(title, nullptr);
   const double ox = OriginX(*title, 25);
   const std::string row1 = PipeNameCells()[ListRow(*VORNForm->ChillkConstPpSzFrComboBox, 4) - 1];
@@ -182,11 +183,11 @@ TEST_F(Preview, FamilyPageFillsOnlyItsColumns) {
   ASSERT_NE(cell, nullptr) << v;
   EXPECT_NEAR(cell->xMax - ox, 45 + 14 * 3, 0.5) << "column 3 ends at 87 mm";
   // Header lines 7 mm apart, the table's first row 4 lines under the last header line.
-  const TWordBox* room = FindWord(words, FirstWord(MessageTexts[2]));
+  const TWordBox* room = FindWord(words, FirstWord(MessageTexts[Msg::RoomTemp]));
   ASSERT_NE(room, nullptr);
   EXPECT_NEAR(room->xMin - ox, 25, 0.5);
   EXPECT_NEAR(label->yMax - room->yMax, 96 - 47, 0.5);
-  const TWordBox* line = FindWord(words, FirstWord(MessageTexts[3]));
+  const TWordBox* line = FindWord(words, FirstWord(MessageTexts[Msg::OperatingTemp]));
   ASSERT_NE(line, nullptr);
   EXPECT_NEAR(line->xMin - ox, 110, 0.5);
   EXPECT_EQ(FindWord(words, "(1/1)"), nullptr) << "a table of one page is not numbered";
@@ -234,13 +235,13 @@ TEST_F(Preview, FortySizesGrowThePreviewAndPrintOnTwoPages) {
   EXPECT_EQ(onFirst, 27);
   EXPECT_EQ(onSecond, 13);
   for (const auto& [w, place] : {std::pair{&p1, "(1/2)"}, std::pair{&p2, "(2/2)"}}) {
-    const TWordBox* title = FindWord(*w, FirstWord(MessageTexts[1]));
+    const TWordBox* title = FindWord(*w, FirstWord(MessageTexts[Msg::ChillMinThickTitle]));
     ASSERT_NE(title, nullptr) << "title on every page";
     const TWordBox* n = FindWord(*w, place);
     ASSERT_NE(n, nullptr) << place;
     EXPECT_NEAR(n->yMax, title->yMax, 0.3) << place << " after the title";
     EXPECT_GT(n->xMin, title->xMax);
-    EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[2])), nullptr) << "header lines on every page";
+    EXPECT_NE(FindWord(*w, FirstWord(MessageTexts[Msg::RoomTemp])), nullptr) << "header lines on every page";
   }
 }
 
@@ -252,7 +253,7 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
   OpenHotScreen();
   TypeLocalInputs(*HotLocalDlg, "30", "80", "8");
   HotLocalDlg->HOT_kConstSpdBtn->Click();
-  F& f = *VORNForm;
+  TVORNForm& f = *VORNForm;
   Choose(*f.HotkConstPpSzFrComboBox, 4);
   Choose(*f.HotkConstPpSzToComboBox, 6);
   Choose(*f.HotkConstTsufFrComboBox, 0);
@@ -274,7 +275,7 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
 // produce the work arrays, and the table's cells stay empty.
 TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
   ASSERT_NO_FATAL_FAILURE(DriveChillStandingTime());
-  F& f = *VORNForm;
+  TVORNForm& f = *VORNForm;
   std::vector<TWordBox> words;
   // 12.00 hours: the last time of the table.
   const auto values = [&] {
@@ -289,7 +290,7 @@ TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
   EXPECT_TRUE(values()) << "back to the size computed";
   Type(*ChillLocalDlg->TdbEdit, "5");
   EXPECT_FALSE(values()) << "a refused room temperature";
-  EXPECT_NE(FindWord(words, "5" + UnitLabels[2][1]), nullptr) << "the header shows it";
+  EXPECT_NE(FindWord(words, "5" + UnitLabels[2][Qty::Temperature]), nullptr) << "the header shows it";
 }
 
 // Cell texts: the family decimals by unit system, and N/A where nothing could be computed.
@@ -329,7 +330,7 @@ TEST_F(Preview, StandingTimeTable) {
   EXPECT_NEAR(tenth->yMax - first->yMax, 63, 0.5);
   EXPECT_NEAR(last->yMax, tenth->yMax, 0.2);
   EXPECT_NEAR(last->xMax - first->xMax, 90, 0.5) << "block 3 lies 90 mm to the right";
-  EXPECT_GE(CountWord(words, FirstWord(MessageTexts[17])), 4) << "a heading over every block";
+  EXPECT_GE(CountWord(words, FirstWord(MessageTexts[Msg::TimeSymbol])), 4) << "a heading over every block";
 }
 
 // A heading broken into the lines its column holds: at blanks, between Thai words (which have
@@ -388,7 +389,7 @@ TEST_F(Preview, CurveTableXColumnTakesTheDecimalsOfItsStep) {
     in.Thickness = c.xmax;
     Drive(TWaterCalc::ChillECsInsTh, in);
     const auto words = WordsOf(PrintPage(TWaterCalc::ChillECsInsTh));
-    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[20]));
+    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::ChillECsInsThTitle]));
     ASSERT_NE(title, nullptr);
     const double ox = OriginX(*title, 25);
     std::vector<std::string> xs;  // the texts that end where the x values of a block end
@@ -411,7 +412,7 @@ TEST_F(Preview, OverallCostFirstRow) {
   OpenChillScreen();
   TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
   ChillLocalDlg->CH_OvallCstSpdBtn->Click();
-  F& f = *VORNForm;
+  TVORNForm& f = *VORNForm;
   Choose(*f.ChillOvallCstPpSzComboBox, 8);
   Choose(*f.ChillOvallCstkComboBox, 3);
   Type(*f.ChillOvallCstIntrEdit, "8");
@@ -426,7 +427,7 @@ TEST_F(Preview, OverallCostFirstRow) {
     pdf = PressPrint();
   });
   const auto words = WordsOf(pdf);
-  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[22]));
+  const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::OverallCostTableTitle]));
   ASSERT_NE(title, nullptr);
   const double ox = OriginX(*title, 25);
   const std::string bare = FmtNum(0, 1, CurveEnergy[0]);
@@ -446,7 +447,7 @@ TEST_F(Preview, OverallCostFirstRow) {
   EXPECT_NE(FindWord(words, "0.0"), nullptr);
   // The energy column's heading stands inside that column (105 to 135 mm), over the rows,
   // broken over as many lines as it needs.
-  std::istringstream heading(MessageTexts[20]);
+  std::istringstream heading(MessageTexts[Msg::ChillECsInsThTitle]);
   int lines = 0;
   double lastY = -1;
   for (std::string word; heading >> word;) {
@@ -462,7 +463,9 @@ TEST_F(Preview, OverallCostFirstRow) {
 
 // The hot-water surface-temperature, length and time tables carry their own screen's titles.
 TEST_F(Preview, HotCurveTablesCarryHotTitles) {
-  for (auto [calc, slot] : {std::pair{TWaterCalc::HotTsuf, 27}, {TWaterCalc::HotTln, 28}, {TWaterCalc::HotTtime, 29}}) {
+  for (auto [calc, slot] : {std::pair{TWaterCalc::HotTsuf, Msg::HotTsufTitle},
+                            {TWaterCalc::HotTln, Msg::HotTlnTitle},
+                            {TWaterCalc::HotTtime, Msg::HotTtimeTitle}}) {
     const auto words = WordsOf(PrintPage(calc));
     EXPECT_NE(FindWord(words, FirstWord(MessageTexts[slot])), nullptr) << slot;
   }
@@ -515,7 +518,7 @@ TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
       {"curves reversed", 4, 9, 4, 2, 6, false, false},
       {"one of each", 5, 5, 3, 3, 1, true, true},
   };
-  F& f = *VORNForm;
+  TVORNForm& f = *VORNForm;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f.ChillkConstPpSzFrComboBox->SetItemIndex(c.pFrom);

@@ -27,8 +27,10 @@ QString PdfFolderFromEnvironment() {
   return v && *v ? QString::fromLocal8Bit(v) : QString();
 }
 
-// "<folder>/<title>-<n>.pdf" with the first n not yet taken.
-QString NextPdfName(const QString& folder, const std::string& title) {
+// "<folder>/<title>-<n>.pdf" with the first n not yet taken. A name for a job that starts now
+// is claimed by creating the file, so that two programs printing into one folder at the same
+// moment never pick the same name; a name only offered in the dialog is left unclaimed.
+QString NextPdfName(const QString& folder, const std::string& title, bool claim) {
   QString base = QString::fromStdString(title).trimmed();
   for (QChar& c : base)
     if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
@@ -36,6 +38,12 @@ QString NextPdfName(const QString& folder, const std::string& title) {
   QDir().mkpath(folder);
   for (int n = 1;; ++n) {
     const QString name = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+    if (QFile::exists(name)) continue;
+    if (!claim) return name;
+    QFile f(name);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+    // Taken a moment ago by another program, or not creatable at all: the print then
+    // reports the folder's fault when it writes.
     if (!QFile::exists(name)) return name;
   }
 }
@@ -154,21 +162,28 @@ bool Printer::BeginDoc() {
   QPrinter& q = impl_->Q();
   impl_->ApplySettings();
   const QString folder = PdfFolderFromEnvironment();
+  QString claimed;  // the empty file that holds a name for this job until it is written
   if (!folder.isEmpty()) {
     q.setOutputFormat(QPrinter::PdfFormat);
-    q.setOutputFileName(NextPdfName(folder, impl_->title));
+    claimed = NextPdfName(folder, impl_->title, true);
+    q.setOutputFileName(claimed);
   } else if (q.outputFormat() == QPrinter::PdfFormat && q.outputFileName().isEmpty()) {
-    q.setOutputFileName(NextPdfName(QDir::homePath(), impl_->title));
+    claimed = NextPdfName(QDir::homePath(), impl_->title, true);
+    q.setOutputFileName(claimed);
   }
+  const auto refused = [&] {
+    if (!claimed.isEmpty() && QFileInfo(claimed).size() == 0) QFile::remove(claimed);
+    return false;
+  };
   // A paper without a printable area (a custom size eaten by its margins) takes no page:
   // the page could not be scaled into it.
   const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
   if (!(area.width() > 0 && area.height() > 0) || q.pageLayout().paintRectPixels(kResolution).isEmpty())
-    return false;
+    return refused();
   impl_->painter = std::make_unique<QPainter>();
   if (!impl_->painter->begin(&q)) {
     impl_->painter.reset();
-    return false;
+    return refused();
   }
   // The page is laid out for a fixed area from the printable origin; where the printable area
   // is smaller, the whole page shrinks evenly rather than being cut.
@@ -247,7 +262,7 @@ bool PrintDialog::Execute() {
     q.setOutputFormat(QPrinter::PdfFormat);
     const QString current = q.outputFileName();
     if (current.isEmpty() || current == printer.impl_->offeredPdf || QFileInfo::exists(current)) {
-      printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title());
+      printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title(), false);
       q.setOutputFileName(printer.impl_->offeredPdf);
     }
   }

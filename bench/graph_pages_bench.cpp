@@ -27,8 +27,8 @@ struct BenchPage {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
-  std::vector<std::pair<ui::ComboBox* TVORNForm::*, int>> lists;  // item indexes
-  std::vector<std::pair<ui::Edit* TVORNForm::*, const char*>> edits;
+  std::vector<std::pair<TWaterInput, int>> lists;  // item indexes
+  std::vector<std::pair<TWaterInput, const char*>> edits;
 };
 
 std::vector<BenchPage> Pages() {
@@ -38,40 +38,36 @@ std::vector<BenchPage> Pages() {
        TWaterCalc::ChillkConst,
        "30",
        "7",
-       {{&TVORNForm::ChillkConstPpSzFrComboBox, 0},
-        {&TVORNForm::ChillkConstPpSzToComboBox, 25},
-        {&TVORNForm::ChillkConstRHFrComboBox, 0},
-        {&TVORNForm::ChillkConstRHToComboBox, 9},
-        {&TVORNForm::ChillkConstkComboBox, 3}},
+       {{TWaterInput::PpSzFr, 0},
+        {TWaterInput::PpSzTo, 25},
+        {TWaterInput::SlotFr, 0},
+        {TWaterInput::SlotTo, 9},
+        {TWaterInput::K, 3}},
        {}},
       {"Temperature/ChillTsuf",
        TWaterCalc::ChillTsuf,
        "30",
        "5",
-       {{&TVORNForm::ChillTsufPpSzComboBox, 8},
-        {&TVORNForm::ChillTsufRHComboBox, 4},
-        {&TVORNForm::ChillTsufkComboBox, 3}},
-       {{&TVORNForm::ChillTsufThEdit, "50"}}},
+       {{TWaterInput::PpSz, 8}, {TWaterInput::Second, 4}, {TWaterInput::K, 3}},
+       {{TWaterInput::Th, "50"}}},
       {"Temperature/HotTln",
        TWaterCalc::HotTln,
        "20",
        "80",
-       {{&TVORNForm::HotTlnPpSzComboBox, 8}, {&TVORNForm::HotTlnkComboBox, 3}},
-       {{&TVORNForm::HotTlnThEdit, "25"}, {&TVORNForm::HotTlnFlowEdit, "0.5"}, {&TVORNForm::HotTlnLenEdit, "2000"}}},
+       {{TWaterInput::PpSz, 8}, {TWaterInput::K, 3}},
+       {{TWaterInput::Th, "25"}, {TWaterInput::Flow, "0.5"}, {TWaterInput::Len, "2000"}}},
       {"HeatFlowCost/ChillECsInsTh",
        TWaterCalc::ChillECsInsTh,
        "30",
        "7",
-       {{&TVORNForm::ChillECsInsThPpSzComboBox, 8}, {&TVORNForm::ChillECsInsThkComboBox, 3}},
-       {{&TVORNForm::ChillECsInsThThEdit, "50"}}},
+       {{TWaterInput::PpSz, 8}, {TWaterInput::K, 3}},
+       {{TWaterInput::Th, "50"}}},
       {"OverallCost/HotOvallCst",
        TWaterCalc::HotOvallCst,
        "20",
        "80",
-       {{&TVORNForm::HotOvallCstPpSzComboBox, 8}, {&TVORNForm::HotOvallCstkComboBox, 3}},
-       {{&TVORNForm::HotOvallCstIntrEdit, "8"},
-        {&TVORNForm::HotOvallCstYrEdit, "3"},
-        {&TVORNForm::HotOvallCstThEdit, "100"}}},
+       {{TWaterInput::PpSz, 8}, {TWaterInput::K, 3}},
+       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "100"}}},
   };
 }
 
@@ -79,8 +75,8 @@ std::vector<BenchPage> Pages() {
 bool PrepareWater(const BenchPage& B) {
   WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
-  for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
-  for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
+  for (const auto& [list, index] : B.lists) WaterList(B.calc, list).SetItemIndex(index);
+  for (const auto& [edit, text] : B.edits) WaterEdit(B.calc, edit).SetText(text);
   (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);
   ui::Application::ProcessMessages();
   return WorkRecord.Calc == B.calc;

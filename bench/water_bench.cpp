@@ -29,15 +29,11 @@ struct BenchCalc {
   TWaterCalc calc;
   const char *tdb, *top;
   // The lists chosen (item indexes) and the control the panel keystroke goes to.
-  std::vector<std::pair<ui::ComboBox* TVORNForm::*, int>> lists;
-  std::function<ui::Control*()> typed;
+  std::vector<std::pair<TWaterInput, int>> lists;
+  TWaterInput typedInput;
+  ui::Control* typed() const { return WaterInputControl(calc, typedInput); }
   const char *text1, *text2;  // what the panel keystroke turns the text into, alternately
 };
-
-template <class C>
-std::function<ui::Control*()> Typed(C* TVORNForm::*M) {
-  return [M] { return static_cast<ui::Control*>(VORNForm->*M); };
-}
 
 std::vector<BenchCalc> Calcs() {
   return {
@@ -45,66 +41,64 @@ std::vector<BenchCalc> Calcs() {
        TWaterCalc::ChillkConst,
        "30",
        "7",
-       {{&TVORNForm::ChillkConstPpSzFrComboBox, 0},
-        {&TVORNForm::ChillkConstPpSzToComboBox, 25},
-        {&TVORNForm::ChillkConstRHFrComboBox, 0},
-        {&TVORNForm::ChillkConstRHToComboBox, 9},
-        {&TVORNForm::ChillkConstkComboBox, 3}},
-       Typed(&TVORNForm::ChillkConstkComboBox),
+       {{TWaterInput::PpSzFr, 0},
+        {TWaterInput::PpSzTo, 25},
+        {TWaterInput::SlotFr, 0},
+        {TWaterInput::SlotTo, 9},
+        {TWaterInput::K, 3}},
+       TWaterInput::K,
        "0.035",
        "0.036"},
       {"ChillRHConst",
        TWaterCalc::ChillRHConst,
        "30",
        "7",
-       {{&TVORNForm::ChillRHConstPpSzFrComboBox, 0},
-        {&TVORNForm::ChillRHConstPpSzToComboBox, 25},
-        {&TVORNForm::ChillRHConstkFrComboBox, 0},
-        {&TVORNForm::ChillRHConstkToComboBox, 5},
-        {&TVORNForm::ChillRHConstRHComboBox, 5}},
-       Typed(&TVORNForm::ChillRHConstRHComboBox),
+       {{TWaterInput::PpSzFr, 0},
+        {TWaterInput::PpSzTo, 25},
+        {TWaterInput::SlotFr, 0},
+        {TWaterInput::SlotTo, 5},
+        {TWaterInput::Second, 5}},
+       TWaterInput::Second,
        "75",
        "76"},
       {"ChillTsuf",
        TWaterCalc::ChillTsuf,
        "30",
        "5",
-       {{&TVORNForm::ChillTsufPpSzComboBox, 8},
-        {&TVORNForm::ChillTsufRHComboBox, 4},
-        {&TVORNForm::ChillTsufkComboBox, 3}},
-       Typed(&TVORNForm::ChillTsufThEdit),
+       {{TWaterInput::PpSz, 8}, {TWaterInput::Second, 4}, {TWaterInput::K, 3}},
+       TWaterInput::Th,
        "25",
        "26"},
       {"HotkConst",
        TWaterCalc::HotkConst,
        "30",
        "80",
-       {{&TVORNForm::HotkConstPpSzFrComboBox, 0},
-        {&TVORNForm::HotkConstPpSzToComboBox, 25},
-        {&TVORNForm::HotkConstTsufFrComboBox, 0},
-        {&TVORNForm::HotkConstTsufToComboBox, 9},
-        {&TVORNForm::HotkConstkComboBox, 3}},
-       Typed(&TVORNForm::HotkConstkComboBox),
+       {{TWaterInput::PpSzFr, 0},
+        {TWaterInput::PpSzTo, 25},
+        {TWaterInput::SlotFr, 0},
+        {TWaterInput::SlotTo, 9},
+        {TWaterInput::K, 3}},
+       TWaterInput::K,
        "0.040",
        "0.041"},
       {"HotTConst",
        TWaterCalc::HotTConst,
        "30",
        "80",
-       {{&TVORNForm::HotTConstPpSzFrComboBox, 0},
-        {&TVORNForm::HotTConstPpSzToComboBox, 25},
-        {&TVORNForm::HotTConstkFrComboBox, 0},
-        {&TVORNForm::HotTConstkToComboBox, 6},
-        {&TVORNForm::HotTConstTsufComboBox, 3}},
-       Typed(&TVORNForm::HotTConstTsufComboBox),
+       {{TWaterInput::PpSzFr, 0},
+        {TWaterInput::PpSzTo, 25},
+        {TWaterInput::SlotFr, 0},
+        {TWaterInput::SlotTo, 6},
+        {TWaterInput::Second, 3}},
+       TWaterInput::Second,
        "45",
        "46"},
       {"HotTsuf",
        TWaterCalc::HotTsuf,
        "30",
        "80",
-       {{&TVORNForm::HotTsufPpSzComboBox, 8}, {&TVORNForm::HotTsufTsufComboBox, 3}, {&TVORNForm::HotTsufkComboBox, 3}},
-       Typed(&TVORNForm::HotTsufThEdit),
+       {{TWaterInput::PpSz, 8}, {TWaterInput::Second, 3}, {TWaterInput::K, 3}},
+       TWaterInput::Th,
        "25",
        "26"},
   };
@@ -114,7 +108,7 @@ std::vector<BenchCalc> Calcs() {
 void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
   WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
-  for (const auto& [list, index] : B.lists) (VORNForm->*list)->SetItemIndex(index);
+  for (const auto& [list, index] : B.lists) WaterList(B.calc, list).SetItemIndex(index);
   if (TypeIntoPanel) B.typed()->SetCaption(B.text1);
   ui::Application::ProcessMessages();
 }

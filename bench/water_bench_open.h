@@ -8,6 +8,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_local_dlg.h"
 
 inline TWaterLocalDlg& DialogOf(TWaterCalc C) { return *ScreenForms(SideOf(C)).Dlg; }
@@ -25,3 +26,9 @@ inline void OpenWaterCalc(TWaterCalc C, const std::string& Tdb, const std::strin
     OpenHotScreen();
   dlg.CalcSpdBtns[ButtonIndexOf(C)]->Click();
 }
+
+// Input I of C's panel, named by its part in the calculation's description.
+inline ui::ComboBox& WaterList(TWaterCalc C, TWaterInput I) {
+  return *static_cast<ui::ComboBox*>(WaterInputControl(C, I));
+}
+inline ui::Edit& WaterEdit(TWaterCalc C, TWaterInput I) { return *static_cast<ui::Edit*>(WaterInputControl(C, I)); }

@@ -26,8 +26,7 @@ struct BenchCalc {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
-  ui::ComboBox *TVORNForm::*pipe, *TVORNForm::*k;
-  std::vector<std::pair<ui::Edit* TVORNForm::*, const char*>> edits;  // the last one is typed into
+  std::vector<std::pair<TWaterInput, const char*>> edits;  // the last one is typed into
 };
 
 std::vector<BenchCalc> Calcs() {
@@ -36,89 +35,39 @@ std::vector<BenchCalc> Calcs() {
        TWaterCalc::ChillTln,
        "30",
        "7",
-       &TVORNForm::ChillTlnPpSzComboBox,
-       &TVORNForm::ChillTlnkComboBox,
-       {{&TVORNForm::ChillTlnFlowEdit, "0.5"},
-        {&TVORNForm::ChillTlnLenEdit, "2000"},
-        {&TVORNForm::ChillTlnThEdit, "25"}}},
-      {"ChillTtime",
-       TWaterCalc::ChillTtime,
-       "30",
-       "7",
-       &TVORNForm::ChillTtimePpSzComboBox,
-       &TVORNForm::ChillTtimekComboBox,
-       {{&TVORNForm::ChillTtimeThEdit, "25"}}},
-      {"ChillEInsTh",
-       TWaterCalc::ChillEInsTh,
-       "30",
-       "7",
-       &TVORNForm::ChillEInsThPpSzComboBox,
-       &TVORNForm::ChillEInsThkComboBox,
-       {{&TVORNForm::ChillEInsThThEdit, "50"}}},
-      {"ChillECsInsTh",
-       TWaterCalc::ChillECsInsTh,
-       "30",
-       "7",
-       &TVORNForm::ChillECsInsThPpSzComboBox,
-       &TVORNForm::ChillECsInsThkComboBox,
-       {{&TVORNForm::ChillECsInsThThEdit, "50"}}},
+       {{TWaterInput::Flow, "0.5"}, {TWaterInput::Len, "2000"}, {TWaterInput::Th, "25"}}},
+      {"ChillTtime", TWaterCalc::ChillTtime, "30", "7", {{TWaterInput::Th, "25"}}},
+      {"ChillEInsTh", TWaterCalc::ChillEInsTh, "30", "7", {{TWaterInput::Th, "50"}}},
+      {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, "30", "7", {{TWaterInput::Th, "50"}}},
       {"ChillOvallCst",
        TWaterCalc::ChillOvallCst,
        "30",
        "7",
-       &TVORNForm::ChillOvallCstPpSzComboBox,
-       &TVORNForm::ChillOvallCstkComboBox,
-       {{&TVORNForm::ChillOvallCstIntrEdit, "8"},
-        {&TVORNForm::ChillOvallCstYrEdit, "3"},
-        {&TVORNForm::ChillOvallCstThEdit, "100"}}},
+       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "100"}}},
       {"HotTln",
        TWaterCalc::HotTln,
        "20",
        "80",
-       &TVORNForm::HotTlnPpSzComboBox,
-       &TVORNForm::HotTlnkComboBox,
-       {{&TVORNForm::HotTlnFlowEdit, "0.5"}, {&TVORNForm::HotTlnLenEdit, "2000"}, {&TVORNForm::HotTlnThEdit, "25"}}},
-      {"HotTtime",
-       TWaterCalc::HotTtime,
-       "20",
-       "80",
-       &TVORNForm::HotTtimePpSzComboBox,
-       &TVORNForm::HotTtimekComboBox,
-       {{&TVORNForm::HotTtimeThEdit, "25"}}},
-      {"HotElos",
-       TWaterCalc::HotElos,
-       "20",
-       "80",
-       &TVORNForm::HotElosPpSzComboBox,
-       &TVORNForm::HotEloskComboBox,
-       {{&TVORNForm::HotElosThEdit, "50"}}},
-      {"HotElosCst",
-       TWaterCalc::HotElosCst,
-       "20",
-       "80",
-       &TVORNForm::HotElosCstPpSzComboBox,
-       &TVORNForm::HotElosCstkComboBox,
-       {{&TVORNForm::HotElosCstThEdit, "50"}}},
+       {{TWaterInput::Flow, "0.5"}, {TWaterInput::Len, "2000"}, {TWaterInput::Th, "25"}}},
+      {"HotTtime", TWaterCalc::HotTtime, "20", "80", {{TWaterInput::Th, "25"}}},
+      {"HotElos", TWaterCalc::HotElos, "20", "80", {{TWaterInput::Th, "50"}}},
+      {"HotElosCst", TWaterCalc::HotElosCst, "20", "80", {{TWaterInput::Th, "50"}}},
       {"HotOvallCst",
        TWaterCalc::HotOvallCst,
        "20",
        "80",
-       &TVORNForm::HotOvallCstPpSzComboBox,
-       &TVORNForm::HotOvallCstkComboBox,
-       {{&TVORNForm::HotOvallCstIntrEdit, "8"},
-        {&TVORNForm::HotOvallCstYrEdit, "3"},
-        {&TVORNForm::HotOvallCstThEdit, "100"}}},
+       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "100"}}},
   };
 }
 
 void Prepare(const BenchCalc& B) {
   WorkRecord = {};
   OpenWaterCalc(B.calc, B.tdb, B.top);
-  (VORNForm->*B.pipe)->SetItemIndex(8);
-  (VORNForm->*B.k)->SetItemIndex(3);
+  WaterList(B.calc, TWaterInput::PpSz).SetItemIndex(8);
+  WaterList(B.calc, TWaterInput::K).SetItemIndex(3);
   if (B.calc == TWaterCalc::ChillTtime) VORNForm->ChillTtimehrTrackBar->SetPosition(12);
   if (B.calc == TWaterCalc::HotTtime) VORNForm->HotTtimehrTrackBar->SetPosition(12);
-  for (const auto& [edit, text] : B.edits) (VORNForm->*edit)->SetText(text);
+  for (const auto& [edit, text] : B.edits) WaterEdit(B.calc, edit).SetText(text);
   ui::Application::ProcessMessages();
 }
 
@@ -130,7 +79,7 @@ void Prepare(const BenchCalc& B) {
 
 void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   Prepare(B);
-  ui::Edit* typed = VORNForm->*B.edits.back().first;
+  ui::Edit* typed = &WaterEdit(B.calc, B.edits.back().first);
   const std::string text1 = B.edits.back().second, text2 = text1 + "1";
   bool second = false;
   for (auto _ : State) {

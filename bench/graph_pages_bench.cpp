@@ -34,16 +34,7 @@ struct BenchPage {
 std::vector<BenchPage> Pages() {
   return {
       // The largest family: every pipe size, ten curves.
-      {"Family/ChillkConst",
-       TWaterCalc::ChillkConst,
-       "30",
-       "7",
-       {{TWaterInput::PpSzFr, 0},
-        {TWaterInput::PpSzTo, 25},
-        {TWaterInput::SlotFr, 0},
-        {TWaterInput::SlotTo, 9},
-        {TWaterInput::K, 3}},
-       {}},
+      {"Family/ChillkConst", TWaterCalc::ChillkConst, "30", "7", WholeFamily(9, TWaterInput::K, 3), {}},
       {"Temperature/ChillTsuf",
        TWaterCalc::ChillTsuf,
        "30",

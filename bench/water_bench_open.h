@@ -3,6 +3,8 @@
 // and operating temperatures typed (ha 8), the screen opened from the main menu and the
 // calculation's button pressed.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mainwin/main_menu.h"
 #include "mainwin/start_routines.h"
@@ -32,3 +34,14 @@ inline ui::ComboBox& WaterList(TWaterCalc C, TWaterInput I) {
   return *static_cast<ui::ComboBox*>(WaterInputControl(C, I));
 }
 inline ui::Edit& WaterEdit(TWaterCalc C, TWaterInput I) { return *static_cast<ui::Edit*>(WaterInputControl(C, I)); }
+
+// The lists of a family over every pipe size (items 0 to 25) and the slot list's items 0 to
+// SlotTo, with its fixed list at FixedItem: as large as a family gets.
+using TBenchLists = std::vector<std::pair<TWaterInput, int>>;
+inline TBenchLists WholeFamily(int SlotTo, TWaterInput Fixed, int FixedItem) {
+  return {{TWaterInput::PpSzFr, 0},
+          {TWaterInput::PpSzTo, 25},
+          {TWaterInput::SlotFr, 0},
+          {TWaterInput::SlotTo, SlotTo},
+          {Fixed, FixedItem}};
+}

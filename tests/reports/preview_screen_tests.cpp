@@ -29,15 +29,7 @@ TEST_F(TallScreenPreview, EditionsDrawTheirTexts) {
   for (int language : {1, 3, 5}) {
     LanguageNo = static_cast<std::uint16_t>(language);
     LoadMessageFile();
-    OpenChillScreen();
-    TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
-    ChillLocalDlg->CH_TtimeSpdBtn->SetDown(false);  // a click on the down button raises it
-    ChillLocalDlg->CH_TtimeSpdBtn->Click();
-    TVORNForm& f = *VORNForm;
-    Choose(*f.ChillTtimePpSzComboBox, 8);
-    Choose(*f.ChillTtimekComboBox, 3);
-    Type(*f.ChillTtimeThEdit, "25");
-    f.ChillTtimehrTrackBar->SetPosition(12);
+    ASSERT_NO_FATAL_FAILURE(DriveChillStandingTime());
     WithPreview(*VORNForm->ChillTableBitBtn, [&] {
       ui::Image& img = *PreviewDlg->PvwImage;
       SaveScreen(img, "preview-edition-" + LanguageCodes[language]);

@@ -56,6 +56,23 @@ inline void WithPreview(ui::BitBtn& Button, const std::function<void()>& Inside)
   ASSERT_TRUE(ran) << "the preview did not open";
 }
 
+// The chilled standing-time table of pipe item 8, k item 3, 25 mm, over 12 hours, driven as a
+// user does from the companion dialog.
+inline void DriveChillStandingTime() {
+  OpenChillScreen();
+  Type(*ChillLocalDlg->TdbEdit, "30");
+  Type(*ChillLocalDlg->TopEdit, "7");
+  Type(*ChillLocalDlg->haEdit, "8");
+  ChillLocalDlg->CH_TtimeSpdBtn->SetDown(false);  // a click on the down button raises it
+  ChillLocalDlg->CH_TtimeSpdBtn->Click();
+  TVORNForm& f = *VORNForm;
+  Choose(*f.ChillTtimePpSzComboBox, 8);
+  Choose(*f.ChillTtimekComboBox, 3);
+  Type(*f.ChillTtimeThEdit, "25");
+  f.ChillTtimehrTrackBar->SetPosition(12);
+  ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
+}
+
 inline std::string FirstWord(const std::string& S) { return S.substr(0, S.find(' ')); }
 
 // Presses Print in the open preview; the PDF written, or empty.

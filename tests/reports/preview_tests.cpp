@@ -36,18 +36,6 @@ class Preview : public WaterScreens {
     Choose(*f.ChillkConstkComboBox, 3);
     ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst);
   }
-  // The chilled standing-time table of pipe item 8, k item 3, 25 mm, over 12 hours.
-  static void DriveChillStandingTime() {
-    OpenChillScreen();
-    TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
-    ChillLocalDlg->CH_TtimeSpdBtn->Click();
-    TVORNForm& f = *VORNForm;
-    Choose(*f.ChillTtimePpSzComboBox, 8);
-    Choose(*f.ChillTtimekComboBox, 3);
-    Type(*f.ChillTtimeThEdit, "25");
-    f.ChillTtimehrTrackBar->SetPosition(12);
-    ASSERT_EQ(WorkRecord.Calc, TWaterCalc::ChillTtime);
-  }
   static ui::Image& Page() { return *PreviewDlg->PvwImage; }
   OwnPrintFolder print_;
 };

@@ -201,19 +201,9 @@ int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
 
 int CanvasImpl::Advance(const QString& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
 
-TCanvasTools CanvasImpl::Tools() const {
-  return {penColor, penStyle, penWidth, brushColor, brushStyle, penX, penY};
-}
+TCanvasTools CanvasImpl::Tools() const { return *this; }
 
-void CanvasImpl::SetTools(const TCanvasTools& t) {
-  penColor = t.penColor;
-  penStyle = t.penStyle;
-  penWidth = t.penWidth;
-  brushColor = t.brushColor;
-  brushStyle = t.brushStyle;
-  penX = t.penX;
-  penY = t.penY;
-}
+void CanvasImpl::SetTools(const TCanvasTools& t) { static_cast<TCanvasTools&>(*this) = t; }
 
 bool CanvasImpl::DrawsOnPlainImage() {
   QPainter* p = Painter();

@@ -21,7 +21,7 @@ struct TCanvasTools {
   int penX = 0, penY = 0;
 };
 
-class CanvasImpl {
+class CanvasImpl : public TCanvasTools {
  public:
   CanvasImpl(QPaintDevice* device, int dpi);
   CanvasImpl(QPainter* painter, int dpi, int widthDots, int heightDots);
@@ -55,14 +55,7 @@ class CanvasImpl {
   TColor fontColor = clBlack;
   TFontStyles fontStyle = 0;
 
-  TColor penColor = clBlack;
-  TPenStyle penStyle = TPenStyle::Solid;
-  int penWidth = 1;
-
-  TColor brushColor = clWhite;
-  TBrushStyle brushStyle = TBrushStyle::Solid;
-
-  int penX = 0, penY = 0;
+  // The pen, the brush and the pen position are the canvas's TCanvasTools (its base).
   int dpi = 96;
   int width = 0, height = 0;
 

@@ -102,27 +102,23 @@ void ApplyUnitSystem(std::uint8_t U) {
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Chill); });
   SwitchStep([&] { ApplyToWaterDialog(HotLocalDlg, old, u); });
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Hot); });
-  SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("DucthaEdit"), Qty::SurfaceCoef, old, u);
-    if (VORNForm && VORNForm->DuctPanel->Visible()) {
-      PrepareDuctInputs();
-      CalcDuct();
-    }
-  });
-  SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("StorhaEdit"), Qty::SurfaceCoef, old, u);
-    if (VORNForm && VORNForm->StoragePanel->Visible()) {
-      PrepareStorageInputs();
-      CalcStorage();
-    }
-  });
-  SwitchStep([&] {
-    ConvertEdit(MainControl<ui::Edit>("OprtHaEdit"), Qty::SurfaceCoef, old, u);
-    if (VORNForm && VORNForm->OprtPanel->Visible()) {
-      PrepareOprtInputs();
-      CalcOprt();
-    }
-  });
+  // The duct and tank screens: their ha converted, the shown one computed again.
+  struct TScreenOfHa {
+    const char* HaEdit;
+    ui::Panel* TVORNForm::*Panel;
+    void (*Prepare)();
+    void (*Calc)();
+  };
+  for (const TScreenOfHa& s : {TScreenOfHa{"DucthaEdit", &TVORNForm::DuctPanel, PrepareDuctInputs, CalcDuct},
+                               TScreenOfHa{"StorhaEdit", &TVORNForm::StoragePanel, PrepareStorageInputs, CalcStorage},
+                               TScreenOfHa{"OprtHaEdit", &TVORNForm::OprtPanel, PrepareOprtInputs, CalcOprt}})
+    SwitchStep([&] {
+      ConvertEdit(MainControl<ui::Edit>(s.HaEdit), Qty::SurfaceCoef, old, u);
+      if (VORNForm && (VORNForm->*s.Panel)->Visible()) {
+        s.Prepare();
+        s.Calc();
+      }
+    });
   SwitchStep([&] {
     SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][Qty::Temperature]);
     SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][Qty::Conductivity]);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: a borderless window filling the screen whose panels are the screens.
 // From creation until Start it shows the splash picture with the title and the start button.
+#include "mainwin/forms.h"
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/conversion_screen.h"
 #include "mainwin/screens/duct_screen.h"
@@ -259,3 +260,9 @@ class TVORNForm : public ui::Form,
   bool quitting_ = false;
   bool menuPicturesRead_ = false;
 };
+
+// The main window's control that a description names by its member; the main window must exist.
+template <class C>
+C& ControlOf(C* TVORNForm::*Member) {
+  return *(VORNForm->*Member);
+}

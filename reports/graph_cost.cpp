@@ -21,12 +21,6 @@
 namespace {
 
 
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 
 std::string EconText(std::string (TParamSource::*Edit)() const) {
   const TParamSource* src = GetParamSource();

@@ -75,12 +75,6 @@ void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::C
 namespace {
 
 
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 bool IsTemperature(const TWaterCalcDesc& D) {
   return D.Kind == TWaterKind::Tsuf || D.Kind == TWaterKind::Tln || D.Kind == TWaterKind::Ttime;
 }

@@ -19,8 +19,6 @@
 namespace {
 
 
-ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
-
 // The page state its three steps share.
 struct TFamilyState {
   std::vector<int> Slots, Pipes;  // table rows, in list order

@@ -105,11 +105,6 @@ const TDuctDesc Oprt{"Oprt",
 
 bool IsOprt(const TDuctDesc& D) { return &D == &Oprt; }
 
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
 constexpr int kRowTop = 40;
 // The tank's taller panel spreads its rows wider.
 int RowStep(const TDuctDesc& D) { return IsOprt(D) ? 40 : 32; }

@@ -19,12 +19,6 @@ using namespace water_panel;
 namespace {
 
 
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
 void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);

@@ -18,14 +18,8 @@ using namespace water_panel;
 namespace {
 
 
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 // The yearly cost of the heat flow rather than the heat flow itself.
 bool Cost(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::HeatFlowCost; }
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
 void InitEnergyPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);

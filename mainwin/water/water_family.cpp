@@ -18,9 +18,6 @@
 
 namespace {
 
-TWaterSide Side(const TWaterCalcDesc& D) { return D.Side; }
-ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
-
 // The constant-temperature panel of the hot side has a layout of its own: no blank between the
 // pipe-size caption and its unit, and the upper pipe-size list lower.
 bool PpSzBlank(const TWaterCalcDesc& D) { return D.Id != TWaterCalc::HotTConst; }
@@ -61,7 +58,7 @@ void CreateFamilyPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
 void InitFamilyPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
-  const TWaterSide S = Side(D);
+  const TWaterSide S = D.Side;
   (VORNForm->*D.PpSzLabel)
       ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + Unit(Qty::Thickness) + ")");
   FillTableList(ControlOf(D.PpSzFr), PipeNameCells());
@@ -81,7 +78,7 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
 // The calculation.
 
 bool FamilyInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(Side(D), false) && RangeChosen(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo)) &&
+  return CommonInputsValid(D.Side, false) && RangeChosen(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo)) &&
          RangeChosen(ControlOf(D.SlotFr), ControlOf(D.SlotTo)) && PositiveNumber(ControlOf(FixedList(D)).Text());
 }
 
@@ -103,7 +100,7 @@ long double FamilyThickness(const TWaterCalcDesc& D, const TLocalInputs& In, lon
                             long double FixedValue, int Row) {
   const auto valueOf = [&](TFamilyVar V) { return SlotVar(D) == V ? SlotValue : FixedValue; };
   const long double k = valueOf(TFamilyVar::K);
-  const bool chill = Side(D) == TWaterSide::Chill;
+  const bool chill = IsChill(D);
   const long double Ts = chill ? CalcDewPoint(In.Tdb, valueOf(TFamilyVar::RH)) : valueOf(TFamilyVar::Tsuf);
   const long double OD = PipeOutsideDiameter(Row);
   if (!(OD > 0) || !IsPlottable(Ts)) return InvalidResult;
@@ -116,7 +113,7 @@ long double FamilyThickness(const TWaterCalcDesc& D, const TLocalInputs& In, lon
 }
 
 void ComputeFamily(const TWaterCalcDesc& D, const TLocalInputs& In, TFamilyRun& Run) {
-  const TCellList cells = CellsOf(SlotVar(D), Side(D));
+  const TCellList cells = CellsOf(SlotVar(D), D.Side);
   const long double fixed = StrToNum(ControlOf(FixedList(D)).Text());
   for (int s : Run.Slots) {
     const long double slotValue = StrToNum(cells[std::size_t(s - 1)]);
@@ -177,7 +174,7 @@ void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
 }
 
 void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
-  const TCellList cells = CellsOf(SlotVar(D), Side(D));
+  const TCellList cells = CellsOf(SlotVar(D), D.Side);
   const int d = Round(GraphWidth / 26.0L), Lx = P.R + Round(GraphWidth / 30.0L), tick = Round(GraphWidth / 40.0L);
   const int r = FontSize / 2;
   for (auto it = Run.Slots.rbegin(); it != Run.Slots.rend(); ++it) {
@@ -212,12 +209,12 @@ void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc&
 }
 
 void CalcFamily(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(Side(D));
+  const TWaterScreenForms f = ScreenForms(D.Side);
   if (!f.Image) return;
   TFamilyRun run;
   run.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
   run.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
-  const TLocalInputs in = ReadLocalInputs(Side(D));
+  const TLocalInputs in = ReadLocalInputs(D.Side);
   if (!run.Slots.empty() && !run.Pipes.empty()) ComputeFamily(D, in, run);
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
@@ -233,7 +230,7 @@ void CalcFamily(const TWaterCalcDesc& D) {
 
   ui::Image& img = *f.Image;
   const TGraphPage P = BeginGraphPage(
-      img, 1, MessageTexts[Side(D) == TWaterSide::Chill ? Msg::ChillMinThickTitle : Msg::HotMinThickTitle]);
+      img, 1, MessageTexts[IsChill(D) ? Msg::ChillMinThickTitle : Msg::HotMinThickTitle]);
   DrawFamilyHeader(img, P, D, in);
   DrawFamilyAxes(img, P, D, run);
   DrawFamilyCurves(img, P, D, run);

@@ -76,11 +76,7 @@ struct TWaterCalcDesc {
 const std::array<TWaterCalcDesc, WaterCalcCount>& WaterCalcDescs();
 const TWaterCalcDesc& WaterCalcDesc(TWaterCalc C);
 
-// A control of the description, on the main window (which must exist).
-template <class C>
-C& WaterControl(C* TVORNForm::*Member) {
-  return *(VORNForm->*Member);
-}
+inline bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 
 // The list beside the pipe size: RH on the chilled side, the surface temperature on the hot.
 TFamilyVar SideList(TWaterSide Side);

@@ -95,11 +95,11 @@ void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel
 }
 
 void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
-  WaterControl(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + Unit(Qty::Thickness) + ")");
-  FillTableList(WaterControl(D.PpSz), PipeNameCells());
-  FillKList(WaterControl(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
-  WaterControl(D.kUnitLabel).SetCaption(Unit(Qty::Conductivity));
-  WaterControl(D.ThUnitLabel).SetCaption(Unit(Qty::Thickness));
+  ControlOf(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + Unit(Qty::Thickness) + ")");
+  FillTableList(ControlOf(D.PpSz), PipeNameCells());
+  FillKList(ControlOf(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
+  ControlOf(D.kUnitLabel).SetCaption(Unit(Qty::Conductivity));
+  ControlOf(D.ThUnitLabel).SetCaption(Unit(Qty::Thickness));
 }
 
 namespace {

@@ -16,13 +16,7 @@ using namespace water_panel;
 namespace {
 
 
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 bool ByTime(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime; }
-template <class C>
-C& ControlOf(C* TVORNForm::*M) {
-  return *(VORNForm->*M);
-}
-
 void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
-ui::ComboBox& ControlOf(ui::ComboBox* TVORNForm::*M) { return *(VORNForm->*M); }
 ui::Edit& EditOf(ui::Edit* TVORNForm::*M) { return *(VORNForm->*M); }
 using water_panel::NewLabel;
 

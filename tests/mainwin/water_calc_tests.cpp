@@ -94,11 +94,11 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
   ASSERT_TRUE(ReadyFlag(c.calc));
   const TWaterCalcDesc& d = WaterCalcDesc(c.calc);
-  Choose(WaterControl(d.PpSzFr), 4);  // DN15 .. DN100 (rows 4 to 18)
-  Choose(WaterControl(d.PpSzTo), 17);
-  Choose(WaterControl(d.SlotFr), c.slotFromItem);
-  Choose(WaterControl(d.SlotTo), c.slotToItem);
-  Type(WaterControl(FixedList(d)), c.fixedText);
+  Choose(ControlOf(d.PpSzFr), 4);  // DN15 .. DN100 (rows 4 to 18)
+  Choose(ControlOf(d.PpSzTo), 17);
+  Choose(ControlOf(d.SlotFr), c.slotFromItem);
+  Choose(ControlOf(d.SlotTo), c.slotToItem);
+  Type(ControlOf(FixedList(d)), c.fixedText);
   ASSERT_EQ(WorkRecord.Calc, c.calc);
   SaveScreen(ImageOf(c.calc), std::string("family-") + c.name);
 

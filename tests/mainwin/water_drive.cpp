@@ -17,8 +17,8 @@ const char* FixedText(TWaterCalc C) {
 
 void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, int SlotTo) {
   const TWaterCalcDesc& d = WaterCalcDesc(C);
-  ui::ComboBox &pipeFr = WaterControl(d.PpSzFr), &pipeTo = WaterControl(d.PpSzTo);
-  ui::ComboBox &slotFr = WaterControl(d.SlotFr), &slotTo = WaterControl(d.SlotTo);
+  ui::ComboBox &pipeFr = ControlOf(d.PpSzFr), &pipeTo = ControlOf(d.PpSzTo);
+  ui::ComboBox &slotFr = ControlOf(d.SlotFr), &slotTo = ControlOf(d.SlotTo);
   // To before From where the range moves down, so that each choice is a valid range.
   Choose(pipeTo, pipeTo.ItemCount() - 1);
   Choose(pipeFr, PipeFrom);
@@ -32,9 +32,9 @@ void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, in
 void SetXMax(TWaterCalc C, const std::string& Value) {
   const TWaterCalcDesc& d = WaterCalcDesc(C);
   if (d.Hours)
-    WaterControl(d.Hours).SetPosition(std::stoi(Value));
+    ControlOf(d.Hours).SetPosition(std::stoi(Value));
   else
-    Type(WaterControl(d.Len ? d.Len : d.Th), Value);
+    Type(ControlOf(d.Len ? d.Len : d.Th), Value);
 }
 
 TDriveInputs UsualInputs(TWaterCalc C) {
@@ -59,24 +59,24 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   ASSERT_TRUE(ReadyFlag(C));
   const TWaterCalcDesc& d = WaterCalcDesc(C);
   if (d.Kind == TWaterKind::Family) {
-    Type(WaterControl(FixedList(d)), FixedText(C));
+    Type(ControlOf(FixedList(d)), FixedText(C));
     ChooseFamilyRanges(C, 4, 17, 2, 5);  // rows 5..18, slots 3..6
     ASSERT_EQ(WorkRecord.Calc, C);
     return;
   }
-  Choose(WaterControl(d.PpSz), In.PipeItem);
-  Choose(WaterControl(d.K), In.KItem);
-  if (d.Second) Type(WaterControl(d.Second), In.Second);
+  Choose(ControlOf(d.PpSz), In.PipeItem);
+  Choose(ControlOf(d.K), In.KItem);
+  if (d.Second) Type(ControlOf(d.Second), In.Second);
   if (d.Len) {
-    Type(WaterControl(d.Flow), In.Flow);
-    Type(WaterControl(d.Len), In.Length);
+    Type(ControlOf(d.Flow), In.Flow);
+    Type(ControlOf(d.Len), In.Length);
   }
   if (d.Intr) {
-    Type(WaterControl(d.Intr), In.Interest);
-    Type(WaterControl(d.Yr), In.Years);
+    Type(ControlOf(d.Intr), In.Interest);
+    Type(ControlOf(d.Yr), In.Years);
   }
-  if (d.Hours) WaterControl(d.Hours).SetPosition(In.Hours);
-  Type(WaterControl(d.Th), In.Thickness);
+  if (d.Hours) ControlOf(d.Hours).SetPosition(In.Hours);
+  Type(ControlOf(d.Th), In.Thickness);
   ASSERT_EQ(WorkRecord.Calc, C);
 }
 

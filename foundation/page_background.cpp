@@ -116,7 +116,6 @@ void DrawScreenBackground(ui::Image& Image) {
   Cached.Layer = Image.SaveLayer();
 }
 
-void ForgetScreenBackground() { ScreenBackgroundLayer() = {}; }
 
 void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom) {
   DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, std::max(PageBottom, PreviewPageBottom),

@@ -14,8 +14,6 @@
 // brush clear for the graph drawn next. Drawn once per image size, graph area and logos, and
 // copied from there while they stay the same.
 void DrawScreenBackground(ui::Image& Image);
-// Lets the next screen graph page be drawn anew (and frees the copy kept of the last one).
-void ForgetScreenBackground();
 // The preview page of the result tables over the fixed preview area; a table longer than the
 // page grows the page down to PageBottom.
 void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom = PreviewPageBottom);

@@ -55,7 +55,7 @@ QFont NewQFont(const std::string& name, int pixelHeight, unsigned style) {
 
 }  // namespace
 
-int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const QString& text) {
+int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Every text is measured two or three times (alignment, cell, pen position; a label's size
   // at each change of font or caption): it is shaped once per face, size and style.
   static auto* widths = new std::unordered_map<std::string, int>;
@@ -65,10 +65,10 @@ int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const 
   key += '\0';
   key += std::to_string(style);
   key += '\0';
-  key += text.toStdString();
+  key += text;
   if (const auto it = widths->find(key); it != widths->end()) return it->second;
   if (widths->size() >= 16384) widths->clear();
-  const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(text);
+  const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(QString::fromStdString(text));
   widths->emplace(std::move(key), w);
   return w;
 }
@@ -188,18 +188,11 @@ QPainter* CanvasImpl::PainterForText() {
   return p;
 }
 
-QFont CanvasImpl::Font() const {
-  std::string key = fontName + '\n' + std::to_string(fontPixels) + '\n' + std::to_string(fontStyle);
-  if (key != cachedKey_) {
-    cachedFont_ = MakeQFont(fontName, fontPixels, fontStyle);
-    cachedKey_ = key;
-  }
-  return cachedFont_;
-}
+QFont CanvasImpl::Font() const { return MakeQFont(fontName, fontPixels, fontStyle); }
 
 int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
 
-int CanvasImpl::Advance(const QString& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
+int CanvasImpl::Advance(const std::string& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
 
 TCanvasTools CanvasImpl::Tools() const { return *this; }
 
@@ -361,7 +354,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (TextWriteObserver) TextWriteObserver(impl_.get(), x, y, text, impl_->fontName, impl_->fontPixels, impl_->fontStyle);
   const QString s = QString::fromStdString(text);
   const QFontMetrics fm(impl_->Font());
-  const int w = impl_->Advance(s);
+  const int w = impl_->Advance(text);
   if (impl_->brushStyle == TBrushStyle::Solid && !s.isEmpty())
     if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, fm.height()), ToQColor(impl_->brushColor));
   if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + fm.ascent()), s);
@@ -369,7 +362,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   MoveTo(x + w, y);
 }
 
-int Canvas::TextWidth(const std::string& text) { return impl_->Advance(QString::fromStdString(text)); }
+int Canvas::TextWidth(const std::string& text) { return impl_->Advance(text); }
 
 int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).height(); }
 

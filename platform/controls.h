@@ -140,8 +140,6 @@ class ImageLayer {
   ImageLayer(const ImageLayer&);
   ImageLayer& operator=(const ImageLayer&);
   bool Empty() const;
-  int Width() const;
-  int Height() const;
   struct Data;
 
  private:

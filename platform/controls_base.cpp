@@ -34,9 +34,8 @@ int ControlFontPixels(const TFontSpec& font) {
 
 QFont ControlQFont(const TFontSpec& font) { return MakeQFont(font.name, ControlFontPixels(font), font.style); }
 
-int ControlTextWidth(const TFontSpec& font, const std::string& text) { return ControlTextAdvance(font, ToQ(text)); }
 
-int ControlTextAdvance(const TFontSpec& font, const QString& text) {
+int ControlTextAdvance(const TFontSpec& font, const std::string& text) {
   return TextAdvance(font.name, ControlFontPixels(font), font.style, text);
 }
 
@@ -693,7 +692,7 @@ class LabelImpl : public ControlImpl {
     if (wordWrap) {
       h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
     } else {
-      w = ControlTextAdvance(font, text) + 2 * Frame();
+      w = ControlTextAdvance(font, caption.empty() ? std::string(" ") : caption) + 2 * Frame();
       h = fm.height() + 2 * Frame();
     }
     int left = widget->x();

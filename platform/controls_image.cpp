@@ -306,8 +306,6 @@ ImageLayer::~ImageLayer() = default;
 ImageLayer::ImageLayer(const ImageLayer&) = default;
 ImageLayer& ImageLayer::operator=(const ImageLayer&) = default;
 bool ImageLayer::Empty() const { return !data_ || data_->pixels.isNull(); }
-int ImageLayer::Width() const { return data_ ? data_->pixels.width() : 0; }
-int ImageLayer::Height() const { return data_ ? data_->pixels.height() : 0; }
 
 ImageLayer Image::SaveLayer() {
   ImageImpl& ii = II(this);

@@ -273,8 +273,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     // The new file takes the old one's owner and permissions (the owner first: a change of
     // owner clears the set-id bits). Only the administrator can give a file away; anyone
     // else's file stays their own.
-    const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
-    (void)owned;
+    (void)::fchown(fd, st.st_uid, st.st_gid);
     ok = ::fchmod(fd, st.st_mode & 07777) == 0;
   }
   // On the disc before it takes the old file's place, so a crash leaves the old or the new.

@@ -42,6 +42,6 @@ extern TTextWriteObserver TextWriteObserver;
 // Qt font for a face name the program uses, through the project's fontconfig mapping.
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 // Advance width of a text in that font (whole pixels), remembered.
-int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const QString& text);
+int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 
 }  // namespace ui

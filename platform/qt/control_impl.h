@@ -32,8 +32,7 @@ int PointsToPixels96(int points);
 // The Qt font of a control font.
 QFont ControlQFont(const TFontSpec& font);
 // Font metrics of a control font: whole-pixel advances, as the text is drawn.
-int ControlTextWidth(const TFontSpec& font, const std::string& text);
-int ControlTextAdvance(const TFontSpec& font, const QString& text);
+int ControlTextAdvance(const TFontSpec& font, const std::string& text);
 int ControlTextHeight(const TFontSpec& font);
 
 Qt::Alignment ToQtAlignment(TAlignment a);

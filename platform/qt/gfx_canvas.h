@@ -43,7 +43,7 @@ class CanvasImpl : public TCanvasTools {
   QFont Font() const;
   int Ascent() const;
   // Advance width of a text in the current font, remembered per face, size and text.
-  int Advance(const QString& text) const;
+  int Advance(const std::string& text) const;
   TCanvasTools Tools() const;
   void SetTools(const TCanvasTools& t);
   // Drawing goes straight onto an image, without clip or transform: pixels can be copied in.
@@ -61,8 +61,6 @@ class CanvasImpl : public TCanvasTools {
 
  private:
   QPainter* Painter();
-  mutable QFont cachedFont_;
-  mutable std::string cachedKey_;
 
   QPaintDevice* device_ = nullptr;
   QPainter* external_ = nullptr;

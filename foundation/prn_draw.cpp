@@ -68,6 +68,9 @@ long double DotsToMm(std::int32_t Dots) { return Dots * 25.4L / PrinterDPI; }
 
 ui::Canvas& PrnCanvas() { return ThePrinter().Canvas(); }
 
+long double PrnTextWidth(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
+long double PrnTextHeight(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
+
 void SetPrnFont(const std::string& Name, std::uint16_t Size, ui::TColor Colour,
                 ui::TFontStyles Style) {
   ui::Canvas& C = PrnCanvas();

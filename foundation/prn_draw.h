@@ -67,6 +67,9 @@ void PrnHLine(long double X1, long double X2, long double Y);
 
 // The printer canvas of the running job.
 ui::Canvas& PrnCanvas();
+// Width and height of a text in the printer's current font, mm.
+long double PrnTextWidth(const std::string& S);
+long double PrnTextHeight(const std::string& S);
 
 enum class TPageOrientation { Portrait, Landscape };
 

@@ -108,7 +108,3 @@ TSettingsSave SaveSettings() {
   return result;
 }
 
-
-void LoadParamSettings(const ui::IniFile& ini) { LoadSettingSection(ini, "PARAMETERS"); }
-
-bool SaveParamSettings(ui::IniFile& ini) { return SaveSettingSection(ini, "PARAMETERS"); }

@@ -34,10 +34,3 @@ struct TSettingsSave {
 // The variables and controls into the settings file, written once. Nothing is shown: the
 // caller reports what it needs to.
 TSettingsSave SaveSettings();
-
-// The PARAMETERS section on its own: the parameters dialog's single values and the four
-// factor choices with the pipe type. Reads the 19 keys into the variables and, when the dialog
-// exists, its edits; an enumerated value outside its range is taken as the key's default.
-void LoadParamSettings(const ui::IniFile& ini);
-// Writes the 19 keys; false at the first key that cannot be written.
-bool SaveParamSettings(ui::IniFile& ini);

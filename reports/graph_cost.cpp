@@ -45,22 +45,16 @@ void PrintCostHeader(const TWaterCalcDesc& D) {
   PrintXAxisTitle(MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
-// The page state beyond the 41-point curve's: whether the cost arrays and the marks belong to
-// this page's calculation.
-struct TCostState {
-  TCurvePageState Curve;
-  bool HasCosts = false, HasMarks = false;
-};
-
-void ScaleCostPage(TCostState& St) {
-  ScaleCurve41Page(St.Curve, CurveEnergy, PrintCurveEnergyY);
+// The cost axes, when the work arrays belong to this page's calculation.
+void ScaleCostPage(TCurvePageState& St) {
+  ScaleCurve41Page(St, CurveEnergy, PrintCurveEnergyY);
   PrintCostThicknessX = {};
   PrintAnnualInsCostY = {};
   PrintAnnualEnergyCostY = {};
   PrintAnnualTotalCostY = {};
-  if (!St.HasCosts || !St.Curve.X.Valid || !St.Curve.Y.Valid) return;
-  const TPrnAxis& x = St.Curve.X;
-  const TPrnAxis& y = St.Curve.Y;
+  if (!St.HasData || !St.X.Valid || !St.Y.Valid) return;
+  const TPrnAxis& x = St.X;
+  const TPrnAxis& y = St.Y;
   for (int j = 1; j <= 15; ++j) {
     PrintCostThicknessX[j] =
         x.Offset(ConvertUnit(Qty::Thickness, 2, std::uint8_t(UnitSystemForTables()), InsThicknessMM[j]));
@@ -72,9 +66,9 @@ void ScaleCostPage(TCostState& St) {
 
 // A point of a cost series is drawn when left of or on the frame's right edge (the thickness
 // at the x maximum is on the graph) and strictly below its top edge.
-TPrnPoint CostPoint(const TCostState& St, const TPrnFrame& Fr, int J, const TCostByThickness& Cost,
+TPrnPoint CostPoint(const TCurvePageState& St, const TPrnFrame& Fr, int J, const TCostByThickness& Cost,
                     const TCostByThickness& PrintY) {
-  const bool known = St.HasCosts && St.Curve.X.Valid && St.Curve.Y.Valid && IsPlottable(Cost[J]);
+  const bool known = St.HasData && St.X.Valid && St.Y.Valid && IsPlottable(Cost[J]);
   const long double x = Fr.L + PrintCostThicknessX[J], y = Fr.B - PrintY[J];
   return {x, y, known && x <= Fr.R + 1e-9L && y > Fr.T};
 }
@@ -84,18 +78,16 @@ struct TPrnBox {
   long double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   bool Meets(const TPrnBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
 };
-long double PrnTextWidthMm(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
-long double PrnTextHeightMm(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
 
 // Whether a label starting Gap right of X would cross the frame's right edge.
 bool CrossesRight(const std::string& Label, long double X, long double Gap, const TPrnFrame& Fr) {
-  return X + Gap + PrnTextWidthMm(Label) > Fr.R;
+  return X + Gap + PrnTextWidth(Label) > Fr.R;
 }
 
 // A label beside a point at (X, Y), centred on Y: starting Gap to its right, or ending Gap to
 // its left. Returns its box.
 TPrnBox LabelBox(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
-  const long double w = PrnTextWidthMm(Label), h = PrnTextHeightMm(Label);
+  const long double w = PrnTextWidth(Label), h = PrnTextHeight(Label);
   return Left ? TPrnBox{X - Gap - w, Y - h / 2, X - Gap, Y + h / 2} : TPrnBox{X + Gap, Y - h / 2, X + Gap + w, Y + h / 2};
 }
 TPrnBox PrintBeside(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
@@ -103,20 +95,20 @@ TPrnBox PrintBeside(const std::string& Label, long double X, long double Y, long
   return LabelBox(Label, X, Y, Gap, Left);
 }
 
-void PrintThicknessMarks(const TWaterCalcDesc& D, const TCostState& St, const TPrnFrame& Fr,
+void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr,
                          std::vector<TPrnBox>& Taken) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
-  if (!St.HasMarks || !St.Curve.X.Valid) return;
+  if (!St.HasData || !St.X.Valid) return;
   const long double rowHeight = Fr.Height() / 12, tick = Fr.Width() / 40;
   const bool chill = IsChill(D);
   for (int s = 1; s <= 10; ++s) {
     const long double v = CurveFamily[s][1];
     // An empty slot or an unreachable target has no mark; nor has one at the x maximum or beyond.
-    if (!IsPlottable(v) || !(v < St.Curve.X.Max)) continue;
+    if (!IsPlottable(v) || !(v < St.X.Max)) continue;
     // Marks stand at whole millimetres from the frame's left edge.
-    const long double x = Fr.L + Round(St.Curve.X.Offset(v)), ys = Fr.T + s * rowHeight;
+    const long double x = Fr.L + Round(St.X.Offset(v)), ys = Fr.T + s * rowHeight;
     PrnLine(x, Fr.T, x, Fr.B);
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
     const std::string label = slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature);
@@ -132,7 +124,7 @@ void PrintThicknessMarks(const TWaterCalcDesc& D, const TCostState& St, const TP
 // where it would meet a text already on the graph, and kept inside the frame.
 long double FreeLabelY(const std::string& Label, long double X, long double Y, bool Left, const TPrnFrame& Fr,
                        const std::vector<TPrnBox>& Taken) {
-  const long double h = PrnTextHeightMm(Label), lo = Fr.T + h / 2 + 0.5L, hi = Fr.B - h / 2 - 0.5L;
+  const long double h = PrnTextHeight(Label), lo = Fr.T + h / 2 + 0.5L, hi = Fr.B - h / 2 - 0.5L;
   if (!(lo < hi)) return Y;
   const long double y0 = std::clamp(Y, lo, hi);
   auto free = [&](long double y) {
@@ -148,13 +140,13 @@ long double FreeLabelY(const std::string& Label, long double X, long double Y, b
 // A cost series: the segment to each point that is drawn from the point before it wherever
 // that one's cost is known, drawn or not; the label beside the last point so reached; then the
 // markers.
-void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
+void PrintCostSeries(const TCurvePageState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
                      const TCostByThickness& PrintY, ui::TColor Fill, const std::string& Label,
                      std::vector<TPrnBox>& Taken) {
   SetPrnCurvePen();
   std::vector<TPrnPoint> points;
   for (int j = 1; j <= 15; ++j) points.push_back(CostPoint(St, Fr, j, Cost, PrintY));
-  const auto known = [&](int j) { return St.HasCosts && St.Curve.X.Valid && St.Curve.Y.Valid && IsPlottable(Cost[j]); };
+  const auto known = [&](int j) { return St.HasData && St.X.Valid && St.Y.Valid && IsPlottable(Cost[j]); };
   TPrnPoint anchor{Fr.L + PrintCostThicknessX[1], Fr.B - PrintY[1], known(1)};
   for (int j = 2; j <= 15; ++j) {
     const TPrnPoint& b = points[std::size_t(j - 1)];
@@ -172,17 +164,17 @@ void PrintCostSeries(const TCostState& St, const TPrnFrame& Fr, const TCostByThi
   PrintMarkers(points, Fill);
 }
 
-void PrintCostCurves(const TWaterCalcDesc& D, const TCostState& St, const TPrnFrame& Fr) {
+void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr) {
   // The note is printed last but its place is fixed: the labels keep clear of it.
   SetPrnLabelFont();
   const std::string note =
-      MessageTexts[Msg::EconomicThickness] + " " + (St.HasCosts ? OptimumThicknessName : std::string());
+      MessageTexts[Msg::EconomicThickness] + " " + (St.HasData ? OptimumThicknessName : std::string());
   const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
-  std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidthMm(note), noteY + PrnTextHeightMm(note)}};
+  std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidth(note), noteY + PrnTextHeight(note)}};
   PrintThicknessMarks(D, St, Fr, taken);
   SetPrnLabelFont();
   SetPrnCurvePen();
-  PrintChain(Curve41PagePoints(St.Curve, CurveEnergy, PrintCurveEnergyY, Fr));
+  PrintChain(Curve41PagePoints(St, CurveEnergy, PrintCurveEnergyY, Fr));
   std::vector<TPrnPoint> energy;
   for (int j = 1; j <= 15; ++j) energy.push_back(CostPoint(St, Fr, j, AnnualEnergyCost, PrintAnnualEnergyCostY));
   PrintMarkers(energy, ui::clAqua);
@@ -200,13 +192,13 @@ void PrintCostPage(const TWaterCalcDesc& D) {
   PrintPageTitle(MessageTexts[D.Title]);
   PrintCostHeader(D);
   const TPrnFrame fr = PrnPlotFrame(2);
-  TCostState st;
+  TCurvePageState st;
   // Every array of this page comes from one run of its calculation, for the inputs it shows.
-  st.Curve.HasData = st.HasCosts = st.HasMarks = WaterArraysHold(D.Id);
-  st.Curve.X = ExactAxis(StrToNum(ControlOf(D.Th).Text()), fr.Width());
+  st.HasData = WaterArraysHold(D.Id);
+  st.X = ExactAxis(StrToNum(ControlOf(D.Th).Text()), fr.Width());
   // The axis follows the energy-cost curve only; the standard-thickness series do not widen it.
-  st.Curve.Y = WidenedAxis(0, 1.1L * (st.Curve.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());
+  st.Y = WidenedAxis(0, 1.1L * (st.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());
   ScaleCostPage(st);
-  PrintCurvePageAxes(st.Curve, fr, water_panel::ThicknessDecimals(), st.Curve.HasData, water_panel::CostUnitText());
+  PrintCurvePageAxes(st, fr, water_panel::ThicknessDecimals(), st.HasData, water_panel::CostUnitText());
   PrintCostCurves(D, st, fr);
 }

@@ -152,7 +152,7 @@ void PrintReferenceLines(const TWaterCalcDesc& D, const TCurvePageState& St, con
     const std::string label = l.Prefix + TemperatureText(l.T);
     // A label that would cross the frame (half its 0.8 mm pen inside it) goes to the other
     // side of its line.
-    const long double h = DotsToMm(PrnCanvas().TextHeight(label)), halfPen = 0.4L;
+    const long double h = PrnTextHeight(label), halfPen = 0.4L;
     bool above = l.Above;
     if (above && y - 1 - h < Fr.T + halfPen) above = false;
     else if (!above && y + 1 + h > Fr.B - halfPen) above = true;

@@ -162,7 +162,7 @@ void TPaperPage::Font(int Slot, int Size, ui::TColor Colour, ui::TFontStyles Sty
 void TPaperPage::TitleFont() { Font(PaperTitleSlot, 14, ui::clBlack); }
 void TPaperPage::BodyFont() { Font(PaperBodySlot, 10, ui::clBlack); }
 void TPaperPage::CaptionFont() { Font(PaperBodySlot, 6, ui::clBlue); }
-void TPaperPage::MeasureO() { w = DotsToMm(PrnCanvas().TextWidth("O")); }
+void TPaperPage::MeasureO() { w = PrnTextWidth("O"); }
 
 void TPaperPage::Rule() { PrnLine(25.0L, 32.0L, 185.0L, 32.0L); }
 

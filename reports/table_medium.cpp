@@ -39,6 +39,8 @@ std::string PagePlace(std::size_t N, std::size_t M) {
   return M > 1 ? " (" + std::to_string(N) + "/" + std::to_string(M) + ")" : std::string();
 }
 
+std::string Parenthesized(const std::string& S) { return " (" + S + ")"; }
+
 std::string CellText(long double V, int Decimals) {
   if (!std::isfinite(V) || V == InvalidResult) return "N/A";
   return FmtNum(0, static_cast<std::uint16_t>(Decimals), V);
@@ -171,8 +173,8 @@ void TPaperMedium::PutText(TTextAlign H, TTextAlign V, long double X, long doubl
   PrnText(H, V, S, X, Y);
 }
 
-long double TPaperMedium::TextWidth(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
-long double TPaperMedium::TextHeight(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
+long double TPaperMedium::TextWidth(const std::string& S) { return PrnTextWidth(S); }
+long double TPaperMedium::TextHeight(const std::string& S) { return PrnTextHeight(S); }
 
 void TPaperMedium::Table(const TTableShape& T) {
   PrnTable({.X0 = T.X0, .Y0 = T.Y0, .W1 = T.W1, .W2 = T.W2, .Wd = T.Wd, .Nd = T.Nd, .Rt = T.Rt,

@@ -131,5 +131,8 @@ std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long
 // table has one page.
 std::string PagePlace(std::size_t N, std::size_t M);
 
+// " (S)": a unit or a unit system after a heading.
+std::string Parenthesized(const std::string& S);
+
 // A computed value as a table cell: FmtNum at width 0, "N/A" where it could not be computed.
 std::string CellText(long double V, int Decimals);

@@ -39,7 +39,6 @@ struct TRPage {
   Msg::TSlot Title;
 };
 
-std::string Parenthesized(const std::string& S) { return " (" + S + ")"; }
 
 std::string ConductivityLine() {
   std::string m;

@@ -120,12 +120,11 @@ const std::array<TPageDesc, WaterCalcCount>& Pages() {
 const TWaterCalcDesc& DescOf(const TPageDesc& D) { return WaterCalcDesc(D.Calc); }
 
 // The graph's title, but one of its own for the overall-cost table of either screen.
-int TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? 22 : DescOf(D).Title; }
+Msg::TSlot TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? Msg::OverallCostTableTitle : DescOf(D).Title; }
 
 // ---------------------------------------------------------------------------------------------
 // Texts.
 
-std::string Parenthesized(const std::string& S) { return " (" + S + ")"; }
 
 std::string ComboText(ComboOf C) { return C && VORNForm && VORNForm->*C ? (VORNForm->*C)->Text() : std::string(); }
 std::string EditText(EditOf E) { return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string(); }

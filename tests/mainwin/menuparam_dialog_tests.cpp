@@ -14,6 +14,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/settings_keys.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/settings_file.h"
@@ -315,7 +316,7 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   for (const Case& c : cases) {
     if (c.file) folder_->WriteSettings(std::string("[PARAMETERS]\r\n") + c.file);
     else fs::remove(folder_->Settings());
-    LoadParamSettings(ui::IniFile(folder_->Settings().string()));
+    LoadSettingSection(ui::IniFile(folder_->Settings().string()), "PARAMETERS");
     EXPECT_EQ(PipeType, c.pipe) << c.name;
     EXPECT_EQ(CoefMethod, c.method) << c.name;
     EXPECT_EQ(SurfaceShape, c.shape) << c.name;
@@ -323,7 +324,7 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
     EXPECT_EQ(EnergySource, c.source) << c.name;
   }
   fs::remove(folder_->Settings());
-  LoadParamSettings(ui::IniFile(folder_->Settings().string()));
+  LoadSettingSection(ui::IniFile(folder_->Settings().string()), "PARAMETERS");
   EXPECT_EQ(D().WindEdit->Text(), "0.0");
   EXPECT_EQ(D().EmCusEdit->Text(), "0.85");
   EXPECT_EQ(D().EconDpYEdit->Text(), "200");
@@ -334,13 +335,13 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   D().SrcGasEdit->SetText("");
   {
     ui::IniFile ini(folder_->Settings().string());
-    ASSERT_TRUE(SaveParamSettings(ini));
+    ASSERT_TRUE(SaveSettingSection(ini, "PARAMETERS"));
   }
   const std::string saved = ReadBytes(folder_->Settings());
   EXPECT_NE(saved.find("HourofDay=7.5 h\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("currency=THB\r\n"), std::string::npos);
   D().EconHpDEdit->SetText("8");
-  LoadParamSettings(ui::IniFile(folder_->Settings().string()));
+  LoadSettingSection(ui::IniFile(folder_->Settings().string()), "PARAMETERS");
   EXPECT_EQ(D().EconHpDEdit->Text(), "7.5 h");
   EXPECT_EQ(D().SrcGasEdit->Text(), "");
 }

@@ -38,8 +38,9 @@ VORN_STATE(SettingsFileState)
 
 std::string SettingsFileName() { return AppDir + "VORN2000.ini"; }
 
-std::uint16_t ReadLanguageNo() {
-  ui::IniFile ini(ui::ResolvePath(SettingsFileName()));
+std::uint16_t ReadLanguageNo(ui::TReadStatus* Status) {
+  const ui::IniFile ini = ui::IniFile::Snapshot(ui::ResolvePath(SettingsFileName()));
+  if (Status) *Status = ini.ReadStatus();
   return LanguageOrDefault(ini.ReadInteger(kMainSection, "Language", 1));
 }
 

@@ -10,8 +10,9 @@
 // AppDir + "VORN2000.ini".
 std::string SettingsFileName();
 // The edition from the settings file ("Language" of section "VORN2000", default 1). A value
-// outside 1..6 names no edition and is taken as 1.
-std::uint16_t ReadLanguageNo();
+// outside 1..6 names no edition and is taken as 1. Status, when given, tells whether the file
+// could be read.
+std::uint16_t ReadLanguageNo(ui::TReadStatus* Status = nullptr);
 
 // What the last reading of the settings file found, which decides whether it may be written:
 // a file not read yet (the splash is still shown) or one that could not be read is left as

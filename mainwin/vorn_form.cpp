@@ -233,13 +233,12 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   SetWindowState(ui::TWindowState::Maximized);
   AppDir = ProgramFolder();
   SetColor(ui::clBlack);
-  LanguageNo = ReadLanguageNo();
+  ui::TReadStatus settings = ui::TReadStatus::Ok;
+  LanguageNo = ReadLanguageNo(&settings);
   // The rest of the file is read at Start; until then nothing may be written into it.
   SettingsFileState = TSettingsFileState::NotRead;
   // A settings file that is there but cannot be read counts as none; it is said once, here.
-  if (const std::string settings = ui::ResolvePath(SettingsFileName());
-      ui::ReadWholeFile(settings).Status == ui::TReadStatus::Unreadable)
-    ui::ReportUnreadableFile(settings);
+  if (settings == ui::TReadStatus::Unreadable) ui::ReportUnreadableFile(ui::ResolvePath(SettingsFileName()));
 
   AlignToLayoutArea(*SplashImage);
   const bool second = LanguageNo == 6;

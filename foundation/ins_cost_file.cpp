@@ -59,10 +59,23 @@ bool LoadInsCostFile(ui::Edit& RemEdit) {
   return true;
 }
 
-bool SaveInsCostFile(const ui::Edit& RemEdit) {
+// The remark the file holds now; none when it cannot be read.
+std::string StoredRemark() {
+  const auto Lines = ui::ReadTextLines(ui::ResolvePath(InsCostFileName()), FileCodePage());
+  return Lines ? LineAt(*Lines, 0) : std::string();
+}
+
+bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
+  std::string Remark = RemEdit.Text();
+  if (UnheldRemark) UnheldRemark->clear();
+  // Written as it is, it would come back with "?" in place of what the code page lacks.
+  if (!ui::HoldsText(Remark, FileCodePage())) {
+    if (UnheldRemark) *UnheldRemark = Remark;
+    Remark = StoredRemark();
+  }
   std::vector<std::string> Lines;
   Lines.reserve(InsCostFileLines);
-  Lines.push_back(RemEdit.Text());
+  Lines.push_back(Remark);
   Lines.push_back(IPSHeader);
   WriteTable(InsCostIPS, Lines);
   Lines.push_back(CopperHeader);

@@ -17,7 +17,9 @@ std::string InsCostFileName();  // AppDir + "VORNcost.qul"
 bool LoadInsCostFile(ui::Edit& RemEdit);
 // Writes the file through a temporary file renamed over the old one, so a failed save never
 // leaves a half-written file. False when it could not be written (the old file is intact).
-bool SaveInsCostFile(const ui::Edit& RemEdit);
+// A remark that the file's code page cannot hold is not written: the file keeps the remark it
+// has, and *UnheldRemark (if given) receives the text; otherwise it is left empty.
+bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark = nullptr);
 // The tables into the grids: a cell shows a price above 0 with 2 decimals, else stays empty.
 void InsCostToGrids(ui::StringGrid& IPSStringGrid, ui::StringGrid& CpStringGrid);
 // The grids into the tables; an empty or unreadable cell gives 0.

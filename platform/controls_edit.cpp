@@ -18,6 +18,76 @@
 
 namespace ui {
 
+// ------------------------------------------------------------------------------------------
+namespace {
+
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+}  // namespace
+
+TypedTextGuard::TypedTextGuard(QLineEdit* edit, Control* sender, const TKeyPressEvent* press)
+    : QValidator(edit), sender_(sender), press_(press), before_(edit->text()) {}
+
+QValidator::State TypedTextGuard::validate(QString& input, int& pos) const {
+  if (programSet) {
+    before_ = input;
+    return Acceptable;
+  }
+  // The changed part: what lies between the text's unchanged start and end, taken on whole
+  // characters (a surrogate pair is never split).
+  const qsizetype n = input.size(), m = before_.size();
+  qsizetype head = 0, tail = 0;
+  while (head < n && head < m && input[head] == before_[head]) ++head;
+  if (head > 0 && input[head - 1].isHighSurrogate()) --head;
+  while (tail < n - head && tail < m - head && input[n - 1 - tail] == before_[m - 1 - tail]) ++tail;
+  if (tail > 0 && input[n - tail].isLowSurrogate()) --tail;
+  const qsizetype end = n - tail;
+
+  // A typed key went through the filter on its way here.
+  const bool typedKey = !typed.isEmpty() && input.mid(head, end - head) == typed;
+  typed.clear();
+  QString kept;
+  const QList<uint> added = input.mid(head, end - head).toUcs4();
+  for (qsizetype i = 0; i < added.size(); ++i) {
+    char32_t c = added[i];
+    if (c == U'\r' && i + 1 < added.size() && added[i + 1] == U'\n') ++i;
+    if (c == U'\r' || c == U'\n' || c == U'\t') c = U' ';
+    else if (IsControlCharacter(c)) continue;
+    if (!typedKey && press_ && *press_) {
+      char32_t key = c;
+      Application::Guard([&] { (*press_)(sender_, key); });
+      if (key == 0 || IsControlCharacter(key)) continue;
+      c = key;
+    }
+    kept += QString::fromUcs4(&c, 1);
+  }
+  if (kept != input.mid(head, end - head)) {
+    input = input.left(head) + kept + input.right(tail);
+    if (pos >= end) pos += int(kept.size() - (end - head));
+    else if (pos > head) pos = int(head + std::min<qsizetype>(pos - head, kept.size()));
+  }
+  before_ = input;
+  return Acceptable;
+}
+
+TypedTextGuard* GuardTypedText(QLineEdit* edit, Control* sender, const TKeyPressEvent* press) {
+  if (auto* g = dynamic_cast<TypedTextGuard*>(const_cast<QValidator*>(edit->validator()))) return g;
+  auto* g = new TypedTextGuard(edit, sender, press);
+  edit->setValidator(g);
+  return g;
+}
+
+ProgramTextChange::ProgramTextChange(const QLineEdit* edit)
+    : guard_(edit ? dynamic_cast<TypedTextGuard*>(const_cast<QValidator*>(edit->validator())) : nullptr) {
+  if (!guard_) return;
+  was_ = guard_->programSet;
+  guard_->programSet = true;
+}
+
+ProgramTextChange::~ProgramTextChange() {
+  if (guard_) guard_->programSet = was_;
+}
+
 namespace {
 
 void SetBaseColor(QWidget* w, TColor c) {
@@ -55,6 +125,7 @@ class EditImpl : public ControlImpl {
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
+    GuardTypedText(edit, o, &E().OnKeyPress);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { FireNotify(E().OnChange, owner); });
   }
 
@@ -65,6 +136,7 @@ class EditImpl : public ControlImpl {
         char32_t retyped = 0;
         const bool swallowed =
             RunKeyHandlers({owner, &ed.OnKeyDown, &ed.OnKeyPress, &ed.OnKeyUp}, static_cast<QKeyEvent*>(e), retyped);
+        NoteTypedKey(widget, static_cast<QKeyEvent*>(e), swallowed, retyped);
         if (retyped) Retype(widget, retyped, bypass);
         if (swallowed) return true;
       } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
@@ -88,8 +160,13 @@ Edit::Edit(Control* parent, const std::string& name)
 std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edit->text()); }
 
 void Edit::SetText(const std::string& text) {
-  if (ReplaceText(*static_cast<EditImpl&>(*impl_).edit, text, &QLineEdit::text, &QLineEdit::setText))
-    FireNotify(OnChange, this);
+  QLineEdit& edit = *static_cast<EditImpl&>(*impl_).edit;
+  bool changed;
+  {
+    const ProgramTextChange program(&edit);
+    changed = ReplaceText(edit, text, &QLineEdit::text, &QLineEdit::setText);
+  }
+  if (changed) FireNotify(OnChange, this);
 }
 
 void Edit::SetReadOnly(bool v) { static_cast<EditImpl&>(*impl_).edit->setReadOnly(v); }
@@ -304,6 +381,7 @@ class ComboImpl : public ControlImpl {
     le->setProperty("vornSetUp", true);
     le->setFont(widget->font());
     box->setCompleter(nullptr);
+    GuardTypedText(le, owner, &C().OnKeyPress);
     le->installEventFilter(this);
     QObject::connect(le, &QLineEdit::textEdited, le, [this] { FireNotify(C().OnChange, owner); });
   }
@@ -315,6 +393,7 @@ class ComboImpl : public ControlImpl {
       char32_t retyped = 0;
       const bool swallowed =
           RunKeyHandlers({owner, nullptr, &C().OnKeyPress, nullptr}, static_cast<QKeyEvent*>(e), retyped);
+      NoteTypedKey(watched, static_cast<QKeyEvent*>(e), swallowed, retyped);
       if (retyped) Retype(watched, retyped, bypass);
       if (swallowed) return true;
       return false;
@@ -332,6 +411,7 @@ class ComboImpl : public ControlImpl {
 
   void SetIndexSilently(int index) {
     const QSignalBlocker block(box);
+    const ProgramTextChange program(box->lineEdit());
     if (index < 0 || index >= box->count()) index = -1;
     box->setCurrentIndex(index);
     if (index < 0 && box->isEditable()) box->setEditText(QString());
@@ -365,6 +445,7 @@ void ComboBox::SetStyle(TStyle s) {
   const int index = ci.ItemIndex();
   const QString text = ci.box->currentText();
   const bool wasEditable = ci.Editable();
+  const ProgramTextChange oldEdit(ci.box->lineEdit());
   ci.style = s;
   {
     const QSignalBlocker block(ci.box);
@@ -376,6 +457,7 @@ void ComboBox::SetStyle(TStyle s) {
   ci.SetIndexSilently(index);
   if (ci.Editable() && wasEditable != ci.Editable() && index < 0) {
     const QSignalBlocker block(ci.box);
+    const ProgramTextChange program(ci.box->lineEdit());
     ci.box->setEditText(text);
   }
 }
@@ -385,6 +467,7 @@ ComboBox::TStyle ComboBox::Style() const { return static_cast<ComboImpl&>(*impl_
 void ComboBox::ClearItems() {
   auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
+  const ProgramTextChange program(ci.box->lineEdit());
   ci.box->clear();
   ci.items.clear();
   if (ci.box->isEditable()) ci.box->setEditText(QString());
@@ -395,6 +478,7 @@ void ComboBox::AddItem(const std::string& text) { AddItem(text, 0); }
 void ComboBox::AddItem(const std::string& text, int data) {
   auto& ci = CI(this);
   const QSignalBlocker block(ci.box);
+  const ProgramTextChange program(ci.box->lineEdit());
   const int index = ci.box->currentIndex();
   const QString typed = ci.box->currentText();
   ci.box->addItem(ToQ(text), data);
@@ -434,6 +518,7 @@ void ComboBox::SetItem(int index, const std::string& text) {
   auto& ci = CI(this);
   if (index < 0 || index >= ci.box->count()) return;
   const QSignalBlocker block(ci.box);
+  const ProgramTextChange program(ci.box->lineEdit());
   ci.box->setItemText(index, ToQ(text));
   ci.items[std::size_t(index)].first = text;
 }
@@ -458,6 +543,7 @@ void ComboBox::SetText(const std::string& text) {
   const QString t = ToQ(text);
   if (ci.Editable()) {
     const QSignalBlocker block(ci.box);
+    const ProgramTextChange program(ci.box->lineEdit());
     ci.box->setEditText(t);
     return;
   }

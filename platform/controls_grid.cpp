@@ -26,6 +26,7 @@ class GridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     auto* le = static_cast<QLineEdit*>(editor);
     const QString t = index.data(Qt::EditRole).toString();
+    const ProgramTextChange program(le);
     if (le->text() != t) le->setText(t);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -72,6 +73,7 @@ class GridImpl : public ControlImpl {
   bool openingKey = false;  // the key the grid saw opens the editor: not seen twice
   bool programChange = false;
   int dragFrom = -1;
+  QString typedText;  // what the last key the handlers saw types: the opening key's, for a new editor
 
   StringGrid& G() const { return *static_cast<StringGrid*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
@@ -155,6 +157,7 @@ class GridImpl : public ControlImpl {
     StringGrid& g = G();
     char32_t retyped = 0;
     const bool swallowed = RunKeyHandlers({owner, &g.OnKeyDown, &g.OnKeyPress, &g.OnKeyUp}, e, retyped);
+    typedText = NoteTypedKey(target, e, swallowed, retyped);
     if (retyped) Retype(target, retyped, bypass);
     return swallowed;
   }
@@ -216,6 +219,8 @@ class GridImpl : public ControlImpl {
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* le = new QLineEdit(parent);
   le->setFrame(false);
+  TypedTextGuard* guard = GuardTypedText(le, grid_->owner, &grid_->G().OnKeyPress);
+  if (grid_->openingKey) guard->typed = grid_->typedText;
   const QPersistentModelIndex target(index);
   QTableWidget* table = grid_->table;
   // The cell holds what is typed at once, so the program reads it while editing goes on.

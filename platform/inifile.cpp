@@ -276,7 +276,12 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 
 namespace {
 
+// A line break would end the value and start a line of its own (a new section, a key of
+// another name).
+bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
 bool HoldsIn(const TDocument& d, const TName& n, const std::string& value, CodePage cp) {
+  if (HasLineBreak(value)) return false;
   const auto raw = RawValue(d, n, cp);
   return (raw && DecodeText(*raw, cp) == value) || HoldsText(value, cp);
 }
@@ -300,7 +305,7 @@ bool IniFile::Apply(Change change) {
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   const std::string s = EncodeText(Trim(section), cp_), k = EncodeText(Trim(key), cp_);
-  if (s.empty() || k.empty()) return false;
+  if (s.empty() || k.empty() || HasLineBreak(s) || HasLineBreak(k)) return false;
   const TName n = Fold(section, key);
   return Apply([&](Document& d) {
     if (!HoldsIn(d, n, value, cp_)) return false;

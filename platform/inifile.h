@@ -30,6 +30,7 @@ class IniFile {
 
   // Whether the value can be written as it is: the key already reads as that value (its
   // bytes are then kept, whatever they are), or the code page holds every character of it.
+  // Never for a value with a line break, which would split the file's lines.
   bool Holds(const std::string& section, const std::string& key, const std::string& value) const;
   // False on failure and for a value that Holds refuses (nothing is written then). A file
   // that exists but cannot be read is never written.

@@ -5,6 +5,7 @@
 #include "platform/qt/gfx_files.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -251,11 +252,57 @@ std::string WorkFileName(const std::string& target, unsigned attempt) {
   return target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp~";
 }
 
+namespace {
+
+// The process number of a work file name of target's (name.<pid>-<n>.tmp~), 0 for any other.
+pid_t WorkFileProcess(const std::string& name, const std::string& targetName) {
+  const std::string suffix = ".tmp~";
+  if (name.size() <= targetName.size() + 1 + suffix.size() || name.compare(0, targetName.size(), targetName) != 0 ||
+      name[targetName.size()] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return 0;
+  const std::string middle = name.substr(targetName.size() + 1, name.size() - targetName.size() - 1 - suffix.size());
+  const auto dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size()) return 0;
+  for (std::size_t i = 0; i < middle.size(); ++i)
+    if (i != dash && (middle[i] < '0' || middle[i] > '9')) return 0;
+  if (dash > 9) return 0;
+  return pid_t(std::stol(middle.substr(0, dash)));
+}
+
+// A process that is gone: no such process. One that runs under another user (EPERM) runs.
+bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A save killed between writing its work file and the rename leaves the work file behind;
+// the next save of the same file removes every such file whose process is gone. A work file
+// of a save still running (this program started twice) is left alone.
+void RemoveLeftWorkFiles(const std::string& target) {
+  const auto slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::string> left;
+  while (dirent* e = ::readdir(d)) {
+    const pid_t pid = WorkFileProcess(e->d_name, name);
+    if (pid != 0 && pid != ::getpid() && ProcessGone(pid)) left.push_back(e->d_name);
+  }
+  ::closedir(d);
+  for (const std::string& f : left) {
+    const std::string path = dir + "/" + f;
+    struct stat st;
+    // Only files: a folder or link of that name is not ours.
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
+
+}  // namespace
+
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   const std::string target = WriteTarget(path);
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !WritableFile(target, st)) return false;
+  RemoveLeftWorkFiles(target);
 
   // A work file beside the target, named for this process; one left by a save that was
   // killed (or anything else of that name) is passed over.
@@ -291,6 +338,8 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
   std::string bytes;
   for (const auto& line : lines) {
+    // One value per line: a line break inside one would move every line after it.
+    if (line.find_first_of("\r\n") != std::string::npos) return false;
     bytes += EncodeText(line, cp);
     bytes += "\r\n";
   }

@@ -44,7 +44,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
                                                       TReadStatus* status = nullptr);
 // Writes lines with CR LF ends through a work file flushed to the disc and renamed over the old
 // file; a symbolic link is written through, permissions are kept, a file without write
-// permission is not replaced. False on failure, the old file then as it was.
+// permission is not replaced. Work files of this file's name that a process no longer running
+// left behind (a save killed before its rename) are removed. False on failure, and for a line
+// that holds a line break, the old file then as it was.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)

@@ -124,10 +124,16 @@ void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   GridsToInsCost(*IPSStringGrid, *CpStringGrid);
   // The open water screen recomputes with the prices now in force, saved or not.
   RefreshVisibleWaterScreen();
-  if (SaveInsCostFile(*RemEdit)) return;
-  // The typed prices stay in use for this run, but the user must know the file is old.
+  std::string unheldRemark;
+  const bool saved = SaveInsCostFile(*RemEdit, &unheldRemark);
+  if (saved && unheldRemark.empty()) return;
+  // The typed prices stay in use for this run, but the user must know what the file lacks.
   SetModalResult(ui::TModalResult::None);
-  ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
+  if (!saved) ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
+  else
+    ui::ShowMessage("This remark holds characters that " + InsCostFileName() +
+                    " cannot store in this edition's character set; its earlier text was kept:\n\"" +
+                    unheldRemark + "\"");
 }
 
 void TInsCostDlg::EditKeyPress(ui::Control* Sender, char32_t& Key) {

@@ -55,8 +55,12 @@ ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W
   c->SetDropDownCount(10);
   c->SetFont(WithHeight(c->Font(), 14, ui::clBlue));
   c->OnChange = OnChange;
-  // What is typed there may be kept in the settings file.
-  if (Editable) c->OnKeyPress = [](ui::Control*, char32_t& Key) { RefuseUnstorableKey(Key); };
+  // What is typed there may be kept in the settings file; the lists hold numbers.
+  if (Editable)
+    c->OnKeyPress = [](ui::Control*, char32_t& Key) {
+      RefuseUnstorableKey(Key);
+      DecimalCommaToPoint(Key);
+    };
   return c;
 }
 

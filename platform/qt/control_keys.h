@@ -2,7 +2,9 @@
 // Inside the layer only: the form library's key events on a Qt widget that takes typing.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
+#include <QValidator>
 #include <functional>
 
 #include "platform/application.h"
@@ -61,5 +63,53 @@ inline void Retype(QObject* target, char32_t c, bool& bypass) {
   QCoreApplication::sendEvent(target, &press);
   bypass = false;
 }
+
+// Whatever reaches a one-line edit's text (typed keys, a paste, a drop, the selection under
+// the middle button, an input method) passes here once the edit holds it, as the key filter
+// sees only typed keys: a line break or tab becomes a blank and other control characters are
+// left out, so no stored text can be split; then each new character goes through the key
+// filter as if typed, and what it refuses is left out. A typed key has been through the filter
+// already and is not given to it again.
+class TypedTextGuard : public QValidator {
+ public:
+  TypedTextGuard(QLineEdit* edit, Control* sender, const TKeyPressEvent* press);
+  State validate(QString& input, int& pos) const override;
+  // Text the program sets is taken as it is: it comes from the files, whose values are lines.
+  bool programSet = false;
+  // What the key on its way to the edit types, as the filter let it through (empty: none).
+  mutable QString typed;
+
+ private:
+  Control* sender_;
+  const TKeyPressEvent* press_;
+  mutable QString before_;  // the text before the change being checked
+};
+
+// Installs the guard on an edit (once); the guard lives as long as the edit.
+TypedTextGuard* GuardTypedText(QLineEdit* edit, Control* sender, const TKeyPressEvent* press);
+
+// After the key handlers saw a key event for target: what the key now types, which target's
+// guard (if it is a guarded edit) then takes as filtered. Empty for a swallowed key.
+inline QString NoteTypedKey(QObject* target, const QKeyEvent* e, bool swallowed, char32_t retyped) {
+  QString text;
+  if (retyped) text = QString::fromUcs4(&retyped, 1);
+  else if (e->type() == QEvent::KeyPress && !swallowed) text = e->text();
+  if (auto* le = qobject_cast<QLineEdit*>(target))
+    if (auto* g = dynamic_cast<const TypedTextGuard*>(le->validator())) g->typed = text;
+  return text;
+}
+
+// Marks a program-side change of the edit's text while it lives.
+class ProgramTextChange {
+ public:
+  explicit ProgramTextChange(const QLineEdit* edit);
+  ~ProgramTextChange();
+  ProgramTextChange(const ProgramTextChange&) = delete;
+  ProgramTextChange& operator=(const ProgramTextChange&) = delete;
+
+ private:
+  TypedTextGuard* guard_;
+  bool was_ = false;
+};
 
 }  // namespace ui

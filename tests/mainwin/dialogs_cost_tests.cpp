@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/dialogs_support.h"
+#include "tests/support/input.h"
 
 namespace {
 
@@ -116,16 +117,47 @@ TEST_F(CostDialog, CancelDropsTheEditsAndTheNextShowingReloads) {
 }
 
 TEST_F(CostDialog, KeyFilterPassesNumbersOnly) {
-  for (char32_t key : {U'a', U'\r', U',', U' ', U'e'}) {
+  for (char32_t key : {U'a', U'\r', U' ', U'e'}) {
     char32_t k = key;
     d_->EditKeyPress(d_->CpStringGrid, k);
     EXPECT_EQ(k, 0u) << int(key);
   }
-  for (char32_t key : {U'0', U'7', U'-', U'.', char32_t(8)}) {
+  for (char32_t key : {U'0', U'7', U'-', U'.', U',', char32_t(8)}) {
     char32_t k = key;
     d_->EditKeyPress(d_->IPSStringGrid, k);
     EXPECT_EQ(k, key) << int(key);
   }
+}
+
+// The remark is the file's first line: a paste with line breaks stays on it, so every price
+// keeps its line; one with characters the code page lacks is named at OK and the file keeps
+// its earlier remark rather than "?" in their place.
+TEST_F(CostDialog, TheRemarkStaysOneStorableLine) {
+  const std::string price = FmtNum(0, 2, InsCostIPS[1][1]);
+  DuringModal({[&] { testsupport::Paste(*d_->RemEdit, "my remark\r\nIPS : Insulation cost\n999"); },
+               [&] { d_->OKBitBtn->Click(); }});
+  EXPECT_EQ(d_->ShowModal(), ui::TModalResult::OK);
+  auto lines = ReadLinesCrLf(CostFile());
+  ASSERT_EQ(lines.size(), 1203u);
+  EXPECT_EQ(lines[0], "my remark IPS : Insulation cost 999");
+  EXPECT_EQ(lines[2], price) << "the 3 mm / DN6 price";
+  LoadInsCostFile(*d_->RemEdit);
+  EXPECT_EQ(FmtNum(0, 2, InsCostIPS[1][1]), price);
+
+  MessageLog log;
+  bool openAfterOk = false;
+  DuringModal({[&] { testsupport::Paste(*d_->RemEdit, "Preise \xE4\xBF\x9D\xE6\xB8\xA9 \xE2\x82\xAC"); },
+               [&] { d_->OKBitBtn->Click(); },
+               [&] { openAfterOk = d_->Visible(); },
+               [&] { d_->CancelBitBtn->Click(); }});
+  d_->ShowModal();
+  EXPECT_TRUE(openAfterOk);
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_NE(log.messages[0].find("\"Preise \xE4\xBF\x9D\xE6\xB8\xA9 \xE2\x82\xAC\""), std::string::npos)
+      << log.messages[0];
+  lines = ReadLinesCrLf(CostFile());
+  ASSERT_EQ(lines.size(), 1203u);
+  EXPECT_EQ(lines[0], "my remark IPS : Insulation cost 999") << "the earlier remark, not one with \"?\"";
 }
 
 // A unit switch relabels the pipe sizes and keeps every price.

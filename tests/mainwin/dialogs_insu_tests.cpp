@@ -185,7 +185,7 @@ TEST_F(InsuDialog, KeyFilters) {
       {d_->InsuSzSheetStrGrd, 1, U'a', true},    {d_->InsuSzSheetStrGrd, 1, U'\r', true},
       {d_->InsuSzSheetStrGrd, 2, U'a', false},   {d_->InsuSzSheetStrGrd, 2, U'\r', false},
       {d_->InsuSzSheetStrGrd, 2, U'5', true},    {d_->InsuSzTubeIDStrGrd, 2, U'.', true},
-      {d_->InsuSzTubeIDStrGrd, 2, U',', false},  {d_->InsuSzTubeIDStrGrd, 1, U'"', true},
+      {d_->InsuSzTubeIDStrGrd, 2, U',', true},  {d_->InsuSzTubeIDStrGrd, 1, U'"', true},
       {d_->InsuSzTubeThkActStrGrd, 5, U'-', true}, {d_->InsuSzTubeThkActStrGrd, 5, char32_t(8), true},
       {d_->InsuSzTubeThkActStrGrd, 1, U'a', false}, {d_->InsuSzTubeThkActStrGrd, 1, U'\r', false},
   };

@@ -238,12 +238,12 @@ TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
   d_->TmeanEdit->SetText("abc");
   EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(0.0L)))
       << "unreadable text reads as 0";
-  for (char32_t key : {U'a', U'\r', U' ', U','}) {
+  for (char32_t key : {U'a', U'\r', U' '}) {
     char32_t k = key;
     d_->NumKeyPress(d_->TmeanEdit, k);
     EXPECT_EQ(k, 0u) << int(key);
   }
-  for (char32_t key : {U'0', U'9', U'-', U'.', char32_t(8)}) {
+  for (char32_t key : {U'0', U'9', U'-', U'.', U',', char32_t(8)}) {
     char32_t k = key;
     d_->NumKeyPress(d_->TmeanEdit, k);
     EXPECT_EQ(k, key) << int(key);

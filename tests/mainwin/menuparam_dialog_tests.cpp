@@ -100,7 +100,7 @@ TEST_F(ParamDialog, ShowsTheTablesOfTheUnitSystemAndPipeType) {
   EXPECT_EQ(D().WindUnitLabel->Caption(), UnitLabels[2][Qty::WindSpeed]);
 }
 
-// Keys typed into the grids: the numeric columns take only digits, "-" and "."; the name
+// Keys typed into the grids: the numeric columns take only digits, "-", "." and ","; the name
 // columns take everything; every key release stores the grid into its table.
 TEST_F(ParamDialog, TypedKeysAreFilteredAndStoredAtRelease) {
   ShowDialog();
@@ -112,14 +112,14 @@ TEST_F(ParamDialog, TypedKeysAreFilteredAndStoredAtRelease) {
     const char* kept;
     const TValueText& cell;
   } cases[] = {
-      {"k chilled", D().kValStrGrd, 1, "0,0a31", "0031", KChillTable[1][1]},
+      {"k chilled", D().kValStrGrd, 1, "0,0a31", "0,031", KChillTable[1][1]},
       {"k hot", D().kValStrGrd, 2, "-1.5x", "-1.5", KHotTable[1][1]},
       {"RH", D().RHStrGrd, 1, "8 5%", "85", RHTable[1]},
       {"R name", D().RValStrGrd, 1, "R-8 x", "R-8 x", RValueTable[1][1][1]},
       {"R value", D().RValStrGrd, 2, "8.0R", "8.0", RValueTable[1][2][1]},
       {"surface temperature", D().TsufStrGrd, 1, "1e20", "120", TsufTable[1][1]},
       {"pipe name", D().PpSzStrGrd, 1, "DN 15 x", "DN 15 x", PipeSizeTable[1][1][1][1]},
-      {"pipe OD", D().PpSzStrGrd, 2, "2.3,75", "2.375", PipeSizeTable[1][1][1][2]},
+      {"pipe OD", D().PpSzStrGrd, 2, "2.3,75", "2.3,75", PipeSizeTable[1][1][1][2]},
   };
   for (const Case& c : cases) {
     TypeInto(*c.grid, c.col, 1, c.typed);

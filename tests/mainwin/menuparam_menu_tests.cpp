@@ -74,19 +74,28 @@ TEST(MenuDescriptions, SectionsAndLineSteps) {
   EXPECT_EQ(MenuDescription(2, 1280).LineStep, 13 + 10) << "s + Round(0.8 s) with s = 13";
 }
 
-TEST(NumKeyFilter, PassesDigitsSignPointAndBackspaceOnly) {
-  const std::u32string passes = U"0123456789-.\b";
-  for (char32_t k : passes) {
-    char32_t key = k;
-    FilterNumKey(key);
-    EXPECT_EQ(key, k) << int(k);
+// A comma is never dropped: the German edition takes it for the decimal point, the others
+// keep it for the reading to judge.
+TEST(NumKeyFilter, PassesDigitsSignPointCommaAndBackspaceOnly) {
+  for (int language : {1, 2, 3, 5}) {
+    LanguageNo = std::uint16_t(language);
+    const std::u32string passes = U"0123456789-.\b";
+    for (char32_t k : passes) {
+      char32_t key = k;
+      FilterNumKey(key);
+      EXPECT_EQ(key, k) << int(k) << " in edition " << language;
+    }
+    char32_t comma = U',';
+    FilterNumKey(comma);
+    EXPECT_EQ(comma, language == 2 ? U'.' : U',') << "edition " << language;
+    const std::u32string swallowed = U"aZ +e\r\t/\u00B0\u0E3F\uFF0C";
+    for (char32_t k : swallowed) {
+      char32_t key = k;
+      FilterNumKey(key);
+      EXPECT_EQ(key, 0u) << int(k) << " in edition " << language;
+    }
   }
-  const std::u32string swallowed = U",aZ +e\r\t/\u00B0\u0E3F";
-  for (char32_t k : swallowed) {
-    char32_t key = k;
-    FilterNumKey(key);
-    EXPECT_EQ(key, 0u) << int(k);
-  }
+  LanguageNo = 1;
 }
 
 bool IsRed(QRgb c) { return qAlpha(c) > 128 && qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }

@@ -2,6 +2,7 @@
 // hand-edited file, the order of the keys, saving safely and where nothing can be written.
 #include <QLineEdit>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 
 #include <map>
 #include <set>
@@ -484,7 +485,10 @@ TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
   Type(currency, "\xC2\xA5" "A\xC2\xA3");
   EXPECT_EQ(currency.Text(), "A");
   ParamDlg->SetModalResult(ui::TModalResult::None);
-  testsupport::LineEditOf(currency)->insert(QString::fromUtf8("\xC2\xA3"));
+  // A paste is filtered as typing is; a text put there otherwise is named at OK.
+  testsupport::Paste(currency, "A\xC2\xA3");
+  EXPECT_EQ(currency.Text(), "A");
+  currency.SetText("A\xC2\xA3");
   ASSERT_EQ(currency.Text(), "A\xC2\xA3");
   ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
   ASSERT_EQ(messages_.size(), 1u);
@@ -495,6 +499,61 @@ TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
   VORNForm->ExitLblClick(VORNForm);
   errors_.clear();  // the minimised window's layout pass
   EXPECT_NE(Folder().Read().find("currency=\x5C\r\n"), std::string::npos);
+  LanguageNo = 1;
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// A paste into Tdb is taken as typing is: a line break never reaches the file, where it would
+// open a section of its own that every chilled-water key after it fell into, nor a letter the
+// screen would print. Quitting also clears the work file a save killed before its rename left.
+TEST_F(SettingsRun, APasteCannotSplitTheFileAndASaveClearsLeftWorkFiles) {
+  Start();
+  ui::Edit& tdb = *ChillLocalDlg->TdbEdit;
+  testsupport::Paste(tdb, "12abc");
+  EXPECT_EQ(tdb.Text(), "12");
+  testsupport::Paste(tdb, "12\n[x]");
+  EXPECT_EQ(tdb.Text(), "12");
+  const fs::path left = Folder().Settings().string() + "." + std::to_string(EndedProcess()) + "-0.tmp~";
+  std::ofstream(left) << std::string(1 << 20, 'x');
+  VORNForm->ExitLblClick(VORNForm);
+  errors_.clear();  // the minimised window's layout pass
+  const std::string saved = Folder().Read();
+  EXPECT_NE(saved.find("[CHILLED-WATER]\r\nTdb=12\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("[x]"), std::string::npos) << saved;
+  EXPECT_FALSE(fs::exists(left)) << "the work file of the killed save is gone";
+}
+
+// The German edition writes a decimal comma: typed or pasted into any number field it enters
+// the point that the field shows and the file keeps. The other editions keep the comma, which
+// the reading then takes as grouping thousands or refuses, but never drops.
+TEST_F(SettingsRun, ACommaInANumberFieldIsTheGermanDecimalPoint) {
+  Start();
+  ui::Control* fields[] = {HotLocalDlg->TopEdit, ParamDlg->SrcElecCostEdit, VORNForm->APDXApRHUntEdit,
+                           kCalcDlg->TmeanEdit, VORNForm->ChillTsufkComboBox};
+  ASSERT_NE(VORNForm->ChillTsufkComboBox->Style(), ui::ComboBox::TStyle::DropDownList);
+  for (int language : {2, 1}) {
+    LanguageNo = std::uint16_t(language);
+    const std::string typed = language == 2 ? "80.5" : "80,5";
+    for (ui::Control* field : fields) {
+      SCOPED_TRACE(field->Name() + " in edition " + std::to_string(language));
+      Type(*field, "80,5");
+      EXPECT_EQ(field->Caption(), typed);
+      testsupport::Paste(*field, "1,250");
+      EXPECT_EQ(field->Caption(), language == 2 ? "1.250" : "1,250");
+    }
+  }
+  LanguageNo = 2;
+  Type(*HotLocalDlg->TopEdit, "80,5");
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_NE(Folder().Read().find("\r\nTop=80.5\r\n"), std::string::npos) << Folder().Read();
   LanguageNo = 1;
 }
 

@@ -144,10 +144,10 @@ TEST_F(WaterScreens, CompanionDialogsAsDesigned) {
     EXPECT_EQ(d->DownCalc(), CalcOf(d->Side(), 4));
     d->CalcSpdBtns[4]->Click();
     EXPECT_EQ(d->DownCalc(), TWaterCalc::None);
-    // The key filter of the temperatures: "," and letters never reach the text.
+    // The key filter of the temperatures: letters never reach the text; a comma stays.
     d->TdbEdit->SetText("");
     Type(*d->TdbEdit, "1,2a-3.5");
-    EXPECT_EQ(d->TdbEdit->Text(), "12-3.5");
+    EXPECT_EQ(d->TdbEdit->Text(), "1,2-3.5");
     Type(*d->haEdit, "1,5");
     EXPECT_EQ(d->haEdit->Text(), "1,5") << "the coefficient edit has no filter";
   }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "forms_support.h"
+#include "tests/support/input.h"
 
 namespace {
 
@@ -83,6 +84,101 @@ TEST_F(TextTest, KeyFilterCanReplaceTheTypedCharacter) {
   QTest::keyClicks(W(edit), "1,5");
   EXPECT_EQ(edit->Text(), "1.5");
   EXPECT_EQ(changes, 3);
+}
+
+// A number filter that takes a comma for the point.
+void NumberKeys(ui::Control*, char32_t& key) {
+  if (key == ',') key = '.';
+  if (key != '.' && key != '-' && (key < '0' || key > '9')) key = 0;
+}
+
+// A paste reaches the text only through the key filter, character by character, with line
+// breaks and tabs as blanks; the filter sees nothing of a text the program sets.
+TEST_F(TextTest, PasteGoesThroughTheKeyFilter) {
+  std::u32string seen;
+  edit->OnKeyPress = [&](ui::Control* s, char32_t& key) {
+    seen += key;
+    NumberKeys(s, key);
+  };
+  const struct {
+    const char* pasted;
+    const char* text;
+    const char32_t* seen;
+  } cases[] = {
+      {"12abc", "12", U"12abc"},
+      {"12\n[x]", "12", U"12 [x]"},
+      {"80,5", "80.5", U"80,5"},
+      {"1\r\n2\t3\x01", "123", U"1 2 3"},
+  };
+  for (const auto& c : cases) {
+    edit->SetText("");
+    seen.clear();
+    changes = 0;
+    testsupport::Paste(*edit, c.pasted);
+    EXPECT_EQ(edit->Text(), c.text) << c.pasted;
+    EXPECT_EQ(seen, c.seen) << c.pasted;
+    EXPECT_EQ(changes, 1) << c.pasted;
+  }
+  // Pasted between typed characters, with the cursor after the paste.
+  edit->SetText("");
+  QTest::keyClicks(W(edit), "19");
+  QTest::keyClick(W(edit), Qt::Key_Left);
+  testsupport::PasteInto(W(edit), "x2,");
+  QTest::keyClicks(W(edit), "5");
+  EXPECT_EQ(edit->Text(), "12.59");
+  seen.clear();
+  edit->SetText("4,5x");
+  EXPECT_EQ(edit->Text(), "4,5x");
+  EXPECT_TRUE(seen.empty());
+}
+
+// No one-line text takes a line break or another control character from the user.
+TEST_F(FormTest, NoLineEditTakesALineBreak) {
+  auto* plain = new Edit(form.get(), "RemEdit");
+  auto* list = new ComboBox(form.get(), "EconUnComboBox");
+  list->SetBounds(0, 40, 100, 22);
+  auto* grid = new ui::StringGrid(form.get(), "IPSStringGrid");
+  grid->SetBounds(0, 80, 300, 120);
+  grid->SetEditing(true);
+  ShowForm();
+  const std::string pasted = "my remark\r\nIPS : Insulation cost\n999\x7f";
+  const std::string kept = "my remark IPS : Insulation cost 999";
+  testsupport::Paste(*plain, pasted);
+  EXPECT_EQ(plain->Text(), kept);
+  testsupport::Paste(*list, pasted);
+  EXPECT_EQ(list->Text(), kept);
+  grid->SetRowCol(1, 1);
+  W(grid)->setFocus();
+  QTest::keyClick(W(grid), Qt::Key_A);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_EQ(editor, W(grid)->findChild<QLineEdit*>()) << "the in-place editor is open";
+  testsupport::PasteInto(editor, pasted);
+  EXPECT_EQ(grid->Cell(1, 1), "a" + kept);
+}
+
+TEST_F(FormTest, ListAndGridPastesGoThroughTheKeyFilter) {
+  auto* list = new ComboBox(form.get(), "kComboBox");
+  list->SetItems({"0.030", "0.035"});
+  list->OnKeyPress = NumberKeys;
+  auto* grid = new ui::StringGrid(form.get(), "kValStrGrd");
+  grid->SetBounds(0, 40, 300, 120);
+  grid->SetEditing(true);
+  std::u32string seen;
+  grid->OnKeyPress = [&](ui::Control* s, char32_t& key) {
+    seen += key;
+    NumberKeys(s, key);
+  };
+  ShowForm();
+  testsupport::Paste(*list, "0,04\n");
+  EXPECT_EQ(list->Text(), "0.04");
+  grid->SetRowCol(1, 1);
+  W(grid)->setFocus();
+  QTest::keyClick(W(grid), ',');
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_EQ(editor, W(grid)->findChild<QLineEdit*>()) << "the in-place editor is open";
+  testsupport::PasteInto(editor, "5x\n");
+  EXPECT_EQ(grid->Cell(1, 1), ".5");
+  EXPECT_EQ(seen, U",5x ") << "the opening key once, then each pasted character";
 }
 
 TEST_F(TextTest, KeyDownSeesVirtualKeysAndCanSwallowThem) {

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/inifile.h"
@@ -141,6 +142,63 @@ TEST(TextFile, WritingKeepsPermissionsAndLinksAndLeavesReadOnlyFilesAlone) {
   EXPECT_EQ(gfxtest::ReadAll(file), "newer\r\n");
   EXPECT_EQ(gfxtest::ReadAll(WorkFileName(file, 1)), "left over");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkFileName(file, 2)))) << "the work file is gone";
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// A save killed before its rename leaves its work file; the next save of that file, by the
+// text or the profile writer, removes those whose process has ended, and nothing else.
+TEST(TextFile, ASaveRemovesWorkFilesOfEndedProcesses) {
+  const std::string dir = gfxtest::ScratchDir("leftwork");
+  const pid_t ended = EndedProcess();
+  for (const char* name : {"VORNcost.qul", "VORN2000.ini"}) {
+    SCOPED_TRACE(name);
+    const std::string file = dir + "/" + name, dead = file + "." + std::to_string(ended);
+    gfxtest::WriteAll(file, "[S]\r\n");
+    const std::vector<std::string> gone = {dead + "-0.tmp~", dead + "-3.tmp~"};
+    // A running process's (the first one's), another file's, other names, and a folder.
+    const std::vector<std::string> kept = {file + ".1-0.tmp~", dir + "/other.qul." + std::to_string(ended) + "-0.tmp~",
+                                           dead + "-0.tmp~x", dead + "-.tmp~", file + ".tmp~"};
+    for (const auto& f : gone) gfxtest::WriteAll(f, "left over");
+    for (const auto& f : kept) gfxtest::WriteAll(f, "not ours");
+    ASSERT_EQ(::mkdir((dead + "-9.tmp~").c_str(), 0755), 0);
+    if (std::string(name) == "VORN2000.ini") ASSERT_TRUE(IniFile(file).WriteString("S", "K", "1"));
+    else ASSERT_TRUE(WriteTextLines(file, {"new"}, CodePage::CP1252));
+    for (const auto& f : gone) EXPECT_FALSE(QFile::exists(QString::fromStdString(f))) << f;
+    for (const auto& f : kept) EXPECT_EQ(gfxtest::ReadAll(f), "not ours") << f;
+    EXPECT_TRUE(QDir(QString::fromStdString(dead + "-9.tmp~")).exists());
+  }
+}
+
+// A line break inside a value would move every line after it: such a value is refused and
+// the file stays as it was.
+TEST(TextFile, WritersRefuseAValueWithALineBreak) {
+  const std::string dir = gfxtest::ScratchDir("linebreak");
+  const std::string data = dir + "/VORNcost.qul", ini = dir + "/VORN2000.ini";
+  gfxtest::WriteAll(data, "old\r\n");
+  const std::string settings = "[CHILLED-WATER]\r\nTdb=30\r\nRH=80\r\n";
+  gfxtest::WriteAll(ini, settings);
+  for (const char* value : {"12\n[x]", "12\r[x]", "my remark\r\nIPS : Insulation cost"}) {
+    SCOPED_TRACE(value);
+    EXPECT_FALSE(WriteTextLines(data, {"remark", value, "0.00"}, CodePage::CP1252));
+    EXPECT_EQ(gfxtest::ReadAll(data), "old\r\n");
+    IniFile file(ini);
+    EXPECT_FALSE(file.Holds("CHILLED-WATER", "Tdb", value));
+    EXPECT_FALSE(file.WriteString("CHILLED-WATER", "Tdb", value));
+    EXPECT_FALSE(file.WriteString(value, "Tdb", "12"));
+    EXPECT_FALSE(file.WriteString("CHILLED-WATER", value, "12"));
+    IniFile buffered = IniFile::Buffered(ini);
+    EXPECT_FALSE(buffered.WriteString("CHILLED-WATER", "Tdb", value));
+    EXPECT_TRUE(buffered.UpdateFile());
+    EXPECT_EQ(gfxtest::ReadAll(ini), settings);
+  }
 }
 
 TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {

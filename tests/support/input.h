@@ -3,7 +3,11 @@
 // into an edit or an editable list, a choice from a list's drop-down, a click.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTest>
@@ -51,6 +55,26 @@ inline void TypeWithLastKey(ui::Control& C, const std::string& Text, const std::
   QTest::keyClicks(le, QString::fromStdString(Text.substr(0, Text.size() - 1)));
   Before();
   QTest::keyClicks(le, QString::fromStdString(Text.substr(Text.size() - 1)));
+}
+
+// Pastes Text where the widget's cursor is, as the user does: the text on the clipboard, then
+// Ctrl+V, which types the control character 0x16 as the X server sends it.
+inline void PasteInto(QWidget* W, const std::string& Text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
+  W->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+  QApplication::sendEvent(W, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+  QApplication::sendEvent(W, &release);
+}
+// Replaces the text of an edit or an editable list by a paste: the old text selected, then
+// pasted over.
+inline void Paste(ui::Control& C, const std::string& Text) {
+  QLineEdit* le = LineEditOf(C);
+  ASSERT_NE(le, nullptr) << C.Name();
+  le->setFocus();
+  le->selectAll();
+  PasteInto(le, Text);
 }
 
 // The user picks item Index of the list's drop-down.

@@ -407,7 +407,10 @@ TEST_F(Preview, LineTemperatureColumnTakesTheDecimalsOfItsSpread) {
     in.Length = c.length;
     in.Thickness = c.thickness;
     Drive(TWaterCalc::ChillTln, in);
-    const auto words = WordsOf(PrintPage(TWaterCalc::ChillTln));
+    const std::string pdf = PrintPage(TWaterCalc::ChillTln);
+    std::filesystem::copy_file(pdf, OutputDir() / ("line-temperature-" + std::string(c.length) + "m.pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto words = WordsOf(pdf);
     const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::ChillTlnTitle]));
     ASSERT_NE(title, nullptr);
     const double ox = OriginX(*title, 25);
@@ -435,7 +438,10 @@ TEST_F(Preview, TableHeadNamesTheComputedCoefficient) {
     TDriveInputs in = UsualInputs(TWaterCalc::ChillTln);
     in.Ha = "8.75";
     Drive(TWaterCalc::ChillTln, in);
-    const auto words = WordsOf(PrintPage(TWaterCalc::ChillTln));
+    const std::string pdf = PrintPage(TWaterCalc::ChillTln);
+    std::filesystem::copy_file(pdf, OutputDir() / ("table-head-method-" + std::to_string(method) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto words = WordsOf(pdf);
     EXPECT_EQ(FindWord(words, "8.75") != nullptr, method == 1);
     EXPECT_EQ(FindWord(words, "C680") != nullptr, method == 2);
   }

@@ -65,11 +65,11 @@ std::vector<TPrnPoint> Curve41PagePoints(const TCurvePageState& St, const TCurve
 
 void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::ComboBox& K) {
   const TLocalInputs in = ReadLocalInputs(Side);
-  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + PpSz.Text() + "(" + Unit(Qty::Thickness) + ")");
+  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + PpSz.Text() + "(" + PipeSizeUnit() + ")");
   PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
   PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
   PrintHeaderLine(3, true, QuantityNames[Qty::Conductivity] + " " + K.Text() + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
+  PrintHeaderLine(4, true, SurfaceCoefText(in.haCaption, in.haText));
 }
 
 namespace {
@@ -82,7 +82,7 @@ bool IsTemperature(const TWaterCalcDesc& D) {
 // Table 2 of the temperature pages: what each row holds beside the shared lines.
 void PrintTemperatureHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
   if (D.Kind == TWaterKind::Tln)
     PrintHeaderLine(1, true, MessageTexts[Msg::FlowRate] + ControlOf(D.Flow).Text() + " " + Unit(Qty::FlowRate));
   PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
@@ -94,7 +94,7 @@ void PrintTemperatureHeader(const TWaterCalcDesc& D) {
     PrintHeaderLine(3, false, MessageTexts[Msg::InsThickness] + ControlOf(D.Th).Text() + Unit(Qty::Thickness));
   PrintHeaderLine(3, true,
                   QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(4, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
+  PrintHeaderLine(4, true, SurfaceCoefText(in.haCaption, in.haText));
 }
 
 std::string XAxisTitleOf(const TWaterCalcDesc& D) {

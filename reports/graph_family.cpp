@@ -46,7 +46,7 @@ void PrintFamilyHeader(const TWaterCalcDesc& D) {
   }
   if (FixedVar(D) != TFamilyVar::K)
     PrintHeaderLine(2, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(3, true, in.haCaption + " " + in.haText + " " + Unit(Qty::SurfaceCoef));
+  PrintHeaderLine(3, true, SurfaceCoefText(in.haCaption, in.haText));
   PrintXAxisTitle(MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 

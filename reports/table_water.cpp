@@ -135,7 +135,7 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
     case THead::None: return {};
     case THead::RoomTemp: return MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature);
     case THead::LineTemp: return MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature);
-    case THead::SurfCoef: return In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef);
+    case THead::SurfCoef: return SurfaceCoefText(In.haCaption, In.haText);
     case THead::FixedK:
       return QuantityNames[Qty::Conductivity] + " " + ComboText(DescOf(D).K) + " " + Unit(Qty::Conductivity);
     case THead::KName: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
@@ -144,7 +144,7 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
     case THead::FixedTsuf:
       return MessageTexts[Msg::HotTsufTitle] + ComboText(DescOf(D).Second) + Unit(Qty::Temperature);
     case THead::PipeSize:
-      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).PpSz) + Parenthesized(Unit(Qty::Thickness));
+      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).PpSz) + Parenthesized(PipeSizeUnit());
     case THead::SizeAxis:
       return MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize] +
              Parenthesized(UnitSystemNames[UnitSystemForTables()]);
@@ -344,6 +344,27 @@ std::string XCell(long double V, int Decimals, long double Step) {
   return TickLabel(V, Decimals, Step);
 }
 
+// The decimals of a temperature column: one, or as many as the mean step between its rows
+// needs, as the x column's step gives its own (a rise of 0.13 K over the 40 rows steps by
+// 0.003 K: three), so that rows that differ read differently; at most four.
+int TemperatureDecimals(const TCurve41& Y) {
+  constexpr int Least = 1;
+  constexpr long double Finest = 0.0001L;
+  long double lo = 0, hi = 0;
+  bool any = false;
+  for (int p = 1; p <= 40; ++p) {
+    if (!std::isfinite(Y[p]) || Y[p] == InvalidResult) continue;
+    lo = any ? std::min(lo, Y[p]) : Y[p];
+    hi = any ? std::max(hi, Y[p]) : Y[p];
+    any = true;
+  }
+  const long double step = (hi - lo) / 39;
+  if (!(step > 0) || !std::isfinite(step)) return Least;
+  // The step's leading decimal place: 0.0033 steps by 0.001.
+  const long double place = std::max(Finest, std::pow(10.0L, std::floor(std::log10(step))));
+  return std::max(Least, StepDecimals(place));
+}
+
 void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
   const TBlockGeometry& G = CurveGeo[M.Paged() ? 1 : 0];
   const long double S = M.Geo.Step;
@@ -368,11 +389,12 @@ void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
   const TCurve41& YArr = D.Y == TYKind::Temperature ? CurveTemp : CurveEnergy;
   const int xdec = D.XDecimals[UnitSystemForTables() - 1];
   const long double step = CurveX[40] / 40;
+  const int ydec = D.Y == TYKind::Temperature ? TemperatureDecimals(YArr) : 1;
   for (int p = 1; p <= 40; ++p) {
     const int b = (p - 1) / 10, r = (p - 1) % 10;
     const long double x = G.Left + b * G.GroupW, y = Y + (r + 1) * S;
     M.RowText(2, x + G.SubW - G.Inset, y, XCell(CurveX[p], xdec, step));
-    M.RowText(2, x + 2 * G.SubW - G.Inset, y, CellText(YArr[p], 1));
+    M.RowText(2, x + 2 * G.SubW - G.Inset, y, CellText(YArr[p], ydec));
   }
 }
 

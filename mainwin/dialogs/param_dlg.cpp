@@ -188,6 +188,7 @@ TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
 
   CreatePageControls();
   CreateFactorControls();
+  OnShow = [this](ui::Control* s) { FormShow(s); };
   OnActivate = [this](ui::Control* s) { FormActivate(s); };
   SetDesignTimeSettings(*this);
 }
@@ -375,6 +376,43 @@ void TParamDlg::FormCreate(ui::Control* Sender) {
   ParamPageControl->SetActivePageIndex(0);
 }
 
+// Taken on showing, not on activation: focus coming back from the k-value dialog activates
+// the dialog again without a new showing.
+void TParamDlg::FormShow(ui::Control* Sender) {
+  (void)Sender;
+  KeepOpenedState();
+}
+
+std::vector<ui::Control*> TParamDlg::OwnTextControls() const {
+  return {WindEdit,        EmNoJacketEdit, EmJacketEdit,   EmCusEdit,  EconUnComboBox,
+          EconDpYEdit,     EconHpDEdit,    SrcElecCostEdit, SrcGasCostEdit, SrcGasEdit,
+          SrcOilCostEdit,  SrcOilEdit,     SrcOthCostEdit, kWTREdit};
+}
+
+void TParamDlg::KeepOpenedState() {
+  TOpenedState s{PipeSizeTable, KChillTable, KHotTable, TsufTable, RHTable, RValueTable, PipeType, CoefMethod,
+                 SurfaceShape,  EmittanceChoice, EnergySource, {}};
+  for (ui::Control* c : OwnTextControls()) s.Texts.emplace_back(c, c->Caption());
+  opened_ = std::move(s);
+}
+
+void TParamDlg::RestoreOpenedState() {
+  if (!opened_) return;
+  const TOpenedState& s = *opened_;
+  PipeSizeTable = s.PipeSizes;
+  KChillTable = s.KChill;
+  KHotTable = s.KHot;
+  TsufTable = s.Tsuf;
+  RHTable = s.RH;
+  RValueTable = s.RValues;
+  PipeType = s.PipeType;
+  CoefMethod = s.CoefMethod;
+  SurfaceShape = s.SurfaceShape;
+  EmittanceChoice = s.EmittanceChoice;
+  EnergySource = s.EnergySource;
+  for (const auto& [control, text] : s.Texts) control->SetCaption(text);
+}
+
 void TParamDlg::FormActivate(ui::Control* Sender) {
   (void)Sender;
   const TUnitSystem u = ShownUnitSystem();
@@ -445,15 +483,16 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   ui::ShowMessage(SaveFailureText(paraSaved, settings));
 }
 
+// Only what the dialog changed goes back: the screens' inputs typed since the last save and
+// the unit system stay as they are.
 void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {
   (void)Sender;
-  LoadParaFile();
-  LoadSettings();
+  RestoreOpenedState();
   ShowCoefMethodInputs();
-  // The reload sets list choices without a change event: the open screen computes again with
-  // everything it read, as after OK.
-  ApplyUnitSystem(UnitSystem);
-  RefreshVisibleWaterScreen();
+  // The screens computed with the dialog's choices while it was open (the method box).
+  RefreshChillScreen();
+  RefreshHotScreen();
+  CalcStorage();
 }
 
 void TParamDlg::SelPipeComboBoxChange(ui::Control* Sender) {

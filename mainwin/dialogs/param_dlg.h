@@ -2,8 +2,14 @@
 // The parameters dialog: pipe sizes, the k, RH, R and surface-temperature lists, the
 // surface-coefficient method and the economic inputs. Created second; loads the parameter
 // file. The engine reads its single values through the parameter source it connects.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "foundation/vorn_var.h"
 #include "mainwin/dialogs/param_file.h"
 #include "platform/forms.h"
 
@@ -15,6 +21,7 @@ class TParamDlg : public ui::Form {
   ~TParamDlg() override;
   void FormCreate(ui::Control* Sender) override;
 
+  void FormShow(ui::Control* Sender);
   void FormActivate(ui::Control* Sender);
   void OKBitBtnClick(ui::Control* Sender);
   void CancelBitBtnClick(ui::Control* Sender);
@@ -124,6 +131,22 @@ class TParamDlg : public ui::Form {
   static constexpr int HaPanelStep = 10;
 
  private:
+  // What the dialog changes, as it was when it was shown: its six tables, its choices and
+  // the texts of its own edits. Cancel puts these back and nothing else.
+  struct TOpenedState {
+    TPipeSizeTable PipeSizes;
+    TArray2<TValueText, 1, 3, 1, 10> KChill, KHot, Tsuf;
+    TArray1<TValueText, 1, 10> RH;
+    TRValueTable RValues;
+    std::uint8_t PipeType;
+    std::uint16_t CoefMethod, SurfaceShape, EmittanceChoice, EnergySource;
+    std::vector<std::pair<ui::Control*, std::string>> Texts;
+  };
+  std::vector<ui::Control*> OwnTextControls() const;
+  void KeepOpenedState();
+  void RestoreOpenedState();
+  std::optional<TOpenedState> opened_;
+
   void CreatePageControls();
   void CreateFactorControls();
   void SizeFactorsScrollBox();

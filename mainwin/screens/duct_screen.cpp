@@ -162,6 +162,7 @@ void PrepareInputs(const TDuctDesc& D) {
 
 struct TDuctAnswer {
   std::string Thickness, HeatGain;
+  long double SurfaceCoef = InvalidResult;  // the coefficient the thickness was computed with
 };
 
 TDuctAnswer Compute(const TDuctDesc& D) {
@@ -187,6 +188,7 @@ TDuctAnswer Compute(const TDuctDesc& D) {
     const long double q = IsPlottable(t) ? CalcHeatFlow(t, h, Tdb, k, Top, 1.0L) : InvalidResult;
     a.HeatGain = IsPlottable(q) ? FmtNum(0, 1, q) : NotAvailable;
   }
+  a.SurfaceCoef = h;
   return a;
 }
 
@@ -220,8 +222,12 @@ void PrintSheet(const TDuctDesc& D) {
                                 ControlOf(D.Ha).Text(), ControlOf(D.K).Text()};
   const std::string units[5] = {UnitLabels[u][Qty::Temperature], UnitLabels[u][Qty::Temperature], "%",
                                 " " + UnitLabels[u][Qty::SurfaceCoef], " " + UnitLabels[u][Qty::Conductivity]};
-  for (int r = 0; r < 5; ++r)
-    PrnText(0, 2, ControlOf(D.Labels[r]).Caption() + " " + texts[r] + units[r], kSheetX, 60 + 10 * r);
+  for (int r = 0; r < 5; ++r) {
+    const std::string caption = ControlOf(D.Labels[r]).Caption();
+    const std::string line = r == 3 ? SheetSurfaceCoefText(caption, texts[r], Compute(D).SurfaceCoef)
+                                    : caption + " " + texts[r] + units[r];
+    PrnText(0, 2, line, kSheetX, 60 + 10 * r);
+  }
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.

@@ -107,6 +107,12 @@ std::string ThicknessAnswer(long double T, const std::string& EngOver, const std
   }
 }
 
+std::string SheetSurfaceCoefText(const std::string& Caption, const std::string& TypedText, long double Used) {
+  if (CoefMethod != 2) return SurfaceCoefText(Caption, TypedText);
+  const std::string value = IsPlottable(Used) ? FmtNum(0, 2, Used) : NotAvailable;
+  return Caption + " " + value + " " + Unit(Qty::SurfaceCoef) + " (" + CoefMethodNames[2] + ")";
+}
+
 void LoadScreenPicture(ui::Image& Image, const std::string& FileName) {
   ui::Picture picture;
   ui::LoadOptionalPicture(picture, FileName);

@@ -40,6 +40,9 @@ void LabelScreenButtons(ui::BitBtn& Ret, ui::BitBtn& Print);
 // "0" at or below 0; Over at or above 100 in. or 1000 mm; "N/A" when it cannot be computed or
 // for another unit system.
 std::string ThicknessAnswer(long double T, const std::string& EngOver, const std::string& MetricOver);
+// The surface coefficient on a sheet with one answer: as the headers show it, and under ASTM
+// C680 the coefficient Used by that answer, with its unit, before the method's name.
+std::string SheetSurfaceCoefText(const std::string& Caption, const std::string& TypedText, long double Used);
 
 // The picture file into the image; a missing or broken file leaves the image empty, and one
 // that cannot be read is reported as well.

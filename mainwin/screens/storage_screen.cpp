@@ -193,13 +193,19 @@ bool StorageInputValid() {
 
 namespace {
 
+// The coefficient from the tank water's starting temperature.
+long double StorageSurfaceCoef() {
+  const TVORNForm& f = *VORNForm;
+  return CalcSurfaceCoef(Num(f.StorhaEdit), 99999, Num(f.StorTstEdit), Num(f.StorTdbEdit));
+}
+
 // The thickness, or InvalidResult where the inputs give none.
 long double StorageThickness() {
   const TVORNForm& f = *VORNForm;
   if (!(SquareTankInputValid() || CylinderTankInputValid() || SphereTankInputValid())) return InvalidResult;
   if (!StorageInputValid()) return InvalidResult;
   const long double Tdb = Num(f.StorTdbEdit), Tst = Num(f.StorTstEdit), Tend = Num(f.StorTendEdit);
-  const long double h = CalcSurfaceCoef(Num(f.StorhaEdit), 99999, Tst, Tdb);
+  const long double h = StorageSurfaceCoef();
   long double area = 0, volume = 0;
   switch (ShapeIndex()) {
     case 0: {
@@ -265,7 +271,7 @@ void PrintStorageData() {
   }
   line(f.StorLabel01->Caption() + " " + f.StorTdbEdit->Text() + UnitLabels[u][Qty::Temperature]);
   line(f.StorLabel02->Caption() + " " + f.StorTstEdit->Text() + UnitLabels[u][Qty::Temperature]);
-  line(f.StorLabel03->Caption() + " " + f.StorhaEdit->Text() + " " + UnitLabels[u][Qty::SurfaceCoef]);
+  line(SheetSurfaceCoefText(f.StorLabel03->Caption(), f.StorhaEdit->Text(), StorageSurfaceCoef()));
   line(f.StorLabel04->Caption() + " " + f.StorTendEdit->Text() + UnitLabels[u][Qty::Temperature]);
   line(f.StorLabel05->Caption() + " " + f.StorKComboBox->Text() + " " + UnitLabels[u][Qty::Conductivity]);
   line(f.StorLabel06->Caption() + " " + f.StorTimeEdit->Text() + " " + f.StorUntLabel06->Caption());

@@ -163,7 +163,7 @@ std::string EconEditText(std::string (TParamSource::*Edit)() const) {
 void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TCostRun& Run) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 2, true,
              MessageTexts[Msg::EnergyPrice] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
@@ -174,7 +174,7 @@ void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
                  MessageTexts[Msg::DaysPerYear]);
   HeaderText(Img, P, 4, true,
              QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 

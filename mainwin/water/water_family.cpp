@@ -60,7 +60,7 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
   SavePanelReady(D.Id);
   const TWaterSide S = D.Side;
   (VORNForm->*D.PpSzLabel)
-      ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + Unit(Qty::Thickness) + ")");
+      ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + PipeSizeUnit() + ")");
   FillTableList(ControlOf(D.PpSzFr), PipeNameCells());
   CopyListItems(ControlOf(D.PpSzTo), ControlOf(D.PpSzFr));
   FillTableList(ControlOf(D.SlotFr), CellsOf(SlotVar(D), S));
@@ -161,7 +161,7 @@ void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc&
   }
   if (FixedVar(D) != TFamilyVar::K)
     HeaderText(Img, P, 3, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
 }
 

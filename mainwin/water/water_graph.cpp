@@ -153,7 +153,8 @@ void SetListItems(ui::ComboBox& Box, const TListItems& Items) {
     Box.ClearItems();
     for (const auto& [text, row] : Items) Box.AddItem(text, row);
   }
-  Box.SetItemIndex(index);
+  // A choice beyond a list that came back shorter takes its last entry, not none.
+  Box.SetItemIndex(index >= Box.ItemCount() ? Box.ItemCount() - 1 : index);
 }
 
 }  // namespace
@@ -254,6 +255,13 @@ void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text) {
 }
 
 const std::string& Unit(TQuantity Q) { return UnitLabels[UnitSystemForTables()][Q]; }
+
+const std::string& PipeSizeUnit() { return PipeType == 2 ? UnitLabels[1][Qty::Thickness] : Unit(Qty::Thickness); }
+
+std::string SurfaceCoefText(const std::string& Caption, const std::string& TypedText) {
+  if (CoefMethod == 2) return Caption + " " + CoefMethodNames[2];
+  return Caption + " " + TypedText + " " + Unit(Qty::SurfaceCoef);
+}
 
 std::string UnitDecimals(long double V, int EngDecimals, int OtherDecimals) {
   return FmtNum(0, std::uint16_t(UnitSystem == 1 ? EngDecimals : OtherDecimals), V);

@@ -144,6 +144,12 @@ void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text);
 
 // The unit label of quantity Q in the current unit system.
 const std::string& Unit(TQuantity Q);
+// The unit of the pipe-size names, as their headings give it: copper tubes are named by their
+// inch sizes in every unit system, iron pipes by sizes in the thickness unit.
+const std::string& PipeSizeUnit();
+// The surface coefficient as headers show it: Caption, the typed ha and its unit; when ASTM
+// C680 computes the coefficient, the method's name stands in place of a number not used.
+std::string SurfaceCoefText(const std::string& Caption, const std::string& TypedText);
 // A temperature for a label: 0 decimals in inch-pound units, 1 otherwise, then its unit.
 std::string TemperatureText(long double T);
 // A value with the decimals of the unit system: EngDecimals in inch-pound, else OtherDecimals.

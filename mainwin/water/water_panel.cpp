@@ -99,7 +99,7 @@ void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel
 }
 
 void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
-  ControlOf(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + Unit(Qty::Thickness) + ")");
+  ControlOf(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + PipeSizeUnit() + ")");
   FillTableList(ControlOf(D.PpSz), PipeNameCells());
   FillKList(ControlOf(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
   ControlOf(D.kUnitLabel).SetCaption(Unit(Qty::Conductivity));

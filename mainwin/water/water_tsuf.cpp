@@ -38,7 +38,7 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
   const bool chill = IsChill(D);
-  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[Msg::PipeSize] + (chill ? " (" : "(") + Unit(Qty::Thickness) + ")");
+  (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[Msg::PipeSize] + (chill ? " (" : "(") + PipeSizeUnit() + ")");
   FillTableList(ControlOf(D.PpSz), PipeNameCells());
   FillTableList(ControlOf(D.Second), chill ? RHCells() : TsufCells());
   if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[Msg::HotTsufInput] + "," + Unit(Qty::Temperature));
@@ -98,7 +98,7 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
 
 void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + Unit(Qty::Thickness) + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
   HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   if (IsChill(D))
@@ -106,7 +106,7 @@ void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
                QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.Second).Text() + Unit(Qty::RelHumidity));
   HeaderText(Img, P, 4, true,
              QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, In.haCaption + " " + In.haText + " " + Unit(Qty::SurfaceCoef));
+  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 

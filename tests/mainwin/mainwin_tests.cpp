@@ -411,7 +411,7 @@ TEST_P(UnreadableFile, IsReportedOnceAndTheProgramGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFile,
     ::testing::Values(
-        UnreadableCase{"Settings", "VORN2000.ini", [] { ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn); }},
+        UnreadableCase{"Settings", "VORN2000.ini", [] { LoadSettings(); }},
         UnreadableCase{"MessageFile", "EN/EN-msg.qul", [] {
                          EXPECT_EQ(VORNForm->StartLabel->Caption(), "-START Programme") << "design-time texts";
                        }},
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         UnreadableCase{"ParameterFile", "VORNpara.qul", [] {
                          EXPECT_TRUE(PipeSizeTable[1][1][1][1].empty()) << "no pipe sizes, as without the file";
-                         ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+                         LoadParaFile();
                        }},
         UnreadableCase{"SizeFile", "VORNInsu.qul", [] { EXPECT_TRUE(InsSheetTable[2][1][1].empty()); }},
         UnreadableCase{"CostFile", "VORNcost.qul", [] {

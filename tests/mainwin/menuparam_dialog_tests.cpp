@@ -20,6 +20,7 @@
 #include "mainwin/settings_file.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/chill_local_dlg.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/test_hooks.h"
@@ -274,27 +275,53 @@ TEST_F(ParamDialog, OkThatCannotWriteSaysSoAndStaysOpen) {
   EXPECT_EQ(D().ModalResult(), ui::TModalResult::None);
 }
 
-// Cancel: the parameter file and the dialog's own settings come back; the insulation sizes
-// and the screens' inputs are left alone.
-TEST_F(ParamDialog, CancelRestoresTheFileAndTheDialogsSettings) {
-  folder_->WriteSettings("[PARAMETERS]\r\nPipeSizes=1\r\nWINDspd=5.0\r\nEmission=2\r\nSource=3\r\ncurrency=RMB\r\n");
-  const TValueText fileK = KChillTable[1][1];
+// Cancel puts back what the dialog changed while it was shown (its tables, choices and own
+// texts), not what the files hold: the screens' unsaved inputs, the unit system and the
+// insulation sizes stay as they are.
+TEST_F(ParamDialog, CancelRestoresWhatTheDialogChanged) {
+  folder_->WriteSettings("[VORN2000]\r\nUnits=1\r\n[PARAMETERS]\r\nPipeSizes=2\r\nWINDspd=5.0\r\n"
+                         "[CHILLED-WATER]\r\nTop=7\r\n");
+  UnitSystem = 2;
+  ChillLocalDlg->TopEdit->SetText("7.5");
+  VORNForm->ChillTsufThEdit->SetText("50");
+  D().WindEdit->SetText("3.0");
+  D().EconUnComboBox->SetText("RMB");
+  EmittanceChoice = 2;
+  EnergySource = 3;
+  ShowDialog();
+  const TValueText openedK = KChillTable[2][1];
+  const TValueText openedPipe = PipeSizeTable[1][2][1][2];
   InsSheetTable[1][2][1] = "sentinel";
+
   D().kValStrGrd->SetCell(1, 1, "9.99");
   StoreKGrid();
+  D().SelPipeComboBox->SetItemIndex(1);
+  D().SelPipeComboBoxChange(D().SelPipeComboBox);
+  PipeSizeTable[1][2][1][2] = "1.0";
   D().WindEdit->SetText("40");
   D().EconUnComboBox->SetText("DM");
-  PipeType = 2;
   EmittanceChoice = 3;
+  EnergySource = 1;
+  CoefMethod = 2;
+  ShowCoefMethodInputs();
+  ASSERT_TRUE(ChillLocalDlg->ASTMC680StaticText->Visible());
   D().SetModalResult(ui::TModalResult::None);
   D().CancelBitBtn->Click();
+
   EXPECT_EQ(D().ModalResult(), ui::TModalResult::Cancel);
-  EXPECT_EQ(KChillTable[1][1], fileK);
-  EXPECT_EQ(D().WindEdit->Text(), "5.0");
-  EXPECT_EQ(D().EconUnComboBox->Text(), "RMB");
+  EXPECT_EQ(KChillTable[2][1], openedK);
+  EXPECT_EQ(PipeSizeTable[1][2][1][2], openedPipe);
   EXPECT_EQ(PipeType, 1);
+  EXPECT_EQ(CoefMethod, 1);
   EXPECT_EQ(EmittanceChoice, 2);
   EXPECT_EQ(EnergySource, 3);
+  EXPECT_EQ(D().WindEdit->Text(), "3.0");
+  EXPECT_EQ(D().EconUnComboBox->Text(), "RMB");
+  EXPECT_EQ(UnitSystem, 2) << "the unit system as it is, not as saved";
+  EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "7.5") << "a screen's input as typed";
+  EXPECT_EQ(VORNForm->ChillTsufThEdit->Text(), "50");
+  EXPECT_TRUE(ChillLocalDlg->haEdit->Visible()) << "the typed method's edit back";
+  EXPECT_FALSE(ChillLocalDlg->ASTMC680StaticText->Visible());
   EXPECT_EQ(InsSheetTable[1][2][1], "sentinel");
   InsSheetTable[1][2][1] = "";
 }

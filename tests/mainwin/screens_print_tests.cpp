@@ -120,7 +120,9 @@ TEST_F(PrintedSheets, PortraitBackgroundTilesAndCornerLogoInEachEdition) {
   }
 }
 
-TEST_F(PrintedSheets, DuctSheetLinesAndTheTypedCoefficientUnderC680) {
+// Under ASTM C680 the sheet prints the coefficient its answer was computed with and the
+// method, not the typed number that was not used.
+TEST_F(PrintedSheets, DuctSheetLinesAndTheComputedCoefficientUnderC680) {
   OpenDuctScreen();
   TVORNForm& f = *VORNForm;
   Type(*f.DuctTdbEdit, "30");
@@ -129,11 +131,14 @@ TEST_F(PrintedSheets, DuctSheetLinesAndTheTypedCoefficientUnderC680) {
   ChooseText(*f.DuctkComboBox, "0.035");
   Type(*f.DucthaEdit, "8.25");
   ASSERT_EQ(f.DuctAnsLabel->Caption(), "31");
-  // The computed method hides the edit; the sheet still prints what was typed.
   CoefMethod = 2;
   ShowCoefMethodInputs();
   ASSERT_FALSE(f.DucthaEdit->Visible());
   ASSERT_TRUE(f.DuctC680Label->Visible());
+  CalcDuct();
+  const std::string answer = f.DuctAnsLabel->Caption();
+  const long double used = CalcSurfaceCoef(8.25L, 99999, CalcDewPoint(30, 85), 30);
+  ASSERT_TRUE(std::isfinite(used) && used != InvalidResult);
   const std::string pdf = PrintWith(*f.DuctPrintBitBtn);
   ASSERT_FALSE(pdf.empty());
   const std::string info = statetest::PdfInfo(pdf);
@@ -150,10 +155,12 @@ TEST_F(PrintedSheets, DuctSheetLinesAndTheTypedCoefficientUnderC680) {
   } lines[] = {{"30" + UnitLabels[2][Qty::Temperature], 60},
                {"7" + UnitLabels[2][Qty::Temperature], 70},
                {"85%", 80},
-               {"8.25", 90},
+               {FmtNum(0, 2, used), 90},
+               {"C680)", 90},
                {"0.035", 100},
-               {"31", 120}};
+               {answer, 120}};
   for (const auto& l : lines) EXPECT_NEAR(BottomOf(pdf, l.word, my), l.bottom, 0.6) << l.word;
+  EXPECT_TRUE(WordsOf(pdf, "8.25").empty()) << "the typed coefficient was not used";
   const auto title = WordsOf(pdf, "Duct");
   ASSERT_FALSE(title.empty());
   EXPECT_NEAR(title.front().yMax - my, 40, 0.6);
@@ -221,7 +228,19 @@ TEST_F(PrintedSheets, StorageSheetAnswerByShape) {
     EXPECT_NEAR(BottomOf(pdf, "30" + UnitLabels[2][Qty::Temperature], my), answerAt[shape] - 80, 0.6)
         << "room temperature";
     EXPECT_NEAR(BottomOf(pdf, "-", my), 60, 0.6) << "shape and radio line";
+    EXPECT_NEAR(BottomOf(pdf, "8", my), answerAt[shape] - 60, 0.6) << "the typed coefficient";
   }
+  // Computed by ASTM C680: the coefficient used from room and starting temperature, the method.
+  CoefMethod = 2;
+  const long double used = CalcSurfaceCoef(8, 99999, 5, 30);
+  const std::string pdf = PrintWith(*f.StoragePrintBitBtn);
+  const statetest::TRaster r = statetest::RenderPdfPage(pdf);
+  double mx = 0, my = 0;
+  ASSERT_TRUE(FindOrigin(r, mx, my));
+  EXPECT_NEAR(BottomOf(pdf, FmtNum(0, 2, used), my), answerAt[2] - 60, 0.6) << "the sphere's sheet";
+  EXPECT_NEAR(BottomOf(pdf, "C680)", my), answerAt[2] - 60, 0.6);
+  EXPECT_TRUE(WordsOf(pdf, "8").empty()) << "the typed coefficient was not used";
+  CoefMethod = 1;
 }
 
 }  // namespace

@@ -352,14 +352,23 @@ TEST_F(SettingsRun, AFolderThatCannotBeWritten) {
   AppDir = Folder().Path();
 }
 
-// The parameters dialog's Cancel reads the whole file again, the water inputs included.
-TEST_F(SettingsRun, CancelOfTheParametersReadsTheFileAgain) {
-  Folder().Write("[PARAMETERS]\r\nWINDspd=4.0\r\n[HOT-WATER]\r\nTop=90\r\n");
-  ParamDlg->WindEdit->SetText("9");
+// The parameters dialog's Cancel reads nothing again: what was typed on the screens and a
+// unit switch since the last save stay, whatever the file holds.
+TEST_F(SettingsRun, CancelOfTheParametersKeepsTheScreensInputs) {
+  Folder().Write("[VORN2000]\r\nUnits=2\r\n[PARAMETERS]\r\nWINDspd=4.0\r\n[HOT-WATER]\r\nTop=90\r\n");
+  Start();
+  VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
+  const TUnitSystem switched = UnitSystem;
+  ASSERT_NE(switched, 2);
   HotLocalDlg->TopEdit->SetText("60");
+  const std::string wind = ParamDlg->WindEdit->Text();
+  ParamDlg->Show();
+  ParamDlg->WindEdit->SetText("9");
   ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
-  EXPECT_EQ(ParamDlg->WindEdit->Text(), "4.0");
-  EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "90");
+  ParamDlg->SetVisible(false);
+  EXPECT_EQ(UnitSystem, switched);
+  EXPECT_EQ(HotLocalDlg->TopEdit->Text(), "60");
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), wind) << "the dialog's own input as it was shown";
 }
 
 // A file that is there but cannot be read (a folder of that name) reads as none: Start shows
@@ -557,13 +566,18 @@ TEST_F(SettingsRun, ACommaInANumberFieldIsTheGermanDecimalPoint) {
   LanguageNo = 1;
 }
 
-// Cancel reads the file again, and the screen shown then computes with what it read: the list
-// choices the file brings back included, which set from code compute nothing by themselves.
-TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
+// Cancel reads no file: the screen shown keeps the list choices made since the file was read,
+// and its answer or graph is that of the choices shown.
+TEST_F(SettingsRun, CancelOfTheParametersKeepsTheShownScreensChoices) {
   Folder().Write("[CHILLED-WATER]\r\nTsurface_PpSz=8\r\nTsurface_RH=3\r\nTsurface_k=2\r\n[DUCT]\r\n%RH=2\r\n"
                  "[OPERATING]\r\n%RH=2\r\n[STORAGE]\r\nk=1\r\n[Rvalue]\r\nSelect=1\r\nk=0.25\r\n");
   Start();
   TVORNForm& f = *VORNForm;
+  const auto cancel = [] {
+    ParamDlg->Show();
+    ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+    ParamDlg->SetVisible(false);
+  };
   const struct {
     const char* name;
     void (*open)();
@@ -583,10 +597,11 @@ TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
     ASSERT_EQ(s.list->ItemIndex(), s.stored);
     const std::string answer = s.answer->Caption();
     Choose(*s.list, s.other);
-    ASSERT_NE(s.answer->Caption(), answer) << "another choice, another answer";
-    ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
-    EXPECT_EQ(s.list->ItemIndex(), s.stored);
-    EXPECT_EQ(s.answer->Caption(), answer);
+    const std::string chosen = s.answer->Caption();
+    ASSERT_NE(chosen, answer) << "another choice, another answer";
+    cancel();
+    EXPECT_EQ(s.list->ItemIndex(), s.other);
+    EXPECT_EQ(s.answer->Caption(), chosen);
     ReturnToMainMenu();
   }
 
@@ -594,8 +609,8 @@ TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
   ClickOn(*ChillLocalDlg->CH_TsurfSpdBtn);
   ASSERT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf));
   Choose(*f.ChillTsufPpSzComboBox, 12);
-  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
-  EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 8);
+  cancel();
+  EXPECT_EQ(f.ChillTsufPpSzComboBox->ItemIndex(), 12);
   EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillTsuf)) << "the graph is that of the size shown";
   ReturnToMainMenu();
 
@@ -603,8 +618,8 @@ TEST_F(SettingsRun, CancelOfTheParametersRecomputesTheShownScreen) {
   ClickOn(*RValueDlg->kConstSpdBtn);
   ASSERT_TRUE(RValueArraysHold(true));
   Choose(*f.RValueNomIDToCbBox, 2);
-  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
-  EXPECT_EQ(f.RValueNomIDToCbBox->ItemIndex(), 4);
+  cancel();
+  EXPECT_EQ(f.RValueNomIDToCbBox->ItemIndex(), 2);
   EXPECT_TRUE(RValueArraysHold(true)) << "the graph is that of the tubes shown";
   RValueDlg->kConstSpdBtn->SetDown(false);
 }

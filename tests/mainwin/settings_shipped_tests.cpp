@@ -1,7 +1,9 @@
 // The settings file the program folder ships with: the first start shows the inputs' default
-// values in the units they are given in (SI), while a file without the unit key still means
-// inch-pound.
+// values in the units they are given in (SI; the thickness maxima 50 mm, not the 2.0 that the
+// missing keys give in inches), while a file without the unit key still means inch-pound.
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/rvalue_dlg.h"
+#include "mainwin/water/water_inputs.h"
 #include "settings_support.h"
 #include "tests/support/env.h"
 
@@ -15,7 +17,9 @@ TEST_F(SettingsRun, TheShippedFileStartsInTheUnitsOfTheDefaults) {
     const char* name;
     std::string file;
     TUnitSystem unit;
-  } cases[] = {{"shipped", shipped, 2}, {"without Units", "[VORN2000]\r\nLanguage=1\r\n", 1}};
+    const char *thickness, *k;
+  } cases[] = {{"shipped", shipped, 2, "50", "0.0361"},
+               {"without Units", "[VORN2000]\r\nLanguage=1\r\n", 1, "2.0", "0.2500"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Folder().Write(c.file);
@@ -31,6 +35,14 @@ TEST_F(SettingsRun, TheShippedFileStartsInTheUnitsOfTheDefaults) {
       EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[c.unit][Qty::SurfaceCoef]);
     }
     EXPECT_EQ(ChillLocalDlg->TopEdit->Text(), "10.0");
+    int thicknesses = 0;
+    for (int i = 0; i < WaterCalcCount; ++i)
+      if (const auto* th = dynamic_cast<const ui::Edit*>(WaterInputControl(TWaterCalc(i), TWaterInput::Th))) {
+        EXPECT_EQ(th->Text(), c.thickness) << th->Name();
+        ++thicknesses;
+      }
+    EXPECT_EQ(thicknesses, 12) << "every thickness maximum of both screens";
+    EXPECT_EQ(RValueDlg->kEdit->Text(), c.k);
     ReturnToMainMenu();
   }
   EXPECT_EQ(UnitLabels[2][Qty::Temperature], "°C");

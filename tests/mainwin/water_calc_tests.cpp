@@ -13,6 +13,8 @@
 
 #include "foundation/engine/engine.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/unit_switch.h"
+#include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_graph.h"
 #include "tests/mainwin/water_drive.h"
 #include "water_support.h"
@@ -406,6 +408,41 @@ TEST_F(WaterScreens, RefreshRefillsTheListsBeforeComputing) {
   // X = 0.243 x 30.07 / (1.4 x 10.93) = 0.4774 in., r2 ln(r2 / 0.95) = X at r2 1.3522.
   EXPECT_NEAR(CurveFamily[5][8], 0.40L, ShownInch);
   UnitSystem = 2;
+}
+
+// Iron pipes to copper tubes, a shorter list: an upper size beyond its end takes the last
+// copper size and the family is drawn; the heading names the unit of the copper names (inch
+// sizes in every unit system), the iron sizes keep the thickness unit.
+TEST_F(WaterScreens, AShorterPipeListTakesItsLastSizeAndItsHeadingNamesTheSizes) {
+  TVORNForm& f = *VORNForm;
+  ASSERT_EQ(UnitSystem, 2);
+  PipeType = 1;
+  OpenChillScreen();
+  TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
+  ChillLocalDlg->CH_kConstSpdBtn->Click();
+  ui::ComboBox& to = *f.ChillkConstPpSzToComboBox;
+  Choose(*f.ChillkConstPpSzFrComboBox, 0);
+  Choose(to, to.ItemCount() - 1);
+  Choose(*f.ChillkConstRHFrComboBox, 4);
+  Choose(*f.ChillkConstRHToComboBox, 4);
+  Choose(*f.ChillkConstkComboBox, 3);
+  const int ironSizes = to.ItemCount();
+  const auto headingUnit = [&f] {
+    const std::string caption = f.ChillkConstPpSzLabel1->Caption();
+    return caption.substr(caption.rfind('('));
+  };
+  EXPECT_EQ(headingUnit(), "(" + UnitLabels[2][Qty::Thickness] + ")");
+
+  PipeType = 2;
+  ApplyUnitSystem(UnitSystem);
+  RefreshVisibleWaterScreen();
+  ASSERT_GT(to.ItemCount(), 0);
+  ASSERT_LT(to.ItemCount(), ironSizes);
+  EXPECT_EQ(to.ItemIndex(), to.ItemCount() - 1);
+  EXPECT_TRUE(WaterArraysHold(TWaterCalc::ChillkConst)) << "the family is drawn";
+  EXPECT_EQ(headingUnit(), "(" + UnitLabels[1][Qty::Thickness] + ")");
+  PipeType = 1;
+  ApplyUnitSystem(UnitSystem);
 }
 
 }  // namespace

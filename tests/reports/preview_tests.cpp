@@ -392,6 +392,62 @@ TEST_F(Preview, CurveTableXColumnTakesTheDecimalsOfItsStep) {
   }
 }
 
+// The temperature column of a line-temperature table takes the decimals its spread needs: a
+// rise of less than a kelvin over 100 m reads in hundredths, over 10 m in thousandths (one
+// decimal would read the same few values down 40 rows), a rise of kelvins keeps one decimal.
+TEST_F(Preview, LineTemperatureColumnTakesTheDecimalsOfItsSpread) {
+  struct Case {
+    const char *length, *thickness;
+    std::size_t decimals;
+  } cases[] = {{"100", "50", 2}, {"10", "50", 3}, {"20000", "5", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    UnitSystem = 2;
+    TDriveInputs in = UsualInputs(TWaterCalc::ChillTln);
+    in.Length = c.length;
+    in.Thickness = c.thickness;
+    Drive(TWaterCalc::ChillTln, in);
+    const std::string pdf = PrintPage(TWaterCalc::ChillTln);
+    std::filesystem::copy_file(pdf, OutputDir() / ("line-temperature-" + std::string(c.length) + "m.pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto words = WordsOf(pdf);
+    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::ChillTlnTitle]));
+    ASSERT_NE(title, nullptr);
+    const double ox = OriginX(*title, 25);
+    std::vector<std::string> ts;  // the texts that end where the temperatures of a block end
+    for (const TWordBox& w : words)
+      for (int b = 0; b < 4; ++b)
+        if (std::abs(w.xMax - ox - (53 + 30 * b)) < 0.4 && w.yMin > title->yMax + 40 && w.text[0] != '(')
+          ts.push_back(w.text);
+    std::string all;
+    for (const std::string& t : ts) all += t + " ";
+    ASSERT_EQ(ts.size(), 40u) << all;
+    for (const std::string& t : ts) EXPECT_EQ(t.size() - t.find('.') - 1, c.decimals) << t;
+    if (c.decimals == 1) continue;  // near the room temperature the rows do meet
+    std::sort(ts.begin(), ts.end());
+    EXPECT_EQ(std::adjacent_find(ts.begin(), ts.end()), ts.end()) << "two rows read the same";
+  }
+}
+
+// Under ASTM C680 the table's head names the method where the typed coefficient stood: the
+// typed number was not used.
+TEST_F(Preview, TableHeadNamesTheComputedCoefficient) {
+  for (std::uint16_t method : {1, 2}) {
+    SCOPED_TRACE(method);
+    CoefMethod = method;
+    TDriveInputs in = UsualInputs(TWaterCalc::ChillTln);
+    in.Ha = "8.75";
+    Drive(TWaterCalc::ChillTln, in);
+    const std::string pdf = PrintPage(TWaterCalc::ChillTln);
+    std::filesystem::copy_file(pdf, OutputDir() / ("table-head-method-" + std::to_string(method) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto words = WordsOf(pdf);
+    EXPECT_EQ(FindWord(words, "8.75") != nullptr, method == 1);
+    EXPECT_EQ(FindWord(words, "C680") != nullptr, method == 2);
+  }
+  CoefMethod = 1;
+}
+
 // The overall-cost table's first row: "0", "0.0" and the yearly energy cost without
 // insulation twice; a heading wider than its column takes a second line, and the table grows
 // by that row.

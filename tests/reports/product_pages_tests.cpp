@@ -1,7 +1,11 @@
 // The product screen and its printed pages with the shipped texts and pictures.
 #include "tests/reports/product_support.h"
 
+#include <algorithm>
 #include <sstream>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/engine/tanks_economics.h"
 
 using namespace product_test;
 
@@ -113,6 +117,30 @@ TEST_F(ShippedProductPages, OtherEditionsDrawAndPrintEveryPage) {
       EXPECT_EQ(footer, std::to_string(tab + 1));
     }
   }
+  LanguageNo = 1;
+  LoadMessageFile();
+}
+
+// The conductivities of the specification page are those that the k-value calculator gives
+// at the same mean temperatures, on paper in every edition.
+TEST_F(ShippedProductPages, SpecificationConductivitiesAreTheCalculators) {
+  const std::uint8_t unit = UnitSystem;
+  UnitSystem = 2;
+  for (std::uint16_t no = 1; no <= 6; ++no) {
+    SCOPED_TRACE("edition " + std::to_string(no));
+    LanguageNo = no;
+    LoadMessageFile();
+    Open(3);
+    ASSERT_TRUE(errors_.empty()) << errors_.front();
+    const std::string pdf = PrintTab(3);
+    ASSERT_FALSE(pdf.empty());
+    const auto words = PdfWords(pdf);
+    for (long double T : {0.0L, 20.0L, 40.0L, 70.0L, 100.0L}) {
+      const std::string k = FmtNum(0, 4, CalcKAtMeanTemp(T));
+      EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == k; })) << k;
+    }
+  }
+  UnitSystem = unit;
   LanguageNo = 1;
   LoadMessageFile();
 }

@@ -179,7 +179,13 @@ void DrawImagePicture(ui::Image& Image, int X1, int Y1, int X2, int Y2, const ui
 
 void LoadPictureFile(ui::Picture& Picture, const std::string& FileName) {
   ui::Picture Loaded;
-  Loaded.LoadFromFile(FileName);
+  try {
+    Loaded.LoadFromFile(FileName);
+  } catch (const ui::EPictureError& e) {
+    // Pages that show a picture again at every draw would say so at every draw.
+    if (e.Fault() != ui::EPictureError::TFault::Unreadable) throw;
+    ui::ReportUnreadableFile(e.Path());
+  }
   Picture = Loaded;
 }
 

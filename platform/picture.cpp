@@ -1,6 +1,9 @@
 // Pictures: loading by extension, and drawing with Qt.
 #include <QBuffer>
 #include <QImageReader>
+#include <climits>
+#include <cstdint>
+#include <optional>
 
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
@@ -67,6 +70,10 @@ void Picture::LoadFromFile(const std::string& fileName) {
   data_ = std::move(data);
 }
 
+EPictureError PictureRefused(const std::string& path) {
+  return EPictureError(UnreadableFileText(path), EPictureError::TFault::Unreadable, path);
+}
+
 bool LoadOptionalPicture(Picture& picture, const std::string& fileName) {
   try {
     picture.LoadFromFile(fileName);
@@ -113,14 +120,36 @@ TColor Picture::BottomLeftColor() const {
   return FromQColor(img.pixelColor(0, img.height() - 1));
 }
 
+namespace {
+
+std::int32_t LittleEndian(const std::string& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + std::size_t(i)]);
+  return bytes == 2 ? static_cast<std::int32_t>(v & 0xFFFF) : static_cast<std::int32_t>(v);
+}
+
+// Width and height as the bitmap's own header gives them, before the decoder sees it: the
+// decoder's size query says nothing for a top-down bitmap (negative height). An old core
+// header holds 16-bit sizes, every later one 32-bit sizes at the same place.
+std::optional<QSize> BmpHeaderSize(const std::string& b) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
+  const std::int32_t header = LittleEndian(b, 14, 4);
+  if (header == 12) return QSize(LittleEndian(b, 18, 2), LittleEndian(b, 20, 2));
+  const std::int32_t w = LittleEndian(b, 18, 4), h = LittleEndian(b, 22, 4);
+  if (header < 16 || w <= 0 || h == 0 || h == INT32_MIN) return std::nullopt;
+  return QSize(w, h < 0 ? -h : h);
+}
+
+}  // namespace
+
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName) {
+  const std::optional<QSize> size = BmpHeaderSize(bytes);
+  if (!size) throw EPictureError("Not a readable bitmap: " + fileName);
+  if (!PictureSizeAllowed(size->width(), size->height())) throw PictureRefused(fileName);
   QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
-  const QSize size = reader.size();
-  if (size.isValid() && !PictureSizeAllowed(size.width(), size.height()))
-    throw EPictureError("Not a readable bitmap (too large): " + fileName);
   QImage img = reader.read();
   if (img.isNull()) throw EPictureError("Not a readable bitmap: " + fileName);
   return img.convertToFormat(QImage::Format_RGB32);

@@ -21,13 +21,49 @@ struct JpegErrorManager {
   std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
 }
 
+// A progressive or multi-scan file is decoded scan by scan over the whole image, so its work
+// grows with the number of scans, which the size check does not bound. Encoders write about
+// ten scans, each block of the image taking part in a few of them; a file far beyond that is
+// refused as soon as its scans say so.
+constexpr int kMaxJpegScans = 500;
+constexpr long long kMaxJpegBlockVisitsPerBlock = 100;
+
+struct JpegWorkMonitor {
+  jpeg_progress_mgr base;
+  JpegErrorManager* err;
+  int scan;                 // the scan counted last
+  long long blockVisits;    // blocks decoded over all scans so far
+  long long maxBlockVisits;
+};
+
+// Called by libjpeg before each step of input; a new scan adds its blocks to the work.
+void JpegMonitorWork(j_common_ptr common) {
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  auto* m = reinterpret_cast<JpegWorkMonitor*>(cinfo->progress);
+  if (cinfo->input_scan_number == m->scan) return;
+  m->scan = cinfo->input_scan_number;
+  m->blockVisits += static_cast<long long>(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
+  if (m->scan > kMaxJpegScans || m->blockVisits > m->maxBlockVisits) {
+    m->err->tooLarge = true;
+    std::longjmp(m->err->jump, 1);
+  }
+}
+
+long long ImageBlocks(const jpeg_decompress_struct& cinfo) {
+  long long blocks = 0;
+  for (int c = 0; c < cinfo.num_components; ++c)
+    blocks += static_cast<long long>(cinfo.comp_info[c].width_in_blocks) * cinfo.comp_info[c].height_in_blocks;
+  return blocks;
+}
+
 // Warnings (a truncated file, for one) are not printed; the picture decodes as far as it goes.
 void JpegSilentMessage(j_common_ptr) {}
 
-// Returns false on a fatal libjpeg error or on a size the program refuses (err.tooLarge).
+// Returns false on a fatal libjpeg error or on a size or work the program refuses (err.tooLarge).
 // `image` exists before the jump point and is only assigned to inside it.
 bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) {
   jpeg_decompress_struct cinfo;
+  JpegWorkMonitor monitor{};
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = JpegErrorExit;
   err.base.output_message = JpegSilentMessage;
@@ -45,6 +81,11 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
     err.tooLarge = true;
     return false;
   }
+  monitor.base.progress_monitor = JpegMonitorWork;
+  monitor.err = &err;
+  monitor.scan = 0;
+  monitor.maxBlockVisits = kMaxJpegBlockVisitsPerBlock * ImageBlocks(cinfo);
+  cinfo.progress = &monitor.base;
   // Blue, green, red, pad: the byte order of QImage::Format_RGB32 on a little-endian machine.
   cinfo.out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(&cinfo);
@@ -70,8 +111,10 @@ QImage DecodeJpeg(const std::string& bytes, const std::string& fileName) {
   if (bytes.empty()) throw EPictureError("Not a readable JPEG picture (empty file): " + fileName);
   QImage image;
   JpegErrorManager err;
-  if (!DecodeInto(bytes, image, err))
-    throw EPictureError(std::string("Not a readable JPEG picture") + (err.tooLarge ? " (too large)" : "") + ": " + fileName);
+  if (!DecodeInto(bytes, image, err)) {
+    if (err.tooLarge) throw PictureRefused(fileName);
+    throw EPictureError("Not a readable JPEG picture: " + fileName);
+  }
   image.setDotsPerMeterX(3780);
   image.setDotsPerMeterY(3780);
   return image;

@@ -26,6 +26,12 @@ std::uint32_t DWord(const std::string& b, std::size_t at) { return Word(b, at) |
 
 }  // namespace
 
+// The program's artwork holds under a hundred records and touches each pixel of its frame a few
+// times; a file far beyond that would freeze every screen that shows it, so it is refused.
+constexpr std::size_t kMaxMetafileRecords = 20000;
+constexpr double kMaxMetafileWorkPerPixel = 64;
+constexpr double kMetafileWorkAllowance = 1e6;
+
 std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const std::string& fileName) {
   const auto fail = [&](const char* why) { return EPictureError(std::string("Not a readable metafile (") + why + "): " + fileName); };
   if (bytes.size() < wmf::kPlaceableHeaderBytes + 18) throw fail("too short");
@@ -37,7 +43,7 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
   mf->bottom = static_cast<std::int16_t>(Word(bytes, 12));
   mf->unitsPerInch = Word(bytes, 14);
   if (mf->unitsPerInch == 0 || mf->right <= mf->left || mf->bottom <= mf->top) throw fail("empty frame");
-  if (!PictureSizeAllowed(mf->WidthAt96(), mf->HeightAt96())) throw fail("frame too large");
+  if (!PictureSizeAllowed(mf->WidthAt96(), mf->HeightAt96())) throw PictureRefused(fileName);
 
   std::size_t at = wmf::kPlaceableHeaderBytes;
   const std::size_t headerWords = Word(bytes, at + 2);
@@ -45,6 +51,7 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
   at += headerWords * 2;
   bool sawEnd = false;
   while (at + 6 <= bytes.size()) {
+    if (mf->records.size() >= kMaxMetafileRecords) throw PictureRefused(fileName);
     const std::uint32_t words = DWord(bytes, at);
     const std::uint16_t function = Word(bytes, at + 4);
     if (words < 3 || at + std::size_t(words) * 2 > bytes.size()) throw fail("truncated record");
@@ -60,6 +67,8 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
     at += std::size_t(words) * 2;
   }
   if (!sawEnd) throw fail("no end record");
+  if (MetafilePlayWork(*mf) > kMaxMetafileWorkPerPixel * mf->WidthAt96() * mf->HeightAt96() + kMetafileWorkAllowance)
+    throw PictureRefused(fileName);
   return mf;
 }
 
@@ -109,9 +118,32 @@ CodePage CodePageOfCharset(int charset) {
   }
 }
 
+// Clips the segment a-b to `clip` (Liang-Barsky); false when nothing of it lies inside. t0 and
+// t1 are the fractions of the segment where the kept part starts and ends.
+bool ClipSegment(const QPointF& a, const QPointF& b, const QRectF& clip, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x() - clip.left(), clip.right() - a.x(), a.y() - clip.top(), clip.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 class Player {
  public:
-  Player(QPainter& p, const QRectF& target, const Metafile& mf) : p_(p), target_(target), mf_(mf) {
+  // With `work` the records are not drawn: their drawing work is added up instead.
+  Player(QPainter& p, const QRectF& target, const Metafile& mf, double* work = nullptr)
+      : p_(p), target_(target), mf_(mf), work_(work) {
     orgX_ = mf.left;
     orgY_ = mf.top;
     extX_ = mf.right - mf.left;
@@ -167,10 +199,87 @@ class Player {
     return QBrush(ToQColor(brush_.color));
   }
 
-  void StrokeAndFill(const std::function<void()>& draw) {
+  bool Dashed() const {
+    const int kind = pen_.style & 0x0F;
+    return kind == wmf::PS_DOT || kind == wmf::PS_DASH;
+  }
+  double PenWidthOnDevice() const { return std::max(1.0, pen_.width * p_.transform().m11()); }
+  // The device pixels a shape with these logical bounds can touch, inside the target.
+  double AreaOnDevice(const QRectF& bounds) const {
+    const QRectF r = p_.transform().mapRect(bounds).intersected(base_.mapRect(target_));
+    return r.isValid() ? (r.width() + 1) * (r.height() + 1) : 0;
+  }
+  static double Length(const QPointF& a, const QPointF& b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+
+  // Work of a filled and outlined shape: its pixels inside the target, its outline, and a dashed
+  // outline dashed over its whole length.
+  void SpendShape(const QRectF& bounds, int points) {
+    const QRectF onDevice = p_.transform().mapRect(bounds);
+    double w = points + AreaOnDevice(bounds.adjusted(-pen_.width, -pen_.width, pen_.width, pen_.width));
+    if (Dashed()) w += 2 * (onDevice.width() + onDevice.height());
+    *work_ += w;
+  }
+
+  void StrokeAndFill(const QRectF& bounds, int points, const std::function<void()>& draw) {
+    if (work_) return SpendShape(bounds, points);
     p_.setPen(Pen());
     p_.setBrush(Brush());
     draw();
+  }
+
+  // Where a dashed line may be cut: the target on the device, widened by the pen, in logical units.
+  QRectF DashClip() const {
+    const QPaintDevice* d = p_.device();
+    QRectF r = base_.mapRect(target_);
+    if (d && !work_) r = r.intersected(QRectF(0, 0, d->width(), d->height()));
+    const double m = PenWidthOnDevice() + 2;
+    return p_.transform().inverted().mapRect(r.adjusted(-m, -m, m, m));
+  }
+
+  // Lines through the points with the current pen. A dashed line is cut to what can show before
+  // it is dashed, since dashing runs along its whole length. The cut is moved back to a whole
+  // number of pattern lengths from the line's start, so that the dashes stay where they were:
+  // a cosmetic pen's pattern runs in device pixels along the line's longer axis, a wide pen's in
+  // pen widths along the line.
+  void Lines(const QPolygonF& points, bool polyline) {
+    if (work_) {
+      const QRectF clip = DashClip();
+      double w = points.size();
+      for (int i = 1; i < points.size(); ++i) {
+        double t0, t1;
+        if (ClipSegment(points[i - 1], points[i], clip, t0, t1))
+          w += (t1 - t0) * Length(p_.transform().map(points[i - 1]), p_.transform().map(points[i])) *
+               PenWidthOnDevice();
+      }
+      *work_ += w;
+      return;
+    }
+    QPen pen = Pen();
+    if (polyline) p_.setBrush(Qt::NoBrush);
+    p_.setPen(pen);
+    const QRectF clip = Dashed() ? DashClip() : QRectF();
+    if (!Dashed() || clip.contains(points.boundingRect())) {
+      if (polyline) p_.drawPolyline(points);
+      else p_.drawLine(points[0], points[1]);
+      return;
+    }
+    double period = 0;
+    for (double d : pen.dashPattern()) period += d;
+    const bool cosmetic = pen.widthF() == 0;
+    for (int i = 1; i < points.size(); ++i) {
+      const QPointF a = points[i - 1], b = points[i];
+      double t0, t1;
+      if (!ClipSegment(a, b, clip, t0, t1)) continue;
+      double along;  // the segment's length in pattern units
+      if (cosmetic) {
+        const QPointF d = p_.transform().map(b) - p_.transform().map(a);
+        along = std::max(std::abs(d.x()), std::abs(d.y()));
+      } else {
+        along = Length(a, b) / pen.widthF();
+      }
+      if (along > 0) t0 = std::floor(t0 * along / period) * period / along;
+      p_.drawLine(a + (b - a) * t0, a + (b - a) * t1);
+    }
   }
 
   void Create(Object obj) {
@@ -188,6 +297,13 @@ class Player {
   }
 
   void Text(int x, int y, const std::string& bytes) {
+    if (work_) {
+      // Bounded by the glyph cells of the text, without asking the font.
+      const double em = std::abs(font_.height) + 1.0;
+      const double n = double(bytes.size());
+      *work_ += n + AreaOnDevice(QRectF(x - em * n, y - em, 2 * em * n + em, 3 * em));
+      return;
+    }
     const QString s = QString::fromStdString(DecodeText(bytes, CodePageOfCharset(font_.charset)));
     // Heights: negative is the em size, positive the cell height (em plus internal leading).
     TFontStyles style = 0;
@@ -262,22 +378,19 @@ class Player {
         break;
       case META_MOVETO: curX_ = S(r, 1); curY_ = S(r, 0); break;
       case META_LINETO:
-        p_.setPen(Pen());
-        p_.drawLine(QPointF(curX_, curY_), QPointF(S(r, 1), S(r, 0)));
+        Lines(QPolygonF{QPointF(curX_, curY_), QPointF(S(r, 1), S(r, 0))}, false);
         curX_ = S(r, 1);
         curY_ = S(r, 0);
         break;
       case META_POLYLINE:
-        p_.setPen(Pen());
-        p_.setBrush(Qt::NoBrush);
-        p_.drawPolyline(Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2)));
+        Lines(Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2)), true);
         break;
-      case META_POLYGON:
-        StrokeAndFill([&] {
-          p_.drawPolygon(Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2)),
-                         winding_ ? Qt::WindingFill : Qt::OddEvenFill);
-        });
+      case META_POLYGON: {
+        const QPolygonF poly = Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2));
+        StrokeAndFill(poly.boundingRect(), int(poly.size()),
+                      [&] { p_.drawPolygon(poly, winding_ ? Qt::WindingFill : Qt::OddEvenFill); });
         break;
+      }
       case META_POLYPOLYGON: {
         const int n = U(r, 0);
         QPainterPath path;
@@ -293,21 +406,26 @@ class Player {
           }
           at += 2 * std::size_t(count);
         }
-        StrokeAndFill([&] { p_.drawPath(path); });
+        StrokeAndFill(path.boundingRect(), path.elementCount(), [&] { p_.drawPath(path); });
         break;
       }
-      case META_RECTANGLE:
-        StrokeAndFill([&] { p_.drawRect(QRectF(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)))); });
+      case META_RECTANGLE: {
+        const QRectF box(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)));
+        StrokeAndFill(box.normalized(), 4, [&] { p_.drawRect(box); });
         break;
-      case META_ROUNDRECT:
-        StrokeAndFill([&] {
-          p_.drawRoundedRect(QRectF(QPointF(S(r, 5), S(r, 4)), QPointF(S(r, 3), S(r, 2))), S(r, 1) / 2.0,
-                             S(r, 0) / 2.0, Qt::AbsoluteSize);
+      }
+      case META_ROUNDRECT: {
+        const QRectF box(QPointF(S(r, 5), S(r, 4)), QPointF(S(r, 3), S(r, 2)));
+        StrokeAndFill(box.normalized(), 16, [&] {
+          p_.drawRoundedRect(box, S(r, 1) / 2.0, S(r, 0) / 2.0, Qt::AbsoluteSize);
         });
         break;
-      case META_ELLIPSE:
-        StrokeAndFill([&] { p_.drawEllipse(QRectF(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)))); });
+      }
+      case META_ELLIPSE: {
+        const QRectF box(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)));
+        StrokeAndFill(box.normalized(), 16, [&] { p_.drawEllipse(box); });
         break;
+      }
       case META_TEXTOUT: {
         const std::size_t n = U(r, 0);
         const std::size_t after = 1 + (n + 1) / 2;
@@ -327,6 +445,7 @@ class Player {
   QPainter& p_;
   QRectF target_;
   const Metafile& mf_;
+  double* work_;
   QTransform base_;
   int orgX_, orgY_, extX_, extY_;
   std::vector<Object> objects_;
@@ -346,6 +465,14 @@ void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf) {
   painter.save();
   Player(painter, target, mf).Play();
   painter.restore();
+}
+
+double MetafilePlayWork(const Metafile& mf) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  QPainter painter(&device);
+  double work = 0;
+  Player(painter, QRectF(0, 0, mf.WidthAt96(), mf.HeightAt96()), mf, &work).Play();
+  return work;
 }
 
 }  // namespace ui

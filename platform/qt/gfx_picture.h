@@ -42,6 +42,10 @@ inline bool PictureSizeAllowed(long long width, long long height) {
          width * height <= kMaxPicturePixels;
 }
 
+// A file beyond these bounds, or beyond the work its decoder allows, is refused as one that
+// cannot be read: reported in the same words, and the program goes on without it.
+EPictureError PictureRefused(const std::string& path);
+
 // Each raises EPictureError with the file name when the bytes are not a picture of its kind.
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName);
 QImage DecodeJpeg(const std::string& bytes, const std::string& fileName);
@@ -49,5 +53,7 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
 
 // Plays the metafile with its frame mapped onto `target` (device units of the painter).
 void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf);
+// The drawing work of one play into the frame at 96 dpi: about the device pixels it touches.
+double MetafilePlayWork(const Metafile& mf);
 
 }  // namespace ui

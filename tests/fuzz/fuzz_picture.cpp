@@ -1,5 +1,10 @@
 // A picture file of the kind VORN_FUZZ_PICTURE_EXT names: loaded, its corner colour taken
-// and drawn stretched, as an image control shows it.
+// and drawn stretched, as an image control shows it. An input that takes longer than a
+// moment is a finding as a crash is: the program would freeze on it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/picture.h"
@@ -15,13 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return i;
   }();
   const std::string path = fuzz::WriteInput(std::string("fuzz.") + VORN_FUZZ_PICTURE_EXT, data, size);
+  const auto start = std::chrono::steady_clock::now();
   ui::Picture p;
   try {
     p.LoadFromFile(path);
+    p.BottomLeftColor();
+    image->Canvas().StretchDraw(0, 0, 64, 64, p);
   } catch (const ui::EPictureError&) {
-    return 0;
   }
-  p.BottomLeftColor();
-  image->Canvas().StretchDraw(0, 0, 64, 64, p);
+  // Far above what the largest picture allowed takes, even on a busy machine.
+  constexpr auto kSlowInput = std::chrono::seconds(3);
+  const auto took = std::chrono::steady_clock::now() - start;
+  if (took > kSlowInput) {
+    std::fprintf(stderr, "slow input: %lld ms for %zu bytes\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()), size);
+    std::abort();
+  }
   return 0;
 }

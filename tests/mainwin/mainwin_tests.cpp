@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <jpeglib.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/wmf_writer.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/program.h"
@@ -435,6 +438,119 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(VORNForm->DuctImage->Picture().Empty()) << "the screen shows no picture";
                        }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+// A picture that asks for more than the program allows (a size past the bounds, or a JPEG or
+// metafile whose decoding or drawing would take seconds) is refused as one that cannot be read:
+// said once, naming the file, and the program goes on without it.
+namespace refused {
+
+std::string LittleEndian32(int v) {
+  std::string b(4, '\0');
+  for (int i = 0; i < 4; ++i) b[std::size_t(i)] = char((v >> (8 * i)) & 0xFF);
+  return b;
+}
+
+// A top-down bitmap of 24 bits claiming 5000 x 5000 pixels, with a few bytes of them.
+std::string TopDownBitmap() {
+  std::string b = "BM" + LittleEndian32(54 + 64) + LittleEndian32(0) + LittleEndian32(54) + LittleEndian32(40) +
+                  LittleEndian32(5000) + LittleEndian32(-5000) + std::string("\x01\x00\x18\x00", 4) +
+                  std::string(24, '\0');
+  return b + std::string(64, '\x40');
+}
+
+// A progressive JPEG of 1024 x 512 whose first scan (every block of the image) comes 400 times.
+std::string JpegOfManyScans() {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = 1024;
+  cinfo.image_height = 512;
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(1024 * 3, 128);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&cinfo, &r, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::string b(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  const std::size_t first = b.find("\xFF\xDA"), second = b.find("\xFF\xDA", first + 2);
+  const std::string scan = b.substr(first, second - first);
+  for (int i = 0; i < 400; ++i) b.insert(second, scan);
+  return b;
+}
+
+// A metafile of a 100 x 100 frame with 30,000 long dotted lines.
+std::string MetafileOfManyLines() {
+  ui::WmfWriter w(100, 100);
+  w.SetPen(ui::clBlack, 2, ui::TPenStyle::Dot);
+  for (int i = 0; i < 30000; ++i) {
+    w.MoveTo(-32000, i % 100);
+    w.LineTo(32000, 99 - i % 100);
+  }
+  return w.Bytes();
+}
+
+}  // namespace refused
+
+struct RefusedCase {
+  const char* name;
+  const char* entry;                // the file, relative to the program folder
+  std::string (*bytes)();
+  std::function<void()> readAgain;  // shows the picture again after Start and the duct screen
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.entry; }
+
+class RefusedPicture : public ProgramState, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedPicture, IsReportedOnceAsUnreadableAndTheProgramGoesOn) {
+  const RefusedCase& c = GetParam();
+  TestProgramFolder folder(c.name, {c.entry});  // the entry not linked: written here
+  testsupport::WriteBytes(folder.File(c.entry), c.bytes());
+  const std::string path = folder.File(c.entry).string();
+
+  ErrorBox errors;
+  testsupport::ProgramRun run(folder.Path());
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  ui::Application::Guard([] { OpenDuctScreen(); });
+  EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
+  if (c.readAgain) {
+    ui::Application::Guard(c.readAgain);
+    ui::Application::Guard(c.readAgain);
+  }
+  ui::Application::Guard([] { OpenDuctScreen(); });
+  std::string all;
+  for (const std::string& m : errors.messages) all += m + "\n";
+  ASSERT_EQ(errors.messages.size(), 1u) << all;
+  EXPECT_EQ(errors.messages[0], ui::UnreadableFileText(path));
+}
+
+void HoverQuitItem() {
+  ReturnToMainMenu();
+  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 2);
+  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 9 * MenuItemPitch + 2);
+  VORNForm->MenuTimerTimer(VORNForm->MenuTimer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RefusedPicture,
+    ::testing::Values(RefusedCase{"Splash", "QULgraph/SplashQX1.jpg", refused::JpegOfManyScans, nullptr},
+                      RefusedCase{"DuctPicture", "QULgraph/Duct.jpg", refused::JpegOfManyScans, nullptr},
+                      RefusedCase{"MenuButtonFace", "QULgraph/Btn.bmp", refused::TopDownBitmap, nullptr},
+                      RefusedCase{"BarButtonFace", "forms/CalcBitBtn.bmp", refused::TopDownBitmap, nullptr},
+                      RefusedCase{"Logo", "forms/LogoImage.wmf", refused::MetafileOfManyLines, nullptr},
+                      RefusedCase{"QuitPicture", "QULgraph/QUL.WMF", refused::MetafileOfManyLines, HoverQuitItem}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // The program folder's real name may hold a backslash: the program finds its pictures, texts
 // and data files there and writes its files there, without a word.

@@ -296,3 +296,178 @@ TEST(Picture, MetafileBottomLeftColourIsTheCornerPlayed) {
   p.LoadFromFile(dir + "/corner.wmf");
   EXPECT_EQ(p.BottomLeftColor(), clGreen);
 }
+
+namespace {
+
+// A progressive JPEG of w x h (libjpeg's standard scan script) of which one scan is then
+// repeated `repeats` more times: each repeat is a few bytes but is decoded over the whole
+// image. The first scan holds every block of the image, a chroma scan a sixth of them.
+enum class RepeatedScan { First, Chroma };
+std::string ProgressiveJpegRepeatingAScan(int w, int h, int repeats, RepeatedScan which) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(w);
+  cinfo.image_height = static_cast<JDIMENSION>(h);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    for (int x = 0; x < w; ++x) row[size_t(x) * 3] = static_cast<unsigned char>((x + int(cinfo.next_scanline)) & 0xFF);
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&cinfo, &r, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::string b(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  // Scans run from one start-of-scan marker to the next, the last to the end marker.
+  std::vector<std::size_t> starts;
+  for (std::size_t at = b.find("\xFF\xDA"); at != std::string::npos; at = b.find("\xFF\xDA", at + 2)) starts.push_back(at);
+  starts.push_back(b.size() - 2);
+  std::size_t pick = 0;
+  // A scan header: marker, length, component count, then the first component's id (1 is Y).
+  while (which == RepeatedScan::Chroma && !(b[starts[pick] + 4] == 1 && b[starts[pick] + 5] == 2)) ++pick;
+  const std::string scan = b.substr(starts[pick], starts[pick + 1] - starts[pick]);
+  std::string repeated;
+  for (int i = 0; i < repeats; ++i) repeated += scan;
+  b.insert(b.size() - 2, repeated);
+  return b;
+}
+
+// A bitmap of 8 bits a pixel whose header says w x h and the given compression (1: run-length),
+// with a few bytes of pixels: the decoder fills the whole claimed size.
+std::string Bmp8Claiming(int w, int h, int compression) {
+  std::string b(54 + 1024, '\0');
+  b[0] = 'B';
+  b[1] = 'M';
+  PutLittleEndian32(b, 10, 54 + 1024);
+  PutLittleEndian32(b, 14, 40);
+  PutLittleEndian32(b, 18, w);
+  PutLittleEndian32(b, 22, h);
+  b[26] = 1;
+  b[28] = 8;
+  PutLittleEndian32(b, 30, compression);
+  PutLittleEndian32(b, 46, 256);
+  b += compression == 1 ? std::string("\x00\x01", 2) : std::string(64, '\x07');  // RLE: end of bitmap
+  PutLittleEndian32(b, 2, int(b.size()));
+  return b;
+}
+
+// `lines` dotted lines far longer than a 100 x 100 frame.
+WmfWriter DottedLines(int lines, int penWidth = 0) {
+  WmfWriter w(100, 100);
+  w.SetPen(clBlack, penWidth, TPenStyle::Dot);
+  for (int i = 0; i < lines; ++i) {
+    w.MoveTo(-32000, i % 100);
+    w.LineTo(32000, 99 - i % 100);
+  }
+  return w;
+}
+
+// `count` rectangles filling the whole 100 x 100 frame.
+WmfWriter FrameFills(int count) {
+  WmfWriter w(100, 100);
+  for (int i = 0; i < count; ++i) {
+    w.SetBrush(i % 2 ? clRed : clBlue);
+    w.Rectangle(-32000, -32000, 32000, 32000);
+  }
+  return w;
+}
+
+}  // namespace
+
+// The work a file asks for is bounded as its size is: a bitmap by the size its own header gives
+// (top-down and run-length ones too), a JPEG by its scans and the blocks they decode, a metafile
+// by its records and the drawing one play of it takes. A file beyond is refused as one that
+// cannot be read, in the same words.
+TEST(Picture, FilesAskingForTooMuchWorkAreRefusedAsUnreadable) {
+  const std::string dir = gfxtest::ScratchDir("picture_work");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"top-down.bmp", BmpClaiming(5000, -5000)},
+      {"top-down-side.bmp", BmpClaiming(16, -4097)},
+      {"run-length.bmp", Bmp8Claiming(5000, 5000, 1)},
+      {"run-length-top-down.bmp", Bmp8Claiming(3000, -3000, 1)},
+      {"scans.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 510, RepeatedScan::Chroma)},
+      {"scan-work.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 200, RepeatedScan::First)},
+      {"records.wmf", DottedLines(20000).Bytes()},
+      {"fills.wmf", FrameFills(200).Bytes()},
+  };
+  for (const Case& k : cases) {
+    const std::string path = dir + "/" + k.name;
+    gfxtest::WriteAll(path, k.bytes);
+    Picture p;
+    try {
+      p.LoadFromFile(path);
+      ADD_FAILURE() << k.name << " loaded";
+    } catch (const EPictureError& e) {
+      EXPECT_EQ(e.Fault(), EPictureError::TFault::Unreadable) << k.name;
+      EXPECT_EQ(e.what(), UnreadableFileText(path)) << k.name;
+      EXPECT_EQ(e.Path(), path) << k.name;
+    }
+    EXPECT_TRUE(p.Empty()) << k.name;
+  }
+}
+
+// Within the bounds the same kinds still load: a top-down bitmap the right way up, a
+// progressive JPEG with a few scans more than its script, a metafile of long dotted lines.
+TEST(Picture, FilesWithinTheWorkBoundsLoad) {
+  const std::string dir = gfxtest::ScratchDir("picture_work_ok");
+  std::string topDown = BmpClaiming(4, -4);
+  gfxtest::WriteAll(dir + "/top-down.bmp", topDown);
+  gfxtest::WriteAll(dir + "/progressive.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 400, RepeatedScan::Chroma));
+  ASSERT_TRUE(DottedLines(400).SaveToFile(dir + "/dotted.wmf"));
+  ASSERT_TRUE(FrameFills(20).SaveToFile(dir + "/fills.wmf"));
+  for (const char* name : {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf"}) {
+    Picture p;
+    EXPECT_NO_THROW(p.LoadFromFile(dir + "/" + name)) << name;
+    EXPECT_FALSE(p.Empty()) << name;
+  }
+  Picture big;
+  big.LoadFromFile(dir + "/progressive.jpg");
+  EXPECT_EQ(big.Width(), 1024);
+}
+
+// A dotted line far longer than its frame is cut to the frame before it is dashed, and its dots
+// stay where the whole line puts them, for the thinnest pen and a wide one, at any scale.
+TEST(Picture, MetafileDottedLineLongerThanItsFrameKeepsItsDots) {
+  struct Line {
+    int x1, y1, x2, y2;
+  } lines[] = {{-31999, 10, 32000, 10}, {32000, 7, -31999, 7}, {-31000, -30995, 32000, 32005}, {50, -30001, 50, 32000}};
+  const std::string dir = gfxtest::ScratchDir("picture_dotted");
+  for (int penWidth : {0, 3})
+    for (const Line& l : lines) {
+      WmfWriter w(100, 20);
+      w.SetPen(clBlack, penWidth, TPenStyle::Dot);
+      w.MoveTo(l.x1, l.y1);
+      w.LineTo(l.x2, l.y2);
+      ASSERT_TRUE(w.SaveToFile(dir + "/dotted.wmf"));
+      Picture p;
+      p.LoadFromFile(dir + "/dotted.wmf");
+      for (int scale : {1, 2, 3}) {
+        const QImage img = Drawn(p, 100 * scale, 20 * scale, true);
+        // The whole line as the canvas draws it, uncut.
+        QImage whole = gfxtest::WhiteImage(100 * scale, 20 * scale);
+        QPainter painter(&whole);
+        QPen pen(Qt::black, penWidth);
+        pen.setCapStyle(penWidth ? Qt::RoundCap : Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setDashPattern({3, 3});
+        painter.setPen(pen);
+        painter.scale(scale, scale);
+        painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+        painter.end();
+        EXPECT_TRUE(img == whole) << "pen " << penWidth << ", line from " << l.x1 << "," << l.y1 << " at scale " << scale;
+      }
+    }
+}

@@ -13,6 +13,9 @@ struct TCaptionLine {
   const char* Control;
   TCaptionProp Prop;
   int FontSlot;         // FontNames slot the control takes after its text
+  // What the control shows where no message file gives this line (none, or one that ends
+  // before it); it also tells the line's English meaning.
+  const char* BuiltIn = "";
 };
 
 // A text copied to a further control right after a caption line has been applied.
@@ -46,6 +49,8 @@ struct TControlRef {
 constexpr int CaptionLineCount = 237;
 
 std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
+// The built-in text of caption line Line (1..237); empty for a separator line.
+const char* BuiltInCaption(int Line);
 std::span<const TCaptionCopy> CaptionCopies();  // in the order they are applied
 // Fonts set after the caption lines, before the unit fonts: the page tabs, the storage list,
 // the screens' help memos.

@@ -2,6 +2,7 @@
 #include "foundation/lang_texts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/lang_captions.h"
 #include "foundation/vorn_var.h"
@@ -99,12 +100,13 @@ void SetFont(const TControlRef& ref, const std::string& fontName) {
 
 // Captions C1..C237, each followed by the copies made right after it. Returns the lines read,
 // indexed by line number, for the controls that repeat one of them later.
+// A line the file does not reach (it ends early) keeps the built-in text.
 std::vector<std::string> ReadCaptions(TMessageReader& in) {
   std::vector<std::string> lines(CaptionLineCount + 1);
   auto copies = CaptionCopies();
   auto copy = copies.begin();
   for (const TCaptionLine& row : CaptionLines()) {
-    lines[row.Line] = in.Read();
+    lines[row.Line] = in.AtEnd() ? std::string(row.BuiltIn) : in.Read();
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
@@ -121,6 +123,18 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
     }
   }
   return lines;
+}
+
+// What every control of the caption lines shows before a message file gives it a text, and
+// keeps when there is none: the built-in texts, fonts left as they are.
+void ApplyBuiltInCaptions() {
+  for (const TCaptionLine& row : CaptionLines())
+    if (row.Prop != TCaptionProp::None)
+      if (ui::Control* c = FindTarget(row.Form, row.Control)) SetText(c, row.Prop, row.BuiltIn);
+  for (const TCaptionCopy& copy : CaptionCopies())
+    if (copy.Source == TCopySource::CaptionLine)
+      if (ui::Control* c = FindTarget(copy.Form, copy.Control))
+        SetText(c, copy.Prop, BuiltInCaption(copy.SourceIndex));
 }
 
 template <class Names>
@@ -184,7 +198,86 @@ void ApplyDialogTexts(const std::vector<std::string>& captions, const std::strin
   for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row, unitFont);
 }
 
+// The program's own messages in English, from Msg::FirstProgramMessageSlot on.
+constexpr const char* kBuiltInMessages[] = {
+    "%1 is not a number",
+    "%1 must be above 0",
+    "%1 must be above %2",
+    "%1 must be below %2",
+    "%1: From must not be after To",
+    "%1 is not chosen",
+    "%1 must not be above %2",
+    "no result follows from these inputs",
+    "Tdb",
+    "Top",
+    "ha",
+    "the pipe size",
+    "k",
+    "%RH",
+    "the surface temperature",
+    "the thickness",
+    "the length",
+    "the flow rate",
+    "the time",
+    "the interest",
+    "the years",
+    "the mean temperature",
+    "the tube size",
+    "the nominal thickness",
+    "the R value",
+    "The file %1 cannot be read. The program goes on without it.",
+    "The file %1 could not be written. Nothing was saved.",
+    "These files could not be written; nothing was saved in them:",
+    "This file could not be read when the program started, so it was left as it was; nothing was saved in it:",
+    "These inputs hold characters that %1 cannot store in this edition's character set; their earlier values were kept:",
+    "No desktop calculator was found on this computer.",
+    "Install one (for example gnome-calculator, kcalc, galculator or qalculate-gtk) to use this button.",
+    "The print job \"%1\" could not be started: %2.",
+    "the folder %1 does not exist and cannot be made",
+    "%1 is a file, not a folder",
+    "the folder %1 may not be written",
+    "the folder %1 is on a disc that cannot be written",
+    "the disc of the folder %1 is full",
+    "the folder %1 cannot be written (%2)",
+    "the paper has no printable area",
+    "the printer does not take the job",
+    "The page could not be printed.",
+    "The print job \"%1\" could not be written whole (is the disc full?). Nothing was printed.",
+    "The next page of the table could not be started.",
+};
+static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot - Msg::FirstProgramMessageSlot + 1);
+
+// The loaded program messages, applied to the library's own report of an unreadable file.
+void UseLoadedFileMessages() {
+  ui::SetUnreadableFileText([](const std::string& path) { return ProgramText(Msg::FileUnreadable, path); });
+}
+
 }  // namespace
+
+const char* BuiltInMessage(Msg::TSlot Slot) {
+  const int i = int(Slot) - Msg::FirstProgramMessageSlot;
+  return i >= 0 && i < int(std::size(kBuiltInMessages)) ? kBuiltInMessages[i] : "";
+}
+
+std::string ProgramText(Msg::TSlot Slot) {
+  const std::string& loaded = MessageTexts[int(Slot)];
+  return loaded.empty() ? std::string(BuiltInMessage(Slot)) : loaded;
+}
+
+std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2) {
+  const std::string t = ProgramText(Slot);
+  std::string out;
+  // One pass, so that a "%2" inside A1 (a folder's name) stays as it is.
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2')) {
+      out += t[i + 1] == '1' ? A1 : A2;
+      ++i;
+    } else {
+      out += t[i];
+    }
+  }
+  return out;
+}
 
 std::string MessageFileName() {
   if (!IsValidLanguageNo(LanguageNo)) return {};
@@ -209,6 +302,7 @@ std::string MessageFileMissingText(const std::string& path, bool empty) {
 }
 
 void LoadMessageFile() {
+  ApplyBuiltInCaptions();
   const std::string path = MessageFileName();
   if (path.empty()) return;
   // Only a carriage return ends a line here: a lone line feed is part of its text, so that it
@@ -239,4 +333,5 @@ void LoadMessageFile() {
   ApplyDialogTexts(captions, unitFont);
 
   if (LanguageNo == 6) LogoFileName = "SIMBREX.WMF";
+  UseLoadedFileMessages();
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/message_slots.h"
 #include "platform/textfile.h"
 
-// Called once, when the last form has been created. A missing, empty or unreadable file
-// changes nothing but says so in the error box (MessageFileMissingText, or the unreadable
-// file's report); a LanguageNo outside 1..6 changes nothing.
+// Called once, when the last form has been created. Every control of the caption lines first
+// shows its built-in text, which a line of the file then replaces. A missing, empty or
+// unreadable file changes nothing more but says so in the error box (MessageFileMissingText,
+// or the unreadable file's report); a LanguageNo outside 1..6 changes nothing more.
 void LoadMessageFile();
 std::string MessageFileMissingText(const std::string& path, bool empty);
 
@@ -24,3 +26,11 @@ std::string MessageFileName();
 std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path,
                                                              ui::TLineEnds ends = ui::TLineEnds::Any,
                                                              ui::TReadStatus* status = nullptr);
+
+// A message of the program in the edition's language: the message file's text of Slot, or
+// its built-in English text where the file gives none (a file older than the slot, or none).
+std::string ProgramText(Msg::TSlot Slot);
+// The same with %1 and %2 replaced by A1 and A2.
+std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2 = {});
+// The built-in English text of a program message slot; empty for the slots before them.
+const char* BuiltInMessage(Msg::TSlot Slot);

@@ -74,5 +74,55 @@ enum TSlot : int {
   TubeSizeHead = 70,
   SheetThicknessTableHead = 71,
   TubeThicknessTableHead = 72,
+
+  // The program's own messages, after the slots every message file has: a file without them
+  // still loads, and a slot it does not give reads as its built-in English text (ProgramText).
+  // %1 and %2 stand for what the message names.
+  RefusedNotANumber = 73,   // a refused input: "%1 is not a number"
+  RefusedNotAbove0 = 74,
+  RefusedNotAbove = 75,     // %1 must be above %2
+  RefusedNotBelow = 76,     // %1 must be below %2
+  RefusedFromAfterTo = 77,
+  RefusedNotChosen = 78,
+  RefusedAbove = 79,        // %1 must not be above %2
+  RefusedNoResult = 80,     // inputs each accepted, but no curve follows from them
+  InputTdb = 81,            // the inputs those lines name
+  InputTop = 82,
+  Inputha = 83,
+  InputPipeSize = 84,
+  Inputk = 85,
+  InputRH = 86,
+  InputTsuf = 87,
+  InputThickness = 88,
+  InputLength = 89,
+  InputFlowRate = 90,
+  InputTime = 91,
+  InputInterest = 92,
+  InputYears = 93,
+  InputMeanTemp = 94,
+  InputTubeSize = 95,
+  InputNominalThickness = 96,
+  InputRValue = 97,
+  FileUnreadable = 98,      // %1 the file
+  FileNotSaved = 99,
+  FilesNotSaved = 100,      // followed by the files, one a line
+  SettingsLeftUnread = 101, // followed by the settings file
+  SettingsUnheldTexts = 102,  // %1 the settings file; followed by the inputs
+  NoCalculator = 103,       // two lines
+  NoCalculatorHelp = 104,
+  PrintNotStarted = 105,    // %1 the job, %2 why
+  PrintFolderMissing = 106, // %1 the folder
+  PrintFolderIsFile = 107,
+  PrintFolderDenied = 108,
+  PrintFolderReadOnly = 109,
+  PrintFolderFull = 110,
+  PrintFolderFault = 111,   // %2 the system's words
+  PrintNoPaperArea = 112,
+  PrintPrinterRefused = 113,
+  PageNotPrinted = 114,
+  PrintNotWhole = 115,      // %1 the job
+  TableNextPageFailed = 116,
 };
+inline constexpr int LastMessageSlot = 116;
+inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

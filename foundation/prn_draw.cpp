@@ -7,6 +7,7 @@
 #include "foundation/draw_common.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/state_registry.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 
@@ -171,6 +172,31 @@ bool BeginPrnDoc() {
   return true;
 }
 
+namespace {
+
+// Why the job could not start, in the edition's words.
+std::string PrintStartFaultText(const ui::TPrintStartFailure& F) {
+  using K = ui::TPrintStartFault;
+  switch (F.Fault) {
+    case K::NoPaperArea: return ProgramText(Msg::PrintNoPaperArea);
+    case K::FolderMissing: return ProgramText(Msg::PrintFolderMissing, F.Folder);
+    case K::FolderIsFile: return ProgramText(Msg::PrintFolderIsFile, F.Folder);
+    case K::FolderDenied: return ProgramText(Msg::PrintFolderDenied, F.Folder);
+    case K::FolderReadOnly: return ProgramText(Msg::PrintFolderReadOnly, F.Folder);
+    case K::FolderFull: return ProgramText(Msg::PrintFolderFull, F.Folder);
+    case K::FolderFault: return ProgramText(Msg::PrintFolderFault, F.Folder, F.SystemText);
+    case K::None:
+    case K::PrinterRefused: break;
+  }
+  return ProgramText(Msg::PrintPrinterRefused);
+}
+
+}  // namespace
+
+std::string PrintNotStartedText(const std::string& Title, const ui::TPrintStartFailure& Failure) {
+  return ProgramText(Msg::PrintNotStarted, Title, PrintStartFaultText(Failure));
+}
+
 bool RunPrintJob(ui::PrintDialog& Dialog, const std::string& Title, TPageOrientation Orientation,
                  const std::function<void()>& PageRoutine) {
   // Titled before the dialog runs: it names the PDF file it offers after the job.
@@ -189,11 +215,11 @@ bool RunPrintJob(const std::string& Title, TPageOrientation Orientation,
     SetPageLandscape();
   P.SetTitle(Title);
   if (!BeginPrnDoc()) {
-    ui::Application::ShowException("The print job \"" + Title + "\" could not be started.");
+    ui::Application::ShowException(PrintNotStartedText(Title, P.LastStartFailure()));
     return false;
   }
   bool Failed = true;
-  std::string Failure = "The page could not be printed.";
+  std::string Failure = ProgramText(Msg::PageNotPrinted);
   try {
     PageRoutine();
     Failed = false;
@@ -207,8 +233,7 @@ bool RunPrintJob(const std::string& Title, TPageOrientation Orientation,
     return false;
   }
   if (!P.EndDoc()) {
-    ui::Application::ShowException("The print job \"" + Title +
-                                   "\" could not be written whole (is the disc full?). Nothing was printed.");
+    ui::Application::ShowException(ProgramText(Msg::PrintNotWhole, Title));
     return false;
   }
   return true;

@@ -88,3 +88,5 @@ bool RunPrintJob(ui::PrintDialog& Dialog, const std::string& Title, TPageOrienta
 // The same without a dialog (the caller has already shown it).
 bool RunPrintJob(const std::string& Title, TPageOrientation Orientation,
                  const std::function<void()>& PageRoutine);
+// The report of a job that could not start: its title and why (the folder and its fault).
+std::string PrintNotStartedText(const std::string& Title, const ui::TPrintStartFailure& Failure);

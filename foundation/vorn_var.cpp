@@ -24,7 +24,7 @@ TArray1<std::string, 1, 10> AppendixChapterNames;
 TArray1<std::string, 1, 18> ConversionNames;
 TArray1<std::string, 1, 3> TankShapeNames;
 TArray2<std::string, 1, 3, 1, 12> UnitLabels;
-TArray1<std::string, 0, 72> MessageTexts;
+TArray1<std::string, 0, 116> MessageTexts;  // up to Msg::LastMessageSlot
 TArray1<std::string, 0, 22> FontNames;
 VORN_STATE(MainMenuNames, UnitSystemNames, QuantityNames, PipeTypeNames, CoefMethodNames, SurfaceShapeNames,
            EmittanceChoiceNames, EnergySourceNames, ProductChapterNames, AppendixChapterNames, ConversionNames,
@@ -150,6 +150,13 @@ VORN_STATE(CurveX, CurveTemp, CurveEnergy, CurveXPix, CurveTempY, CurveEnergyY, 
 
 TWorkRecord WorkRecord;
 VORN_STATE(WorkRecord)
+TWorkRefusal WorkRefusal;
+VORN_STATE(WorkRefusal)
+
+std::string RefusalLine(TWorkCalc C) {
+  return C != TWorkCalc::None && WorkRefusal.Calc == C && WorkRecord.Calc == TWorkCalc::None ? WorkRefusal.Line
+                                                                                            : std::string();
+}
 
 bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs) {
   return C != TWorkCalc::None && WorkRecord.Calc == C && WorkRecord.UnitSystem == UnitSystem &&

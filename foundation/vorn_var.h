@@ -55,7 +55,7 @@ extern TArray1<std::string, 1, 3> TankShapeNames;
 // system-major order.
 extern TArray2<std::string, 1, 3, 1, 12> UnitLabels;
 // Empty until the loader fills them; every slot's role is fixed by the message file.
-extern TArray1<std::string, 0, 72> MessageTexts;
+extern TArray1<std::string, 0, 116> MessageTexts;  // up to Msg::LastMessageSlot
 extern TArray1<std::string, 0, 22> FontNames;
 
 // The built-in content of every list above: set at start, and again to return to it.
@@ -157,6 +157,18 @@ struct TWorkRecord {
 extern TWorkRecord WorkRecord;
 // True when the record names calculation C, the current unit system and these input texts.
 bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs);
+
+// Why the last run of a calculation refused its inputs: one line in the edition's language
+// naming the first refused input and its rule. Its screen, printed graph and table page show
+// it in place of the curves and cells. Set with the record's clearing, cleared when a
+// calculation records its results.
+struct TWorkRefusal {
+  TWorkCalc Calc = TWorkCalc::None;
+  std::string Line;
+};
+extern TWorkRefusal WorkRefusal;
+// The line of C's last refusal; empty unless C's last run refused its inputs.
+std::string RefusalLine(TWorkCalc C);
 
 // ---------------------------------------------------------------------------
 // Flags (initially false).

@@ -22,6 +22,7 @@
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/rvalue_dlg.h"
+#include "foundation/lang_texts.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
@@ -29,9 +30,9 @@
 #include "platform/application.h"
 #include "platform/process.h"
 
-const char* const NoCalculatorMessage =
-    "No desktop calculator was found on this computer.\n"
-    "Install one (for example gnome-calculator, kcalc, galculator or qalculate-gtk) to use this button.";
+std::string NoCalculatorMessage() {
+  return ProgramText(Msg::NoCalculator) + "\n" + ProgramText(Msg::NoCalculatorHelp);
+}
 
 namespace {
 
@@ -248,7 +249,7 @@ void TVORNForm::CalcBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   char command[128];
   StrToCharBuf("Calc.exe", command);
-  if (!ui::StartProgram(command)) ui::ShowMessage(NoCalculatorMessage);
+  if (!ui::StartProgram(command)) ui::ShowMessage(NoCalculatorMessage());
 }
 
 void TVORNForm::NumKeyPress(ui::Control* Sender, char32_t& Key) {

@@ -35,4 +35,4 @@ void HideHotSubPanels();
 void HideRValueSubPanels();
 
 // The text the calculator button shows when no desktop calculator can be started.
-extern const char* const NoCalculatorMessage;
+std::string NoCalculatorMessage();

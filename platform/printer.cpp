@@ -8,8 +8,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
@@ -66,6 +72,41 @@ bool PdfWrittenWhole(const QString& path) {
   const qint64 xref = tail.mid(key + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&number);
   if (!number || xref <= 0 || xref >= size || !f.seek(xref)) return false;
   return f.read(4) == "xref";
+}
+
+// Why the PDF file could not be opened for writing: asked of the system by opening it as the
+// job would (the folder made first, as the job makes it), the fault named by its folder.
+TPrintStartFailure WhyFileNotWritable(const std::string& file) {
+  const std::string folder = QFileInfo(QString::fromStdString(file)).absolutePath().toStdString();
+  // The nearest part of the path that is there: a file there stops the folder being made.
+  std::string there = folder;
+  struct stat st {};
+  while (::stat(there.c_str(), &st) != 0) {
+    const std::size_t slash = there.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) break;
+    there.resize(slash);
+  }
+  if (::stat(there.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return {TPrintStartFault::FolderIsFile, there, {}};
+  QDir().mkpath(QString::fromStdString(folder));
+  errno = 0;
+  const bool existed = ::access(file.c_str(), F_OK) == 0;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    ::close(fd);
+    if (!existed) ::unlink(file.c_str());
+  }
+  switch (error) {
+    case 0: return {TPrintStartFault::PrinterRefused, {}, {}};
+    case ENOENT: return {TPrintStartFault::FolderMissing, folder, {}};
+    case ENOTDIR: return {TPrintStartFault::FolderIsFile, folder, {}};
+    case EACCES:
+    case EPERM: return {TPrintStartFault::FolderDenied, folder, {}};
+    case EROFS: return {TPrintStartFault::FolderReadOnly, folder, {}};
+    case ENOSPC:
+    case EDQUOT: return {TPrintStartFault::FolderFull, folder, {}};
+    default: return {TPrintStartFault::FolderFault, folder, std::strerror(error)};
+  }
 }
 
 }  // namespace
@@ -126,6 +167,7 @@ class Printer::PrinterImpl {
   double logicalW = 0, logicalH = 0;
   bool printing = false;
   std::string currentOutput, lastOutput;
+  TPrintStartFailure startFailure;
   QString offeredPdf;  // the file name the print dialog offered last
 };
 
@@ -171,19 +213,23 @@ bool Printer::BeginDoc() {
     claimed = NextPdfName(QDir::homePath(), impl_->title, true);
     q.setOutputFileName(claimed);
   }
-  const auto refused = [&] {
+  impl_->startFailure = {};
+  const auto refused = [&](TPrintStartFailure why) {
     if (!claimed.isEmpty() && QFileInfo(claimed).size() == 0) QFile::remove(claimed);
+    impl_->startFailure = std::move(why);
     return false;
   };
   // A paper without a printable area (a custom size eaten by its margins) takes no page:
   // the page could not be scaled into it.
   const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
   if (!(area.width() > 0 && area.height() > 0) || q.pageLayout().paintRectPixels(kResolution).isEmpty())
-    return refused();
+    return refused({TPrintStartFault::NoPaperArea, {}, {}});
   impl_->painter = std::make_unique<QPainter>();
   if (!impl_->painter->begin(&q)) {
     impl_->painter.reset();
-    return refused();
+    const bool toFile = q.outputFormat() == QPrinter::PdfFormat;
+    return refused(toFile ? WhyFileNotWritable(q.outputFileName().toStdString())
+                          : TPrintStartFailure{TPrintStartFault::PrinterRefused, {}, {}});
   }
   // The page is laid out for a fixed area from the printable origin; where the printable area
   // is smaller, the whole page shrinks evenly rather than being cut.
@@ -238,6 +284,7 @@ ui::Canvas& Printer::Canvas() { return *impl_->canvas; }
 int Printer::PageWidth() const { return impl_->Q().width(); }
 int Printer::PageHeight() const { return impl_->Q().height(); }
 std::string Printer::LastOutputFile() const { return impl_->lastOutput; }
+const TPrintStartFailure& Printer::LastStartFailure() const { return impl_->startFailure; }
 
 QPrinter& QtPrinterOfImpl(Printer::PrinterImpl& Impl) { return Impl.Q(); }
 

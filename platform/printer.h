@@ -19,6 +19,24 @@ QPrinter* QtPrinterOf(Printer& P);
 
 enum class TPrinterOrientation { Portrait, Landscape };
 
+// Why a job could not start, for the words of its report.
+enum class TPrintStartFault {
+  None,
+  NoPaperArea,     // a paper without a printable area
+  FolderMissing,   // the PDF's folder is not there and cannot be made
+  FolderIsFile,    // Folder is a file where a folder of the path should be
+  FolderDenied,    // no permission to write into Folder
+  FolderReadOnly,  // Folder lies on a file system that is mounted read-only
+  FolderFull,      // no room left on Folder's disc
+  FolderFault,     // another fault of the system, in its words (SystemText)
+  PrinterRefused,  // the printer (not a file) did not take the job
+};
+struct TPrintStartFailure {
+  TPrintStartFault Fault = TPrintStartFault::None;
+  std::string Folder;
+  std::string SystemText;
+};
+
 class Printer {
  public:
   static Printer& Instance();  // created on first use, not at start-up
@@ -34,6 +52,8 @@ class Printer {
   // False when the job cannot start (reported to the caller), also on a paper without a
   // printable area.
   bool BeginDoc();
+  // Why the last BeginDoc returned false (Fault None after one that started).
+  const TPrintStartFailure& LastStartFailure() const;
   // False when the job could not be finished: a PDF not written whole (a full disc) is removed.
   bool EndDoc();
   bool NewPage();   // ends the page and starts the next of the same job; false outside a job

@@ -159,7 +159,19 @@ TFileContent ReadWholeFile(const std::string& path) {
   return content;
 }
 
+namespace {
+std::function<std::string(const std::string&)>& UnreadableFileWords() {
+  static std::function<std::string(const std::string&)> words;
+  return words;
+}
+}  // namespace
+
+void SetUnreadableFileText(std::function<std::string(const std::string&)> text) {
+  UnreadableFileWords() = std::move(text);
+}
+
 std::string UnreadableFileText(const std::string& path) {
+  if (UnreadableFileWords()) return UnreadableFileWords()(path);
   return "The file " + path + " cannot be read. The program goes on without it.";
 }
 

@@ -2,6 +2,7 @@
 // Code pages, text files and paths. Text files are in the ANSI code page of their language;
 // the program works in UTF-8 and converts here, at the layer's boundary.
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ TFileContent ReadWholeFile(const std::string& path);
 // the caller goes on as for a missing file. A file read again and again (a page's texts, a
 // dialog's file at each showing) so says it once.
 std::string UnreadableFileText(const std::string& path);
+// The words of that report in the edition's language, once its texts are loaded; until then
+// (and with an empty function) the built-in English words.
+void SetUnreadableFileText(std::function<std::string(const std::string&)> text);
 void ReportUnreadableFile(const std::string& path);
 
 // Lines of a text file, decoded; nullopt when it cannot be read, *status (if given) says why.

@@ -27,6 +27,14 @@ TPrnFrame PrnPlotFrame(int Layout) {
   return f;
 }
 
+void PrintRefusalLine(const TPrnFrame& F, const std::string& Line) {
+  std::uint16_t size = 14;
+  SetPrnFont(FontNames[9], size, ui::clBlue, 0);
+  while (size > 6 && PrnTextWidth(Line) > F.Width() - 10) SetPrnFont(FontNames[9], --size, ui::clBlue, 0);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  PrnText(1, 1, Line, 0.5L * (F.L + F.R), 0.5L * (F.T + F.B));
+}
+
 void BeginPrnAxes() {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[6], 14, ui::clBlue, 0);

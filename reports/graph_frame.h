@@ -25,6 +25,10 @@ void PrintHeaderLine(int Row, bool RightColumn, const std::string& Text);
 void PrintXAxisTitle(const std::string& Text);
 // The plot frame of a layout (1 with a legend on the right, 2 a single curve).
 TPrnFrame PrnPlotFrame(int Layout);
+// The line of refused inputs in place of the curves: centred on the frame in the header font
+// FontNames[9], 14 pt (smaller where it would not fit the frame), blue as every text of the
+// pages (a red one would read as a reference line).
+void PrintRefusalLine(const TPrnFrame& F, const std::string& Line);
 
 // Brush clear, FontNames[6] 14 pt, the dotted 0.05 mm grid pen.
 void BeginPrnAxes();

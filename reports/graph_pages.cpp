@@ -5,6 +5,7 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "reports/graph_frame.h"
 #include "reports/graph_page_list.h"
 #include "reports/graph_rvalue.h"
 
@@ -16,6 +17,13 @@ void PrintWaterPage(const TWaterCalcDesc& D) {
     case TWaterKind::OverallCost: PrintCostPage(D); break;
     default: PrintCurvePage(D); break;
   }
+  const std::string refused = RefusalLine(D.Id);
+  if (!refused.empty()) PrintRefusalLine(PrnPlotFrame(D.Kind == TWaterKind::Family ? 1 : 2), refused);
+}
+
+void PrintRValueRefusal(TWorkCalc C) {
+  const std::string refused = RefusalLine(C);
+  if (!refused.empty()) PrintRefusalLine(PrnPlotFrame(1), refused);
 }
 
 // Each button is looked at on its own, in button order; at most one is down.
@@ -33,6 +41,12 @@ void PrintHotGraph() { PrintWaterGraph(TWaterSide::Hot, HotLocalDlg); }
 void PrintRValueGraph() {
   PrintGraphPageBackground();
   if (!RValueDlg) return;
-  if (RValueDlg->kConstSpdBtn->Down()) PrintRValuePage();
-  if (RValueDlg->RConstSpdBtn->Down()) PrintThicknessPage();
+  if (RValueDlg->kConstSpdBtn->Down()) {
+    PrintRValuePage();
+    PrintRValueRefusal(TWorkCalc::RValueByThickness);
+  }
+  if (RValueDlg->RConstSpdBtn->Down()) {
+    PrintThicknessPage();
+    PrintRValueRefusal(TWorkCalc::ThicknessByRValue);
+  }
 }

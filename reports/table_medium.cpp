@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/lang_texts.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
@@ -125,6 +126,7 @@ void TScreenMedium::Pen(long double Width) {
   SetImagePen(img_, ui::clBlack, ui::TPenStyle::Solid, static_cast<std::uint16_t>(Px(Width)));
 }
 void TScreenMedium::ClearBrush() { SetImageBrush(img_, ui::clWhite, ui::TBrushStyle::Clear); }
+void TScreenMedium::WhiteBrush() { SetImageBrush(img_, ui::clWhite, ui::TBrushStyle::Solid); }
 void TScreenMedium::PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
   DrawImageText(img_, H, V, Px(X), Px(Y), S);
 }
@@ -157,7 +159,7 @@ long double TPaperMedium::PageBottom() const { return PrintPageHeight; }
 void TPaperMedium::BeginPage(bool First, long double Bottom) {
   (void)Bottom;
   if (!First && !ui::Printer::Instance().NewPage())
-    throw std::runtime_error("The next page of the table could not be started.");
+    throw std::runtime_error(ProgramText(Msg::TableNextPageFailed));
   PrintPortraitBackground();
   Pen(Geo.TextPen);
   ClearBrush();
@@ -169,6 +171,7 @@ void TPaperMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
 }
 void TPaperMedium::Pen(long double Width) { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, Width); }
 void TPaperMedium::ClearBrush() { SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear); }
+void TPaperMedium::WhiteBrush() { SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid); }
 void TPaperMedium::PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) {
   PrnText(H, V, S, X, Y);
 }

@@ -52,6 +52,7 @@ class TTableMedium {
   virtual void Font(std::uint16_t Slot, std::uint16_t Size) = 0;  // blue, regular
   virtual void Pen(long double Width) = 0;                         // black, solid
   virtual void ClearBrush() = 0;                                   // white, clear
+  virtual void WhiteBrush() = 0;  // white, solid: a text then covers the lines under it
   // A text placed by its alignment.
   void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) { PutText(H, V, X, Y, S); }
   // A text of a table row, bottom-aligned on the row's text line Y: where its face is taller
@@ -84,6 +85,7 @@ class TScreenMedium : public TTableMedium {
   void Font(std::uint16_t Slot, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
+  void WhiteBrush() override;
   long double TextWidth(const std::string& S) override;
   long double TextHeight(const std::string& S) override;
   void Table(const TTableShape& T) override;
@@ -107,6 +109,7 @@ class TPaperMedium : public TTableMedium {
   void Font(std::uint16_t Slot, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
+  void WhiteBrush() override;
   long double TextWidth(const std::string& S) override;
   long double TextHeight(const std::string& S) override;
   void Table(const TTableShape& T) override;

@@ -119,6 +119,14 @@ void DrawRTables(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TR
       P.KMode ? MessageTexts[Msg::RValueHead] : MessageTexts[Msg::TubeSizeWord2] + Parenthesized(Unit(Qty::Thickness)));
   if (Values)
     for (int k = 1; k <= n; ++k) M.RowText(2, colEnd(k), L.SheetValues, CellText(SheetRValues[S.Cols[k - 1]], dec));
+  const std::string refused = Values ? std::string() : RefusalLine(P.KMode ? TWorkCalc::RValueByThickness
+                                                                           : TWorkCalc::ThicknessByRValue);
+  if (!refused.empty()) {
+    // In place of the values, over a white cell that covers the lines of the columns.
+    M.WhiteBrush();
+    M.RowText(1, G.X0 + G.W + n * G.C / 2, L.SheetValues, refused);
+    M.ClearBrush();
+  }
 
   M.Font(G.Headings.Slot, G.Headings.Size);
   M.Text(0, 2, G.X0, L.TubeHeading,

@@ -241,6 +241,17 @@ constexpr TFamilyGeometry FamilyGeo[2][2] = {
     {{45, 64, 42, 105, 75, 285}, {45, 58, 48, 99, 75, 285}},
     {{25, 22, 14, 45, 35, 105}, {25, 18, 14, 41, 35, 105}}};
 
+// The line of refused inputs in place of the cells, on the text line Y of a row, centred on X:
+// in the body font over a white cell that covers the grid's lines.
+void DrawRefusalCell(TTableMedium& M, TWaterCalc C, long double X, long double Y) {
+  const std::string refused = RefusalLine(C);
+  if (refused.empty()) return;
+  M.BodyFont();
+  M.WhiteBrush();
+  M.RowText(1, X, Y, refused);
+  M.ClearBrush();
+}
+
 std::string FamilyCaption(TWaterCalc C) {
   switch (C) {
     case TWaterCalc::ChillkConst: return QuantityNames[Qty::RelHumidity] + Parenthesized(Unit(Qty::RelHumidity));
@@ -300,6 +311,7 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
     for (int c : slots)
       if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();
+    const long double rowsFrom = Y;
     for (std::size_t i = 0; i < n; ++i) {
       Y += S;
       const int p = pipes[done + i];
@@ -307,6 +319,9 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
       if (!trusted) continue;
       for (int c : slots) M.RowText(2, G.LabelRight + G.DataW * c, Y, CellText(CurveFamily[c][p], dec));
     }
+    // Without a row there are no cells for it to stand in place of.
+    if (!trusted && n > 0)
+      DrawRefusalCell(M, D.Calc, G.LabelRight + 5 * G.DataW, rowsFrom + static_cast<long double>((n + 1) / 2) * S);
     done += n;
     first = false;
   } while (done < pipes.size());
@@ -385,7 +400,10 @@ void DrawCurvePage(TTableMedium& M, const TPageDesc& D) {
   }
   Y += (rows - 1) * S;
   M.ClearBrush();
-  if (!WaterArraysHold(D.Calc)) return;
+  if (!WaterArraysHold(D.Calc)) {
+    DrawRefusalCell(M, D.Calc, G.Left + 2 * G.GroupW, Y + 5 * S);
+    return;
+  }
   const TCurve41& YArr = D.Y == TYKind::Temperature ? CurveTemp : CurveEnergy;
   const int xdec = D.XDecimals[UnitSystemForTables() - 1];
   const long double step = CurveX[40] / 40;
@@ -445,6 +463,7 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
     M.RowText(2, right(2), Y, CellText(CurveEnergy[0], 1));
     M.RowText(2, right(3), Y, CellText(CurveEnergy[0], 1));
   }
+  const long double rowsFrom = Y;
   for (int i = 1; i <= 15; ++i) {
     Y += S;
     M.RowText(2, right(0), Y, InsThicknessNames[i]);
@@ -453,6 +472,7 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
     M.RowText(2, right(2), Y, CellText(AnnualEnergyCost[i], 1));
     M.RowText(2, right(3), Y, CellText(AnnualTotalCost[i], 1));
   }
+  if (!costs) DrawRefusalCell(M, D.Calc, G.Left + 2.5L * G.ColW, rowsFrom + 8 * S);
 }
 
 void DrawPage(TTableMedium& M, const TPageDesc& D) {

@@ -82,5 +82,5 @@ bool LoadInsuFile() {
 bool SaveInsuFile() { return ui::WriteTextLines(InsuFileName(), InsuFileLines(), FileCodePage()); }
 
 std::string DataFileNotSavedText(const std::string& FileName) {
-  return "The file " + FileName + " could not be written. Nothing was saved.";
+  return ProgramText(Msg::FileNotSaved, FileName);
 }

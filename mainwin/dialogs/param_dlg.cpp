@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/lang_texts.h"
 #include "foundation/engine/param_source.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
@@ -139,14 +140,12 @@ std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
   std::string text, unwritten;
   if (!paraSaved) unwritten += "\n" + ParaFileName();
   if (settings.Outcome == O::NotWritten || settings.Outcome == O::NotRead) unwritten += "\n" + SettingsFileName();
-  if (!unwritten.empty()) text += "These files could not be written; nothing was saved in them:" + unwritten;
+  if (!unwritten.empty()) text += ProgramText(Msg::FilesNotSaved) + unwritten;
   if (settings.Outcome == O::Unreadable)
-    text += std::string(text.empty() ? "" : "\n\n") +
-            "This file could not be read when the program started, so it was left as it was; nothing was "
-            "saved in it:\n" + SettingsFileName();
+    text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsLeftUnread) + "\n" +
+            SettingsFileName();
   if (settings.Outcome == O::Saved && !settings.UnheldTexts.empty()) {
-    text += std::string(text.empty() ? "" : "\n\n") + "These inputs hold characters that " + SettingsFileName() +
-            " cannot store in this edition's character set; their earlier values were kept:";
+    text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsUnheldTexts, SettingsFileName());
     for (const std::string& t : settings.UnheldTexts) text += "\n\"" + t + "\"";
   }
   return text;

@@ -10,6 +10,7 @@
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -159,6 +160,8 @@ void DrawRGraph(const TRGraphDesc& D) {
   TubeRValueY = {};
   WorkRecord = {D.RMode ? TWorkCalc::RValueByThickness : TWorkCalc::ThicknessByRValue, UnitSystem,
                 RValueInputTexts(D.RMode)};
+  WorkRefusal = {};
+  MarkRefusedInput(RValueInputControls(), nullptr);
   if (run.Rows.empty() || !ScaleRGraph(run, P.R - P.L, P.B - P.T)) {
     // A tube range that runs backwards: the frame alone, with the axis CalcAxisScale gives 0 .. 0.
     long double bottom = 0;
@@ -175,17 +178,25 @@ void DrawRGraph(const TRGraphDesc& D) {
   DrawRGraphCurves(img, P, D, run);
 }
 
-bool RangeInOrder(const ui::ComboBox& From, const ui::ComboBox& To) {
-  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0 && From.ItemIndex() <= To.ItemIndex();
-}
-bool BothChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
-  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0;
+
+// A refused input: nothing of the last run may show, the image has the bare background and
+// the refusal's line.
+void RefuseRValueInputs(TWorkCalc C, const TRefusal& Why) {
+  WorkRecord = {};
+  WorkRefusal = {C, Why.Line};
+  MarkRefusedInput(RValueInputControls(), Why.Input);
+  if (!VORNForm) return;
+  BeginScreenPicture(*VORNForm->RValueImage);
+  DrawRefusalLine(*VORNForm->RValueImage, Why.Line);
 }
 
-// A refused input: nothing of the last run may show, the image has the bare background.
-void RefuseRValueInputs() {
-  WorkRecord = {};
-  if (VORNForm) BeginScreenPicture(*VORNForm->RValueImage);
+// The tube range must be chosen; the mode's own range must run forwards.
+TRefusal RValueModeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name) {
+  if (TRefusal r = RValueInputRefusal()) return r;
+  const TVORNForm& f = *VORNForm;
+  if (TRefusal r = ChosenRefusal(*f.RValueNomIDFrCbBox, Msg::InputTubeSize)) return r;
+  if (TRefusal r = ChosenRefusal(*f.RValueNomIDToCbBox, Msg::InputTubeSize)) return r;
+  return RangeRefusal(From, To, Name);
 }
 
 // A list's choice as its text and its item.
@@ -289,20 +300,19 @@ void TRValueScreen::RValueWhenDataChange(ui::Control* Sender) {
   (void)Sender;
   if (!VORNForm || !RValueDlg) return;
   const TVORNForm& f = *VORNForm;
-  const bool tubes = BothChosen(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
   // A mode recomputes only while it is ready (not while its lists are refilled). A tube range
   // that runs backwards still draws its empty frame; other refused inputs the bare background.
   if (KModeDown() && RValuekConstReady) {
-    if (RValueInputValid() && tubes && RangeInOrder(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox))
-      DrawRValueGraph();
+    if (TRefusal r = RValueModeRefusal(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox, Msg::InputNominalThickness))
+      RefuseRValueInputs(TWorkCalc::RValueByThickness, r);
     else
-      RefuseRValueInputs();
+      DrawRValueGraph();
   }
   if (RModeDown() && RValueRConstReady) {
-    if (RValueInputValid() && tubes && RangeInOrder(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox))
-      DrawThicknessGraph();
+    if (TRefusal r = RValueModeRefusal(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox, Msg::InputRValue))
+      RefuseRValueInputs(TWorkCalc::ThicknessByRValue, r);
     else
-      RefuseRValueInputs();
+      DrawThicknessGraph();
   }
 }
 
@@ -348,16 +358,37 @@ long double GetRValueK() {
   return k;
 }
 
-bool RValueInputValid() {
-  if (!RValueDlg) return false;
+bool RValueInputValid() { return !RValueInputRefusal(); }
+
+TRefusal RValueInputRefusal() {
+  if (!RValueDlg) return NoResultRefusal();
   const TRValueDlg& d = *RValueDlg;
   // Every R of the R mode is divided by this k: a mean temperature whose k shows as 0.0000
   // or below is refused like a typed k of 0.
-  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty())
-    return NumTextAccepted(d.TmeanEdit->Text()) && GetRValueK() > 0;
-  if (!d.kRdoBtn->Checked()) return false;
-  const long double k = StrToNum(d.kEdit->Text());
-  return k > 0 && k <= (UnitSystem == 1 ? 40 : 250);
+  if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) {
+    if (!NumTextAccepted(d.TmeanEdit->Text()))
+      return {d.TmeanEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputMeanTemp))};
+    if (GetRValueK() > 0) return {};
+    return {d.TmeanEdit, ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::Inputk))};
+  }
+  if (!d.kRdoBtn->Checked())
+    return {d.TmeanEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputMeanTemp))};
+  const std::string text = d.kEdit->Text();
+  const long double k = StrToNum(text);
+  if (!(k > 0)) return {d.kEdit, NotPositiveLine(text, Msg::Inputk)};
+  const int most = UnitSystem == 1 ? 40 : 250;
+  if (k > most) return {d.kEdit, ProgramText(Msg::RefusedAbove, ProgramText(Msg::Inputk), std::to_string(most))};
+  return {};
+}
+
+std::vector<ui::Control*> RValueInputControls() {
+  std::vector<ui::Control*> all;
+  if (RValueDlg) all = {RValueDlg->TmeanEdit, RValueDlg->kEdit};
+  if (VORNForm)
+    for (ui::ComboBox* b : {VORNForm->RValueNomIDFrCbBox, VORNForm->RValueNomIDToCbBox, VORNForm->RValueNomThFrCbBox,
+                            VORNForm->RValueNomThToCbBox, VORNForm->RValueRValueFrCbBox, VORNForm->RValueRValueToCbBox})
+      all.push_back(b);
+  return all;
 }
 
 void FillRValueLists() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwin/water/water_graph.h"
 #include "platform/controls.h"
 
 class TVORNForm;
@@ -47,6 +48,10 @@ long double GetRValueK();
 // A usable k source: the mean temperature with a k above 0, or a typed k in 0 < k <= 40
 // (inch-pound) or 250 (SI, kCal).
 bool RValueInputValid();
+// The same, saying which input it refuses and why.
+TRefusal RValueInputRefusal();
+// The dialog's two edits and the screen's six range lists, whose text turns red when refused.
+std::vector<ui::Control*> RValueInputControls();
 // The six range lists refilled from the tables of the current unit system, each keeping its
 // item index; fires nothing.
 void FillRValueLists();

@@ -39,10 +39,13 @@ void InitCostPanel(const TWaterCalcDesc& D) {
   RestorePanelReady(D.Id);
 }
 
-bool CostInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(ControlOf(D.K).Text()) && PositiveNumber(ControlOf(D.Th).Text()) &&
-         PositiveNumber(ControlOf(D.Intr).Text()) && PositiveNumber(ControlOf(D.Yr).Text());
+TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.Th), Msg::InputThickness)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.Intr), Msg::InputInterest)) return r;
+  return PositiveRefusal(ControlOf(D.Yr), Msg::InputYears);
 }
 
 struct TCostRun {
@@ -267,7 +270,7 @@ void CalcCost(const TWaterCalcDesc& D) {
 }
 
 void CostChange(const TWaterCalcDesc& D) {
-  WaterCalcChange(D.Id, CostInputsValid(D), [&D] { CalcCost(D); });
+  WaterCalcChange(D.Id, CostInputsRefusal(D), [&D] { CalcCost(D); });
 }
 
 void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {

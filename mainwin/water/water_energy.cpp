@@ -27,9 +27,11 @@ void InitEnergyPanel(const TWaterCalcDesc& D) {
   RestorePanelReady(D.Id);
 }
 
-bool EnergyInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(ControlOf(D.K).Text()) && PositiveNumber(ControlOf(D.Th).Text());
+TRefusal EnergyInputsRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
+  return PositiveRefusal(ControlOf(D.Th), Msg::InputThickness);
 }
 
 struct TEnergyRun {
@@ -108,7 +110,7 @@ void CalcEnergy(const TWaterCalcDesc& D) {
 }
 
 void EnergyChange(const TWaterCalcDesc& D) {
-  WaterCalcChange(D.Id, EnergyInputsValid(D), [&D] { CalcEnergy(D); });
+  WaterCalcChange(D.Id, EnergyInputsRefusal(D), [&D] { CalcEnergy(D); });
 }
 
 void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {

@@ -77,9 +77,20 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
 // ---------------------------------------------------------------------------------------------
 // The calculation.
 
-bool FamilyInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(D.Side, false) && RangeChosen(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo)) &&
-         RangeChosen(ControlOf(D.SlotFr), ControlOf(D.SlotTo)) && PositiveNumber(ControlOf(FixedList(D)).Text());
+Msg::TSlot InputNameOf(TFamilyVar V) {
+  switch (V) {
+    case TFamilyVar::RH: return Msg::InputRH;
+    case TFamilyVar::K: return Msg::Inputk;
+    case TFamilyVar::Tsuf: break;
+  }
+  return Msg::InputTsuf;
+}
+
+TRefusal FamilyInputsRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(D.Side, false)) return r;
+  if (TRefusal r = RangeRefusal(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo), Msg::InputPipeSize)) return r;
+  if (TRefusal r = RangeRefusal(ControlOf(D.SlotFr), ControlOf(D.SlotTo), InputNameOf(SlotVar(D)))) return r;
+  return PositiveRefusal(ControlOf(FixedList(D)), InputNameOf(FixedVar(D)));
 }
 
 struct TFamilyRun {
@@ -237,7 +248,7 @@ void CalcFamily(const TWaterCalcDesc& D) {
 }
 
 void FamilyWhenDataChange(const TWaterCalcDesc& D, void (*Calc)()) {
-  WaterCalcChange(D.Id, FamilyInputsValid(D), Calc);
+  WaterCalcChange(D.Id, FamilyInputsRefusal(D), Calc);
 }
 
 void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {

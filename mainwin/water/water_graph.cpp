@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/param_source.h"
 #include "foundation/page_background.h"
@@ -88,24 +89,63 @@ std::vector<std::string> WaterInputTexts(TWaterCalc C) {
   return t;
 }
 
-void RecordWaterCalc(TWaterCalc C) { WorkRecord = {C, UnitSystem, WaterInputTexts(C)}; }
+void RecordWaterCalc(TWaterCalc C) {
+  WorkRecord = {C, UnitSystem, WaterInputTexts(C)};
+  WorkRefusal = {};
+  MarkRefusedInput(WaterInputControls(C), nullptr);
+}
 
 bool WaterArraysHold(TWaterCalc C) {
   // The calculation first: the texts are gathered only for the one the record names.
   return WorkRecord.Calc == C && WorkRecordHolds(C, WaterInputTexts(C));
 }
 
-void RefuseWaterCalc(TWaterCalc C) {
+TRefusal NoResultRefusal() { return {nullptr, ProgramText(Msg::RefusedNoResult)}; }
+
+void RefuseWaterCalc(TWaterCalc C, const TRefusal& Why) {
   WorkRecord = {};
-  if (ui::Image* img = ScreenForms(SideOf(C)).Image) BeginScreenPicture(*img);
+  WorkRefusal = {C, Why ? Why.Line : ProgramText(Msg::RefusedNoResult)};
+  MarkRefusedInput(WaterInputControls(C), Why.Input);
+  if (ui::Image* img = ScreenForms(SideOf(C)).Image) {
+    BeginScreenPicture(*img);
+    DrawRefusalLine(*img, WorkRefusal.Line);
+  }
 }
 
-void WaterCalcChange(TWaterCalc C, bool InputsValid, const std::function<void()>& Calc) {
+void WaterCalcChange(TWaterCalc C, const TRefusal& Why, const std::function<void()>& Calc) {
   if (!ReadyFlag(C)) return;
-  if (InputsValid)
+  if (!Why)
     Calc();
   else
-    RefuseWaterCalc(C);
+    RefuseWaterCalc(C, Why);
+}
+
+void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const ui::Control* Refused) {
+  for (ui::Control* c : Inputs) {
+    // Only a text turns red (not the time bar).
+    if (!dynamic_cast<ui::Edit*>(c) && !dynamic_cast<ui::ComboBox*>(c)) continue;
+    const ui::TColor colour = c == Refused ? ui::clRed : InputTextColour;
+    if (c->Font().color != colour) c->SetFontColor(colour);
+  }
+}
+
+std::vector<ui::Control*> WaterInputControls(TWaterCalc C) {
+  std::vector<ui::Control*> all;
+  if (TWaterLocalDlg* dlg = ScreenForms(SideOf(C)).Dlg) all = {dlg->TdbEdit, dlg->TopEdit, dlg->haEdit};
+  for (int i = 0; i < WaterInputCount; ++i) all.push_back(WaterInputControl(C, TWaterInput(i)));
+  return all;
+}
+
+void DrawRefusalLine(ui::Image& Img, const std::string& Line) {
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(1, L, T, R, B);
+  // Long words of an edition get a smaller face, down to 6 points, rather than being cut.
+  std::uint16_t size = std::uint16_t(FontSize + 2);
+  SetImageFont(Img, FontNames[2], size, ui::clRed, 0);
+  while (size > 6 && Img.Canvas().TextWidth(Line) > R - L - 2 * FontSize)
+    SetImageFont(Img, FontNames[2], --size, ui::clRed, 0);
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageText(Img, 1, 1, (L + R) / 2, (T + B) / 2, Line);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,16 +241,48 @@ bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
   return From.ItemIndex() >= 0 && To.ItemIndex() >= 0 && From.ItemIndex() <= To.ItemIndex();
 }
 
-bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) {
+bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) { return !CommonInputsRefusal(S, CompareTemperatures); }
+
+TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
-  if (!dlg) return false;
+  if (!dlg) return NoResultRefusal();
   const std::string tdb = dlg->TdbEdit->Text(), top = dlg->TopEdit->Text();
-  if (!NumTextGiven(tdb) || !NumTextGiven(top)) return false;
+  if (!NumTextGiven(tdb)) return {dlg->TdbEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTdb))};
+  if (!NumTextGiven(top)) return {dlg->TopEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTop))};
   if (CompareTemperatures) {
     const long double Tdb = StrToNum(tdb), Top = StrToNum(top);
-    if (S == TWaterSide::Chill ? !(Tdb > Top) : !(Tdb < Top)) return false;
+    const bool chill = S == TWaterSide::Chill;
+    if (chill ? !(Tdb > Top) : !(Tdb < Top))
+      return {dlg->TdbEdit, ProgramText(chill ? Msg::RefusedNotAbove : Msg::RefusedNotBelow,
+                                        ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop))};
   }
-  return CoefMethod == 2 || StrToNum(dlg->haEdit->Text()) > 0;
+  if (CoefMethod == 2) return {};
+  return PositiveRefusal(*dlg->haEdit, Msg::Inputha);
+}
+
+std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name) {
+  // A text without a digit reads as 0, but it is no number to the user.
+  const bool digit = std::any_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return ProgramText(NumTextGiven(Text) && digit ? Msg::RefusedNotAbove0 : Msg::RefusedNotANumber,
+                     ProgramText(Name));
+}
+
+TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name) {
+  const std::string text = Input.Caption();
+  if (PositiveNumber(text)) return {};
+  return {&Input, NotPositiveLine(text, Name)};
+}
+
+TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name) {
+  if (Box.ItemIndex() >= 0) return {};
+  return {&Box, ProgramText(Msg::RefusedNotChosen, ProgramText(Name))};
+}
+
+TRefusal RangeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name) {
+  if (TRefusal r = ChosenRefusal(From, Name)) return r;
+  if (TRefusal r = ChosenRefusal(To, Name)) return r;
+  if (From.ItemIndex() <= To.ItemIndex()) return {};
+  return {&From, ProgramText(Msg::RefusedFromAfterTo, ProgramText(Name))};
 }
 
 TLocalInputs ReadLocalInputs(TWaterSide S) {

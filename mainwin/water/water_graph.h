@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "foundation/engine/engine_types.h"
+#include "foundation/message_slots.h"
 #include "foundation/vorn_var.h"
 #include "platform/controls.h"
 
@@ -74,13 +75,34 @@ std::vector<std::string> WaterInputTexts(TWaterCalc C);
 void RecordWaterCalc(TWaterCalc C);
 // True while the work arrays hold C's results for the inputs its controls show now.
 bool WaterArraysHold(TWaterCalc C);
-// C's inputs were refused: the record is cleared and C's screen shows the bare background,
-// without a read-out.
-void RefuseWaterCalc(TWaterCalc C);
+// The first input a calculation refuses and the rule it breaks, as the line the screen shows;
+// an empty Line accepts the inputs.
+struct TRefusal {
+  ui::Control* Input = nullptr;  // its text turns red; null where no one input is at fault
+  std::string Line;
+  explicit operator bool() const { return !Line.empty(); }
+};
+// A refusal with the line "no result follows from these inputs": each input is accepted, but
+// the calculation cannot be carried out with them.
+TRefusal NoResultRefusal();
+// C's inputs were refused: the record is cleared, the refusal kept (WorkRefusal), the refused
+// input's text red, and C's screen shows the bare background with the refusal's line.
+void RefuseWaterCalc(TWaterCalc C, const TRefusal& Why = NoResultRefusal());
 // The end of every change handler: nothing while C is not ready (its lists are being
 // refilled); refused inputs as RefuseWaterCalc; else C's Calc routine, which refuses by itself
 // what it cannot compute.
-void WaterCalcChange(TWaterCalc C, bool InputsValid, const std::function<void()>& Calc);
+void WaterCalcChange(TWaterCalc C, const TRefusal& Why, const std::function<void()>& Calc);
+
+// The colour of every input's text, the edits and lists of the screens and their dialogs.
+inline constexpr ui::TColor InputTextColour = ui::clBlue;
+// Among a calculation's inputs the refused one's text is red, every other one's in
+// InputTextColour (all of them for a null Refused).
+void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const ui::Control* Refused);
+// Every input calculation C reads: the companion dialog's three edits, then its panel's.
+std::vector<ui::Control*> WaterInputControls(TWaterCalc C);
+// The refusal's line on a screen image that shows the bare background, centred on the plot
+// frame, in red, smaller where the edition's words would not fit the frame's width.
+void DrawRefusalLine(ui::Image& Img, const std::string& Line);
 
 // ---------------------------------------------------------------------------------------------
 // Lists built from the parameter tables. Empty cells are left out of a list, and each list
@@ -118,6 +140,14 @@ std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To);
 bool CommonInputsValid(TWaterSide S, bool CompareTemperatures);
 bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To);
 bool PositiveNumber(const std::string& Text);
+// The same checks, saying which input they refuse and why; Name is the input's message slot.
+TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures);
+TRefusal RangeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name);
+TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name);
+// A number that must be above 0, read from the input's text (edit or list).
+TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name);
+// The line for a text that is no number, or one not above 0.
+std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name);
 // A value the engine returned that can be drawn (finite and not InvalidResult).
 bool IsPlottable(long double V);
 

@@ -2,6 +2,7 @@
 // implementation, four descriptions. Every point starts again from the water temperature over
 // its whole length or time; the curve runs from Top towards the room temperature.
 #include "foundation/engine/engine.h"
+#include "foundation/lang_texts.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
@@ -68,15 +69,19 @@ void InitTlinePanel(const TWaterCalcDesc& D) {
   RestorePanelReady(D.Id);
 }
 
-bool TlineInputsValid(const TWaterCalcDesc& D) {
-  if (!CommonInputsValid(SideOf(D.Id), true) || ControlOf(D.PpSz).ItemIndex() < 0) return false;
+TRefusal TlineInputsRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
   if (ByTime(D)) {
-    if (ControlOf(D.Hours).Position() < 1) return false;
-  } else if (!PositiveNumber(ControlOf(D.Len).Text())) {
-    return false;
+    if (ControlOf(D.Hours).Position() < 1)
+      return {&ControlOf(D.Hours), ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::InputTime))};
+  } else if (TRefusal r = PositiveRefusal(ControlOf(D.Len), Msg::InputLength)) {
+    return r;
   }
-  if (!PositiveNumber(ControlOf(D.K).Text()) || !PositiveNumber(ControlOf(D.Th).Text())) return false;
-  return ByTime(D) || PositiveNumber(ControlOf(D.Flow).Text());
+  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.Th), Msg::InputThickness)) return r;
+  if (ByTime(D)) return {};
+  return PositiveRefusal(ControlOf(D.Flow), Msg::InputFlowRate);
 }
 
 struct TTlineRun {
@@ -203,7 +208,7 @@ void TlineChange(const TWaterCalcDesc& D) {
     ui::TrackBar& hr = ControlOf(D.Hours);
     hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(Qty::Time));
   }
-  WaterCalcChange(D.Id, TlineInputsValid(D), [&D] { CalcTline(D); });
+  WaterCalcChange(D.Id, TlineInputsRefusal(D), [&D] { CalcTline(D); });
 }
 
 void ReadOutTline(const TWaterCalcDesc& D, TReadOut& RO) {

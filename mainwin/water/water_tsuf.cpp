@@ -48,10 +48,12 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
   RestorePanelReady(D.Id);
 }
 
-bool TsufInputsValid(const TWaterCalcDesc& D) {
-  return CommonInputsValid(SideOf(D.Id), true) && ControlOf(D.PpSz).ItemIndex() >= 0 &&
-         PositiveNumber(ControlOf(D.Second).Text()) && PositiveNumber(ControlOf(D.K).Text()) &&
-         PositiveNumber(EditOf(D.Th).Text());
+TRefusal TsufInputsRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.Second), IsChill(D) ? Msg::InputRH : Msg::InputTsuf)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
+  return PositiveRefusal(EditOf(D.Th), Msg::InputThickness);
 }
 
 struct TTsufRun {
@@ -180,12 +182,12 @@ void CalcHotTsuf() { CalcTsuf(HotTsuf); }
 
 void TVORNForm::ChillTsufWhenDataChange(ui::Control* Sender) {
   (void)Sender;
-  WaterCalcChange(TWaterCalc::ChillTsuf, TsufInputsValid(ChillTsuf), CalcChillTsuf);
+  WaterCalcChange(TWaterCalc::ChillTsuf, TsufInputsRefusal(ChillTsuf), CalcChillTsuf);
 }
 
 void TVORNForm::HotTsufWhenDataChange(ui::Control* Sender) {
   (void)Sender;
-  WaterCalcChange(TWaterCalc::HotTsuf, TsufInputsValid(HotTsuf), CalcHotTsuf);
+  WaterCalcChange(TWaterCalc::HotTsuf, TsufInputsRefusal(HotTsuf), CalcHotTsuf);
 }
 
 void ReadOutChillTsuf(TReadOut& RO) { ReadOutTsuf(ChillTsuf, RO); }

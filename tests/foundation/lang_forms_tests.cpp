@@ -2,9 +2,12 @@
 // the English texts of the program folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
@@ -14,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/textfile.h"
 #include "tests/support/env.h"
+#include "tests/support/gui_support.h"
 #include "tests/support/program.h"
 
 namespace {
@@ -48,7 +52,7 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
   ASSERT_EQ(LanguageNo, 1) << "the forms were built in another edition";
   auto lines = ui::ReadTextLines(ProgramFolder() + "EN/EN-msg.qul", ui::CodePage::CP1252);
   ASSERT_TRUE(lines && lines->size() >= 467) << "no complete English message file";
-  const std::size_t firstCaption = 467 - CaptionLineCount;
+  const std::size_t firstCaption = lines->size() - CaptionLineCount;
   std::set<std::pair<std::string, std::string>> refontedLater;
   for (const TFontRow& r : PanelFontRows()) refontedLater.insert({r.Form, r.Control});
   for (const TControlRef& r : UnitFontControls()) refontedLater.insert({r.Form, r.Control});
@@ -67,6 +71,33 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// Without a message file the program's own forms show the built-in text of every caption line
+// (the calculation buttons, MENU, PRINT Graph, TABLE Data, the field labels, the titles), as
+// the missing file's message promises; none is blank.
+TEST(LoaderWithoutMessageFile, EveryCaptionLineShowsItsBuiltInText) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vorn-no-messages-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  testsupport::BoxLog boxes;
+  {
+    testsupport::ProgramRun run((dir / "").string(), false);
+    int checked = 0;
+    for (const TCaptionLine& row : CaptionLines()) {
+      if (row.Prop == TCaptionProp::None) continue;
+      ui::Control* c = Find({row.Form, row.Control});
+      ASSERT_NE(c, nullptr) << row.Form << "." << row.Control;
+      EXPECT_EQ(row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption(), row.BuiltIn)
+          << row.Form << "." << row.Control << ", caption line " << row.Line;
+      ++checked;
+    }
+    EXPECT_EQ(checked, 228);
+    EXPECT_EQ(Find({"VORNForm", "ChillPrintBitBtn"})->Caption(), "PRINT Graph");
+    EXPECT_EQ(Find({"ChillLocalDlg", "CH_kConstSpdBtn"})->Caption(), "-k Constant");
+    EXPECT_EQ(Find({"VORNForm", "RetMainBitBtn"})->Caption(), "-Return to Mainmenu");
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

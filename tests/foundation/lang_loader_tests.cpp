@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "platform/controls.h"
@@ -179,7 +180,7 @@ TEST_F(MessageLoader, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps
   EXPECT_EQ(MainMenuNames[6], "");
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "");
   EXPECT_EQ(TankShapeNames[1], "");
-  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled") << "the built-in text of a line the file lacks";
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
             std::vector<std::string>(10, ""));
@@ -192,7 +193,7 @@ TEST_F(MessageLoader, FileEndingInsideTheTextsLeavesFontsEmpty) {
   EXPECT_EQ(MessageTexts[2], "");
   for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
-  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "");
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
 }
 
 TEST_F(MessageLoader, CtrlZEndsTheFile) {
@@ -238,8 +239,8 @@ TEST_F(MessageLoader, LastLineWithoutLineEndIsRead) {
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
-// A missing file changes nothing but says so; a language number that names no edition
-// changes nothing at all.
+// A missing file changes nothing but the built-in captions and says so; a language number
+// that names no edition changes nothing else at all.
 TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   for (int code = 1; code <= 6; ++code) WriteEditionFile(code, "msg.qul", CompleteMessageFile().Lines());
   const std::vector<std::string> builtinMenu(MainMenuNames.begin(), MainMenuNames.end());
@@ -251,7 +252,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
     LoadMessageFile();
     EXPECT_EQ(std::vector<std::string>(MainMenuNames.begin(), MainMenuNames.end()), builtinMenu);
     EXPECT_EQ(MessageTexts[1], "");
-    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), DesignCaption);
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
   }
   EXPECT_TRUE(boxes.errors.empty());
   const std::string dir = UseTempAppDir("MissingFile-empty");
@@ -263,7 +264,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(FontNames[22], "");
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
   EXPECT_TRUE(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().empty());
   EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 0);
@@ -282,7 +283,7 @@ TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
     LoadMessageFile();
     EXPECT_EQ(MainMenuNames[1], "Product Data");
     EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
-    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
     EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], MessageFileMissingText(ui::ResolvePath(MessageFileName()), true));
@@ -298,7 +299,7 @@ TEST_F(MessageLoader, UnreadableFileIsReportedAndChangesNothing) {
   testsupport::BoxLog boxes;
   LoadMessageFile();
   EXPECT_EQ(MainMenuNames[1], "Product Data");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), DesignCaption);
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(path));
 }
@@ -363,3 +364,62 @@ TEST_F(MessageLoader, ListCutsCountCharactersNotBytes) {
 }
 
 }  // namespace
+
+// Without a message file, and past the end of one cut short, every control of the caption
+// lines shows its built-in text (a hint as its hint), copies included: no button or label is
+// blank.
+TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
+  for (const int keptCaptions : {-1, 0, 100}) {
+    SCOPED_TRACE(keptCaptions);
+    ResetLanguageState();
+    ResetTestForms();
+    testsupport::BoxLog boxes;
+    LanguageNo = 1;
+    if (keptCaptions < 0) {
+      std::filesystem::remove(ui::ResolvePath(MessageFileName()));
+      LoadMessageFile();
+    } else {
+      TMessageFile f = CompleteMessageFile();
+      f.Captions.resize(std::size_t(keptCaptions));
+      Load(1, f.Lines());
+    }
+    int checked = 0;  // the stand-in forms hold some of the controls
+    for (const TCaptionLine& row : CaptionLines()) {
+      if (row.Prop == TCaptionProp::None) continue;
+      const ui::Control* c = Find(row.Form, row.Control);
+      if (!c) continue;
+      ++checked;
+      const std::string shown = row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption();
+      const std::string want = row.Line <= keptCaptions ? "C" + std::to_string(row.Line) : row.BuiltIn;
+      EXPECT_EQ(shown, want) << "C" << row.Line << " " << row.Form << "." << row.Control;
+      EXPECT_FALSE(shown.empty()) << "C" << row.Line;
+    }
+    EXPECT_GE(checked, 20);
+    EXPECT_EQ(CaptionOf("VORNForm", "RetMainBitBtn"), keptCaptions >= 117 ? "C117" : "-Return to Mainmenu");
+    EXPECT_EQ(Find("VORNForm", "DuctPrintBitBtn")->Hint(), "-Print data");
+  }
+}
+
+// The program's own messages come after the texts every edition has: a file without them (as
+// the editions wrote them before) still loads, and each of its messages reads as the built-in
+// English text; a file that gives one is read in its words.
+TEST_F(MessageLoader, ProgramMessagesFromTheFileOrBuiltIn) {
+  TMessageFile f = CompleteMessageFile();
+  ASSERT_EQ(f.Texts.size(), 73u) << "the layout of an older file";
+  Load(2, f.Lines());
+  EXPECT_EQ(MessageTexts[72], "T72");
+  EXPECT_EQ(FontNames[22], "F22");
+  EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
+  EXPECT_EQ(ProgramText(Msg::RefusedNotAbove, ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop)),
+            "Tdb must be above Top");
+  EXPECT_EQ(ui::UnreadableFileText("/x/y"), "The file /x/y cannot be read. The program goes on without it.");
+
+  f.Texts.resize(std::size_t(Msg::LastMessageSlot) + 1);
+  f.Texts[Msg::RefusedNotAbove] = "%1 muss über %2 liegen";
+  f.Texts[Msg::FileUnreadable] = "%1: unlesbar";
+  Load(2, f.Lines());
+  EXPECT_EQ(ProgramText(Msg::RefusedNotAbove, "Tdb", "Top"), "Tdb muss über Top liegen");
+  EXPECT_EQ(ui::UnreadableFileText("/x/%2"), "/x/%2: unlesbar") << "what is put in stays as it is";
+  EXPECT_EQ(ProgramText(Msg::PageNotPrinted), "The page could not be printed.") << "an empty slot: built-in";
+  EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237") << "the later parts stay in place";
+}

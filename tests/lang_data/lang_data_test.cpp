@@ -26,15 +26,16 @@ const Edition kEditions[] = {
     {"EN", "CP1252"}, {"EU", "CP1252"}, {"CN", "CP936"}, {"JP", "CP932"}, {"THAI", "CP874"}, {"SIMBREX", "CP1252"},
 };
 
-// Message file: 73 texts, an at-sign line, 23 font names, an at-sign line,
-// 132 list lines (L1 = file line 99), 237 caption lines (C1 = file line 231).
-constexpr int kTextCount = 73;
+// Message file: 117 texts (the 73 of every edition, then the program's own messages), an
+// at-sign line, 23 font names, an at-sign line,
+// 132 list lines (L1 = file line 143), 237 caption lines (C1 = file line 275).
+constexpr int kTextCount = 117;
 constexpr int kFontCount = 23;
-constexpr int kFileLines = 467;
-constexpr int kFontsAtLine = 74;
-constexpr int kListsAtLine = 98;
+constexpr int kFileLines = 511;
+constexpr int kFontsAtLine = 118;
+constexpr int kListsAtLine = 142;
 int ListLine(int l) { return kListsAtLine + l; }
-int CaptionLine(int c) { return 230 + c; }
+int CaptionLine(int c) { return kListsAtLine + 132 + c; }
 const int kSeparatorCaptions[] = {137, 139, 156, 173, 180, 187, 218, 221, 228};
 
 void PrintTo(const Edition& edition, std::ostream* os) { *os << edition.code; }
@@ -162,10 +163,28 @@ TEST_P(MessageFileTest, SeparatorsStandWhereTheLoaderSkipsLines) {
     EXPECT_EQ(separator, skipped.count(n) == 1) << "line " << n << ": " << file.Line(n);
     // a caption still carrying the design-time placeholder mark was not translated
     if (!skipped.count(n) && n > ListLine(132)) {
-      EXPECT_FALSE(file.Line(n).empty()) << "caption C" << n - 230;
-      EXPECT_FALSE(StartsWith(file.Line(n), "-")) << "caption C" << n - 230 << ": " << file.Line(n);
+      EXPECT_FALSE(file.Line(n).empty()) << "caption C" << n - CaptionLine(0);
+      EXPECT_FALSE(StartsWith(file.Line(n), "-")) << "caption C" << n - CaptionLine(0) << ": " << file.Line(n);
     }
   }
+}
+
+// The program's own messages are composed with what they name put in for %1 and %2: a
+// translation that lost or added one would drop a file's name or show the mark itself.
+TEST_P(MessageFileTest, ProgramMessagesKeepTheirPlaceholders) {
+  const LangFile file = Load("msg.qul");
+  const LangFile english = LoadLangFile(AppDir() + "EN/EN-msg.qul", "CP1252");
+  ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(kFileLines)) << PathOf("msg.qul");
+  ASSERT_EQ(english.lines.size(), static_cast<std::size_t>(kFileLines));
+  const auto count = [](const std::string& t, const char* mark) {
+    std::size_t n = 0;
+    for (std::size_t at = t.find(mark); at != std::string::npos; at = t.find(mark, at + 1)) ++n;
+    return n;
+  };
+  for (int slot = 73; slot < kTextCount; ++slot)
+    for (const char* mark : {"%1", "%2"})
+      EXPECT_EQ(count(file.Line(1 + slot), mark), count(english.Line(1 + slot), mark))
+          << "MessageTexts[" << slot << "] " << mark << ": " << file.Line(1 + slot);
 }
 
 TEST_P(MessageFileTest, FixedWidthListEntriesAreNotCut) {

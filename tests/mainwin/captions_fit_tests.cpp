@@ -468,6 +468,37 @@ TEST_P(CaptionsFit, GraphTextsApart) {
   }
 }
 
+// The line of refused inputs, in every wording the edition can compose (each rule with each
+// input it may name), fits the plot frame in its own size on the screen and on the printed
+// graph page, so that no edition needs the smaller face the line falls back to. The screen
+// with one such line is saved to be looked at.
+TEST_P(CaptionsFit, RefusalLinesFitTheGraph) {
+  using namespace watercalc_test;
+  Drive(TWaterCalc::ChillTsuf);
+  ui::Image& img = ImageOf(TWaterCalc::ChillTsuf);
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(1, L, T, R, B);
+  long double l = 0, t = 0, r = 0, b = 0;
+  SetPageLandscape();
+  GetPrnGraphArea(1, l, t, r, b);
+  ASSERT_GT(r - l, 100);
+  std::vector<std::string> lines = {ProgramText(Msg::RefusedNoResult)};
+  for (int rule = Msg::RefusedNotANumber; rule < Msg::RefusedNoResult; ++rule)
+    for (int name = Msg::InputTdb; name <= Msg::InputRValue; ++name)
+      lines.push_back(ProgramText(Msg::TSlot(rule), ProgramText(Msg::TSlot(name)), ProgramText(Msg::InputTop)));
+  SetImageFont(img, FontNames[2], std::uint16_t(FontSize + 2), ui::clRed, 0);
+  SetPrnFont(FontNames[9], 14, ui::clBlue, 0);
+  for (const std::string& line : lines) {
+    EXPECT_LE(img.Canvas().TextWidth(line), R - L - 2 * FontSize) << "on screen: " << line;
+    EXPECT_LE(PrnTextWidth(line), double(r - l) - 10) << "on paper: " << line;
+  }
+  Type(*ChillLocalDlg->TdbEdit, "5");
+  ASSERT_EQ(RefusalLine(TWaterCalc::ChillTsuf),
+            ProgramText(Msg::RefusedNotAbove, ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop)));
+  SaveScreen(img, std::string("refused-") + GetParam().code);
+  ReturnToMainMenu();
+}
+
 // The product screen's print button shows the printer picture and lies clear of every text
 // of every page (the title at the top left above all).
 TEST_P(CaptionsFit, ProductPrintButtonClearOfThePage) {

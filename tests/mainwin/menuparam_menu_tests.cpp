@@ -282,7 +282,7 @@ TEST_F(Menu, CalculatorButtonSaysSoWhenNoCalculatorIsInstalled) {
   F().CalcBitBtn->Click();
   setenv("PATH", saved.c_str(), 1);
   ASSERT_EQ(boxes.messages.size(), 1u);
-  EXPECT_EQ(boxes.messages[0], NoCalculatorMessage);
+  EXPECT_EQ(boxes.messages[0], NoCalculatorMessage());
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ TEST_F(SettingsRun, RefusedRefreshShowsTheBareBackground) {
   EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None);
   const QImage shown = Shot(*f.ChillImage, "refused");
   DrawScreenBackground(*f.ChillImage);
+  DrawRefusalLine(*f.ChillImage, WorkRefusal.Line);
   EXPECT_EQ(shown, Shot(*f.ChillImage, "background"));
 }
 

@@ -184,23 +184,25 @@ TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
   EXPECT_FALSE(f.ChillPtLabel->Visible());
 }
 
-// Each refused keystroke or choice shows the bare background and records nothing; the work
-// arrays keep their values, which no page shows.
+// Each refused keystroke or choice shows the bare background with the line that names the
+// refused input and its rule, that input's text red, and records nothing; the work arrays
+// keep their values, which no page shows. The next accepted input turns the text black again.
 TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
   TVORNForm& f = *VORNForm;
   struct {
     const char* name;
     ui::Control* edit;  // typed into; nullptr: the pipe-size From list chosen after To
     const char *bad, *good;
+    const char* line;  // what the screen says
   } cases[] = {
-      {"Tdb cleared", ChillLocalDlg->TdbEdit, "", "30"},
-      {"Top cleared", ChillLocalDlg->TopEdit, "", "7"},
-      {"ha 0", ChillLocalDlg->haEdit, "0", "8"},
-      {"From after To", nullptr, "", ""},
-      {"k typed 0", f.ChillkConstkComboBox, "0", "0.035"},
-      {"k not a number", f.ChillkConstkComboBox, "k", "0.035"},
-      {"k cleared", f.ChillkConstkComboBox, "", "0.035"},
-      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035"},  // not 35
+      {"Tdb cleared", ChillLocalDlg->TdbEdit, "", "30", "Tdb is not a number"},
+      {"Top cleared", ChillLocalDlg->TopEdit, "", "7", "Top is not a number"},
+      {"ha 0", ChillLocalDlg->haEdit, "0", "8", "ha must be above 0"},
+      {"From after To", nullptr, "", "", "the pipe size: From must not be after To"},
+      {"k typed 0", f.ChillkConstkComboBox, "0", "0.035", "k must be above 0"},
+      {"k not a number", f.ChillkConstkComboBox, "k", "0.035", "k is not a number"},
+      {"k cleared", f.ChillkConstkComboBox, "", "0.035", "k is not a number"},
+      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035", "k is not a number"},  // not 35
   };
   for (auto& c : cases) {
     TCurveFamily family = CurveFamily;
@@ -210,11 +212,23 @@ TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
       Choose(*f.ChillkConstPpSzFrComboBox, 9);
     EXPECT_EQ(CurveFamily, family) << c.name;
     EXPECT_TRUE(ShowsRefusal(*f.ChillImage)) << c.name;
+    EXPECT_EQ(WorkRefusal.Line, c.line) << c.name;
+    EXPECT_EQ(RefusalLine(TWaterCalc::ChillkConst), c.line) << c.name;
+    ui::Control* red = c.edit ? c.edit : f.ChillkConstPpSzFrComboBox;
+    for (ui::Control* in : WaterInputControls(TWaterCalc::ChillkConst)) {
+      if (!in) continue;
+      EXPECT_EQ(in->Font().color, in == red ? ui::clRed : ui::clBlue) << c.name << ": " << in->Name();
+    }
+    // What the display draws it with (a pick-only list has no edit part).
+    const QWidget* shown = LineEditOf(*red) ? LineEditOf(*red) : ui::test::WidgetOf(*red);
+    EXPECT_EQ(shown->palette().color(QPalette::Text), QColor(Qt::red)) << c.name << ": drawn red";
     if (c.edit)
       Type(*c.edit, c.good);
     else
       Choose(*f.ChillkConstPpSzFrComboBox, 6);
     EXPECT_EQ(WorkRecord.Calc, TWaterCalc::ChillkConst) << c.name << ": computed again";
+    EXPECT_EQ(red->Font().color, ui::clBlue) << c.name << ": as designed again";
+    EXPECT_EQ(RefusalLine(TWaterCalc::ChillkConst), "") << c.name;
   }
 }
 

@@ -71,12 +71,14 @@ class WaterScreens : public ::testing::Test {
     snapshot_ = (OutputDir() / ("snapshot-" + std::to_string(getpid()) + ".png")).string();
     Img.SaveToPng(snapshot_);
   }
-  // What a refused input leaves: the bare background on the screen image and nothing recorded
-  // that a page could show (the image is drawn over with the background to compare).
+  // What a refused input leaves: the bare background with the refusal's line on the screen
+  // image and nothing recorded that a page could show (the image is drawn over with the
+  // background and the line to compare).
   bool ShowsRefusal(ui::Image& Img) {
     Snapshot(Img);
     DrawScreenBackground(Img);
-    return Unchanged(Img) && WorkRecord.Calc == TWorkCalc::None;
+    DrawRefusalLine(Img, WorkRefusal.Line);
+    return Unchanged(Img) && WorkRecord.Calc == TWorkCalc::None && !WorkRefusal.Line.empty();
   }
   bool Unchanged(ui::Image& Img) {
     const std::string now = (OutputDir() / ("snapshot-now-" + std::to_string(getpid()) + ".png")).string();

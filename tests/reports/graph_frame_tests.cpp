@@ -4,6 +4,7 @@
 // and always end.
 #include <cmath>
 #include <limits>
+#include <fstream>
 
 #include "graph_support.h"
 #include "foundation/lang_texts.h"
@@ -158,6 +159,110 @@ TEST_F(EveryPage, PrintsInTheEditionsLanguage) {
   }
   LanguageNo = 1;
   LoadMessageFile();
+}
+
+}  // namespace
+
+namespace {
+
+// The code points of a UTF-8 text without the Thai tone marks (U+0E48..U+0E4B) and the
+// private-use characters (U+F700..U+F7FF) a face may print them as.
+std::u32string WithoutMarks(const std::string& Utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < Utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(Utf8[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+    for (int k = 1; k < n && i + std::size_t(k) < Utf8.size(); ++k) c = (c << 6) | (Utf8[i + std::size_t(k)] & 0x3F);
+    i += std::size_t(n);
+    if ((c >= 0x0E48 && c <= 0x0E4B) || (c >= 0xF700 && c <= 0xF7FF)) continue;
+    out += c;
+  }
+  return out;
+}
+
+// A refused input prints the screen's line in place of the curves: centred in the plot frame
+// of a curve page and of a family page, in the edition's words.
+TEST_F(EveryPage, ARefusedInputPrintsItsLineInPlaceOfTheCurves) {
+  const struct {
+    std::uint16_t language;
+    const char* code;
+  } editions[] = {{1, "EN"}, {2, "EU"}, {5, "THAI"}};
+  for (const auto& e : editions) {
+    LanguageNo = e.language;
+    LoadMessageFile();
+    for (const auto& [calc, layout] : {std::pair{TWaterCalc::ChillTsuf, 2}, std::pair{TWaterCalc::ChillkConst, 1}}) {
+      SCOPED_TRACE(std::string(e.code) + " " + std::to_string(int(calc)));
+      Drive(calc);
+      Type(*ChillLocalDlg->TdbEdit, "");
+      const std::string line = ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTdb));
+      ASSERT_EQ(RefusalLine(calc), line);
+      const TPagePdf page = PrintPage(TWaterSide::Chill, std::string("refused-") + e.code + "-" + std::to_string(layout));
+      long double L = 0, T = 0, R = 0, B = 0;
+      GetPrnGraphArea(std::uint16_t(layout), L, T, R, B);
+      const double mx = double(L + R) / 2, my = double(T + B) / 2;
+      // The words on the frame's middle row, read together.
+      std::string read, want;
+      double left = 1e9, right = -1e9;
+      for (const TWordBox& w : page.Words)
+        if (std::abs((w.yMin + w.yMax) / 2 - my) < 3) {
+          read += w.text;
+          left = std::min(left, w.xMin);
+          right = std::max(right, w.xMax);
+        }
+      for (char ch : line)
+        if (ch != ' ') want += ch;
+      // The Thai face prints its tone marks as glyph variants of its own, which the text of
+      // the page gives as private characters: compared without them.
+      EXPECT_EQ(WithoutMarks(read), WithoutMarks(want));
+      EXPECT_NEAR((left + right) / 2, mx, 1.5) << "centred";
+      EXPECT_GT(left, double(L));
+      EXPECT_LT(right, double(R));
+      int blue = 0;
+      for (double x = left; x < right; x += 0.2)
+        for (double y = my - 2; y < my + 2; y += 0.2) blue += NearColour(page.At(x, y), ui::clBlue, 60);
+      EXPECT_GT(blue, 10) << "printed blue, as the page's texts";
+    }
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
+}
+
+// A print into a folder that cannot be written says which folder and why, in the edition's
+// words; the next print into a good folder prints.
+TEST_F(GraphPages, APrintThatCannotStartNamesTheFolderAndWhy) {
+  const std::filesystem::path blocker = OutputDir() / ("not-a-folder-" + std::to_string(getpid()));
+  std::ofstream(blocker) << "x";
+  const std::string good = std::getenv("VORN_PRINT_TO_PDF");
+  const struct {
+    std::uint16_t language;
+    Msg::TSlot why;
+    std::string folder;  // VORN_PRINT_TO_PDF
+    std::string named;   // the folder the message names
+  } cases[] = {
+      {1, Msg::PrintFolderIsFile, (blocker / "sub").string(), blocker.string()},
+      {2, Msg::PrintFolderIsFile, (blocker / "a" / "b").string(), blocker.string()},
+  };
+  for (const auto& c : cases) {
+    LanguageNo = c.language;
+    LoadMessageFile();
+    Drive(TWaterCalc::ChillTsuf);
+    setenv("VORN_PRINT_TO_PDF", c.folder.c_str(), 1);
+    errors_.clear();
+    EXPECT_EQ(PressPrint(TWaterSide::Chill), "");
+    setenv("VORN_PRINT_TO_PDF", good.c_str(), 1);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], ProgramText(Msg::PrintNotStarted, "VORN2000-GRAPH", ProgramText(c.why, c.named)));
+    EXPECT_NE(errors_[0].find(c.named), std::string::npos) << errors_[0];
+    errors_.clear();
+    EXPECT_NE(PressPrint(TWaterSide::Chill), "") << "a good folder prints again";
+  }
+  EXPECT_EQ(ProgramText(Msg::PrintNotStarted, "VORN2000-Duct", ProgramText(Msg::PrintFolderDenied, "/media/cd")),
+            "Der Druckauftrag „VORN2000-Duct“ konnte nicht gestartet werden: in den Ordner /media/cd darf nicht "
+            "geschrieben werden.");
+  LanguageNo = 1;
+  LoadMessageFile();
+  std::filesystem::remove(blocker);
 }
 
 }  // namespace

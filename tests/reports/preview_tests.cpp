@@ -253,7 +253,11 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
   WithPreview(*VORNForm->ChillTableBitBtn, [&] {
     ui::Image& img = Page();
     EXPECT_TRUE(AnyPixel(img, 50, 260, 105, 273, ui::clBlue)) << "the first row's label";
-    EXPECT_FALSE(AnyPixel(img, 109, 256, 529, 254 + 3 * 21, ui::clBlue)) << "no values";
+    // No values: the refusal's line in the middle row in their place.
+    ASSERT_EQ(RefusalLine(TWaterCalc::ChillkConst), "Tdb is not a number");
+    EXPECT_FALSE(AnyPixel(img, 109, 256, 529, 254 + 21, ui::clBlue)) << "no values";
+    EXPECT_TRUE(AnyPixel(img, 109, 256 + 21, 529, 254 + 2 * 21, ui::clBlue)) << "the refusal's line";
+    EXPECT_FALSE(AnyPixel(img, 109, 256 + 2 * 21, 529, 254 + 3 * 21, ui::clBlue)) << "no values";
     EXPECT_TRUE(AnyPixel(img, 45, 112, 330, 126, ui::clBlue)) << "header line 1";
   });
 }
@@ -278,6 +282,9 @@ TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
   EXPECT_TRUE(values()) << "back to the size computed";
   Type(*ChillLocalDlg->TdbEdit, "5");
   EXPECT_FALSE(values()) << "a refused room temperature";
+  // Its line in place of the cells.
+  EXPECT_NE(FindWord(words, "must"), nullptr) << "Tdb must be above Top";
+  EXPECT_NE(FindWord(words, "above"), nullptr);
   EXPECT_NE(FindWord(words, "5" + UnitLabels[2][Qty::Temperature]), nullptr) << "the header shows it";
 }
 
@@ -579,7 +586,14 @@ TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
     EXPECT_NE(img.PixelAt(200, bottom + 21), ui::clBlack);
     EXPECT_EQ(AnyPixel(img, 50, 256, 105, bottom, ui::clBlue), c.rows > 0) << "row labels";
     EXPECT_EQ(AnyPixel(img, 111, 236, 527, 252, ui::clBlue), c.headings) << "column headings";
-    EXPECT_EQ(AnyPixel(img, 111, 256, 527, std::max(bottom, 257), ui::clBlue), c.values) << "values";
+    // A refused range: its line in the middle row in place of the values, where there are rows.
+    const int middle = 254 + 21 * ((c.rows + 1) / 2);
+    const bool line = !c.values && c.rows > 0;
+    EXPECT_EQ(!RefusalLine(TWaterCalc::ChillkConst).empty(), !c.values) << "refused";
+    if (c.rows > 0) {
+      EXPECT_EQ(AnyPixel(img, 111, middle - 19, 527, middle, ui::clBlue), c.values || line) << "values or the line";
+    }
+    EXPECT_EQ(AnyPixel(img, 111, 256, 527, std::max(middle - 21, 257), ui::clBlue), c.values && c.rows > 1) << "values";
   }
 }
 

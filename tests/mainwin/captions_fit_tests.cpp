@@ -415,15 +415,15 @@ watercalc_test::TDriveInputs InputsIn(std::uint8_t Unit, TWaterCalc C) {
   return in;
 }
 
-// Each graph of one curve (surface and line temperatures, heat flow and its cost, on both
-// screens) in the edition, drawn on screen and printed: its title, header lines, axis titles,
+// Each graph of one curve (surface and line temperatures, heat flow and its cost, overall cost,
+// on both screens) in the edition, drawn on screen and printed: its title, header lines, axis titles,
 // tick labels and reference-line labels apart from each other and off the frame lines.
 TEST_P(CaptionsFit, GraphTextsApart) {
   using namespace watercalc_test;
   const TWaterCalc calcs[] = {TWaterCalc::ChillTsuf, TWaterCalc::ChillTln,   TWaterCalc::ChillTtime,
                               TWaterCalc::ChillEInsTh, TWaterCalc::ChillECsInsTh, TWaterCalc::HotTsuf,
                               TWaterCalc::HotTln,    TWaterCalc::HotTtime,  TWaterCalc::HotElos,
-                              TWaterCalc::HotElosCst};
+                              TWaterCalc::HotElosCst, TWaterCalc::ChillOvallCst, TWaterCalc::HotOvallCst};
   std::vector<TDrawnText> log;
   for (std::uint8_t unit = 1; unit <= 3; ++unit) {
     UnitSystem = unit;

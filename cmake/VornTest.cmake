@@ -52,6 +52,8 @@ function(vorn_add_test)
       "QT_ENABLE_HIGHDPI_SCALING=0"
       "FONTCONFIG_FILE=${VORN_APP_DIR}/fonts/fonts.conf"
       "XDG_RUNTIME_DIR=${VORN_TEST_RUNTIME}"
+      # The font cache in the build tree, not in the user's cache folder.
+      "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache"
       "VORN_PRINT_TO_PDF=${CMAKE_BINARY_DIR}/test-output/${T_NAME}/print"
       # No print server: the machine's printers stay out of the tests' print dialogs.
       "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server")

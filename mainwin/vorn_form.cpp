@@ -252,9 +252,14 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   ZEBMORTitle->SetVisible(true);
 
   TitleLabel->SetCaption(MessageTexts[Msg::SplashTitle]);
-  TitleLabel->SetWidth(LW);
+  // Right-justified, the title keeps a margin from the picture's right edge, where a glyph's
+  // overhang would otherwise touch it or be cut.
+  TitleLabel->SetWidth(LW - Round(0.03L * LW));
   TitleLabel->SetLeft(X0);
   TitleLabel->SetTop(H - Round(2.5L * TitleLabel->Height()));
+  // From here the label takes the size of the text and face the language gives it, its right
+  // edge kept: a taller face (Thai, Chinese) is not cut at the bottom.
+  TitleLabel->SetAutoSize(true);
   TitleLabel->SetVisible(LanguageNo != 1 && LanguageNo != 6);
 
   StartLabel->SetLeft(X0 + LW - Round(1.5L * StartLabel->Width()));
@@ -289,6 +294,10 @@ void TVORNForm::LayoutScreenPanels(int W, int H) {
   };
   centre(DuctPanel, 650, 400);
   centre(StoragePanel, 600, 550);
+  // The tall storage panel keeps below the menu picture's header band (its top 144 of 768
+  // rows, the logo on it) where the screen has the room: centred in what is left.
+  const int below = H - MainBarPanel->Height(), header = Round(144.0L * below / 768);
+  if (StoragePanel->Top() < header && header + 550 <= below) StoragePanel->SetTop(header + (below - header - 550) / 2);
   for (ui::Panel* p : {StorSqPanel, StorCylPanel, StorSphPanel}) {
     p->SetLeft(286);
     p->SetTop(36);

@@ -155,8 +155,11 @@ void TkCalcDlg::FormActivate(ui::Control* Sender) {
   SetClientSize(kFormWidth, kFormHeight);
   const int left = KGraphLeftX - PointShape->Width() / 2;
   PointShape->SetBounds(left, KGraphLineY(left), PointShape->Width(), PointShape->Height());
-  MovekLabel->SetCaption("");
-  MoveTLabel->SetCaption("");
+  // Emptied, the travelling labels are hidden: an empty label would still paint its colour.
+  for (ui::Label* l : {MovekLabel, MoveTLabel}) {
+    l->SetCaption("");
+    l->SetVisible(false);
+  }
   TmeanStaticText->SetCaption(MessageTexts[Msg::MeanTempAxisTitle] + " (" + UnitLabels[u][Qty::Temperature] + ")");
 
   // A fresh copy of the picture wipes the labels of the previous unit system.
@@ -202,6 +205,8 @@ void TkCalcDlg::PointShapeMouseMove(ui::Control* Sender, ui::TShiftState Shift, 
   MovekLabel->SetCaption(FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][Qty::Conductivity]);
   MovekLabel->SetLeft(left + 20);
   MovekLabel->SetTop(top - 10);
+  MoveTLabel->SetVisible(true);
+  MovekLabel->SetVisible(true);
 }
 
 void TkCalcDlg::PointShapeMouseUp(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) {

@@ -653,19 +653,21 @@ void ShowFactorChoices() {
 
 namespace {
 
-// The typed surface-coefficient edit and the note that stands in for it under ASTM C680,
-// on each form that has them.
+// The typed surface-coefficient edit with its unit, and the note that stands in for both
+// under ASTM C680 (a computed coefficient has no typed number for the unit to follow, and a
+// long unit would show its tail beside the note), on each form that has them.
 struct TCoefInput {
   const char* Form;
   const char* Edit;
+  const char* Unit;
   const char* Notice;
 };
 constexpr TCoefInput kCoefInputs[] = {
-    {"ChillLocalDlg", "haEdit", "ASTMC680StaticText"},
-    {"HotLocalDlg", "haEdit", "ASTMC680StaticText"},
-    {"VORNForm", "DucthaEdit", "DuctC680Label"},
-    {"VORNForm", "StorhaEdit", "StorC680Label"},
-    {"VORNForm", "OprtHaEdit", "OprtC680Label"},
+    {"ChillLocalDlg", "haEdit", "haUnitLabel", "ASTMC680StaticText"},
+    {"HotLocalDlg", "haEdit", "haUnitLabel", "ASTMC680StaticText"},
+    {"VORNForm", "DucthaEdit", "DucthaUntLabel", "DuctC680Label"},
+    {"VORNForm", "StorhaEdit", "StorUntLabel03", "StorC680Label"},
+    {"VORNForm", "OprtHaEdit", "OprtHaUntLabel", "OprtC680Label"},
 };
 
 }  // namespace
@@ -675,7 +677,8 @@ void ShowCoefMethodInputs() {
   for (const TCoefInput& in : kCoefInputs) {
     ui::Form* form = ui::Application::FindForm(in.Form);
     if (!form) continue;
-    if (ui::Control* edit = form->FindControl(in.Edit)) edit->SetVisible(!computed);
+    for (const char* typed : {in.Edit, in.Unit})
+      if (ui::Control* c = form->FindControl(typed)) c->SetVisible(!computed);
     if (ui::Control* notice = form->FindControl(in.Notice)) notice->SetVisible(computed);
   }
 }

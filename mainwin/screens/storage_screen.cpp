@@ -18,9 +18,10 @@ using namespace screen_inputs;
 
 namespace {
 
-// The shape panels stand at the right of the shape list (286, 36, 300 x 200, as the main
-// window lays them out); the seven inputs run below them.
+// The shape panels stand at the right of the shape list (286, 36, as the main window lays
+// them out), as high as their three rows: the seven inputs run below them, clear of them.
 constexpr int kShapeRowStep = 34, kShapeEditLeft = 150, kShapeUnitLeft = 236;
+constexpr int kShapePanelHeight = 8 + 2 * kShapeRowStep + 24 + 8;
 constexpr int kInputTop = 216, kInputStep = 28;
 constexpr int kLeftWidth = 262;  // the column left of the shape panels
 
@@ -60,7 +61,10 @@ void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
     r->OnClick = handler;
   }
 
-  for (ui::Panel* s : {Form.StorSqPanel, Form.StorCylPanel, Form.StorSphPanel}) s->SetBevelOuter(false);
+  for (ui::Panel* s : {Form.StorSqPanel, Form.StorCylPanel, Form.StorSphPanel}) {
+    s->SetBevelOuter(false);
+    s->SetHeight(kShapePanelHeight);
+  }
   TDimRow r = NewDimRow(Form.StorSqPanel, "StorSqLabel01", "StorSqWidEdit", "StorSqUntLabel01", 0, handler);
   StorSqLabel01 = r.Caption, StorSqWidEdit = r.Edit, StorSqUntLabel01 = r.Unit;
   r = NewDimRow(Form.StorSqPanel, "StorSqLabel02", "StorSqHghEdit", "StorSqUntLabel02", 1, handler);

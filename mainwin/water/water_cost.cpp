@@ -3,6 +3,7 @@
 // thickness, and marks at the least thickness that meets each slot of the RH list (chilled
 // water: the surface stays above the dew point) or of the surface-temperature list (hot).
 #include <algorithm>
+#include <vector>
 
 #include "foundation/engine/engine.h"
 #include "foundation/img_draw.h"
@@ -192,7 +193,33 @@ TCostPoint PointOf(const TGraphPage& P, std::int32_t XOff, std::int32_t YOff) {
   return {x, y, known && x < P.R && y > P.T};
 }
 
-void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run) {
+// A text's box on the graph, pixels, right and bottom excluded.
+struct TTextBox {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Meets(const TTextBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
+};
+
+// A label drawn after every line and dot; a mark's on its own white, so that no other mark
+// line, curve or dot crosses it (a series label is left clear, its own dots showing through).
+struct TPlacedLabel {
+  int X, Y;  // left, vertical centre
+  std::string Text;
+  bool Opaque = false;
+};
+
+TTextBox BoxOf(ui::Image& Img, const TPlacedLabel& L) {
+  const int w = Img.Canvas().TextWidth(L.Text), h = Img.Canvas().TextHeight(L.Text);
+  return {L.X, L.Y - h / 2, L.X + w, L.Y - h / 2 + h};
+}
+
+// Starting Gap right of X, or ending Gap left of it where it would cross the frame's right edge.
+int LabelLeft(ui::Image& Img, const TGraphPage& P, const std::string& Text, int X, int Gap) {
+  const int w = Img.Canvas().TextWidth(Text);
+  return X + Gap + w < P.R ? X + Gap : X - Gap - w;
+}
+
+void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run,
+               std::vector<TPlacedLabel>& Labels) {
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
   const int rowHeight = (P.B - P.T) / 12, tick = (P.R - P.L) / 30;
@@ -201,18 +228,37 @@ void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, con
     const long double th = Run.Marks[s];
     if (!IsPlottable(th) || !(th < Run.Scale.Xmax)) continue;
     const int x = P.L + XOffset(Run.Scale, th), ys = P.T + s * rowHeight;
-    DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
-    DrawImageLine(Img, x, ys, x + tick, ys, ui::clBlue);
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    DrawImageText(Img, 0, 1, x + tick + FontSize, ys,
-                  (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30));
+    const std::string label = (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30);
+    // Tick and label to the right of the mark, or to its left near the frame's right edge.
+    const bool left = x + tick + FontSize + Img.Canvas().TextWidth(label) >= P.R;
+    const int tickEnd = left ? x - tick : x + tick;
+    DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
+    DrawImageLine(Img, x, ys, tickEnd, ys, ui::clBlue);
+    Labels.push_back({LabelLeft(Img, P, label, tickEnd, FontSize), ys, label, true});
   }
 }
 
-// A cost series: the segment to each point inside the frame, its label at the last point
-// reached, then its dots.
+// Where a series label goes: beside its anchor, moved up or down by whole text heights where
+// it would meet a label already placed, and kept inside the frame (off its lines).
+int FreeLabelY(ui::Image& Img, const TGraphPage& P, const TPlacedLabel& L, const std::vector<TPlacedLabel>& Taken) {
+  const int h = Img.Canvas().TextHeight(L.Text), lo = P.T + h / 2 + 3, hi = P.B - (h - h / 2) - 3;
+  if (lo >= hi) return L.Y;
+  const int y0 = std::clamp(L.Y, lo, hi);
+  auto free = [&](int y) {
+    const TTextBox b = BoxOf(Img, {L.X, y, L.Text, L.Opaque});
+    return std::none_of(Taken.begin(), Taken.end(), [&](const TPlacedLabel& t) { return b.Meets(BoxOf(Img, t)); });
+  };
+  for (int k = 0; k * h <= hi - lo; ++k)
+    for (int y : {y0 + k * h, y0 - k * h})
+      if (y >= lo && y <= hi && free(y)) return y;
+  return y0;
+}
+
+// A cost series: the segment to each point inside the frame, its label placed at the last
+// point reached, then its dots.
 void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const TArray1<std::int32_t, 1, 15>& Y,
-                ui::TColor Pen, ui::TColor DotBrush, const std::string& Label) {
+                ui::TColor Pen, ui::TColor DotBrush, const std::string& Label, std::vector<TPlacedLabel>& Labels) {
   SetImagePen(Img, Pen, ui::TPenStyle::Solid, 2);
   const auto known = [&](int j) { return Run.ThX[j] < NoPointPixel && Y[j] < NoPointPixel; };
   TCostPoint anchor = PointOf(P, Run.ThX[1], Y[1]);
@@ -224,8 +270,12 @@ void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const 
     anchor = b;
     anchored = true;
   }
-  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  if (anchored) DrawImageText(Img, 0, 1, anchor.X, anchor.Y, "  " + Label);
+  if (anchored) {
+    // Two blanks' width from the anchor, as the label's leading blanks would place it.
+    TPlacedLabel l{LabelLeft(Img, P, Label, anchor.X, Img.Canvas().TextWidth("  ")), anchor.Y, Label};
+    l.Y = FreeLabelY(Img, P, l, Labels);
+    Labels.push_back(l);
+  }
   SetImagePen(Img, Pen, ui::TPenStyle::Solid, 1);
   SetImageBrush(Img, DotBrush, ui::TBrushStyle::Solid);
   for (int j = 1; j <= 15; ++j)
@@ -233,7 +283,11 @@ void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const 
 }
 
 void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run) {
-  DrawMarks(Img, P, D, Run);
+  // The note's place is fixed: the other labels keep clear of it.
+  const std::string note = MessageTexts[Msg::EconomicThickness] + " " + Run.Optimum;
+  const int noteX = (P.L + P.R) / 2, noteTop = P.T + FontSize;
+  std::vector<TPlacedLabel> labels{{noteX, noteTop + Img.Canvas().TextHeight(note) / 2, note}};
+  DrawMarks(Img, P, D, Run, labels);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
   for (int i = 1; i <= 40; ++i)
     if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel)
@@ -243,10 +297,14 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
   for (int j = 1; j <= 15; ++j)
     if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
-  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[Msg::InsCostLegend]);
-  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[Msg::TotalCostLegend]);
+  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[Msg::InsCostLegend], labels);
+  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[Msg::TotalCostLegend], labels);
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    SetImageBrush(Img, ui::clWhite, labels[i].Opaque ? ui::TBrushStyle::Solid : ui::TBrushStyle::Clear);
+    DrawImageText(Img, 0, 1, labels[i].X, labels[i].Y, labels[i].Text);
+  }
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  DrawImageText(Img, 0, 0, (P.L + P.R) / 2, P.T + FontSize, MessageTexts[Msg::EconomicThickness] + " " + Run.Optimum);
+  DrawImageText(Img, 0, 0, noteX, noteTop, note);
 }
 
 void CalcCost(const TWaterCalcDesc& D) {

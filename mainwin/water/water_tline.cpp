@@ -1,6 +1,8 @@
 // The water temperature along a flowing line and in a standing line, on both screens: one
 // implementation, four descriptions. Every point starts again from the water temperature over
 // its whole length or time; the curve runs from Top towards the room temperature.
+#include <algorithm>
+
 #include "foundation/engine/engine.h"
 #include "foundation/lang_texts.h"
 #include "foundation/img_draw.h"
@@ -29,13 +31,14 @@ void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
     Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 2, 25, 125, 16);
     Form.*D.Th = NewNumberEdit(P, name(TWaterInput::Th), 160, 26, 45, handler);
     Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 208, 29, 18, 16);
-    Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, 4, 75, 16);
+    // The first row's texts stand as low against their edits as the second row's (edit top
+    // + 3); LayOutLengthRow moves the edits clear of the captions the language gives.
+    Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, 5, 75, 16);
     Form.*D.Len = NewNumberEdit(P, name(TWaterInput::Len), 312, 2, 45, handler);
-    Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, 4, 27, 16);
-    NewDivider(P, pre + "Bevel2", 388, 4, 6, 25);
-    Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, 4, 64, 16);
+    Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, 5, 27, 16);
+    Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, 5, 64, 16);
     Form.*D.Flow = NewNumberEdit(P, name(TWaterInput::Flow), 460, 2, 45, handler);
-    Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, 4, 90, 16);
+    Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, 5, 90, 16);
     Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 28, 139, 16);
     Form.*D.K = NewList(P, name(TWaterInput::K), 380, 24, 70, true, handler);
     Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 28, 63, 16);
@@ -58,6 +61,24 @@ void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 432, 28, 72, 16);
 }
 
+// The length and flow group of the first row, left to right from their designed places, each
+// edit a few pixels clear of its caption and each unit of its edit, the flow group clear of
+// the length unit.
+void LayOutLengthRow(const TWaterCalcDesc& D) {
+  constexpr int kCaptionGap = 5, kUnitGap = 3, kGroupGap = 10;
+  ui::Label& lenLabel = ControlOf(D.LenLabel);
+  ui::Label& lenUnit = ControlOf(D.LenUnitLabel);
+  ui::Label& flowLabel = ControlOf(D.FlowLabel);
+  ui::Label& flowUnit = ControlOf(D.FlowUnitLabel);
+  ui::Edit& len = ControlOf(D.Len);
+  ui::Edit& flow = ControlOf(D.Flow);
+  len.SetLeft(std::max(312, lenLabel.Left() + lenLabel.Width() + kCaptionGap));
+  lenUnit.SetLeft(len.Left() + len.Width() + kUnitGap);
+  flowLabel.SetLeft(std::max(396, lenUnit.Left() + lenUnit.Width() + kGroupGap));
+  flow.SetLeft(std::max(460, flowLabel.Left() + flowLabel.Width() + kCaptionGap));
+  flowUnit.SetLeft(flow.Left() + flow.Width() + kUnitGap);
+}
+
 void InitTlinePanel(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   SavePanelReady(D.Id);
@@ -65,6 +86,7 @@ void InitTlinePanel(const TWaterCalcDesc& D) {
   if (!ByTime(D)) {
     ControlOf(D.LenUnitLabel).SetCaption(Unit(Qty::PipeLength));
     ControlOf(D.FlowUnitLabel).SetCaption(Unit(Qty::FlowRate));
+    LayOutLengthRow(D);
   }
   RestorePanelReady(D.Id);
 }

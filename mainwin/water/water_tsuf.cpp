@@ -112,6 +112,15 @@ void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
+// Whether the line at OtherYOff would cross (or touch) a reference line's label drawn as
+// DrawReferenceLine draws it.
+bool LabelCrossedBy(ui::Image& Img, const TGraphPage& P, std::int32_t YOff, const std::string& Label, bool Above,
+                    std::int32_t OtherYOff) {
+  const int y = P.B - YOff, bottom = Above ? y - FontSize / 2 : y + 2 * FontSize;
+  const int top = bottom - Img.Canvas().TextHeight(Label), other = P.B - OtherYOff;
+  return other >= top - 1 && other <= bottom + 1;
+}
+
 void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TTsufRun& Run) {
   const bool chill = IsChill(D);
@@ -119,13 +128,16 @@ void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   // The room air above the curve on the chilled side, below it on the hot side; the water the
   // other way round; the dew point below the curve, the limit above it.
   DrawReferenceLine(Img, P, YOffset(S, In.Tdb), MessageTexts[Msg::RoomTemp] + TemperatureText(In.Tdb), chill);
-  if (chill)
-    DrawReferenceLine(Img, P, YOffset(S, Run.Reference), MessageTexts[Msg::DewPoint] + TemperatureText(Run.Reference),
-                      false);
-  else
-    DrawReferenceLine(Img, P, YOffset(S, Run.Reference),
-                      MessageTexts[Msg::HotTsufTitle] + TemperatureText(Run.Reference), true);
-  DrawReferenceLine(Img, P, YOffset(S, In.Top), MessageTexts[Msg::OperatingTemp] + TemperatureText(In.Top), !chill);
+  const std::string reference = (chill ? MessageTexts[Msg::DewPoint] : MessageTexts[Msg::HotTsufTitle]) +
+                                TemperatureText(Run.Reference);
+  const std::int32_t refY = YOffset(S, Run.Reference), topY = YOffset(S, In.Top), tdbY = YOffset(S, In.Tdb);
+  // The reference label goes to the other side of its line where the Top line would cross it
+  // and the room-temperature line leaves that side clear.
+  const bool flip = LabelCrossedBy(Img, P, refY, reference, !chill, topY) &&
+                    !LabelCrossedBy(Img, P, refY, reference, chill, tdbY);
+  const bool above = flip ? chill : !chill;
+  DrawReferenceLine(Img, P, refY, reference, above);
+  DrawReferenceLine(Img, P, topY, MessageTexts[Msg::OperatingTemp] + TemperatureText(In.Top), !chill);
   DrawCurve41(Img, P, Run.XPix, Run.TempY);
 }
 

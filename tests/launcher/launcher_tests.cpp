@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
@@ -401,6 +402,30 @@ std::map<std::string, std::string> HeadKeys(const fs::path& Ini) {
   return keys;
 }
 
+// The fontconfig file of the program and of the disc keeps its cache in the user's cache
+// folder: a program started from any folder writes nothing into that folder.
+TEST(DiscFolder, FontCacheGoesToTheUserCacheFolderNotTheCurrentOne) {
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
+  const fs::path disc = app.parent_path() / "disc";
+  for (const fs::path& conf : {app / "fonts" / "fonts.conf", disc / "fonts" / "fonts.conf"}) {
+    SCOPED_TRACE(conf.string());
+    const fs::path here = testsupport::MakeTempDir("cwd"), cache = testsupport::MakeTempDir("cache");
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(here.string()));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", QString::fromStdString(conf.string()));
+    env.insert("XDG_CACHE_HOME", QString::fromStdString(cache.string()));
+    p.setProcessEnvironment(env);
+    p.start("fc-match", {"Arial"});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "fc-match (package fontconfig) runs";
+    EXPECT_NE(p.readAllStandardOutput().toStdString().find("Liberation Sans"), std::string::npos) << "the fonts are found";
+    EXPECT_TRUE(fs::is_empty(here)) << "nothing is written into the current folder";
+    EXPECT_TRUE(fs::is_directory(cache / "vorn2001")) << "the cache is in the user's cache folder";
+    fs::remove_all(here);
+    fs::remove_all(cache);
+  }
+}
+
 // The disc folder of this build: the launcher and its pictures at the root, and per language
 // a real copy of the program folder whose settings file names its language and SI units (the
 // inputs' defaults are SI values); the program folder's own file names English and SI.
@@ -415,7 +440,7 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
     std::vector<std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
       const std::string rel = fs::relative(e.path(), dir).string();
-      if (e.is_directory() || rel == "VORN2000.ini" || rel.rfind("fonts/cache", 0) == 0) continue;
+      if (e.is_directory() || rel == "VORN2000.ini") continue;
       files.push_back(rel);
     }
     std::sort(files.begin(), files.end());

@@ -151,11 +151,13 @@ std::string LabelFaults(const ui::Label& l) {
     if (dynamic_cast<const ui::Bevel*>(s) && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
       out << "runs past its box " << s->Name() << " (ends at " << inkRight << ", the box at " << box.right() << ")\n";
     if (s->Left() <= l.Left()) continue;
-    // Two captions collide where their ink meets; any other control covers its whole box.
+    // Two captions collide where their ink meets; any other control covers its whole box, and
+    // a caption that ends on the pixel before it touches it (a divider draws only its right edge).
     const auto* other = dynamic_cast<const ui::Label*>(s);
     const std::vector<QPoint> otherDots = other ? InkDots(*other) : std::vector<QPoint>{};
+    const QRect near = dynamic_cast<const ui::Bevel*>(s) ? box : box.adjusted(-1, 0, 0, 0);
     const auto hit = std::find_if(dots.begin(), dots.end(), [&](const QPoint& d) {
-      return other ? std::find(otherDots.begin(), otherDots.end(), d) != otherDots.end() : box.contains(d);
+      return other ? std::find(otherDots.begin(), otherDots.end(), d) != otherDots.end() : near.contains(d);
     });
     if (hit != dots.end()) out << "runs into " << s->Name() << " at (" << hit->x() << ", " << hit->y() << ")\n";
   }
@@ -413,15 +415,15 @@ watercalc_test::TDriveInputs InputsIn(std::uint8_t Unit, TWaterCalc C) {
   return in;
 }
 
-// Each graph of one curve (surface and line temperatures, heat flow and its cost, on both
-// screens) in the edition, drawn on screen and printed: its title, header lines, axis titles,
+// Each graph of one curve (surface and line temperatures, heat flow and its cost, overall cost,
+// on both screens) in the edition, drawn on screen and printed: its title, header lines, axis titles,
 // tick labels and reference-line labels apart from each other and off the frame lines.
 TEST_P(CaptionsFit, GraphTextsApart) {
   using namespace watercalc_test;
   const TWaterCalc calcs[] = {TWaterCalc::ChillTsuf, TWaterCalc::ChillTln,   TWaterCalc::ChillTtime,
                               TWaterCalc::ChillEInsTh, TWaterCalc::ChillECsInsTh, TWaterCalc::HotTsuf,
                               TWaterCalc::HotTln,    TWaterCalc::HotTtime,  TWaterCalc::HotElos,
-                              TWaterCalc::HotElosCst};
+                              TWaterCalc::HotElosCst, TWaterCalc::ChillOvallCst, TWaterCalc::HotOvallCst};
   std::vector<TDrawnText> log;
   for (std::uint8_t unit = 1; unit <= 3; ++unit) {
     UnitSystem = unit;
@@ -497,6 +499,44 @@ TEST_P(CaptionsFit, RefusalLinesFitTheGraph) {
             ProgramText(Msg::RefusedNotAbove, ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop)));
   SaveScreen(img, std::string("refused-") + GetParam().code);
   ReturnToMainMenu();
+}
+
+// A reference temperature close to the water's: the dew point 0.4 degrees above Top (chilled),
+// the limit surface temperature 0.5 degrees below it (hot). The reference line's label keeps clear
+// of the Top line, which the label would otherwise straddle.
+TEST_P(CaptionsFit, ReferenceLabelClearOfTheTopLine) {
+  using namespace watercalc_test;
+  const struct {
+    TWaterCalc calc;
+    const char *tdb, *top, *second;
+    int slot;
+  } cases[] = {{TWaterCalc::ChillTsuf, "30", "23.5", "70", Msg::DewPoint},
+               {TWaterCalc::HotTsuf, "20", "80", "79.5", Msg::HotTsufTitle}};
+  UnitSystem = 2;
+  ApplyUnitSystem(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.calc));
+    TDriveInputs in = UsualInputs(c.calc);
+    in.Tdb = c.tdb, in.Top = c.top, in.Second = c.second;
+    std::vector<TDrawnText> log;
+    ui::test::SetTextLog(&log);
+    Drive(c.calc, in);
+    ui::test::SetTextLog(nullptr);
+    SaveScreen(ImageOf(c.calc), std::string("reference-") + GetParam().code + "-" + std::to_string(int(c.calc)));
+    // The line labels come after the header, which names the same quantities.
+    const auto find = [&](const std::string& start) {
+      return std::find_if(log.rbegin(), log.rend(), [&](const TDrawnText& t) { return t.Text.rfind(start, 0) == 0; });
+    };
+    const auto ref = find(MessageTexts[c.slot]), top = find(MessageTexts[Msg::OperatingTemp] + c.top);
+    ASSERT_TRUE(ref != log.rend() && top != log.rend()) << "both lines are labelled, of " << log.size() << " texts, the last " << (log.empty() ? "" : log.back().Text);
+    // The Top label's bottom stands 2 x FontSize below its line on the chilled side, FontSize / 2
+    // above it on the hot side.
+    const int topBottom = top->Y + QFontMetrics(ui::test::FontOf(*top)).height();
+    const int topLine = IsChill(c.calc) ? topBottom - 2 * FontSize : topBottom + FontSize / 2;
+    for (const QPoint& p : InkOf(ui::test::FontOf(*ref), QString::fromStdString(ref->Text), QPoint(ref->X, ref->Y)))
+      ASSERT_GT(std::abs(p.y() - topLine), 1) << "\"" << ref->Text << "\" meets the Top line at " << topLine;
+    ReturnToMainMenu();
+  }
 }
 
 // The product screen's print button shows the printer picture and lies clear of every text

@@ -275,6 +275,26 @@ TEST_F(KCalc, RebuiltForAnotherUnitSystemWhileHidden) {
   EXPECT_EQ(siLabels.pixel(300, 100), picture.pixel(300, 100));
 }
 
+// After a drag, a reopen or a unit switch empties the travelling labels: where they stood the
+// panel shows the picture again, with no bar of the labels' colour.
+TEST_F(KCalc, EmptiedPointLabelsLeaveThePictureShowing) {
+  for (const int unit : {1, 2}) {
+    SCOPED_TRACE("unit system " + std::to_string(unit));
+    Drag(200);
+    const QRect was[] = {ui::test::WidgetOf(*d_->MoveTLabel)->geometry(),
+                         ui::test::WidgetOf(*d_->MovekLabel)->geometry()};
+    UnitSystem = unit;
+    d_->FormActivate(d_);
+    ui::Application::ProcessMessages();
+    const QImage panel = Grab(*d_->kCalcPanel), image = Grab(*d_->kCalcImage);
+    const QPoint at = ui::test::WidgetOf(*d_->kCalcImage)->pos();
+    for (const QRect& r : was)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          ASSERT_EQ(panel.pixel(x, y), image.pixel(x - at.x(), y - at.y())) << "at " << x << "," << y;
+  }
+}
+
 // The dialog as the user sees it, with the point dragged to the middle.
 TEST_F(KCalc, RendersTheGraphWithLabelsAndTables) {
   Drag(165);

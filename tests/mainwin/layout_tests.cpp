@@ -2,6 +2,7 @@
 // for 1920 x 1080): the pictures in proportion, the menu buttons apart, the description's and
 // the opening notice's first line whole, every graph above the screen's input panel. Wider
 // displays lay out a 4:3 area of their height.
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -83,6 +84,46 @@ TEST_F(Layout, PicturesKeepTheirProportionsInTheLayoutArea) {
   // On a screen with the main bar the picture keeps the area's width, above the bar.
   OpenDuctScreen();
   EXPECT_EQ(ui::test::WidgetOf(*f.BgdImage)->geometry(), QRect(X0, 0, LW, H - f.MainBarPanel->Height()));
+  ReturnToMainMenu();
+}
+
+// The splash title of every edition that shows one ends clear of the picture's right edge: its
+// rightmost ink keeps a margin, and none of it is cut off at the label's edges.
+TEST_F(Layout, SplashTitleClearOfTheRightEdge) {
+  TVORNForm& f = *VORNForm;
+  const int right = ui::Screen::LayoutLeft() + ui::Screen::LayoutWidth();
+  const char* codes[] = {"", "EN", "EU", "CN", "JP", "THAI", "SIMBREX"};
+  for (int edition = 2; edition <= 5; ++edition) {
+    SCOPED_TRACE(codes[edition]);
+    LanguageNo = std::uint16_t(edition);
+    LoadMessageFile();
+    // As the splash shows it before Start, laid out at start-up.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f.SplashImage, f.TitleLabel}) c->SetVisible(true);
+    ASSERT_FALSE(f.TitleLabel->Caption().empty());
+    const QRect r = ui::test::WidgetOf(*f.TitleLabel)->geometry();
+    // The title's lime ink on a grab of the label alone, and the same text drawn unclipped.
+    const QImage label = Grab(*f.TitleLabel);
+    int inkRight = -1;
+    for (int y = 0; y < label.height(); ++y)
+      for (int x = 0; x < label.width(); ++x) {
+        const QColor c = label.pixelColor(x, y);
+        if (c.green() > 200 && c.red() < 80 && c.blue() < 80) inkRight = std::max(inkRight, x);
+      }
+    Save(label, std::string("splash-title-") + codes[edition]);
+    ASSERT_GE(inkRight, 0) << "the title shows";
+    EXPECT_LE(r.x() + inkRight, right - 10) << "the title's ink ends " << right - 1 - (r.x() + inkRight)
+                                            << " pixels from the picture's right edge";
+    // The text's ink where the right-justified label draws it lies inside the label, sideways
+    // and below (a mark above the face's ascent, as the dots over a capital, is the face's).
+    const QFontMetrics fm(ui::test::WidgetOf(*f.TitleLabel)->font());
+    const QString text = QString::fromStdString(f.TitleLabel->Caption());
+    const QRect ink = fm.tightBoundingRect(text).translated(r.width() - fm.horizontalAdvance(text), fm.ascent());
+    EXPECT_TRUE(ink.left() >= 0 && ink.right() < r.width() && ink.bottom() < r.height())
+        << "the title's ink " << ink.x() << ", " << ink.y() << " " << ink.width() << " x " << ink.height()
+        << " is cut by its label " << r.width() << " x " << r.height();
+  }
+  LanguageNo = 1;
+  LoadMessageFile();
   ReturnToMainMenu();
 }
 

@@ -126,12 +126,15 @@ TEST_F(ProgramBody, LayoutFiguresOn1024x768) {
     int left, top, width, height;
   } cases[] = {
       {"DuctPanel", f.DuctPanel, 187, 159, 650, 400},
-      {"StoragePanel", f.StoragePanel, 212, 84, 600, 550},
+      // Below the menu picture's header band (144 of 768 rows of the 718 above the main bar).
+      {"StoragePanel", f.StoragePanel, 212, 151, 600, 550},
       {"OprtPanel", f.OprtPanel, 187, 109, 650, 500},
       {"BtnImage", f.BtnImage, 20, 154, 164, 576},
       {"DescImage", f.DescImage, 225, 169, 717, 538},
       {"StartImage", f.StartImage, f.StartLabel->Left() - 64, 5, 64, 64},
-      {"TitleLabel", f.TitleLabel, 0, 768 - 92, 1024, 37},
+      // Sized to its text, its right edge 3 % of the width in from the picture's.
+      {"TitleLabel", f.TitleLabel, 1024 - 31 - f.TitleLabel->Width(), 768 - 92, f.TitleLabel->Width(),
+       f.TitleLabel->Height()},
       {"StorSqPanel", f.StorSqPanel, 286, 36, f.StorSqPanel->Width(), f.StorSqPanel->Height()},
       {"RValuekConstPanel", f.RValuekConstPanel, 192, 26, 350, 28},
   };

@@ -3,6 +3,8 @@
 #include "foundation/lang_texts.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/storage_screen.h"
+#include "mainwin/unit_switch.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "screens_support.h"
 
 using namespace screens_test;
@@ -61,6 +63,40 @@ TEST_F(ScreenLook, CaptionsEndBeforeTheirInputsInEveryEdition) {
     }
     UnitSystem = 2;
   }
+}
+
+// Under ASTM C680 the notice stands alone on the coefficient's row: nothing of the typed
+// coefficient's unit shows beside it, in any unit system.
+TEST_F(ScreenLook, C680NoticeShowsNoUnitBesideIt) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    void (*open)();
+    ui::Panel* panel;
+    ui::Label* notice;
+  } screens[] = {{OpenDuctScreen, f.DuctPanel, f.DuctC680Label},
+                 {OpenOprtScreen, f.OprtPanel, f.OprtC680Label},
+                 {OpenStorageScreen, f.StoragePanel, f.StorC680Label}};
+  CoefMethod = 2;
+  ShowCoefMethodInputs();
+  for (int unit = 1; unit <= 3; ++unit) {
+    UnitSystem = std::uint8_t(unit);
+    for (const auto& sc : screens) {
+      SCOPED_TRACE(sc.notice->Name() + " in unit system " + std::to_string(unit));
+      sc.open();
+      ApplyUnitSystem(std::uint8_t(unit));
+      ui::Application::ProcessMessages();
+      const QImage panel = ui::test::WidgetOf(*sc.panel)->grab().toImage();
+      const QRect n = ui::test::WidgetOf(*sc.notice)->geometry();
+      // The unit labels' navy ink, right of the notice on its row.
+      for (int y = n.top(); y <= n.bottom(); ++y)
+        for (int x = n.right() + 1; x < n.right() + 80; ++x)
+          ASSERT_NE(panel.pixelColor(x, y), QColor(0, 0, 128)) << "at " << x << "," << y;
+      ReturnToMainMenu();
+    }
+  }
+  CoefMethod = 1;
+  ShowCoefMethodInputs();
+  UnitSystem = 2;
 }
 
 }  // namespace

@@ -107,8 +107,12 @@ void RValueKeystroke(benchmark::State& State, bool RMode, int Tubes, int Rows) {
 }
 
 // The graph page's background alone, the share of the R-value keystroke that every graph
-// screen pays.
+// screen pays. The screen is opened first, so that the image is shown at the screen's size
+// whichever benchmark ran before (or none).
 void RValueBackground(benchmark::State& State) {
+  ReturnToMainMenu();
+  OpenRValueScreen();
+  ui::Application::ProcessMessages();
   for (auto _ : State) {
     DrawScreenBackground(*VORNForm->RValueImage);
     ui::Application::ProcessMessages();

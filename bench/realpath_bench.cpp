@@ -88,6 +88,15 @@ TPoint MenuItemPoint(int Item) {
   return {origin.x + MenuItemWidth / 2, origin.y + Item * MenuItemPitch + MenuTop + MenuItemHeight / 2};
 }
 
+// The first damage within the bound, then every damage until none came for Quiet: the time
+// of the last one. False when nothing was drawn.
+bool LastDamage(Clock::time_point Bound, std::chrono::milliseconds Quiet, Clock::time_point& Last) {
+  Clock::time_point first;
+  if (!Server->WaitForDamage(Bound, first)) return false;
+  if (!Server->WaitForQuiet(first, Quiet, std::max(Bound, first + 10 * Quiet), Last)) Last = first;
+  return true;
+}
+
 // The program started, shown, its Start pressed and one menu item opened, as a user does.
 class TRun {
  public:
@@ -104,7 +113,7 @@ class TRun {
   // Waits until the screen is still; false when nothing at all was drawn within the bound.
   bool Settle(std::chrono::seconds Bound, std::chrono::milliseconds Quiet = 400ms) {
     Clock::time_point last;
-    return Server->WaitForQuiet(Clock::now(), Quiet, Clock::now() + Bound, last);
+    return LastDamage(Clock::now() + Bound, Quiet, last);
   }
   bool ClickAndSettle(TPoint P, std::chrono::seconds Bound = 20s) {
     Server->Click(P.x, P.y);
@@ -176,7 +185,7 @@ void TimePresses(benchmark::State& State, const std::string& Name, TRun& Run, co
     const auto sent = Clock::now();
     Send(i++);
     Clock::time_point last;
-    if (Server->WaitForQuiet(sent, 150ms, sent + 5s, last)) {
+    if (LastDamage(sent + 5s, 150ms, last)) {
       const double ms = xbench::Ms(last - sent);
       P.ms.push_back(ms);
       State.SetIterationTime(ms / 1000.0);
@@ -332,6 +341,11 @@ void MemoryRow(benchmark::State& State) {
     }
     State.counters["after_all_MB"] = xbench::MemoryMB(run.Pid(), "VmRSS:");
     State.counters["peak_MB"] = xbench::MemoryMB(run.Pid(), "VmHWM:");
+    // What the resident memory is made of: the program's own, mapped files (fonts, libraries)
+    // and memory shared with the X server (the window's pixels).
+    State.counters["anon_MB"] = xbench::MemoryMB(run.Pid(), "RssAnon:");
+    State.counters["file_MB"] = xbench::MemoryMB(run.Pid(), "RssFile:");
+    State.counters["shmem_MB"] = xbench::MemoryMB(run.Pid(), "RssShmem:");
     State.SetIterationTime(1);
   }
 }

@@ -3,6 +3,11 @@
 // change handler, which validates, computes and redraws the whole graph on the screen image,
 // and the window repaints. Two paths per calculation: a key in the calculation's own panel,
 // and a key in the companion dialog, which also refills every panel's lists first.
+//
+// What it leaves out: the key event's way from the keyboard through the X server, the copy of
+// the window's pixels to a server (offscreen nothing is flushed), and a cold cache (the
+// screen's bitmaps stay in the processor's cache from one keystroke to the next). The whole
+// path, a real key press to the last pixel on an X server, is build/bench/realpath_bench.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -23,18 +23,32 @@
 
 namespace {
 
+std::string PdfFolder;
+
+// The job's file is removed after each job, untimed: a long run would otherwise fill the
+// folder with thousands of pages, and every new name would be sought among them.
+void PrintOnce(benchmark::State& State, void (*Entry)()) {
+  if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, Entry)) State.SkipWithError("the job failed");
+  State.PauseTiming();
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(PdfFolder, ec)) std::filesystem::remove(e.path(), ec);
+  State.ResumeTiming();
+}
+
 struct BenchPage {
   const char* name;
   TWaterCalc calc;
   const char *tdb, *top;
   std::vector<std::pair<TWaterInput, int>> lists;  // item indexes
   std::vector<std::pair<TWaterInput, const char*>> edits;
+  std::uint8_t pipeType = 1;  // the pipe table (1 iron pipe, 2 copper)
 };
 
 std::vector<BenchPage> Pages() {
   return {
-      // The largest family: every pipe size, ten curves.
-      {"Family/ChillkConst", TWaterCalc::ChillkConst, "30", "7", WholeFamily(9, TWaterInput::K, 3), {}},
+      // The largest family: every pipe size, ten curves, over each pipe table.
+      {"Family/ChillkConst/copper18", TWaterCalc::ChillkConst, "30", "7", WholeFamily(9, TWaterInput::K, 3), {}, 2},
+      {"Family/ChillkConst/iron26", TWaterCalc::ChillkConst, "30", "7", WholeFamily(9, TWaterInput::K, 3), {}, 1},
       {"Temperature/ChillTsuf",
        TWaterCalc::ChillTsuf,
        "30",
@@ -65,8 +79,9 @@ std::vector<BenchPage> Pages() {
 // The screen of the calculation with its button down, every input set and the calculation run.
 bool PrepareWater(const BenchPage& B) {
   WorkRecord = {};
+  PipeType = B.pipeType;
   OpenWaterCalc(B.calc, B.tdb, B.top);
-  for (const auto& [list, index] : B.lists) WaterList(B.calc, list).SetItemIndex(index);
+  ChooseItems(B.calc, B.lists);
   for (const auto& [edit, text] : B.edits) WaterEdit(B.calc, edit).SetText(text);
   (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);
   ui::Application::ProcessMessages();
@@ -79,8 +94,7 @@ void PrintWaterPage(benchmark::State& State, BenchPage B) {
     return;
   }
   void (*entry)() = SideOf(B.calc) == TWaterSide::Chill ? PrintChillGraph : PrintHotGraph;
-  for (auto _ : State)
-    if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, entry)) State.SkipWithError("the job failed");
+  for (auto _ : State) PrintOnce(State, entry);
 }
 
 // The R-value screen in one mode: a typed k, every tube, every entry of the curve list.
@@ -101,19 +115,18 @@ void PrintRValuePage(benchmark::State& State, bool RMode) {
   rowTo.SetItemIndex(rowTo.ItemCount() - 1);
   f.RValueWhenDataChange(nullptr);
   ui::Application::ProcessMessages();
-  for (auto _ : State)
-    if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, PrintRValueGraph))
-      State.SkipWithError("the job failed");
+  for (auto _ : State) PrintOnce(State, PrintRValueGraph);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::create_directories(VORN_BENCH_OUTPUT);
-  // Every job writes a new file; start from an empty folder so they do not pile up.
-  const std::string pdfFolder = std::string(VORN_BENCH_OUTPUT) + "/graph-pages";
-  std::filesystem::remove_all(pdfFolder);
-  setenv("VORN_PRINT_TO_PDF", pdfFolder.c_str(), 1);
+  // Every job writes a new file; start from an empty folder.
+  PdfFolder = std::string(VORN_BENCH_OUTPUT) + "/graph-pages";
+  std::filesystem::remove_all(PdfFolder);
+  std::filesystem::create_directories(PdfFolder);
+  setenv("VORN_PRINT_TO_PDF", PdfFolder.c_str(), 1);
   StartBenchProgram(argc, argv, "graph-pages-bench");
   UnitSystem = 2;
   for (const BenchPage& b : Pages())

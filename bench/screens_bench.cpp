@@ -2,6 +2,11 @@
 // 1920 x 1080: the typed text reaches the change handler, which prepares the inputs (refilling
 // the lists), computes and shows the answer or redraws the whole graph, and the window
 // repaints. The R-value keystroke is a digit of the typed k in the dialog.
+//
+// What it leaves out: the key event's way from the keyboard through the X server, the copy of
+// the window's pixels to a server (offscreen nothing is flushed), and a cold cache (the
+// screen's bitmaps stay in the processor's cache from one keystroke to the next). The whole
+// path, a real key press to the last pixel on an X server, is build/bench/realpath_bench.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -107,8 +112,12 @@ void RValueKeystroke(benchmark::State& State, bool RMode, int Tubes, int Rows) {
 }
 
 // The graph page's background alone, the share of the R-value keystroke that every graph
-// screen pays.
+// screen pays. The screen is opened first, so that the image is shown at the screen's size
+// whichever benchmark ran before (or none).
 void RValueBackground(benchmark::State& State) {
+  ReturnToMainMenu();
+  OpenRValueScreen();
+  ui::Application::ProcessMessages();
   for (auto _ : State) {
     DrawScreenBackground(*VORNForm->RValueImage);
     ui::Application::ProcessMessages();

@@ -2,6 +2,9 @@
 // pipe, every RH value): the converted edits, the refill of every panel's lists, the family
 // recomputed and redrawn in the next system, the window repainted. And LoadSettings of a file
 // holding every key, into the controls of every form; SaveSettings into a file of 4 MB.
+//
+// The unit press leaves out the click's way through the X server and the copy of the window's
+// pixels to a server; build/bench/realpath_bench times a real click to the last pixel drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -2,6 +2,9 @@
 // (offscreen, 1920 x 1080 unless VORN_BENCH_SCREEN names another size, such as 1024x768), and
 // the largest resident memory of that process. Aim: at most 150 ms. On a machine that other
 // work loads, quote min_ms.
+//
+// Offscreen, it leaves out the connection to an X server and the first frame's way to it;
+// build/bench/side_by_side_bench times the start to the first paint on a private X server.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,7 +1,13 @@
-// One keystroke on a water screen, offscreen at 1920 x 1080: the typed character reaches the
+// One keystroke on a water screen, offscreen at 1920 x 1080, the families over the program's
+// default pipe table (copper, 18 sizes) and the iron pipe's (26 sizes): the typed character reaches the
 // change handler, which validates, computes and redraws the whole graph on the screen image,
 // and the window repaints. Two paths per calculation: a key in the calculation's own panel,
 // and a key in the companion dialog, which also refills every panel's lists first.
+//
+// What it leaves out: the key event's way from the keyboard through the X server, the copy of
+// the window's pixels to a server (offscreen nothing is flushed), and a cold cache (the
+// screen's bitmaps stay in the processor's cache from one keystroke to the next). The whole
+// path, a real key press to the last pixel on an X server, is build/bench/realpath_bench.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,6 +39,12 @@ struct BenchCalc {
   TWaterInput typedInput;
   ui::Control* typed() const { return WaterInputControl(calc, typedInput); }
   const char *text1, *text2;  // what the panel keystroke turns the text into, alternately
+  std::uint8_t pipeType = 1;  // the pipe table (1 iron pipe, 2 copper)
+  bool family() const {
+    for (const auto& [input, index] : lists)
+      if (input == TWaterInput::PpSzTo) return true;
+    return false;
+  }
 };
 
 std::vector<BenchCalc> Calcs() {
@@ -67,8 +79,9 @@ std::vector<BenchCalc> Calcs() {
 // The screen of the calculation opened with its button down and every input chosen.
 void Prepare(const BenchCalc& B, bool TypeIntoPanel) {
   WorkRecord = {};
+  PipeType = B.pipeType;
   OpenWaterCalc(B.calc, B.tdb, B.top);
-  for (const auto& [list, index] : B.lists) WaterList(B.calc, list).SetItemIndex(index);
+  ChooseItems(B.calc, B.lists);
   if (TypeIntoPanel) B.typed()->SetCaption(B.text1);
   ui::Application::ProcessMessages();
 }
@@ -123,9 +136,16 @@ void DialogKeystroke(benchmark::State& State, BenchCalc B) {
 int main(int argc, char** argv) {
   StartBenchProgram(argc, argv, "water-bench");
   UnitSystem = 2;
-  for (const BenchCalc& b : Calcs()) {
-    TimedBenchmark(std::string("PanelKeystroke/") + b.name, PanelKeystroke, b);
-    TimedBenchmark(std::string("DialogKeystroke/") + b.name, DialogKeystroke, b);
+  for (const BenchCalc& c : Calcs()) {
+    // A family over each pipe table; the others over the iron pipe's.
+    std::vector<TBenchPipes> tables = c.family() ? BenchPipeTables() : std::vector<TBenchPipes>{{1, ""}};
+    for (const TBenchPipes& t : tables) {
+      BenchCalc b = c;
+      b.pipeType = t.PipeType;
+      const std::string suffix = c.family() ? std::string("/") + t.Name : "";
+      TimedBenchmark(std::string("PanelKeystroke/") + b.name + suffix, PanelKeystroke, b);
+      TimedBenchmark(std::string("DialogKeystroke/") + b.name + suffix, DialogKeystroke, b);
+    }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -12,6 +12,7 @@
 #include "mainwin/screens/conversion_screen.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/reading_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/dialogs/dialog_keys.h"
@@ -99,6 +100,7 @@ void HideMainMenu() {
   VORNForm->BgdImage->SetVisible(false);
   VORNForm->DescImage->SetVisible(false);
   VORNForm->BtnImage->SetVisible(false);
+  VORNForm->ReleaseMenuBackground();
 }
 
 void ReturnToMainMenu() {
@@ -114,6 +116,7 @@ void ReturnToMainMenu() {
   for (ui::Control* c : {f->DuctPanel, f->StoragePanel, f->OprtPanel, f->APDXPanel, f->CONVPanel, f->RValuePanel})
     c->SetVisible(false);
   HideForm(RValueDlg);
+  ReleaseReadingPages();
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->BgdImage, f->DescImage, f->BtnImage})
     c->SetVisible(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->PRODPanel, f->MainBarPanel, f->ZEBMORTitle,

@@ -341,11 +341,26 @@ void TVORNForm::FormResize(ui::Control* Sender) {
 }
 
 void TVORNForm::LoadMenuPictures() {
+  if (!menuBackgroundHeld_) {
+    menuBackgroundHeld_ = true;
+    const std::string file = PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg");
+    ui::Picture again;
+    if (!menuPicturesRead_)
+      PictureStep([&] { BgdImage->LoadPicture(file); });
+    else if (ui::LoadOptionalPicture(again, file))
+      BgdImage->SetPicture(again);
+  }
   if (menuPicturesRead_) return;
   menuPicturesRead_ = true;
-  PictureStep([&] { BgdImage->LoadPicture(PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")); });
   PictureStep([&] { LoadPictureFile(MenuButtonBitmap, PictureFolder() + "Btn.bmp"); });
   PaintMenuButtons();
+}
+
+// A full-screen picture that nothing shows is not worth its memory while a screen is open.
+void TVORNForm::ReleaseMenuBackground() {
+  if (!menuBackgroundHeld_) return;
+  menuBackgroundHeld_ = false;
+  BgdImage->SetPicture(ui::Picture());
 }
 
 void TVORNForm::PaintMenuButtons() {
@@ -374,6 +389,8 @@ void TVORNForm::StartImageClick(ui::Control* Sender) {
   TitleLabel->SetVisible(false);
   LoadSettings();
   ReturnToMainMenu();
+  // The splash is never shown again.
+  SplashImage->SetPicture(ui::Picture());
   BgdImage->SetVisible(true);
   ApplyUnitSystem(UnitSystem);
   ShowCoefMethodInputs();

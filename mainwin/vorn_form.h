@@ -242,9 +242,12 @@ class TVORNForm : public ui::Form,
   static constexpr int SubPanelCount = 8;
 
   // The menu's background picture and button face, read the first time the menu is shown
-  // (the splash does not show them) and never again (a later layout pass, the minimise at
-  // quit, reads nothing); the buttons are painted with the face then.
+  // (the splash does not show them); the buttons are painted with the face then. The
+  // background is let go while a screen covers the menu (ReleaseMenuBackground) and read again
+  // when the menu shows; a file missing then is not reported again. Nothing else is read
+  // again (a later layout pass, the minimise at quit, reads nothing).
   void LoadMenuPictures();
+  void ReleaseMenuBackground();
 
  private:
   void CreateSplashControls();
@@ -259,6 +262,7 @@ class TVORNForm : public ui::Form,
   ui::Panel* hotSubPanels_[SubPanelCount] = {};
   bool quitting_ = false;
   bool menuPicturesRead_ = false;
+  bool menuBackgroundHeld_ = false;
 };
 
 // The main window's control that a description names by its member; the main window must exist.

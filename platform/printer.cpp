@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QHash>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,7 +34,8 @@ QString PdfFolderFromEnvironment() {
   return v && *v ? QString::fromLocal8Bit(v) : QString();
 }
 
-// "<folder>/<title>-<n>.pdf" with the first n not yet taken. A name for a job that starts now
+// "<folder>/<title>-<n>.pdf" with an n not yet taken, the first one after those this program
+// took last in that folder (from 1 in a folder new to it). A name for a job that starts now
 // is claimed by creating the file, so that two programs printing into one folder at the same
 // moment never pick the same name; a name only offered in the dialog is left unclaimed.
 QString NextPdfName(const QString& folder, const std::string& title, bool claim) {
@@ -42,9 +44,17 @@ QString NextPdfName(const QString& folder, const std::string& title, bool claim)
     if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   if (base.isEmpty()) base = QStringLiteral("VORN2001");
   QDir().mkpath(folder);
-  for (int n = 1;; ++n) {
-    const QString name = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+  const auto nameOf = [&](int n) { return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n)); };
+  // The search goes on from the number found last for this folder and title while that file
+  // is still there, so that a folder of many prints is not read from 1 at every job; a folder
+  // emptied since is read from 1 again.
+  static QHash<QString, int> lastFound;
+  int& from = lastFound[QDir(folder).absolutePath() + QLatin1Char('/') + base];
+  if (from > 1 && !QFile::exists(nameOf(from))) from = 1;
+  for (int n = std::max(from, 1);; ++n) {
+    const QString name = nameOf(n);
     if (QFile::exists(name)) continue;
+    from = n;
     if (!claim) return name;
     QFile f(name);
     if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;

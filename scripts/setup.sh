@@ -5,7 +5,7 @@ set -euo pipefail
 
 VORN_BUILD=${VORN_BUILD:-$VORN_ROOT/build}
 
-vorn_packages_build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev libxcb1-dev)
+vorn_packages_build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev)
 vorn_packages_run=(fonts-liberation2 fonts-dejavu-core fonts-wqy-zenhei fonts-ipafont-gothic fonts-tlwg-kinnari-ttf fontconfig
   fonts-liberation fonts-tlwg-loma-ttf)
 vorn_packages_test=(poppler-utils xvfb xauth python3)

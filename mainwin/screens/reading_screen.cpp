@@ -4,6 +4,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/vorn_wait_dlg.h"
 #include "mainwin/forms.h"
+#include "mainwin/vorn_form.h"
 #include "platform/application.h"
 
 TReadingPage CreateReadingPage(ui::Panel& Panel, ui::TabControl& Tabs, const std::string& Prefix,
@@ -25,6 +26,12 @@ void ResetReadingPage(const TReadingPage& Page, int VertRange) {
   Page.ScrollBox->SetVertPosition(0);
   Page.ScrollBox->SetHorzPosition(0);
   ClearImage(*Page.Image, ui::clWhite);
+}
+
+void ReleaseReadingPages() {
+  if (!VORNForm) return;
+  for (ui::Image* page : {VORNForm->PRODImage, VORNForm->APDXImage, VORNForm->CONVImage})
+    if (page) page->SetBlank(ui::clWhite);
 }
 
 TWaitBoxScope::TWaitBoxScope() {

@@ -22,6 +22,10 @@ TReadingPage CreateReadingPage(ui::Panel& Panel, ui::TabControl& Tabs, const std
 // page longer than the one before is not cut at the old page's end.
 void ResetReadingPage(const TReadingPage& Page, int VertRange);
 
+// The page images of the three reading screens let go of their pixels (each page is drawn
+// afresh when its screen opens): a page is kept at full page size only while it is shown.
+void ReleaseReadingPages();
+
 // The wait box shown while a long page is drawn; it closes when the scope ends, whatever
 // happened in between.
 class TWaitBoxScope {

@@ -212,6 +212,25 @@ TEST_F(ProgramBody, SplashThenStartShowsTheMenu) {
   EXPECT_TRUE(Near(menu.pixel(20 + 80, 154 + 60), qRgb(0, 0, 0), 10));
 }
 
+// A full-screen picture that no screen shows is let go: the splash after Start for good, the
+// menu background while a screen covers the menu, read again and drawn as before on return.
+TEST_F(ProgramBody, PicturesNoScreenShowsAreLetGoAndTheMenuReadsItsBackgroundAgain) {
+  TVORNForm& f = *VORNForm;
+  ASSERT_FALSE(f.SplashImage->Picture().Empty());
+  f.StartImageClick(f.StartImage);
+  EXPECT_TRUE(f.SplashImage->Picture().Empty()) << "the splash is never shown again";
+  ASSERT_FALSE(f.BgdImage->Picture().Empty());
+  const QImage menu = Grab(f);
+  OpenDuctScreen();
+  EXPECT_TRUE(f.BgdImage->Picture().Empty()) << "the duct screen covers the menu";
+  ReturnToMainMenu();
+  ASSERT_FALSE(f.BgdImage->Picture().Empty());
+  const QImage again = Grab(f);
+  // Points of the background beside the button column and the description.
+  for (QPoint p : {QPoint(600, 80), QPoint(980, 400), QPoint(100, 745), QPoint(5, 300)})
+    EXPECT_EQ(again.pixel(p), menu.pixel(p)) << p.x() << "," << p.y();
+}
+
 TEST_F(ProgramBody, ClosingTheWindowSavesTheSettingsOnce) {
   VORNForm->StartImageClick(VORNForm->StartImage);
   UnitSystem = 3;
@@ -260,6 +279,9 @@ TEST(ProgramPictures, TheMenuPicturesAreReadAtStartAndNeverAtQuit) {
   VORNForm->StartImageClick(VORNForm->StartImage);
   EXPECT_EQ(errors.messages.size(), 2u) << "the menu background and the button face";
   errors.messages.clear();
+  OpenDuctScreen();
+  ReturnToMainMenu();
+  EXPECT_TRUE(errors.messages.empty()) << "said once, not at every return to the menu: " << errors.messages.front();
   VORNForm->ExitLblClick(VORNForm);
   ui::Application::ProcessMessages();
   EXPECT_EQ(VORNForm->WindowState(), ui::TWindowState::Minimized);

@@ -6,6 +6,7 @@
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/dialogs/vorn_wait_dlg.h"
 #include "mainwin/forms.h"
+#include "mainwin/named_controls.h"
 #include "mainwin/report_hooks.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/vorn_form.h"
@@ -43,4 +44,5 @@ void CreateProgramForms() {
   ui::Application::CreateForm(InsuSzDlg);
   ui::Application::CreateForm(RValueDlg);
   ui::Application::CreateForm(VORNWaitDlg);
+  ReportMissingControls();
 }

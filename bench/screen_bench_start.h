@@ -50,7 +50,7 @@ inline void StartBenchProgram(int& argc, char** argv, const std::string& benchNa
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   setenv("FONTCONFIG_FILE", VORN_BENCH_FONTS_CONF, 0);
   ui::Application::Initialize(argc, argv);
-  OverrideProgramFolder(VORN_BENCH_APP_DIR);
+  ui::test::SetProgramFolder(VORN_BENCH_APP_DIR);
   // A missing picture would wait on the error box; the screens are timed without it.
   ui::test::SetErrorSink([](const std::string&) {});
   CreateProgramForms();

@@ -4,7 +4,7 @@
 # process each time. Aim: at most 150 ms.
 if(TARGET vorn_app)
   add_executable(startup_probe ${CMAKE_CURRENT_LIST_DIR}/startup_probe.cpp)
-  target_link_libraries(startup_probe PRIVATE vorn_app)
+  target_link_libraries(startup_probe PRIVATE vorn_app vorn_test_hooks)
   add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp)
   target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
   add_dependencies(startup_bench startup_probe)

@@ -14,6 +14,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
+#include "platform/test_hooks.h"
 #include "platform/qt/control_impl.h"
 
 namespace {
@@ -35,7 +36,7 @@ class PaintWatch : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* dir = std::getenv("VORN_APP_DIR")) OverrideProgramFolder(dir);
+  if (const char* dir = std::getenv("VORN_APP_DIR")) ui::test::SetProgramFolder(dir);
   ui::Application::Initialize(argc, argv);
   PaintWatch watch;
   CreateProgramForms();

@@ -5,9 +5,6 @@
 
 // The folder of the program file with its trailing separator (what AppDir becomes).
 std::string ProgramFolder();
-// The program folder (what AppDir becomes) in place of the program file's own, where the forms
-// run from a program file outside the program folder.
-void OverrideProgramFolder(const std::string& folder);
 
 // The menu caption size: MenuFontSize, 2 points larger for the Chinese edition.
 std::uint16_t MenuButtonFontSize();

@@ -22,24 +22,10 @@
 
 namespace {
 
-template <class C>
-C* MainControl(const char* name) {
-  return VORNForm ? dynamic_cast<C*>(VORNForm->FindControl(name)) : nullptr;
-}
-
-template <class C>
-C* DialogControl(ui::Form* form, const char* name) {
-  return form ? dynamic_cast<C*>(form->FindControl(name)) : nullptr;
-}
-
 // Rewrites a typed value of quantity Q in the new unit system. Its change event fires as usual
 // when the text changes.
 void ConvertEdit(ui::Edit* edit, TQuantity Q, std::uint8_t from, std::uint8_t to) {
   if (edit) edit->SetText(ConvertUnitText(edit->Text(), Q, from, to));
-}
-
-void SetCaption(ui::Control* c, const std::string& text) {
-  if (c) c->SetCaption(text);
 }
 
 void FillHelp(ui::Memo* memo) {
@@ -94,9 +80,10 @@ void ApplyUnitSystem(std::uint8_t U) {
   SwitchStep([] {
     FillHelp(ChillLocalDlg ? ChillLocalDlg->haHelp : nullptr);
     FillHelp(HotLocalDlg ? HotLocalDlg->haHelp : nullptr);
-    FillHelp(MainControl<ui::Memo>("StorhaHelp"));
-    FillHelp(MainControl<ui::Memo>("DucthaHelp"));
-    FillHelp(MainControl<ui::Memo>("OprtHaHelp"));
+    if (!VORNForm) return;
+    FillHelp(VORNForm->StorhaHelp);
+    FillHelp(VORNForm->DucthaHelp);
+    FillHelp(VORNForm->OprtHaHelp);
   });
   SwitchStep([&] { ApplyToWaterDialog(ChillLocalDlg, old, u); });
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Chill); });
@@ -104,24 +91,29 @@ void ApplyUnitSystem(std::uint8_t U) {
   SwitchStep([] { InitVisibleWaterPanels(TWaterSide::Hot); });
   // The duct and tank screens: their ha converted, the shown one computed again.
   struct TScreenOfHa {
-    const char* HaEdit;
+    ui::Edit* TVORNForm::*HaEdit;
     ui::Panel* TVORNForm::*Panel;
     void (*Prepare)();
     void (*Calc)();
   };
-  for (const TScreenOfHa& s : {TScreenOfHa{"DucthaEdit", &TVORNForm::DuctPanel, PrepareDuctInputs, CalcDuct},
-                               TScreenOfHa{"StorhaEdit", &TVORNForm::StoragePanel, PrepareStorageInputs, CalcStorage},
-                               TScreenOfHa{"OprtHaEdit", &TVORNForm::OprtPanel, PrepareOprtInputs, CalcOprt}})
+  const TScreenOfHa screens[] = {
+      {&TVORNForm::DucthaEdit, &TVORNForm::DuctPanel, PrepareDuctInputs, CalcDuct},
+      {&TVORNForm::StorhaEdit, &TVORNForm::StoragePanel, PrepareStorageInputs, CalcStorage},
+      {&TVORNForm::OprtHaEdit, &TVORNForm::OprtPanel, PrepareOprtInputs, CalcOprt}};
+  for (const TScreenOfHa& s : screens)
     SwitchStep([&] {
-      ConvertEdit(MainControl<ui::Edit>(s.HaEdit), Qty::SurfaceCoef, old, u);
-      if (VORNForm && (VORNForm->*s.Panel)->Visible()) {
+      if (!VORNForm) return;
+      ConvertEdit(VORNForm->*s.HaEdit, Qty::SurfaceCoef, old, u);
+      if ((VORNForm->*s.Panel)->Visible()) {
         s.Prepare();
         s.Calc();
       }
     });
   SwitchStep([&] {
-    SetCaption(DialogControl<ui::Control>(RValueDlg, "TmeanUnitLbl"), UnitLabels[u][Qty::Temperature]);
-    SetCaption(DialogControl<ui::Control>(RValueDlg, "kUnitLbl"), UnitLabels[u][Qty::Conductivity]);
+    if (RValueDlg) {
+      RValueDlg->TmeanUnitLbl->SetCaption(UnitLabels[u][Qty::Temperature]);
+      RValueDlg->kUnitLbl->SetCaption(UnitLabels[u][Qty::Conductivity]);
+    }
     if (VORNForm && VORNForm->RValuePanel->Visible()) {
       ShowKAtTmean();
       RefreshRValueScreen();

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/engine/state_registry.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
 
@@ -107,6 +108,8 @@ class FormStyle : public QProxyStyle {
 }  // namespace
 
 std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
+std::string ProgramFilePath;
+VORN_STATE(ProgramFilePath)
 
 bool ApplicationTerminated() { return S().terminated; }
 void SetApplicationTerminated(bool Terminated) { S().terminated = Terminated; }
@@ -187,6 +190,7 @@ void Application::Terminate() {
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 std::string Application::ExeName() {
+  if (!ProgramFilePath.empty()) return ProgramFilePath;
   std::error_code ec;
   const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : p.string();

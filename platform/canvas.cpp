@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "foundation/engine/state_registry.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
@@ -16,11 +17,9 @@
 
 namespace ui {
 
-namespace {
 bool drawingCopies = true;
-}  // namespace
+VORN_STATE(drawingCopies)
 
-void SetDrawingCopies(bool on) { drawingCopies = on; }
 bool DrawingCopies() { return drawingCopies; }
 
 int MulDiv(int number, int numerator, int denominator) {

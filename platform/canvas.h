@@ -18,9 +18,8 @@ class CanvasImpl;
 
 // Drawing may copy pixels it drew before instead of drawing them again: the graph markers come
 // from a sprite per size and colour, and an image control can put back a layer it saved
-// (Image::RestoreLayer). Both give exactly the pixels that drawing anew gives. With copies off
-// (they are on by default) every pixel is drawn anew.
-void SetDrawingCopies(bool on);
+// (Image::RestoreLayer). Both give exactly the pixels that drawing anew gives. The program
+// always copies; the tests turn copies off to compare (every pixel drawn anew).
 bool DrawingCopies();
 
 class Canvas {

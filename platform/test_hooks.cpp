@@ -12,6 +12,12 @@
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/timer_impl.h"
 
+namespace ui {
+
+void SetDrawingCopies(bool on) { drawingCopies = on; }
+
+}  // namespace ui
+
 namespace ui::test {
 
 QPrinter* QtPrinterOf(Printer& P) { return &QtPrinterOfImpl(*P.impl_); }
@@ -29,6 +35,15 @@ bool Tick(Timer& T) {
   q.start(q.interval());
   if (T.OnTimer) Application::Guard([&T] { T.OnTimer(&T); });
   return true;
+}
+
+void SetProgramFolder(const std::string& Folder) {
+  if (Folder.empty()) {
+    ProgramFilePath.clear();
+    return;
+  }
+  const char last = Folder.back();
+  ProgramFilePath = Folder + (last == '/' || last == '\\' ? "" : "/") + "VORN2001";
 }
 
 bool Terminated() { return ApplicationTerminated(); }

@@ -14,6 +14,11 @@ namespace ui {
 class Control;
 class Printer;
 class Timer;
+
+// Drawing copies pixels it drew before where it can (DrawingCopies); off, every pixel is drawn
+// anew, to compare the two.
+void SetDrawingCopies(bool on);
+
 namespace test {
 // The Qt printer beneath the printer object, to give it a paper as the print dialog would.
 QPrinter* QtPrinterOf(Printer& P);
@@ -23,6 +28,9 @@ QWidget* WidgetOf(const Control& C);
 // its tick now, as the clock would give it (nothing when stopped; the interval starts again).
 int RemainingMs(Timer& T);
 bool Tick(Timer& T);
+// The forms run from the program folder Folder (what AppDir becomes, with or without its
+// trailing separator) as if the program file lay there; empty: from the running file's folder.
+void SetProgramFolder(const std::string& Folder);
 // Whether the program has been told to end; a test that ends it gives the next test a
 // running application again.
 bool Terminated();

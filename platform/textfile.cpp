@@ -1,6 +1,7 @@
 // Code pages through iconv, text files, and Windows-style paths on the Linux file system.
 #include "platform/textfile.h"
 
+#include "foundation/engine/state_registry.h"
 #include "platform/application.h"
 #include "platform/qt/gfx_files.h"
 
@@ -175,9 +176,14 @@ std::string UnreadableFileText(const std::string& path) {
   return "The file " + path + " cannot be read. The program goes on without it.";
 }
 
+namespace {
+// The files already reported: each once per run.
+std::set<std::string> ReportedUnreadableFiles;
+}  // namespace
+VORN_STATE(ReportedUnreadableFiles)
+
 void ReportUnreadableFile(const std::string& path) {
-  static std::set<std::string> reported;
-  if (!reported.insert(path).second) return;
+  if (!ReportedUnreadableFiles.insert(path).second) return;
   Application::ShowException(UnreadableFileText(path));
 }
 

@@ -38,6 +38,8 @@ Picture PictureFromImage(const QImage& image);
 using TTextWriteObserver = void (*)(const void* Canvas, int X, int Y, const std::string& Text,
                                     const std::string& FontName, int FontPixels, unsigned FontStyle);
 extern TTextWriteObserver TextWriteObserver;
+// Whether drawing may copy pixels drawn before (DrawingCopies); only the tests turn it off.
+extern bool drawingCopies;
 
 // Qt font for a face name the program uses, through the project's fontconfig mapping.
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);

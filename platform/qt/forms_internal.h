@@ -17,5 +17,8 @@ void SetApplicationTerminated(bool Terminated);
 QWidget* FormWidget(Form* f);
 // Where the error box and the message box go instead while set (empty: they are shown).
 extern std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
+// The program file the application names (ExeName) in place of the running one; empty: the
+// running one. Only the tests, which run the forms from their own files, set it.
+extern std::string ProgramFilePath;
 
 }  // namespace ui

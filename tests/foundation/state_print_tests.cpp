@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -28,8 +30,21 @@ namespace {
 
 using statetest::TRaster;
 
-TEST(PrinterUnits, MmToDotsRoundsHalvesToEven) {
-  const std::uint16_t saved = PrinterDPI;
+// The printer's resolution and page size as the program keeps them, put back after each test.
+class PrinterUnits : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    PrinterDPI = dpi_;
+    PrintPageWidth = width_;
+    PrintPageHeight = height_;
+  }
+
+ private:
+  const std::uint16_t dpi_ = PrinterDPI;
+  const long double width_ = PrintPageWidth, height_ = PrintPageHeight;
+};
+
+TEST_F(PrinterUnits, MmToDotsRoundsHalvesToEven) {
   const struct {
     std::uint16_t dpi;
     long double mm;
@@ -41,11 +56,10 @@ TEST(PrinterUnits, MmToDotsRoundsHalvesToEven) {
     PrinterDPI = c.dpi;
     EXPECT_EQ(MmToDots(c.mm), c.dots) << c.mm << " mm at " << c.dpi;
   }
-  PrinterDPI = saved;
 }
 
 // A plotted invalid result or a steep axis must stay a coordinate far off the page.
-TEST(PrinterUnits, MmToDotsClampsHugeAndNonFiniteValues) {
+TEST_F(PrinterUnits, MmToDotsClampsHugeAndNonFiniteValues) {
   PrinterDPI = 600;
   const long double inf = std::numeric_limits<long double>::infinity();
   const struct {
@@ -59,7 +73,7 @@ TEST(PrinterUnits, MmToDotsClampsHugeAndNonFiniteValues) {
   EXPECT_GT(MaxPrintDots, MmToDots(1000.0L));  // well outside any page
 }
 
-TEST(PrinterUnits, DotsToMmAndTheMeasuredResolution) {
+TEST_F(PrinterUnits, DotsToMmAndTheMeasuredResolution) {
   PrinterDPI = 300;
   DetectPrinterDpi();
   EXPECT_EQ(PrinterDPI, 600);
@@ -67,7 +81,7 @@ TEST(PrinterUnits, DotsToMmAndTheMeasuredResolution) {
   EXPECT_DOUBLE_EQ(static_cast<double>(DotsToMm(-300)), -12.7);
 }
 
-TEST(PrinterUnits, GetPrnGraphAreaByLayout) {
+TEST_F(PrinterUnits, GetPrnGraphAreaByLayout) {
   PrintPageWidth = 280.0L;
   PrintPageHeight = 200.0L;
   long double l = -1, t = -2, r = -3, b = -4;
@@ -452,12 +466,17 @@ TEST_F(PrintedPage, PdfNotWrittenWholeIsAPrintError) {
 // page: the job is refused with the print error instead of printing nothing as a success.
 TEST_F(PrintedPage, PaperWithoutPrintableAreaIsRefused) {
   QPrinter* q = ui::test::QtPrinterOf(ui::Printer::Instance());
-  const QPageLayout saved = q->pageLayout();
+  // The paper goes back however the test ends.
+  const std::unique_ptr<QPageLayout, std::function<void(QPageLayout*)>> saved(
+      new QPageLayout(q->pageLayout()), [q](QPageLayout* l) {
+        q->setPageLayout(*l);
+        delete l;
+      });
   ASSERT_TRUE(q->setPageLayout(QPageLayout(QPageSize(QSizeF(10, 10), QPageSize::Millimeter), QPageLayout::Portrait,
                                            QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter, QMarginsF())));
   ui::PrintDialog dialog(nullptr, "PrintDialog");
   const bool printed = RunPrintJob(dialog, "VORN2000-Duct", TPageOrientation::Portrait, [] { PrnText(0, 0, "x", 10, 10); });
-  q->setPageLayout(saved);
+  q->setPageLayout(*saved);
   EXPECT_FALSE(printed);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("VORN2000-Duct"), std::string::npos) << Errors()[0];

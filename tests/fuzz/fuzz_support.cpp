@@ -24,14 +24,28 @@ void EnsureApplication() {
   ui::test::SetMessageSink([](const std::string&) {});
 }
 
+namespace {
+
+// The scratch folder of this process, removed with what it holds when the process ends.
+struct TScratchDir {
+  std::filesystem::path Path =
+      std::filesystem::temp_directory_path() / ("vorn-fuzz-" + std::to_string(getpid()));
+  std::string Text;
+  TScratchDir() {
+    std::filesystem::create_directories(Path);
+    Text = Path.string() + "/";
+  }
+  ~TScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(Path, ec);
+  }
+};
+
+}  // namespace
+
 const std::string& ScratchDir() {
-  static const std::string dir = [] {
-    const std::filesystem::path p =
-        std::filesystem::temp_directory_path() / ("vorn-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(p);
-    return p.string() + "/";
-  }();
-  return dir;
+  static const TScratchDir dir;
+  return dir.Text;
 }
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 namespace fuzz {
 
 void EnsureApplication();
-// A folder of this process, created once, ending in '/'.
+// A folder of this process, created once, ending in '/'; removed when the process ends.
 const std::string& ScratchDir();
 // Writes the input as ScratchDir() + name and returns the path.
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/test_hooks.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/tools.h"
 
 namespace fs = std::filesystem;
 
@@ -469,14 +471,35 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
 }
 
+// The names of the functions and variables a file defines for itself (nm, demangled; text,
+// data and read-only symbols, not the weak copies of inline code that any user carries).
+std::set<std::string> DefinedSymbols(const fs::path& File) {
+  std::set<std::string> names;
+  std::istringstream lines(testsupport::RunTool("nm", {"--defined-only", "-C", File.string()}));
+  for (std::string line; std::getline(lines, line);) {
+    // "address type name"; a library also has "member.o:" headings and blank lines
+    const std::size_t type = line.find(' ');
+    if (type == std::string::npos || type + 3 > line.size()) continue;
+    if (std::string("TtDdBbRr").find(line[type + 1]) == std::string::npos) continue;
+    names.insert(line.substr(type + 3));
+  }
+  return names;
+}
+
 // What the tests reach beneath the form library lives in a library of its own: neither the
-// calculator nor the launcher carries any of it.
+// calculator nor the launcher defines any function or variable of it.
 TEST(DiscFolder, TheProgramsCarryNoTestHooks) {
+  const std::set<std::string> hooks = DefinedSymbols(VORN_TEST_HOOKS_LIBRARY);
+  const std::string folderHook = "ui::test::SetProgramFolder(std::__cxx11::basic_string<char, std::char_traits<char>, "
+                                 "std::allocator<char> > const&)";
+  ASSERT_TRUE(hooks.count("ui::SetDrawingCopies(bool)") && hooks.count(folderHook)) << "the test hooks as built";
   const fs::path app = testsupport::BuiltProgramDir().parent_path();
   for (const fs::path& program : {app / "VORN2001", app.parent_path() / "disc" / "VORNcd"}) {
-    const std::string bytes = ReadBytes(program);
-    ASSERT_FALSE(bytes.empty()) << program.string();
-    EXPECT_EQ(bytes.find("N2ui4test"), std::string::npos) << program.string();
+    const std::set<std::string> defined = DefinedSymbols(program);
+    ASSERT_TRUE(defined.count("ui::Application::ExeName[abi:cxx11]()")) << program.string() << " has its symbols";
+    for (const std::string& hook : hooks) EXPECT_FALSE(defined.count(hook)) << program.string() << " defines " << hook;
+    for (const std::string& name : defined)
+      EXPECT_EQ(name.find("ui::test::"), std::string::npos) << program.string() << " defines " << name;
   }
 }
 

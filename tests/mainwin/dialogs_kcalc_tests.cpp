@@ -107,9 +107,7 @@ class KCalc : public ProgramTest {
   }
 
   std::string TLabel(long double t, int u) { return FmtNum(0, 1, t) + " " + UnitLabels[u][Qty::Temperature]; }
-  std::string KLabel(long double t, int u) {
-    return FmtNum(0, 4, CalcKAtMeanTemp(t)) + " " + UnitLabels[u][Qty::Conductivity];
-  }
+  std::string KLabel(const char* k, int u) { return k + (" " + UnitLabels[u][Qty::Conductivity]); }
 
   TkCalcDlg* d_ = nullptr;
 };
@@ -133,6 +131,7 @@ struct DragCase {
   int dx;  // mouse travel from the left end
   int left, top;
   long double t;  // the read-out temperature
+  const char* k;  // its conductivity, worked by hand (see the tables' test)
 };
 
 void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
@@ -147,7 +146,7 @@ TEST_P(KPointDrag, StopsAtTheEndsAndReadsOut) {
   EXPECT_EQ(d_->PointShape->Left(), c.left);
   EXPECT_EQ(d_->PointShape->Top(), c.top) << "the point stays on the line; vertical motion is ignored";
   EXPECT_EQ(d_->MoveTLabel->Caption(), TLabel(c.t, c.unitSystem));
-  EXPECT_EQ(d_->MovekLabel->Caption(), KLabel(c.t, c.unitSystem));
+  EXPECT_EQ(d_->MovekLabel->Caption(), KLabel(c.k, c.unitSystem));
   EXPECT_EQ(d_->MoveTLabel->Left(), c.left + 20);
   EXPECT_EQ(d_->MoveTLabel->Top(), c.top + 10);
   EXPECT_EQ(d_->MovekLabel->Left(), c.left + 20);
@@ -156,12 +155,12 @@ TEST_P(KPointDrag, StopsAtTheEndsAndReadsOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, KPointDrag,
-    ::testing::Values(DragCase{"FarLeftEng", 1, -300, 94, 206, -60.0L},
-                      DragCase{"FarRightEng", 1, 900, 424, 43, 160.0L},
-                      DragCase{"MiddleEng", 1, 165, 259, KGraphLineY(259), 50.0L},
-                      DragCase{"FarLeftSI", 2, -50, 94, 206, -50.0L},
-                      DragCase{"FarRightSI", 2, 600, 424, 43, 60.0L},
-                      DragCase{"FarRightKCal", 3, 700, 424, 43, 60.0L}),
+    ::testing::Values(DragCase{"FarLeftEng", 1, -300, 94, 206, -60.0L, "0.2068"},
+                      DragCase{"FarRightEng", 1, 900, 424, 43, 160.0L, "0.3002"},
+                      DragCase{"MiddleEng", 1, 165, 259, KGraphLineY(259), 50.0L, "0.2535"},
+                      DragCase{"FarLeftSI", 2, -50, 94, 206, -50.0L, "0.0299"},
+                      DragCase{"FarRightSI", 2, 600, 424, 43, 60.0L, "0.0420"},
+                      DragCase{"FarRightKCal", 3, 700, 424, 43, 60.0L, "0.0362"}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 // The read-outs against values worked out by hand: k = 0.0354 + 0.00011 T in W/m.°C at T in
@@ -183,10 +182,15 @@ TEST_F(KCalc, MouseMovesWithoutAPressDoNothing) {
   EXPECT_EQ(d_->MoveTLabel->Caption(), "");
 }
 
+// The conductivities worked by hand from k = 0.0354 + 0.00011 Tc W/m.C at Tc in C: in
+// inch-pound units Tc = (T - 32) / 1.8 and k / 0.144 Btu.in/hr.sqft.F (-80 F is -62.2 C,
+// 0.02856 W/m.C, 0.19830); in kilocalories k x 0.124 / 0.144 kCal/hr.m.C (-50 C: 0.0299 W/m.C,
+// 0.025747).
 struct TableCase {
   const char* name;
   int unitSystem;
   long double first[6], second[6];
+  const char *firstK[6], *secondK[6];
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
@@ -199,17 +203,32 @@ TEST_P(KTables, SixTemperaturesEachWithTheirK) {
   d_->FormActivate(d_);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 0), FmtNum(0, 1, c.first[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
-    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 1), FmtNum(0, 4, CalcKAtMeanTemp(c.first[i]))) << i;
+    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 1), c.firstK[i]) << i;
     EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 0), FmtNum(0, 1, c.second[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
-    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 1), FmtNum(0, 4, CalcKAtMeanTemp(c.second[i]))) << i;
+    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 1), c.secondK[i]) << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, KTables,
-    ::testing::Values(TableCase{"Eng", 1, {-80, -60, -40, -20, 0, 20}, {40, 60, 80, 100, 120, 140}},
-                      TableCase{"SI", 2, {-50, -40, -30, -20, -10, 0}, {10, 20, 30, 40, 50, 60}},
-                      TableCase{"KCal", 3, {-50, -40, -30, -20, -10, 0}, {10, 20, 30, 40, 50, 60}}),
+    ::testing::Values(TableCase{"Eng",
+                                1,
+                                {-80, -60, -40, -20, 0, 20},
+                                {40, 60, 80, 100, 120, 140},
+                                {"0.1983", "0.2068", "0.2153", "0.2238", "0.2323", "0.2407"},
+                                {"0.2492", "0.2577", "0.2662", "0.2747", "0.2832", "0.2917"}},
+                      TableCase{"SI",
+                                2,
+                                {-50, -40, -30, -20, -10, 0},
+                                {10, 20, 30, 40, 50, 60},
+                                {"0.0299", "0.0310", "0.0321", "0.0332", "0.0343", "0.0354"},
+                                {"0.0365", "0.0376", "0.0387", "0.0398", "0.0409", "0.0420"}},
+                      TableCase{"KCal",
+                                3,
+                                {-50, -40, -30, -20, -10, 0},
+                                {10, 20, 30, 40, 50, 60},
+                                {"0.0257", "0.0267", "0.0276", "0.0286", "0.0295", "0.0305"},
+                                {"0.0314", "0.0324", "0.0333", "0.0343", "0.0352", "0.0362"}}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KCalc, FirstTableCellsAsTheyRead) {
@@ -232,11 +251,12 @@ TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
     QApplication::sendEvent(edit, &release);
   }
   EXPECT_EQ(d_->TmeanEdit->Text(), "-5");
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(-5.0L)));
+  // -5 F is -20.6 C: 0.03314 W/m.C, 0.2301 Btu.in/hr.sqft.F
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.2301");
   d_->TmeanEdit->SetText("");
   EXPECT_EQ(d_->kValLabel->Caption(), "");
   d_->TmeanEdit->SetText("abc");
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(0.0L)))
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.2323")
       << "unreadable text reads as 0";
   for (char32_t key : {U'a', U'\r', U' '}) {
     char32_t k = key;
@@ -262,7 +282,7 @@ TEST_F(KCalc, RebuiltForAnotherUnitSystemWhileHidden) {
   d_->FormActivate(d_);
   EXPECT_EQ(d_->Head3StaticText->Caption(), MessageTexts[Msg::KAxisTitle] + " , " + UnitLabels[2][Qty::Conductivity]);
   EXPECT_EQ(d_->kTbl2StrGrd->Cell(0, 0), "10.0" + UnitLabels[2][Qty::Temperature]);
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(20.0L)));
+  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.0376") << "20 C: 0.0354 + 0.0022";
   EXPECT_EQ(d_->PointShape->Left(), 94);
   EXPECT_EQ(d_->MoveTLabel->Caption(), "");
   const QImage siLabels = Grab(*d_->kCalcImage);

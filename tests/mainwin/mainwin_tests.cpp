@@ -29,6 +29,7 @@
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
+#include "platform/test_hooks.h"
 #include "platform/textfile.h"
 #include "platform/wmf_writer.h"
 #include "tests/support/env.h"
@@ -307,7 +308,7 @@ TEST_P(MainWindowByLanguage, CaptionSplashAndTitle) {
   const LanguageCase& c = GetParam();
   TestProgramFolder folder(c.name);
   if (c.settings) folder.WriteSettings(c.settings);
-  OverrideProgramFolder(folder.Path());
+  ui::test::SetProgramFolder(folder.Path());
   ErrorBox errors;
   TVORNForm form;
   form.FormCreate(&form);
@@ -357,7 +358,7 @@ TEST_P(MissingPicture, ReportedAndThePassGoesOn) {
   const MissingCase& c = GetParam();
   TestProgramFolder folder(c.name, {c.picture});
   folder.WriteSettings("[VORN2000]\r\nLanguage=3\r\n");
-  OverrideProgramFolder(folder.Path());
+  ui::test::SetProgramFolder(folder.Path());
   ErrorBox errors;
   TVORNForm form;
   EXPECT_EQ(int(errors.messages.size()), c.picture == std::string("forms/StartImage.bmp") ? 1 : 0);

@@ -154,7 +154,8 @@ TEST_F(RValueScreen, KOfTheMeanTemperatureIsTheShownValueAndANonPositiveOneIsRef
   Type(*RValueDlg->TmeanEdit, "75");
   UnitSystem = 1;
   RefreshRValueScreen();
-  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, CalcKAtMeanTemp(75)));
+  // 75 F is 23.889 C: 0.0354 + 0.00011 x 23.889 = 0.038028 W/m.C, / 0.144 Btu.in/hr.sqft.F
+  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), "0.2641");
 }
 
 TEST_F(RValueScreen, TypedKLimitsAndTheFirstSwitchCopiesTheMeanTemperatureK) {

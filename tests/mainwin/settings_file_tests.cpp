@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mainwin/main_menu.h"
+#include "mainwin/named_controls.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
@@ -23,10 +24,6 @@ namespace {
 using K = TSettingKind;
 
 ui::Control* KeyControl(const TSettingKey& k) { return ControlOf(k.Form, k.Control); }
-
-// The screens whose controls come with their own work; their keys are read and written as
-// soon as the controls exist.
-const std::set<std::string> ScreensToCome = {"DUCT", "STORAGE", "OPERATING", "Rvalue"};
 
 TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
   const std::map<std::string, int> expected = {{"VORN2000", 2}, {"PARAMETERS", 19}, {"CHILLED-WATER", 37},
@@ -46,24 +43,38 @@ TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
       << "each section's keys together, the sections in file order";
 }
 
-// Every control the table names exists under that name, except those of the screens still to
-// come, which are listed here.
+// Every control the table names exists under that name, of the kind its key reads: a name
+// the forms spell otherwise would leave its input unsaved without a word.
 TEST_F(SettingsRun, EveryNamedControlExists) {
-  std::vector<std::string> later;
   for (const TSettingKey& k : SettingKeys()) {
     if (k.Kind == K::Variable) continue;
-    for (const char* name : {k.Control, k.Second}) {
-      if (!name) continue;
-      if (ControlOf(k.Form, name)) continue;
-      if (ScreensToCome.count(k.Section)) later.push_back(std::string(k.Form) + "." + name);
-      else ADD_FAILURE() << k.Section << "/" << k.Key << ": no " << k.Form << "." << name;
+    SCOPED_TRACE(std::string(k.Section) + "/" + k.Key);
+    ui::Control* c = KeyControl(k);
+    ASSERT_NE(c, nullptr) << "no " << k.Form << "." << k.Control;
+    switch (k.Kind) {
+      case K::Text: ASSERT_TRUE(dynamic_cast<ui::Edit*>(c) || dynamic_cast<ui::ComboBox*>(c)); break;
+      case K::ItemIndex: ASSERT_NE(dynamic_cast<ui::ComboBox*>(c), nullptr); break;
+      case K::Position: ASSERT_NE(dynamic_cast<ui::TrackBar*>(c), nullptr); break;
+      case K::RadioPair:
+        ASSERT_NE(dynamic_cast<ui::RadioButton*>(c), nullptr);
+        ASSERT_NE(dynamic_cast<ui::RadioButton*>(ControlOf(k.Form, k.Second)), nullptr)
+            << "no " << k.Form << "." << k.Second;
+        break;
+      case K::Variable: break;
     }
   }
-  if (!later.empty()) {
-    std::string names;
-    for (const auto& n : later) names += " " + n;
-    std::printf("expected with their screens:%s\n", names.c_str());
-  }
+}
+
+// A name of a table that no form has is listed by the check the start runs, the form alone
+// where the form itself is missing; the tables as shipped name none.
+TEST_F(SettingsRun, TheStartListsEveryNameNoFormHas) {
+  EXPECT_EQ(MissingControls({{"VORNForm", "DucthaEdit"}, {"VORNForm", "DucthaEdt"}, {"ParamDlg", ""},
+                             {"ParamDialog", ""}, {"ParamDlg", "WindEdit"}, {"VORNForm", "DucthaEdt"}}),
+            (std::vector<std::string>{"VORNForm.DucthaEdt", "ParamDialog"}));
+  EXPECT_EQ(MissingControls(NamedControls()), std::vector<std::string>{});
+  EXPECT_GT(NamedControls().size(), 400u);
+  ReportMissingControls();
+  EXPECT_TRUE(errors_.empty());
 }
 
 // No settings file: every input gets its default, so the first press of a calculation

@@ -4,10 +4,10 @@
 #include <QImage>
 
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/psychrometrics.h"
-#include "foundation/engine/tanks_economics.h"
 #include "foundation/engine/unit_convert.h"
 #include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/storage_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "foundation/img_draw.h"
@@ -15,6 +15,7 @@
 #include "foundation/page_background.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/start_routines.h"
+#include "mainwin/unit_switch.h"
 #include "settings_support.h"
 
 namespace settings_test {
@@ -40,21 +41,16 @@ void ExpectDialogUnits(std::uint8_t u, bool kValueDialog = true) {
     EXPECT_EQ(d->TopUnitLabel->Caption(), UnitLabels[u][Qty::Temperature]);
     EXPECT_EQ(d->haUnitLabel->Caption(), UnitLabels[u][Qty::SurfaceCoef]);
   }
-  // The five help memos (those of the tank and duct screens once they exist).
-  const std::pair<const char*, const char*> memos[] = {{"ChillLocalDlg", "haHelp"}, {"HotLocalDlg", "haHelp"},
-                                                       {"VORNForm", "StorhaHelp"},  {"VORNForm", "DucthaHelp"},
-                                                       {"VORNForm", "OprtHaHelp"}};
-  for (const auto& [form, name] : memos) {
-    auto* memo = dynamic_cast<ui::Memo*>(ControlOf(form, name));
-    if (!memo) continue;
+  // The five help memos.
+  const ui::Memo* memos[] = {ChillLocalDlg->haHelp, HotLocalDlg->haHelp, VORNForm->StorhaHelp, VORNForm->DucthaHelp,
+                             VORNForm->OprtHaHelp};
+  for (const ui::Memo* memo : memos) {
     const std::vector<std::string> lines = memo->Lines();
-    ASSERT_EQ(lines.size(), 5u) << form << "." << name;
-    EXPECT_EQ(lines[1], "(" + UnitLabels[u][Qty::SurfaceCoef] + ")") << form << "." << name;
+    ASSERT_EQ(lines.size(), 5u) << memo->Name();
+    EXPECT_EQ(lines[1], "(" + UnitLabels[u][Qty::SurfaceCoef] + ")") << memo->Name();
   }
-  for (const auto& [name, q] : {std::pair<const char*, int>{"TmeanUnitLbl", 1}, {"kUnitLbl", 2}})
-    if (ui::Control* c = ControlOf("RValueDlg", name)) {
-      EXPECT_EQ(c->Caption(), UnitLabels[u][q]) << name;
-    }
+  EXPECT_EQ(RValueDlg->TmeanUnitLbl->Caption(), UnitLabels[u][Qty::Temperature]);
+  EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[u][Qty::Conductivity]);
   if (kValueDialog) {
     EXPECT_EQ(kCalcDlg->TmeanULabel->Caption(), UnitLabels[u][Qty::Temperature]);
   }
@@ -105,6 +101,94 @@ TEST_F(SettingsRun, PressConvertsWindAndCoefficientsOnly) {
   EXPECT_EQ(ParamDlg->WindEdit->Text(), back);
   EXPECT_NEAR(StrToNum(back), 10.0L, 0.01L);
   EXPECT_NEAR(StrToNum(ChillLocalDlg->haEdit->Text()), 1.5L, 0.002L);
+}
+
+// The slot of a conductivity list whose SI entry is Text.
+int SlotOfSI(const char* Text) {
+  for (int i = 1; i <= 10; ++i)
+    if (KChillTable[2][i] == Text) return i - 1;
+  return -1;
+}
+
+// The ha of the duct, operating-tank and storage screens, each converted once by a press from
+// inch-pound units to SI, whether its screen is shown or not; the shown screen answers again
+// at once with the converted ha and the SI entry of its conductivity slot. Every other typed
+// number is kept and read in SI. Answers worked by hand: air 30 °C (86 °F, 0.615572 psia) at
+// 85 % has 0.523236 psia, between the rows 80 and 81 °F of the saturation table: 80.956 °F,
+// a dew point of 27.198 °C; the wall 1000 x 0.035 x 20.198 / (8 x 2.802) = 31.54 mm, its heat
+// gain 23 / (0.03154 / 0.035 + 1 / 8) = 22.42 W/m2. The sphere of 2 m (area 12.566 m2, volume
+// 4.1888 m3) kept from 5 °C within 10 °C in air of 25 °C for 48 hours: L = ln(20 / 15) =
+// 0.28768, 1000 x 0.035 x (3.6 x 48 x 12.566 / (1000 x 4.1888 x 4.186 x L) - 1 / 8) = 10.69 mm.
+TEST_F(SettingsRun, PressConvertsTheDuctAndTankCoefficientsOnceAndAnswersAgain) {
+  TVORNForm& f = *VORNForm;
+  Start();
+  ASSERT_EQ(UnitSystem, 1);
+  const int k035 = SlotOfSI("0.035");
+  ASSERT_GE(k035, 0) << "an SI conductivity of 0.035 is offered";
+  const int rh85 = [] {
+    for (int i = 1; i <= 10; ++i)
+      if (RHTable[i] == "85") return i - 1;
+    return -1;
+  }();
+  ASSERT_GE(rh85, 0);
+  struct TFlatScreen {
+    const char* name;
+    void (*open)();
+    ui::Edit *Tdb, *Top, *ha;
+    ui::ComboBox *RH, *k;
+  } const flat[] = {{"duct", OpenDuctScreen, f.DuctTdbEdit, f.DuctTopEdit, f.DucthaEdit, f.DuctRHComboBox,
+                     f.DuctkComboBox},
+                    {"operating tank", OpenOprtScreen, f.OprtTdbEdit, f.OprtTopEdit, f.OprtHaEdit, f.OprtRHComboBox,
+                     f.OprtKComboBox}};
+  for (const TFlatScreen& s : flat) {
+    s.open();
+    Type(*s.Tdb, "30");
+    Type(*s.Top, "7");
+    Choose(*s.RH, rh85);
+    Choose(*s.k, k035);
+    Type(*s.ha, "1.41");
+    ReturnToMainMenu();
+  }
+  OpenStorageScreen();
+  Choose(*f.StorageComboBox, 2);
+  Type(*f.StorSphDiaEdit, "2");
+  Type(*f.StorTdbEdit, "25");
+  Type(*f.StorTstEdit, "5");
+  Type(*f.StorTendEdit, "10");
+  Type(*f.StorTimeEdit, "48");
+  Type(*f.StorPercEdit, "100");
+  Choose(*f.StorKComboBox, k035);
+  Type(*f.StorhaEdit, "1.41");
+  const std::string inchPound = f.StorAnsLabel02->Caption();
+  ASSERT_NE(inchPound, "N/A");
+  ReturnToMainMenu();
+
+  struct TShown {
+    const char* name;
+    void (*open)();
+    ui::Label* answer;
+    const char* expected;
+  } const shown[] = {{"duct", OpenDuctScreen, f.DuctAnsLabel, "32"},
+                     {"operating tank", OpenOprtScreen, f.OprtAnsThLabel, "32"},
+                     {"storage", OpenStorageScreen, f.StorAnsLabel02, "11"}};
+  for (const TShown& s : shown) {
+    SCOPED_TRACE(std::string(s.name) + " screen shown");
+    UnitSystem = 1;
+    ApplyUnitSystem(1);
+    for (ui::Edit* ha : {f.DucthaEdit, f.OprtHaEdit, f.StorhaEdit}) ha->SetText("1.41");
+    s.open();
+    PressUnitButton();
+    ASSERT_EQ(UnitSystem, 2);
+    // 1.41 Btu/hr.sqft.F x 5.674 = 8.0003 W/m2.C
+    for (ui::Edit* ha : {f.DucthaEdit, f.OprtHaEdit, f.StorhaEdit}) EXPECT_EQ(ha->Text(), "8.0") << ha->Name();
+    EXPECT_EQ(s.answer->Caption(), s.expected);
+    if (s.answer == f.OprtAnsThLabel) {
+      EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "22.4");
+    }
+    EXPECT_EQ(f.DuctTdbEdit->Text(), "30");
+    EXPECT_EQ(f.StorSphDiaEdit->Text(), "2");
+    ReturnToMainMenu();
+  }
 }
 
 // The chilled-water surface temperature drawn in inch-pound units, then a press: the lists
@@ -158,20 +242,21 @@ TEST_F(SettingsRun, ScreenOpenedAfterASwitchElsewhere) {
 }
 
 // A press while the R-value screen is hidden: opened afterwards, it takes the conductivity of
-// the mean temperature in the new unit system.
+// the mean temperature in the new unit system. By hand from k = 0.0354 + 0.00011 Tc W/m.C: 80 F
+// is 26.667 C, k 0.038333 W/m.C, / 0.144 = 0.2662 Btu.in/hr.sqft.F; 80 C gives 0.0442 W/m.C.
 TEST_F(SettingsRun, RValueScreenOpenedAfterASwitch) {
-  Folder().Write("[Rvalue]\r\nSelect=0\r\nTmean=75\r\n");
+  Folder().Write("[Rvalue]\r\nSelect=0\r\nTmean=80\r\n");
   Start();
   ASSERT_TRUE(RValueDlg->TmeanRdoBtn->Checked());
-  const long double kEng = CalcKAtMeanTemp(75);
+  OpenRValueScreen();
+  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), "0.2662");
+  ReturnToMainMenu();
   OpenChillScreen();
   PressUnitButton();
   ReturnToMainMenu();
-  const long double kSI = CalcKAtMeanTemp(75);
-  ASSERT_NE(FmtNum(0, 4, kSI), FmtNum(0, 4, kEng)) << "75 is read as another temperature in SI";
   OpenRValueScreen();
-  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), FmtNum(0, 4, kSI));
-  EXPECT_EQ(GetRValueK(), StrToNum(FmtNum(0, 4, kSI)));
+  EXPECT_EQ(RValueDlg->kValueTmeanLbl->Caption(), "0.0442");
+  EXPECT_NEAR(double(GetRValueK()), 0.0442, 1e-12);
   EXPECT_EQ(RValueDlg->kUnitLbl->Caption(), UnitLabels[2][Qty::Conductivity]);
 }
 
@@ -187,8 +272,10 @@ TEST_F(SettingsRun, AppendixCalculatorFollowsAPress) {
   PressUnitButton();
   EXPECT_EQ(f.APDXApTdbUntLabel->Caption(), UnitLabels[2][Qty::Temperature]);
   EXPECT_EQ(f.APDXApTdpUntLabel->Caption(), UnitLabels[2][Qty::Temperature]);
-  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), FmtNum(0, 0, CalcRelHumidity(80, 60)) + UnitLabels[2][Qty::RelHumidity]);
-  EXPECT_NE(f.APDXApRHAnsLabel->Caption(), eng);
+  // By hand from the saturation table: 60 F over 80 F is 0.256255 / 0.507149 = 50.5 %; 60 C
+  // (140 F) over 80 C (176 F) is 2.890833 / 6.871856 = 42.1 %.
+  EXPECT_EQ(eng, "51" + UnitLabels[1][Qty::RelHumidity]);
+  EXPECT_EQ(f.APDXApRHAnsLabel->Caption(), "42" + UnitLabels[2][Qty::RelHumidity]);
 }
 
 // A humidity typed into the list instead of chosen does not survive the refill of a press:

@@ -168,13 +168,14 @@ class ChilledFamily : public WaterScreens {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
 };
 
+// The read-out of RH 70 % on DN50 (slot 5, row 9): 10.54 mm worked by hand above.
 TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
   TVORNForm& f = *VORNForm;
-  const int px = L + CurveFamilyX[8], py = B - CurveFamilyY[5][8];
+  const int px = L + CurveFamilyX[9], py = B - CurveFamilyY[5][9];
   f.ChillImage->OnMouseMove(f.ChillImage, 0, px + 6, py);
   ASSERT_TRUE(f.ChillPtShape->Visible());
   EXPECT_TRUE(f.ChillPtLabel->Visible());
-  EXPECT_EQ(f.ChillPtLabel->Caption(), " " + FmtNum(0, 1, CurveFamily[5][8]) + " " + UnitLabels[2][Qty::Thickness]);
+  EXPECT_EQ(f.ChillPtLabel->Caption(), " 10.5 " + UnitLabels[2][Qty::Thickness]);
   const int x = px + f.ChillImage->Left(), y = py + f.ChillImage->Top();
   EXPECT_EQ(f.ChillPtShape->Left() + f.ChillPtShape->Width() / 2, x) << "the marker is centred on the point";
   EXPECT_EQ(f.ChillPtShape->Top() + f.ChillPtShape->Height() / 2, y);
@@ -364,13 +365,13 @@ TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   EXPECT_EQ(img.PixelAt((L + R) / 2 + 3, B - YOffset(s, Top)), ui::clRed);
   EXPECT_EQ(img.PixelAt(R - 3, B - YOffset(s, Tdb)), ui::clRed);
 
-  // The read-out on point 20.
+  // The read-out on point 20: 12.5 mm of the 25, at the worked surface temperature.
   ui::Shape* shape = chill ? VORNForm->ChillPtShape : VORNForm->HotPtShape;
   ui::Label* label = chill ? VORNForm->ChillPtLabel : VORNForm->HotPtLabel;
   img.OnMouseMove(&img, 0, L + CurveXPix[20], B - CurveTempY[20]);
   EXPECT_TRUE(shape->Visible());
-  EXPECT_EQ(label->Caption(), FmtNum(0, 0, CurveX[20]) + " " + UnitLabels[2][Qty::Thickness] + "=" +
-                                  FmtNum(0, 0, CurveTemp[20]) + UnitLabels[2][Qty::Temperature]);
+  EXPECT_EQ(label->Caption(), "13 " + UnitLabels[2][Qty::Thickness] + "=" + (chill ? "24" : "43") +
+                                  UnitLabels[2][Qty::Temperature]);
 }
 
 TEST_P(SurfaceTemperature, EqualTemperaturesAndAnInvertedRangeAreRefused) {

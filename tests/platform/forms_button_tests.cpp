@@ -1,8 +1,12 @@
 // Track bar, radio buttons, speed-button groups, bit buttons, timer.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <malloc.h>
+#include <string>
+#include <vector>
 
 #include "forms_support.h"
 #include "platform/test_hooks.h"
@@ -116,28 +120,40 @@ TEST_F(FormTest, TimerReenabledRestartsItsInterval) {
   ui::Timer* timer = new ui::Timer(form.get(), "MenuTimer");
   timer->SetEnabled(false);
   timer->SetInterval(300);
-  int ticks = 0;
-  timer->OnTimer = [&](ui::Timer*) { ++ticks; };
+  std::vector<std::string> order;
+  timer->OnTimer = [&](ui::Timer*) { order.push_back("timer"); };
   EXPECT_EQ(ui::test::RemainingMs(*timer), -1);
   EXPECT_FALSE(ui::test::Tick(*timer)) << "a stopped timer does not tick";
-  timer->SetEnabled(true);
-  EXPECT_GT(ui::test::RemainingMs(*timer), 200);
-  // Re-enabling starts the interval again, whatever was left of it.
-  timer->SetEnabled(false);
-  EXPECT_EQ(ui::test::RemainingMs(*timer), -1);
-  timer->SetEnabled(true);
-  const int left = ui::test::RemainingMs(*timer);
-  EXPECT_GT(left, 200);
-  EXPECT_LE(left, 300);
-  EXPECT_EQ(ticks, 0);
-  EXPECT_TRUE(ui::test::Tick(*timer));
-  EXPECT_EQ(ticks, 1);
   EXPECT_EQ(form->FindTimer("menutimer"), timer);
-  timer->SetEnabled(false);
-  // The real clock ticks it too.
-  timer->SetInterval(1);
+
+  // Re-enabled 200 ms into its interval, it starts the interval again: a mark set 200 ms
+  // after that comes first. Had it kept the 100 ms left, it would tick before the mark. The
+  // order of the two holds however late the events are handled.
+  QTimer first, second;
+  for (QTimer* t : {&first, &second}) {
+    t->setSingleShot(true);
+    t->setTimerType(Qt::PreciseTimer);
+  }
+  QObject::connect(&first, &QTimer::timeout, [&] {
+    order.push_back("re-enabled");
+    timer->SetEnabled(false);
+    EXPECT_EQ(ui::test::RemainingMs(*timer), -1);
+    timer->SetEnabled(true);
+    second.start(200);
+  });
+  QObject::connect(&second, &QTimer::timeout, [&] { order.push_back("mark"); });
   timer->SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 1; }, 5000));
+  first.start(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 3; }, 10000));
+  timer->SetEnabled(false);
+  EXPECT_EQ(order, (std::vector<std::string>{"re-enabled", "mark", "timer"}));
+
+  // A tick without waiting: the handler runs and the interval starts again.
+  order.clear();
+  timer->SetEnabled(true);
+  EXPECT_TRUE(ui::test::Tick(*timer));
+  EXPECT_EQ(order, std::vector<std::string>{"timer"});
+  EXPECT_NE(ui::test::RemainingMs(*timer), -1);
   timer->SetEnabled(false);
 }
 

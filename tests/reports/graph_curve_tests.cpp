@@ -70,8 +70,9 @@ TEST_F(CurvePages, ReferenceLinesInRedWithTheirLabelsOnTheScreensSides) {
   } cases[] = {
       // Chilled: room 30 above, dew point (70 % RH) below; hot: room 20 below, target 45 and
       // water 80 above. The chilled water's line at 7 lies too near the frame's bottom for its
-      // label below it (the frame line would strike it): the label goes above the line.
-      {TWaterCalc::ChillTsuf, {{30, true}, {CalcDewPoint(30, 70), false}, {7, true}}},
+      // label below it (the frame line would strike it): the label goes above the line. The dew
+      // point of 30 C (86 F, 0.615572 psia) at 70 %: 0.430900 psia, 75.068 F, 23.927 C.
+      {TWaterCalc::ChillTsuf, {{30, true}, {23.927L, false}, {7, true}}},
       {TWaterCalc::ChillTln, {{30, true}, {7, true}}},
       {TWaterCalc::HotTsuf, {{20, false}, {45, true}, {80, true}}},
       {TWaterCalc::HotTtime, {{20, false}, {80, true}}},
@@ -80,8 +81,10 @@ TEST_F(CurvePages, ReferenceLinesInRedWithTheirLabelsOnTheScreensSides) {
     Drive(c.calc);
     const TPagePdf page = PrintPage(SideOf(c.calc), "curve-" + std::to_string(int(c.calc)));
     const bool chill = IsChill(c.calc);
-    long double lo = chill ? 7 - 0.05L * 30 : 20 - 0.05L * 80, hi = chill ? 1.1L * 30 : 1.1L * 80;
-    CalcAxisScale(lo, hi);
+    // The axis from 5 % of the warmer temperature below the colder to 110 % of the warmer, out
+    // to whole steps around the cut middle: chilled 5.5 to 33, step 5 about 10, gives 5 to 35;
+    // hot 16 to 88, step 10 about 50, gives 10 to 90.
+    const long double lo = chill ? 5 : 10, hi = chill ? 35 : 90;
     for (const Line& l : c.lines) {
       const double y = 170 - double((l.t - lo) * 100 / (hi - lo));
       EXPECT_TRUE(NearColour(page.At(45, y), ui::clRed)) << double(l.t);

@@ -35,7 +35,7 @@ void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::siz
 
 ProgramRun::ProgramRun(const std::string& folderPath, bool show) {
   RestoreProgramState();
-  OverrideProgramFolder(folderPath);
+  ui::test::SetProgramFolder(folderPath);
   CreateProgramForms();
   if (show && VORNForm) VORNForm->Show();
   ui::Application::ProcessMessages();

@@ -273,6 +273,8 @@ void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const 
   if (anchored) {
     // Two blanks' width from the anchor, as the label's leading blanks would place it.
     TPlacedLabel l{LabelLeft(Img, P, Label, anchor.X, Img.Canvas().TextWidth("  ")), anchor.Y, Label};
+    // Ending at its point, the label would lie along its own curve: it starts a line lower.
+    if (l.X < anchor.X) l.Y += Img.Canvas().TextHeight(Label);
     l.Y = FreeLabelY(Img, P, l, Labels);
     Labels.push_back(l);
   }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,12 @@ class CanvasImpl : public TCanvasTools {
   // Drawing goes straight onto an image, without clip or transform: pixels can be copied in.
   bool DrawsOnPlainImage();
 
+  // While tracking, every drawing adds an area that holds every pixel it may change (clipped to
+  // the surface), so that its owner can put back, repaint and report only that area.
+  void TrackTouched(bool on);
+  void Touch(const QRect& r);
+  QRegion TakeTouched();
+
   std::string fontName = "MS Sans Serif";
   int fontPoints = 8;
   int fontPixels = 0;  // em height in device pixels
@@ -62,6 +69,8 @@ class CanvasImpl : public TCanvasTools {
  private:
   QPainter* Painter();
 
+  bool tracking_ = false;
+  QRegion touched_;
   QPaintDevice* device_ = nullptr;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;

@@ -214,16 +214,45 @@ int CanvasImpl::Advance(const std::string& text) const { return TextAdvance(font
 
 void CanvasImpl::TrackTouched(bool on) {
   tracking_ = on;
-  touched_ = QRegion();
+  touched_.clear();
 }
+
+namespace {
+
+constexpr std::size_t kTouchedRects = 24;
+
+long long Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// The rectangle that grows least by taking R in.
+QRect& ClosestRect(std::vector<QRect>& Rects, const QRect& R) {
+  std::size_t best = 0;
+  long long least = -1;
+  for (std::size_t i = 0; i < Rects.size(); ++i) {
+    const long long added = Area(Rects[i].united(R)) - Area(Rects[i]);
+    if (least < 0 || added < least) least = added, best = i;
+  }
+  return Rects[best];
+}
+
+}  // namespace
 
 void CanvasImpl::Touch(const QRect& r) {
   if (!tracking_) return;
   const QRect clipped = r.intersected(QRect(0, 0, width, height));
-  if (!clipped.isEmpty()) touched_ += clipped;
+  if (clipped.isEmpty()) return;
+  for (const QRect& t : touched_)
+    if (t.contains(clipped)) return;
+  std::erase_if(touched_, [&clipped](const QRect& t) { return clipped.contains(t); });
+  if (touched_.size() < kTouchedRects) touched_.push_back(clipped);
+  else ClosestRect(touched_, clipped) |= clipped;
 }
 
-QRegion CanvasImpl::TakeTouched() { return std::exchange(touched_, QRegion()); }
+QRegion CanvasImpl::TakeTouched() {
+  QRegion region;
+  for (const QRect& r : touched_) region += r;
+  touched_.clear();
+  return region;
+}
 
 TCanvasTools CanvasImpl::Tools() const { return *this; }
 
@@ -303,13 +332,19 @@ bool PaintAxisLine(CanvasImpl& c, int x0, int y0, int x1, int y1) {
   const auto span = [&](int i, int n) {
     // n pixels from the i-th counted from the start point's side.
     const int a = step > 0 ? first + i : first - i - n + 1;
-    p->fillRect(across ? QRect(a, y0, n, 1) : QRect(x0, a, 1, n), colour);
+    return across ? QRect(a, y0, n, 1) : QRect(x0, a, 1, n);
   };
   if (c.penStyle == TPenStyle::Solid || length == 1) {
-    span(0, length);
+    p->fillRect(span(0, length), colour);
     return true;
   }
-  for (int i = 0; i < length; i += 6) span(i, std::min(3, length - i));
+  // The dots in one call: a painter call for each costs more than the stroker's line.
+  std::vector<QRect> dots;
+  dots.reserve(std::size_t(length / 6 + 1));
+  for (int i = 0; i < length; i += 6) dots.push_back(span(i, std::min(3, length - i)));
+  p->setPen(Qt::NoPen);
+  p->setBrush(colour);
+  p->drawRects(dots.data(), int(dots.size()));
   return true;
 }
 

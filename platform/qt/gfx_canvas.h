@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -70,7 +71,9 @@ class CanvasImpl : public TCanvasTools {
   QPainter* Painter();
 
   bool tracking_ = false;
-  QRegion touched_;
+  // A few rectangles rather than an exact region: a picture's hundreds of drawings mostly fall
+  // inside its few large ones (the plot's frame), and the area need not be tight.
+  std::vector<QRect> touched_;
   QPaintDevice* device_ = nullptr;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;

@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "foundation/engine/state_registry.h"
 #include "platform/canvas.h"
@@ -70,6 +71,23 @@ int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const 
   const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(QString::fromStdString(text));
   widths->emplace(std::move(key), w);
   return w;
+}
+
+QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
+  // Texts recur from picture to picture (tick labels, captions): measured once per face.
+  static auto* bounds = new std::unordered_map<std::string, QRect>;
+  std::string key = name;
+  key += '\0';
+  key += std::to_string(pixelHeight);
+  key += '\0';
+  key += std::to_string(style);
+  key += '\0';
+  key += text;
+  if (const auto it = bounds->find(key); it != bounds->end()) return it->second;
+  if (bounds->size() >= 16384) bounds->clear();
+  const QRect r = QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));
+  bounds->emplace(std::move(key), r);
+  return r;
 }
 
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
@@ -193,6 +211,48 @@ int CanvasImpl::Ascent() const { return QFontMetrics(Font()).ascent(); }
 
 int CanvasImpl::Advance(const std::string& text) const { return TextAdvance(fontName, fontPixels, fontStyle, text); }
 
+void CanvasImpl::TrackTouched(bool on) {
+  tracking_ = on;
+  touched_.clear();
+}
+
+namespace {
+
+constexpr std::size_t kTouchedRects = 24;
+
+long long Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// The rectangle that grows least by taking R in.
+QRect& ClosestRect(std::vector<QRect>& Rects, const QRect& R) {
+  std::size_t best = 0;
+  long long least = -1;
+  for (std::size_t i = 0; i < Rects.size(); ++i) {
+    const long long added = Area(Rects[i].united(R)) - Area(Rects[i]);
+    if (least < 0 || added < least) least = added, best = i;
+  }
+  return Rects[best];
+}
+
+}  // namespace
+
+void CanvasImpl::Touch(const QRect& r) {
+  if (!tracking_) return;
+  const QRect clipped = r.intersected(QRect(0, 0, width, height));
+  if (clipped.isEmpty()) return;
+  for (const QRect& t : touched_)
+    if (t.contains(clipped)) return;
+  std::erase_if(touched_, [&clipped](const QRect& t) { return clipped.contains(t); });
+  if (touched_.size() < kTouchedRects) touched_.push_back(clipped);
+  else ClosestRect(touched_, clipped) |= clipped;
+}
+
+QRegion CanvasImpl::TakeTouched() {
+  QRegion region;
+  for (const QRect& r : touched_) region += r;
+  touched_.clear();
+  return region;
+}
+
 TCanvasTools CanvasImpl::Tools() const { return *this; }
 
 void CanvasImpl::SetTools(const TCanvasTools& t) { static_cast<TCanvasTools&>(*this) = t; }
@@ -249,8 +309,59 @@ void Canvas::MoveTo(int x, int y) {
   impl_->penY = y;
 }
 
+namespace {
+
+// The pixels Qt's thin-line rasteriser gives a horizontal or vertical line that lies wholly
+// inside the surface, as spans: the pixels from the lower coordinate up to but not including
+// the higher one (one pixel when both ends are the same), the dots 3 on 3 off counted from the
+// start point's side. Beyond the surface Qt restarts the dots where it clips the line: such a
+// line is left to Qt.
+bool PaintAxisLine(CanvasImpl& c, int x0, int y0, int x1, int y1) {
+  if (c.penWidth > 1 || (c.penStyle != TPenStyle::Solid && c.penStyle != TPenStyle::Dot)) return false;
+  if (x0 != x1 && y0 != y1) return false;
+  const auto inside = [&c](int x, int y) { return x >= 0 && y >= 0 && x < c.width && y < c.height; };
+  if (!inside(x0, y0) || !inside(x1, y1) || !c.DrawsOnPlainImage()) return false;
+  QPainter* p = c.RawPainter();
+  const QColor colour = ToQColor(c.penColor);
+  const bool across = y0 == y1;
+  const int from = across ? x0 : y0, to = across ? x1 : y1;
+  const int length = std::max(1, std::abs(to - from));
+  const int step = to < from ? -1 : 1;
+  const int first = to < from ? from - 1 : from;  // the pixel next to the start point
+  const auto span = [&](int i, int n) {
+    // n pixels from the i-th counted from the start point's side.
+    const int a = step > 0 ? first + i : first - i - n + 1;
+    return across ? QRect(a, y0, n, 1) : QRect(x0, a, 1, n);
+  };
+  if (c.penStyle == TPenStyle::Solid || length == 1) {
+    p->fillRect(span(0, length), colour);
+    return true;
+  }
+  // The dots in one call: a painter call for each costs more than the stroker's line.
+  std::vector<QRect> dots;
+  dots.reserve(std::size_t(length / 6 + 1));
+  for (int i = 0; i < length; i += 6) dots.push_back(span(i, std::min(3, length - i)));
+  p->setPen(Qt::NoPen);
+  p->setBrush(colour);
+  p->drawRects(dots.data(), int(dots.size()));
+  return true;
+}
+
+// An area holding every pixel a line may colour: its end points widened by the pen, whose
+// wide form has round ends.
+QRect LineBounds(int x0, int y0, int x1, int y1, int penWidth) {
+  const int m = penWidth / 2 + 2;
+  return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)))
+      .adjusted(-m, -m, m, m);
+}
+
+}  // namespace
+
 void Canvas::LineTo(int x, int y) {
-  if (QPainter* p = impl_->PainterForLines()) p->drawLine(QPoint(impl_->penX, impl_->penY), QPoint(x, y));
+  const int x0 = impl_->penX, y0 = impl_->penY;
+  if (impl_->penStyle != TPenStyle::Clear && !PaintAxisLine(*impl_, x0, y0, x, y))
+    if (QPainter* p = impl_->PainterForLines()) p->drawLine(QPoint(x0, y0), QPoint(x, y));
+  impl_->Touch(LineBounds(x0, y0, x, y, impl_->penWidth));
   MoveTo(x, y);
 }
 
@@ -266,6 +377,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(impl_->brushColor));
   if (impl_->penStyle != TPenStyle::Clear)
     if (QPainter* p = impl_->PainterForLines()) p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  const int m = impl_->penWidth / 2 + 2;
+  impl_->Touch(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m, -m, m, m));
 }
 
 namespace {
@@ -334,6 +447,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipse
                               impl_->penStyle != TPenStyle::Clear,
                               double(std::max(1, impl_->penWidth)),
                               ToQColor(impl_->penColor)};
+  impl_->Touch(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-1, -1, 1, 1));
   if (drawingCopies && impl_->DrawsOnPlainImage() && x2 - x1 <= kSpriteMaxSide && y2 - y1 <= kSpriteMaxSide) {
     p->drawImage(QPoint(x1, y1), RoundRectSprite(x2 - x1, y2 - y1, tools));
     return;
@@ -345,6 +459,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
   Normalise(x1, y1, x2, y2);
   if (impl_->brushStyle != TBrushStyle::Solid || x2 == x1 || y2 == y1) return;
   if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(impl_->brushColor));
+  impl_->Touch(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 TTextWriteObserver TextWriteObserver = nullptr;
@@ -357,6 +472,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   if (impl_->brushStyle == TBrushStyle::Solid && !s.isEmpty())
     if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, fm.height()), ToQColor(impl_->brushColor));
   if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + fm.ascent()), s);
+  if (!s.isEmpty())
+    impl_->Touch(QRect(x, y, w, fm.height())
+                     .united(TextInkBounds(impl_->fontName, impl_->fontPixels, impl_->fontStyle, text)
+                                 .translated(x, y + fm.ascent()))
+                     .adjusted(-2, -2, 2, 2));
   // As on the Windows canvas, the pen position moves to the end of the text.
   MoveTo(x + w, y);
 }
@@ -368,11 +488,14 @@ int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture) {
   if (picture.Empty()) return;
   if (QPainter* p = impl_->RawPainter()) DrawPicture(*p, QRect(x1, y1, x2 - x1, y2 - y1), picture);
+  impl_->Touch(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                   .adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::Draw(int x, int y, const Picture& picture) {
   if (picture.Empty()) return;
   if (QPainter* p = impl_->RawPainter()) DrawPicture(*p, QRect(x, y, picture.Width(), picture.Height()), picture);
+  impl_->Touch(QRect(x, y, picture.Width(), picture.Height()).adjusted(-1, -1, 1, 1));
 }
 
 int Canvas::Dpi() const { return impl_->dpi; }

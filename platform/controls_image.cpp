@@ -1,6 +1,8 @@
 // The image control and the glyphs of buttons: everything that shows a picture.
 #include <QIcon>
+#include <QMetaObject>
 #include <QPainter>
+#include <QRegion>
 #include <cstring>
 #include <QPixmap>
 #include <QPushButton>
@@ -31,10 +33,7 @@ QImage WithTransparentKey(const QImage& src) {
 class ImageImpl : public ControlImpl {
  public:
   explicit ImageImpl(QWidget* parent) : ControlImpl(new PaintWidget(parent), StackLayer::Graphic) {
-    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) {
-      repaintAsked = false;
-      Render(p);
-    };
+    static_cast<PaintWidget*>(widget)->paint = [this](QPainter& p) { Render(p); };
   }
   ~ImageImpl() override {
     canvas.reset();
@@ -47,8 +46,15 @@ class ImageImpl : public ControlImpl {
   bool bitmapMode = false;
   std::unique_ptr<ui::Canvas> canvas;
   bool stretch = false, transparent = false;
-  // A repaint is asked for once per picture, not at every line drawn into it.
+  // A repaint is asked for once per picture, not at every line drawn into it, and only for
+  // what changed: the areas the canvas drew on and the areas put back from a layer.
   bool repaintAsked = false;
+  QRegion unshown;
+  // The layer the bitmap was last put back from or saved as, and the area that may differ
+  // from it since (besides what the canvas has drawn and not yet reported): putting the same
+  // layer back copies only that area. No layer: the bitmap is unrelated to any.
+  std::shared_ptr<const ImageLayer::Data> base;
+  QRegion sinceBase;
   // A bitmap of one colour (SetBlank) that is made only when it is drawn on or read: the
   // colour over blankArea, white beyond it, as a bitmap grown since would be.
   bool blankPending = false;
@@ -61,6 +67,7 @@ class ImageImpl : public ControlImpl {
     if (!blankPending) return;
     blankPending = false;
     bitmap = BlankBitmap(widget->width(), widget->height());
+    base.reset();
     if (blankColour != QColor(Qt::white)) {
       QPainter p(&bitmap);
       p.fillRect(QRect(QPoint(0, 0), blankArea), blankColour);
@@ -68,9 +75,37 @@ class ImageImpl : public ControlImpl {
     if (canvas) RebindCanvas(*canvas, &bitmap);
   }
 
+  // What the canvas drew since it was last asked.
+  void CollectTouched() {
+    if (!canvas) return;
+    const QRegion drawn = canvas->Impl().TakeTouched();
+    if (drawn.isEmpty()) return;
+    unshown += drawn;
+    if (base) sinceBase += drawn;
+  }
+
+  // The changed areas are handed to the window once the drawing of this event is done.
   void AskRepaint() {
     if (repaintAsked) return;
     repaintAsked = true;
+    QMetaObject::invokeMethod(this, [this] { ShowChanges(); }, Qt::QueuedConnection);
+  }
+
+  void ShowChanges() {
+    repaintAsked = false;
+    CollectTouched();
+    // A stretched bitmap is shown at other places than it is drawn: all of it again.
+    if (stretch) widget->update();
+    else if (!unshown.isEmpty()) widget->update(unshown);
+    unshown = QRegion();
+  }
+
+  // The bitmap was replaced or changed as a whole.
+  void ChangedWhole() {
+    base.reset();
+    sinceBase = QRegion();
+    if (canvas) canvas->Impl().TakeTouched();
+    unshown = QRegion();
     widget->update();
   }
 
@@ -103,15 +138,21 @@ class ImageImpl : public ControlImpl {
     picture.Clear();
     pictureImage = QImage();
     if (canvas) RebindCanvas(*canvas, &bitmap);
+    ChangedWhole();
     UpdateOpacity();
   }
 
   ui::Canvas& Canvas() {
     if (!bitmapMode) EnterBitmapMode();
     MakeBlank();
-    if (!canvas) canvas = MakeCanvas(&bitmap, 96);
+    if (!canvas) NewCanvas();
     AskRepaint();
     return *canvas;
+  }
+
+  void NewCanvas() {
+    canvas = MakeCanvas(&bitmap, 96);
+    canvas->Impl().TrackTouched(true);
   }
 
   void SetPicture(const ui::Picture& p) {
@@ -120,6 +161,7 @@ class ImageImpl : public ControlImpl {
     pictureImage = picture.GetKind() == ui::Picture::Kind::Metafile || picture.Empty() ? QImage() : PictureToImage(picture);
     bitmapMode = false;
     blankPending = false;
+    base.reset();
     UpdateOpacity();
     widget->update();
   }
@@ -140,7 +182,7 @@ class ImageImpl : public ControlImpl {
     }
     bitmap = img;
     if (canvas) RebindCanvas(*canvas, &bitmap);
-    widget->update();
+    ChangedWhole();
   }
 
   QRect PictureRect(const QRect& area) const {
@@ -251,7 +293,8 @@ void Image::SetBlank(TColor Colour) {
   if (ii.canvas)
     RebindCanvas(*ii.canvas, &ii.bitmap);
   else
-    ii.canvas = MakeCanvas(&ii.bitmap, 96);
+    ii.NewCanvas();
+  ii.ChangedWhole();
   ui::Canvas& c = *ii.canvas;
   c.SetBrushColor(Colour);
   c.SetBrushStyle(TBrushStyle::Solid);
@@ -311,9 +354,12 @@ ImageLayer Image::SaveLayer() {
   ImageImpl& ii = II(this);
   ui::Canvas& canvas = ii.Canvas();
   ii.ClosePainter();
+  ii.CollectTouched();
   auto data = std::make_shared<ImageLayer::Data>();
   data->pixels = ii.bitmap.copy();
   data->tools = canvas.Impl().Tools();
+  ii.base = data;
+  ii.sinceBase = QRegion();
   ImageLayer layer;
   layer.data_ = std::move(data);
   return layer;
@@ -328,10 +374,25 @@ bool Image::RestoreLayer(const ImageLayer& Layer) {
   if (from.size() != to.size() || from.format() != to.format() || from.bytesPerLine() != to.bytesPerLine())
     return false;
   ii.ClosePainter();
-  // Into the bitmap's own buffer: no new image for each picture.
-  std::memcpy(to.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+  ii.CollectTouched();
+  // Into the bitmap's own buffer: no new image for each picture. From the layer it came from,
+  // only what was drawn over it since.
+  if (ii.base == Layer.data_) {
+    const qsizetype line = from.bytesPerLine(), pixel = from.depth() / 8;
+    uchar* into = to.bits();
+    for (const QRect& r : ii.sinceBase.intersected(to.rect()))
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const qsizetype at = y * line + r.left() * pixel;
+        std::memcpy(into + at, from.constBits() + at, std::size_t(r.width() * pixel));
+      }
+    ii.unshown += ii.sinceBase;
+  } else {
+    std::memcpy(to.bits(), from.constBits(), std::size_t(from.sizeInBytes()));
+    ii.unshown = QRegion(to.rect());
+  }
+  ii.base = Layer.data_;
+  ii.sinceBase = QRegion();
   canvas.Impl().SetTools(Layer.data_->tools);
-  impl_->widget->update();
   return true;
 }
 

@@ -45,5 +45,7 @@ extern bool drawingCopies;
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 // Advance width of a text in that font (whole pixels), remembered.
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
+// The pixels a text drawn in that font may cover, from its baseline origin, remembered.
+QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 
 }  // namespace ui

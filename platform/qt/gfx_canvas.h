@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -49,6 +51,12 @@ class CanvasImpl : public TCanvasTools {
   // Drawing goes straight onto an image, without clip or transform: pixels can be copied in.
   bool DrawsOnPlainImage();
 
+  // While tracking, every drawing adds an area that holds every pixel it may change (clipped to
+  // the surface), so that its owner can put back, repaint and report only that area.
+  void TrackTouched(bool on);
+  void Touch(const QRect& r);
+  QRegion TakeTouched();
+
   std::string fontName = "MS Sans Serif";
   int fontPoints = 8;
   int fontPixels = 0;  // em height in device pixels
@@ -62,6 +70,10 @@ class CanvasImpl : public TCanvasTools {
  private:
   QPainter* Painter();
 
+  bool tracking_ = false;
+  // A few rectangles rather than an exact region: a picture's hundreds of drawings mostly fall
+  // inside its few large ones (the plot's frame), and the area need not be tight.
+  std::vector<QRect> touched_;
   QPaintDevice* device_ = nullptr;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;

@@ -2,8 +2,12 @@
 // (the graph page with its frame and logos, the markers). A picture drawn with the copies is,
 // pixel for pixel, the picture drawn anew: for each kind of graph, in every unit system, after
 // the brand's logos change, on the R-value screen in both modes, and at every screen size
-// (the cases run again on a 1920 x 1080 screen).
+// (the cases run again on a 1920 x 1080 screen). The window shows each new picture whole,
+// though only what changed is copied back and painted again.
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include <functional>
 #include <sstream>
@@ -12,7 +16,9 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
+#include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"
+#include "tests/support/input.h"
 
 using namespace watercalc_test;
 
@@ -86,11 +92,46 @@ TEST_P(GraphCopiesOf, AreWhatDrawingAnewGivesInEachUnitSystem) {
 INSTANTIATE_TEST_SUITE_P(
     Calculations, GraphCopiesOf,
     ::testing::Values(CopyCase{TWaterCalc::ChillkConst, "ChillkConst"}, CopyCase{TWaterCalc::ChillRHConst, "ChillRHConst"},
-                      CopyCase{TWaterCalc::HotkConst, "HotkConst"}, CopyCase{TWaterCalc::HotTConst, "HotTConst"},
-                      CopyCase{TWaterCalc::ChillTsuf, "ChillTsuf"}, CopyCase{TWaterCalc::HotTsuf, "HotTsuf"},
-                      CopyCase{TWaterCalc::HotTln, "HotTln"}, CopyCase{TWaterCalc::ChillECsInsTh, "ChillECsInsTh"},
+                      CopyCase{TWaterCalc::ChillTsuf, "ChillTsuf"}, CopyCase{TWaterCalc::ChillTln, "ChillTln"},
+                      CopyCase{TWaterCalc::ChillTtime, "ChillTtime"}, CopyCase{TWaterCalc::ChillEInsTh, "ChillEInsTh"},
+                      CopyCase{TWaterCalc::ChillECsInsTh, "ChillECsInsTh"},
+                      CopyCase{TWaterCalc::ChillOvallCst, "ChillOvallCst"}, CopyCase{TWaterCalc::HotkConst, "HotkConst"},
+                      CopyCase{TWaterCalc::HotTConst, "HotTConst"}, CopyCase{TWaterCalc::HotTsuf, "HotTsuf"},
+                      CopyCase{TWaterCalc::HotTln, "HotTln"}, CopyCase{TWaterCalc::HotTtime, "HotTtime"},
+                      CopyCase{TWaterCalc::HotElos, "HotElos"}, CopyCase{TWaterCalc::HotElosCst, "HotElosCst"},
                       CopyCase{TWaterCalc::HotOvallCst, "HotOvallCst"}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.Name); });
+
+// What the window shows of an image: the pixels its paintings left in the window's backing
+// store, which only the areas reported as changed reach.
+QImage OnScreen(ui::Image& Img) {
+  ui::Application::ProcessMessages();
+  QWidget* w = ui::test::WidgetOf(Img);
+  QWidget* top = w->window();
+  const QPoint at = w->mapTo(top, QPoint(0, 0));
+  return top->screen()->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height()).toImage().convertToFormat(
+      QImage::Format_RGB32);
+}
+
+// Keystrokes that move the curves, the labels and the axes: after each, the window shows
+// the new picture whole, with nothing of the one before it left over.
+TEST_P(GraphCopiesOf, ReachTheScreenWholeAtEachKeystroke) {
+  const TWaterCalc c = GetParam().Calc;
+  EconomicInputs economics;
+  UnitSystem = 2;
+  Drive(c);
+  ASSERT_TRUE(WaterArraysHold(c));
+  ui::Image& img = ImageOf(c);
+  TWaterLocalDlg& dlg = DialogOf(c);
+  for (const char* top : {IsChill(c) ? "12" : "60", IsChill(c) ? "2" : "95"}) {
+    Type(*dlg.TopEdit, top);
+    EXPECT_EQ(FirstDifference(OnScreen(img), Grab(img)), "") << "water at " << top;
+  }
+  Type(*dlg.TdbEdit, IsChill(c) ? "" : "1");  // refused: the bare page
+  EXPECT_EQ(FirstDifference(OnScreen(img), Grab(img)), "") << "refused";
+  Type(*dlg.TdbEdit, IsChill(c) ? "35" : "25");
+  EXPECT_EQ(FirstDifference(OnScreen(img), Grab(img)), "") << "room air back";
+}
 
 // The page copied in the first brand's logos is not shown in the second brand's.
 TEST_F(GraphCopies, FollowTheBrandsLogos) {

@@ -3,6 +3,11 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+
+#include <random>
+#include <sstream>
 
 #include "platform/canvas.h"
 #include "platform/qt/canvas_qt.h"
@@ -259,4 +264,112 @@ TEST(Canvas, KeepsItsStateWhenThePainterClosesAndReopens) {
   EndCanvasPainting(*c);
   EXPECT_EQ(Pixel(b, 10, 5), clRed);
   EXPECT_EQ(Pixel(b, 10, 12), clWhite);
+}
+
+namespace {
+
+// The thin lines as Qt's stroker draws them with the canvas's pen: the pixels the canvas's own
+// span drawing of horizontal and vertical lines must reproduce.
+void StrokedLine(QImage& Img, QPoint A, QPoint B, TColor Colour, int Width, bool Dotted) {
+  QPainter p(&Img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(ToQColor(Colour));
+  pen.setWidth(Width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  if (Dotted) pen.setDashPattern({3, 3});
+  p.setPen(pen);
+  p.drawLine(A, B);
+}
+
+}  // namespace
+
+// Thousands of random lines on a screen-sized image: horizontal and vertical ones of every
+// length from none to the whole image, either way round, on and beyond its edges, with a few
+// slanted ones between, each drawn by the canvas and by the stroker.
+TEST(Canvas, ThinLinesAreThePixelsTheStrokerGives) {
+  const int W = 1920, H = 1080;
+  std::mt19937 random(2001);
+  const auto coordinate = [&](int n) {
+    switch (random() % 6) {
+      case 0: return 0;
+      case 1: return n - 1;
+      case 2: return int(random() % 9) - 4 + (random() % 2 ? 0 : n - 1);  // about the edges
+      default: return int(random() % unsigned(n));
+    }
+  };
+  for (int round = 0; round < 40; ++round) {
+    QImage drawn = gfxtest::WhiteImage(W, H), stroked = gfxtest::WhiteImage(W, H);
+    auto c = MakeCanvas(&drawn, 96);
+    std::ostringstream lines;
+    for (int i = 0; i < 60; ++i) {
+      const int width = int(random() % 2);
+      const bool dotted = random() % 2;
+      const TColor colour = RGBColor(int(random() % 256), int(random() % 256), int(random() % 256));
+      QPoint a(coordinate(W), coordinate(H)), b = a;
+      switch (random() % 5) {
+        case 0: b.setX(coordinate(W)); break;
+        case 1: b.setY(coordinate(H)); break;
+        case 2: b.setX(a.x() + int(random() % 13) - 6); break;  // short, and of no length
+        case 3: b.setY(a.y() + int(random() % 13) - 6); break;
+        default: b = QPoint(coordinate(W), coordinate(H)); break;
+      }
+      c->SetPenStyle(dotted ? TPenStyle::Dot : TPenStyle::Solid);
+      c->SetPenWidth(width);
+      c->SetPenColor(colour);
+      c->MoveTo(a.x(), a.y());
+      c->LineTo(b.x(), b.y());
+      StrokedLine(stroked, a, b, colour, width, dotted);
+      lines << "(" << a.x() << ", " << a.y() << ")-(" << b.x() << ", " << b.y() << ") width " << width
+            << (dotted ? " dotted; " : " solid; ");
+    }
+    EndCanvasPainting(*c);
+    ASSERT_TRUE(drawn == stroked) << "round " << round << ": " << lines.str();
+  }
+}
+
+// What a drawing reports as touched holds every pixel it changed: lines of every width, frames,
+// dots, fills, texts in the editions' faces (Latin, Chinese, Thai) and stretched pictures.
+TEST(Canvas, TouchedAreaHoldsEveryPixelDrawn) {
+  const int W = 400, H = 300;
+  std::mt19937 random(7);
+  QImage tile = gfxtest::WhiteImage(16, 8);
+  tile.fill(Qt::red);
+  const Picture picture = PictureFromImage(tile);
+  const char* texts[] = {"Wg|j(", "保温厚度", "ความหนาฉนวน ปั้ม", "Ýq ffi"};
+  const char* faces[] = {"Arial", "MS Sans Serif", "Times New Roman", "AngsanaUPC", "SimSun"};
+  for (int round = 0; round < 200; ++round) {
+    QImage img = gfxtest::WhiteImage(W, H);
+    auto c = MakeCanvas(&img, 96);
+    c->Impl().TrackTouched(true);
+    const int x = int(random() % (W + 40)) - 20, y = int(random() % (H + 40)) - 20;
+    const int x2 = x + int(random() % 120) - 60, y2 = y + int(random() % 120) - 60;
+    c->SetPenWidth(int(random() % 5));
+    c->SetPenStyle(random() % 3 ? TPenStyle::Solid : TPenStyle::Dot);
+    c->SetBrushStyle(random() % 2 ? TBrushStyle::Solid : TBrushStyle::Clear);
+    c->SetBrushColor(clAqua);
+    c->SetFontName(faces[random() % 5]);
+    c->SetFontSize(8 + int(random() % 20));
+    c->SetFontStyle(random() % 2 ? fsItalic | fsBold : 0);
+    c->MoveTo(x, y);
+    std::string what;
+    switch (round % 6) {
+      case 0: c->LineTo(x2, y2); what = "line"; break;
+      case 1: c->Rectangle(x, y, x2, y2); what = "rectangle"; break;
+      case 2: c->RoundRect(x, y, x + 12, y + 12, 12, 12); what = "dot"; break;
+      case 3: c->FillRect(x, y, x2, y2); what = "fill"; break;
+      case 4: what = texts[random() % 4]; c->TextOut(x, y, what); break;
+      default: c->StretchDraw(x, y, x2, y2, picture); what = "picture"; break;
+    }
+    EndCanvasPainting(*c);
+    const QRegion touched = c->Impl().TakeTouched();
+    for (int py = 0; py < H; ++py)
+      for (int px = 0; px < W; ++px) {
+        if (Pixel(img, px, py) == clWhite) continue;
+        ASSERT_TRUE(touched.contains(QPoint(px, py)))
+            << what << " in " << c->FontName() << " at (" << x << ", " << y << ") changed (" << px << ", " << py
+            << ") outside what it reported";
+      }
+    EXPECT_TRUE(c->Impl().TakeTouched().isEmpty()) << "taken once";
+  }
 }

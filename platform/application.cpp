@@ -189,6 +189,12 @@ void Application::Terminate() {
 
 void Application::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void Application::ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 std::string Application::ExeName() {
   if (!ProgramFilePath.empty()) return ProgramFilePath;
   std::error_code ec;

@@ -29,6 +29,10 @@ class Application {
   static void Terminate();
   static void ProcessMessages();
   static std::string ExeName();  // full path of the program file
+  // Memory that the program has freed goes back to the system. The heap keeps freed blocks
+  // for the next large picture (see the start's heap set-up); a caller that has let go of
+  // pictures no screen shows any longer gives that memory back.
+  static void ReturnFreeMemory();
 
   // Every event handler runs through this: an exception that escapes shows the standard
   // error box and the program goes on.

@@ -32,6 +32,7 @@ void ReleaseReadingPages() {
   if (!VORNForm) return;
   for (ui::Image* page : {VORNForm->PRODImage, VORNForm->APDXImage, VORNForm->CONVImage})
     if (page) page->SetBlank(ui::clWhite);
+  ui::Application::ReturnFreeMemory();
 }
 
 TWaitBoxScope::TWaitBoxScope() {

@@ -53,12 +53,8 @@ QFont NewQFont(const std::string& name, int pixelHeight, unsigned style) {
   return f;
 }
 
-}  // namespace
-
-int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
-  // Every text is measured two or three times (alignment, cell, pen position; a label's size
-  // at each change of font or caption): it is shaped once per face, size and style.
-  static auto* widths = new std::unordered_map<std::string, int>;
+// The key of a text's measure in the caches below: face, size, style and the text itself.
+std::string FaceTextKey(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   std::string key = name;
   key += '\0';
   key += std::to_string(pixelHeight);
@@ -66,6 +62,16 @@ int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const 
   key += std::to_string(style);
   key += '\0';
   key += text;
+  return key;
+}
+
+}  // namespace
+
+int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
+  // Every text is measured two or three times (alignment, cell, pen position; a label's size
+  // at each change of font or caption): it is shaped once per face, size and style.
+  static auto* widths = new std::unordered_map<std::string, int>;
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
   if (const auto it = widths->find(key); it != widths->end()) return it->second;
   if (widths->size() >= 16384) widths->clear();
   const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(QString::fromStdString(text));
@@ -76,13 +82,7 @@ int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const 
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Texts recur from picture to picture (tick labels, captions): measured once per face.
   static auto* bounds = new std::unordered_map<std::string, QRect>;
-  std::string key = name;
-  key += '\0';
-  key += std::to_string(pixelHeight);
-  key += '\0';
-  key += std::to_string(style);
-  key += '\0';
-  key += text;
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
   if (const auto it = bounds->find(key); it != bounds->end()) return it->second;
   if (bounds->size() >= 16384) bounds->clear();
   const QRect r = QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));

@@ -17,6 +17,7 @@
 #include "mainwin/settings_file.h"
 #include "settings_support.h"
 #include "tests/support/input.h"
+#include "tests/support/tools.h"
 
 namespace settings_test {
 namespace {
@@ -522,15 +523,6 @@ TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
   LanguageNo = 1;
 }
 
-// The number of a process that has ended.
-pid_t EndedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return child;
-}
-
 // A paste into Tdb is taken as typing is: a line break never reaches the file, where it would
 // open a section of its own that every chilled-water key after it fell into, nor a letter the
 // screen would print. Quitting also clears the work file a save killed before its rename left.
@@ -541,7 +533,7 @@ TEST_F(SettingsRun, APasteCannotSplitTheFileAndASaveClearsLeftWorkFiles) {
   EXPECT_EQ(tdb.Text(), "12");
   testsupport::Paste(tdb, "12\n[x]");
   EXPECT_EQ(tdb.Text(), "12");
-  const fs::path left = Folder().Settings().string() + "." + std::to_string(EndedProcess()) + "-0.tmp~";
+  const fs::path left = Folder().Settings().string() + "." + std::to_string(testsupport::EndedProcess()) + "-0.tmp~";
   std::ofstream(left) << std::string(1 << 20, 'x');
   VORNForm->ExitLblClick(VORNForm);
   errors_.clear();  // the minimised window's layout pass

@@ -14,6 +14,7 @@
 #include "platform/qt/gfx_files.h"
 #include "platform/textfile.h"
 #include "tests/platform/graphics_support.h"
+#include "tests/support/tools.h"
 
 using namespace ui;
 
@@ -144,20 +145,11 @@ TEST(TextFile, WritingKeepsPermissionsAndLinksAndLeavesReadOnlyFilesAlone) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(WorkFileName(file, 2)))) << "the work file is gone";
 }
 
-// The number of a process that has ended.
-pid_t EndedProcess() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return child;
-}
-
 // A save killed before its rename leaves its work file; the next save of that file, by the
 // text or the profile writer, removes those whose process has ended, and nothing else.
 TEST(TextFile, ASaveRemovesWorkFilesOfEndedProcesses) {
   const std::string dir = gfxtest::ScratchDir("leftwork");
-  const pid_t ended = EndedProcess();
+  const pid_t ended = testsupport::EndedProcess();
   for (const char* name : {"VORNcost.qul", "VORN2000.ini"}) {
     SCOPED_TRACE(name);
     const std::string file = dir + "/" + name, dead = file + "." + std::to_string(ended);

@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 std::string RunTool(const std::string& Program, const std::vector<std::string>& Args) {
@@ -30,6 +33,14 @@ std::string RunTool(const std::string& Program, const std::vector<std::string>& 
     return {};
   }
   return p.readAllStandardOutput().toStdString();
+}
+
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
 }
 
 }  // namespace testsupport

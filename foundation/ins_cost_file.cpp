@@ -25,7 +25,7 @@ const std::string& LineAt(const std::vector<std::string>& Lines, std::size_t I) 
 void ReadTable(const std::vector<std::string>& Lines, std::size_t First, TInsCostTable& Table) {
   for (int P = 1; P <= PipeRows; ++P)
     for (int T = 1; T <= Thicknesses; ++T)
-      Table[P][T] = StrToNum(LineAt(Lines, First + (P - 1) * Thicknesses + (T - 1)));
+      Table[P][T] = StoredStrToNum(LineAt(Lines, First + (P - 1) * Thicknesses + (T - 1)));
 }
 
 void WriteTable(const TInsCostTable& Table, std::vector<std::string>& Lines) {

@@ -244,6 +244,7 @@ constexpr const char* kBuiltInMessages[] = {
     "The page could not be printed.",
     "The print job \"%1\" could not be written whole (is the disc full?). Nothing was printed.",
     "The next page of the table could not be started.",
+    "This remark holds characters that %1 cannot store in this edition's character set; its earlier text was kept:",
 };
 static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot - Msg::FirstProgramMessageSlot + 1);
 

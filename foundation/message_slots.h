@@ -122,7 +122,8 @@ enum TSlot : int {
   PageNotPrinted = 114,
   PrintNotWhole = 115,      // %1 the job
   TableNextPageFailed = 116,
+  RemarkUnheld = 117,       // %1 the insulation-cost file; followed by the remark
 };
-inline constexpr int LastMessageSlot = 116;
+inline constexpr int LastMessageSlot = 117;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

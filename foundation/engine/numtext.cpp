@@ -129,7 +129,9 @@ long double ReadNumText(std::string_view Text) {
   return (Negative ? -Value : Value) + 0.0L;
 }
 
-bool NumTextAccepted(std::string_view Text) {
+namespace {
+
+bool CommasGroupThousands(std::string_view Text) {
   const std::size_t first = Text.find(',');
   if (first == std::string_view::npos) return true;
   // The run of digits and commas that holds the first comma, after the blanks and the sign.
@@ -151,13 +153,43 @@ bool NumTextAccepted(std::string_view Text) {
   return true;
 }
 
+// True when ReadNumText reads all of Text (commas removed, blanks around it aside): a second
+// point or a letter after the number would otherwise be dropped in silence.
+bool WhollyOneNumber(std::string_view Text) {
+  Text = TrimBlanks(Text);
+  std::size_t Pos = 0;
+  if (Pos < Text.size() && (Text[Pos] == '+' || Text[Pos] == '-')) ++Pos;
+  Pos = SkipDigits(Text, Pos);
+  if (Pos < Text.size() && Text[Pos] == '.') Pos = SkipDigits(Text, Pos + 1);
+  if (Pos < Text.size() && (Text[Pos] == 'e' || Text[Pos] == 'E')) {
+    std::size_t ExpPos = Pos + 1;
+    if (ExpPos < Text.size() && (Text[ExpPos] == '+' || Text[ExpPos] == '-')) ++ExpPos;
+    const std::size_t ExpEnd = SkipDigits(Text, ExpPos);
+    if (ExpEnd > ExpPos) Pos = ExpEnd;
+  }
+  return Pos == Text.size();
+}
+
+std::string WithoutCommas(std::string_view Text) {
+  std::string Copy(Text);
+  DeleteChars(Copy, ',');
+  return Copy;
+}
+
+}  // namespace
+
+bool NumTextAccepted(std::string_view Text) {
+  return CommasGroupThousands(Text) && WhollyOneNumber(WithoutCommas(Text));
+}
+
 bool NumTextGiven(std::string_view Text) { return !Text.empty() && NumTextAccepted(Text); }
 
 long double StrToNum(std::string_view Text) {
-  if (!NumTextAccepted(Text)) return 0.0L;
-  std::string Copy(Text);
-  DeleteChars(Copy, ',');
-  return ReadNumText(Copy);
+  return NumTextAccepted(Text) ? ReadNumText(WithoutCommas(Text)) : 0.0L;
+}
+
+long double StoredStrToNum(std::string_view Text) {
+  return CommasGroupThousands(Text) ? ReadNumText(WithoutCommas(Text)) : 0.0L;
 }
 
 namespace {

@@ -19,17 +19,26 @@ void DeleteChars(std::string& Text, char Ch);
 void TrimTrailingZeros(std::string& Text);
 
 // Reads a number typed or stored as text: every "," is removed first, then
-// the text is read as ReadNumText does. A text with a comma that cannot be
-// a thousands separator is refused and reads as 0. Never reports an error.
+// the text is read as ReadNumText does. A text that NumTextAccepted refuses
+// reads as 0. Never reports an error.
 long double StrToNum(std::string_view Text);
 
-// False for a text that StrToNum refuses: one with a comma that cannot be a
-// thousands separator. Commas may stand only between the digits before the
-// point, grouping them in threes from a first group of 1 to 3 digits that
-// does not start with 0 ("1,250.5", "12,000"); "0,035", "7,5", "1,2345",
-// ",5", "1," and "1.5,0" are refused. A text without a comma is never
-// refused here. The input checks refuse such a text as they refuse an empty
-// one, also where 0 would be a valid value (a temperature).
+// A line of the program's own data files, read as those files always were:
+// only a comma that cannot group thousands refuses the line (0); otherwise
+// the commas are removed and the valid leading part is read (ReadNumText),
+// so a hand-edited line with something after its number keeps that number.
+long double StoredStrToNum(std::string_view Text);
+
+// False for a text that StrToNum refuses: one that is not wholly one number
+// (blanks around it aside), or one with a comma that cannot be a thousands
+// separator. After the number nothing may follow: "1.250.5", "7.5.",
+// "12abc" and "1 5" are refused, not read as 1.25, 7.5, 12 and 1. Commas
+// may stand only between the digits before the point, grouping them in
+// threes from a first group of 1 to 3 digits that does not start with 0
+// ("1,250.5", "12,000"); "0,035", "7,5", "1,2345", ",5", "1," and "1.5,0"
+// are refused. A text without a digit ("", "-", ".") is not refused here.
+// The input checks refuse such a text as they refuse an empty one, also
+// where 0 would be a valid value (a temperature).
 bool NumTextAccepted(std::string_view Text);
 // Not empty and not refused: what an input check requires of a number that
 // may be 0 or negative.

@@ -1,6 +1,7 @@
 #include "mainwin/dialogs/ins_cost_dlg.h"
 
 #include "foundation/ins_cost_file.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
@@ -131,9 +132,7 @@ void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   SetModalResult(ui::TModalResult::None);
   if (!saved) ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
   else
-    ui::ShowMessage("This remark holds characters that " + InsCostFileName() +
-                    " cannot store in this edition's character set; its earlier text was kept:\n\"" +
-                    unheldRemark + "\"");
+    ui::ShowMessage(ProgramText(Msg::RemarkUnheld, InsCostFileName()) + "\n\"" + unheldRemark + "\"");
 }
 
 void TInsCostDlg::EditKeyPress(ui::Control* Sender, char32_t& Key) {

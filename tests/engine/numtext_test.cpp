@@ -15,15 +15,13 @@ struct TReadCase {
 
 }  // namespace
 
-TEST(StrToNum, ReadsNumbersAndTheValidLeadingPartOfAnythingElse) {
+TEST(StrToNum, ReadsNumbersAndRefusesAnyTextThatIsNotWhollyOne) {
   const TReadCase Cases[] = {
       {"1,250.75", 1250.75L}, {" 12", 12.0L},     {"12 ", 12.0L},    {"1.5 ", 1.5L},
       {"12\r", 12.0L},        {" 7.25\r\n", 7.25L}, {"", 0.0L},      {"   ", 0.0L},
       {"2e3", 2000.0L},       {"-0.5", -0.5L},    {"+4", 4.0L},      {"1e-3", 0.001L},
       {".", 0.0L},            {"5.", 5.0L},       {".5", 0.5L},      {"-.25", -0.25L},
-      {"-", 0.0L},            {"abc", 0.0L},      {"1.2.3", 1.2L},   {"-3x", -3.0L},
-      {"7-", 7.0L},           {"1.5a", 1.5L},     {"1 5", 1.0L},     {"2e", 2.0L},
-      {"2e+", 2.0L},          {"2E-1x", 0.2L},    {"0.1", 0.1L},     {"1,5", 0.0L},
+      {"-", 0.0L},            {"0.1", 0.1L},      {"1,5", 0.0L},
       {"-0", 0.0L},           {"1e99999", 0.0L},  {"1e-99999", 0.0L},
       {"0.30000000000000000001", 0.3L},
       // Correctly rounded to the extended format, as the compiler rounds
@@ -37,13 +35,27 @@ TEST(StrToNum, ReadsNumbersAndTheValidLeadingPartOfAnythingElse) {
     EXPECT_EQ(V, C.Value) << "text [" << C.Text << "]";
     EXPECT_FALSE(std::signbit(V) && V == 0.0L) << "negative zero from [" << C.Text << "]";
   }
+  // Something after the number: refused as a whole and read as 0 (a German "1,250.5" typed with
+  // the comma key is "1.250.5", no 1.25). ReadNumText and the data files keep the leading part.
+  const TReadCase Trailing[] = {{"1.250.5", 1.25L}, {"7.5.", 7.5L}, {"12abc", 12.0L}, {"1.2.3", 1.2L},
+                                {"-3x", -3.0L},     {"7-", 7.0L},   {"1.5a", 1.5L},   {"1 5", 1.0L},
+                                {"2e", 2.0L},       {"2e+", 2.0L},  {"2E-1x", 0.2L},  {"abc", 0.0L},
+                                {"1,250x", 1250.0L}, {"12,000.5.", 12000.5L}};
+  for (const TReadCase& C : Trailing) {
+    EXPECT_FALSE(NumTextAccepted(C.Text)) << "[" << C.Text << "]";
+    EXPECT_FALSE(NumTextGiven(C.Text)) << "[" << C.Text << "]";
+    EXPECT_EQ(StrToNum(C.Text), 0.0L) << "[" << C.Text << "]";
+    EXPECT_EQ(StoredStrToNum(C.Text), C.Value) << "[" << C.Text << "]";
+  }
+  EXPECT_EQ(StoredStrToNum("1,250.5"), 1250.5L);
+  EXPECT_EQ(StoredStrToNum("7,5"), 0.0L) << "a decimal comma stays refused in a file";
 }
 
 // A comma groups thousands or the text is refused: it reads as 0, and the input checks refuse
 // it as they refuse an empty text (a German "0,035" is no 35).
 TEST(StrToNum, ACommaThatCannotGroupThousandsRefusesTheText) {
   const TReadCase Grouped[] = {{"1,250.5", 1250.5L}, {"12,000", 12000.0L},    {"-1,250", -1250.0L},
-                               {" 1,000,000 ", 1e6L}, {"999,999.25", 999999.25L}, {"1,250x", 1250.0L},
+                               {" 1,000,000 ", 1e6L}, {"999,999.25", 999999.25L},
                                {"+12,345e1", 123450.0L}};
   for (const TReadCase& C : Grouped) {
     EXPECT_TRUE(NumTextAccepted(C.Text)) << "[" << C.Text << "]";
@@ -56,7 +68,7 @@ TEST(StrToNum, ACommaThatCannotGroupThousandsRefusesTheText) {
     EXPECT_EQ(StrToNum(T), 0.0L) << "[" << T << "]";
     EXPECT_FALSE(NumTextGiven(T)) << "[" << T << "]";
   }
-  EXPECT_TRUE(NumTextAccepted("1.2.3")) << "without a comma nothing changes";
+  EXPECT_TRUE(NumTextAccepted(" -1.5e3 ")) << "blanks around one number";
   EXPECT_TRUE(NumTextGiven("-40"));
   EXPECT_FALSE(NumTextGiven(""));
 }

@@ -29,11 +29,11 @@ const Edition kEditions[] = {
 // Message file: 117 texts (the 73 of every edition, then the program's own messages), an
 // at-sign line, 23 font names, an at-sign line,
 // 132 list lines (L1 = file line 143), 237 caption lines (C1 = file line 275).
-constexpr int kTextCount = 117;
+constexpr int kTextCount = 118;
 constexpr int kFontCount = 23;
-constexpr int kFileLines = 511;
-constexpr int kFontsAtLine = 118;
-constexpr int kListsAtLine = 142;
+constexpr int kFileLines = 512;
+constexpr int kFontsAtLine = 119;
+constexpr int kListsAtLine = 143;
 int ListLine(int l) { return kListsAtLine + l; }
 int CaptionLine(int c) { return kListsAtLine + 132 + c; }
 const int kSeparatorCaptions[] = {137, 139, 156, 173, 180, 187, 218, 221, 228};

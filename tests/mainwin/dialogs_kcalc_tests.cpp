@@ -167,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
 // °C, and the program's factor 1 Btu.in/hr.sqft.°F = 0.144 W/m.°C.
 TEST_F(KCalc, ReadOutsAtTheEndsMatchTheConductivityLaw) {
   Drag(-300);
-  EXPECT_NEAR(StrToNum(d_->MovekLabel->Caption()), (0.0354 + 0.00011 * (-60 - 32) / 1.8) / 0.144, 0.00006);
+  EXPECT_NEAR(ReadNumText(d_->MovekLabel->Caption()), (0.0354 + 0.00011 * (-60 - 32) / 1.8) / 0.144, 0.00006);
   Drag(900);
-  EXPECT_NEAR(StrToNum(d_->MovekLabel->Caption()), (0.0354 + 0.00011 * (160 - 32) / 1.8) / 0.144, 0.00006);
+  EXPECT_NEAR(ReadNumText(d_->MovekLabel->Caption()), (0.0354 + 0.00011 * (160 - 32) / 1.8) / 0.144, 0.00006);
   UnitSystem = 2;
   d_->FormActivate(d_);
   Drag(900);
-  EXPECT_EQ(StrToNum(d_->MovekLabel->Caption()), StrToNum("0.0420"));
+  EXPECT_EQ(ReadNumText(d_->MovekLabel->Caption()), StrToNum("0.0420")) << "the number before the unit";
 }
 
 TEST_F(KCalc, MouseMovesWithoutAPressDoNothing) {
@@ -255,9 +255,11 @@ TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
   EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.2301");
   d_->TmeanEdit->SetText("");
   EXPECT_EQ(d_->kValLabel->Caption(), "");
-  d_->TmeanEdit->SetText("abc");
-  EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.2323")
-      << "unreadable text reads as 0";
+  for (const char* text : {"abc", "1.250.5", "12abc"}) {
+    d_->TmeanEdit->SetText("-5");
+    d_->TmeanEdit->SetText(text);
+    EXPECT_EQ(d_->kValLabel->Caption(), "") << "[" << text << "] is no number, not a mean temperature";
+  }
   for (char32_t key : {U'a', U'\r', U' '}) {
     char32_t k = key;
     d_->NumKeyPress(d_->TmeanEdit, k);

@@ -569,6 +569,39 @@ TEST_F(SettingsRun, ACommaInANumberFieldIsTheGermanDecimalPoint) {
   LanguageNo = 1;
 }
 
+// A text that is not wholly one number is refused like any other, in each edition: the German
+// comma key enters a point, so its "1,250,5" is "1.250.5", which is no 1.25. Grouped thousands
+// typed in the English edition still read as one number; a settings file's text is read the same.
+TEST_F(SettingsRun, ATextWithSomethingAfterItsNumberIsNoNumber) {
+  Start();
+  ui::Control& tmean = *kCalcDlg->TmeanEdit;
+  ui::Control& k = *kCalcDlg->kValLabel;
+  const struct {
+    int language;
+    const char *typed, *shown;
+    bool refused;
+  } cases[] = {
+      {2, "1,250,5", "1.250.5", true}, {2, "7,5,", "7.5.", true}, {2, "7,5", "7.5", false},
+      {1, "1.250.5", "1.250.5", true}, {1, "7.5.", "7.5.", true}, {1, "1,250.5", "1,250.5", false},
+      {1, "12,000", "12,000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in edition " + std::to_string(c.language));
+    LanguageNo = std::uint16_t(c.language);
+    Type(tmean, c.typed);
+    EXPECT_EQ(tmean.Caption(), c.shown);
+    EXPECT_EQ(k.Caption().empty(), c.refused) << k.Caption();
+  }
+  LanguageNo = 1;
+  Type(tmean, "50");
+  const std::string at50 = k.Caption();
+  ASSERT_FALSE(at50.empty());
+  Type(tmean, "5,0");
+  EXPECT_EQ(k.Caption(), "") << "a decimal comma still groups nothing";
+  tmean.SetCaption("12abc");  // letters never pass the key filter
+  EXPECT_EQ(k.Caption(), "");
+}
+
 // Cancel reads no file: the screen shown keeps the list choices made since the file was read,
 // and its answer or graph is that of the choices shown.
 TEST_F(SettingsRun, CancelOfTheParametersKeepsTheShownScreensChoices) {

@@ -90,13 +90,17 @@ TPrnBox LabelBox(const std::string& Label, long double X, long double Y, long do
   const long double w = PrnTextWidth(Label), h = PrnTextHeight(Label);
   return Left ? TPrnBox{X - Gap - w, Y - h / 2, X - Gap, Y + h / 2} : TPrnBox{X + Gap, Y - h / 2, X + Gap + w, Y + h / 2};
 }
-TPrnBox PrintBeside(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
-  PrnText(Left ? 2 : 0, 1, Label, Left ? X - Gap : X + Gap, Y);
-  return LabelBox(Label, X, Y, Gap, Left);
-}
+
+// A mark's label, printed after every line and dot on its own white so that no other mark
+// line, curve or dot crosses it.
+struct TMarkLabel {
+  std::string Text;
+  long double X = 0, Y = 0;
+  bool Left = false;
+};
 
 void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr,
-                         std::vector<TPrnBox>& Taken) {
+                         std::vector<TPrnBox>& Taken, std::vector<TMarkLabel>& Labels) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
@@ -116,8 +120,16 @@ void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, con
     const bool left = CrossesRight(label, x + tick, 1, Fr);
     const long double tickEnd = left ? x - tick : x + tick;
     PrnLine(x, ys, tickEnd, ys);
-    Taken.push_back(PrintBeside(label, tickEnd, ys, 1, left));
+    Taken.push_back(LabelBox(label, tickEnd, ys, 1, left));
+    Labels.push_back({label, tickEnd, ys, left});
   }
+}
+
+void PrintMarkLabels(const std::vector<TMarkLabel>& Labels) {
+  SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid);
+  for (const TMarkLabel& l : Labels) PrnText(l.Left ? 2 : 0, 1, l.Text, l.Left ? l.X - 1 : l.X + 1, l.Y);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
 }
 
 // Where the label of a series goes: beside its anchor, moved up or down by whole text heights
@@ -159,7 +171,9 @@ void PrintCostSeries(const TCurvePageState& St, const TPrnFrame& Fr, const TCost
     // The label ends at its anchor where it would cross the frame's right edge (the brand logo
     // stands beyond it).
     const bool left = CrossesRight(Label, anchor.X, 2, Fr);
-    Taken.push_back(PrintBeside(Label, anchor.X, FreeLabelY(Label, anchor.X, anchor.Y, left, Fr, Taken), 2, left));
+    const long double y = FreeLabelY(Label, anchor.X, anchor.Y, left, Fr, Taken);
+    PrnText(left ? 2 : 0, 1, Label, left ? anchor.X - 2 : anchor.X + 2, y);
+    Taken.push_back(LabelBox(Label, anchor.X, y, 2, left));
   }
   PrintMarkers(points, Fill);
 }
@@ -171,7 +185,8 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const T
       MessageTexts[Msg::EconomicThickness] + " " + (St.HasData ? OptimumThicknessName : std::string());
   const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
   std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidth(note), noteY + PrnTextHeight(note)}};
-  PrintThicknessMarks(D, St, Fr, taken);
+  std::vector<TMarkLabel> markLabels;
+  PrintThicknessMarks(D, St, Fr, taken, markLabels);
   SetPrnLabelFont();
   SetPrnCurvePen();
   PrintChain(Curve41PagePoints(St, CurveEnergy, PrintCurveEnergyY, Fr));
@@ -181,8 +196,12 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const T
   PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[Msg::InsCostLegend], taken);
   PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[Msg::TotalCostLegend],
                   taken);
-  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  PrintMarkLabels(markLabels);
+  // On its own white as well: a mark line runs through the top of the frame.
+  SetPrnLabelFont();
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid);
   PrnText(0, 0, note, noteX, noteY);
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
 }
 
 }  // namespace

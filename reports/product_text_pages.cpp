@@ -223,8 +223,9 @@ void PaperChilledWater(TPaperPage& P) {
   P.Section("@P_CHILLED4", 110.0L, y + 60.0L, 3.0L);
   y += 75.0L;
   P.Section("@P_CHILLED3.1", 35.0L, y, 5.0L);
-  // Each swatch stands on the bottom of its line of text.
-  static constexpr ui::TColor Swatches[] = {ui::clAqua, ui::clYellow, ui::clFuchsia, ui::clRed};
+  // Each swatch stands on the bottom of its line of text. The pipe's swatch is blue, as the
+  // pipe is in the picture beside it and on the screen.
+  static constexpr ui::TColor Swatches[] = {ui::clBlue, ui::clYellow, ui::clFuchsia, ui::clRed};
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.1L);
   for (int k = 0; k < 4; ++k) {
     SetPrnBrush(Swatches[k], ui::TBrushStyle::Solid);

@@ -1,6 +1,7 @@
 #include "reports/table_medium.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -75,20 +76,44 @@ std::vector<std::size_t> LineStarts(TTableMedium& M, const std::string& Text, st
 }
 }  // namespace
 
+namespace {
+// Whether a word of the script of the character that ends at Text[End) takes a hyphen where
+// it is split: the alphabets written with blanks between words (Latin, Greek, Cyrillic), not
+// ideographs or Thai, whose lines break between characters anyway.
+bool TakesHyphen(const std::string& Text, std::size_t End) {
+  std::size_t b = End;
+  while (b > 0 && (static_cast<unsigned char>(Text[b - 1]) & 0xC0) == 0x80) --b;
+  if (b == 0) return false;
+  const auto lead = static_cast<unsigned char>(Text[b - 1]);
+  if (lead < 0x80) return std::isalpha(lead) != 0;
+  // two-byte sequences up to U+058F: Latin supplements, Greek, Cyrillic
+  return lead >= 0xC3 && lead <= 0xD6;
+}
+}  // namespace
+
 std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long double Width, std::size_t MaxLines) {
   const std::vector<std::size_t> words = LineStarts(M, Text, 0, Text.size(), ui::LineBreakOffsets(Text), Width);
   const std::vector<std::size_t> chars = ui::CharacterOffsets(Text);
   std::vector<std::size_t> starts;
+  std::vector<bool> split;  // the line begun at starts[i] ends inside a word that takes a hyphen
+  const long double hyphenW = M.TextWidth("-");
   for (std::size_t i = 0; i < words.size(); ++i) {
-    // A line still wider than Width holds one word alone: it breaks between its characters.
+    // A line still wider than Width holds one word alone: it breaks between its characters,
+    // with room left for the hyphen.
     const std::size_t end = i + 1 < words.size() ? words[i + 1] : Text.size();
-    for (std::size_t s : LineStarts(M, Text, words[i], end, chars, Width)) starts.push_back(s);
+    std::vector<std::size_t> pieces = LineStarts(M, Text, words[i], end, chars, Width);
+    if (pieces.size() > 1) pieces = LineStarts(M, Text, words[i], end, chars, Width - hyphenW);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      starts.push_back(pieces[k]);
+      split.push_back(k + 1 < pieces.size() && TakesHyphen(Text, pieces[k + 1]));
+    }
   }
   if (MaxLines > 0 && starts.size() > MaxLines) starts.resize(MaxLines);
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : Text.size();
-    lines.push_back(Trimmed(Text.substr(starts[i], end - starts[i])));
+    const bool last = i + 1 == starts.size();
+    const std::size_t end = last ? Text.size() : starts[i + 1];
+    lines.push_back(Trimmed(Text.substr(starts[i], end - starts[i])) + (!last && split[i] ? "-" : ""));
   }
   return lines;
 }

@@ -275,6 +275,19 @@ inline std::vector<std::string> PaperFaults(const std::vector<TWordBox>& Words, 
         out.push_back(Describe(w) + " is crossed by a line at x " + std::to_string(x / PxPerMm) + " mm");
         break;
       }
+    // A line of ink (a graph's blue mark line) through the whole of a word that holds a
+    // number (a mark's label, the economic thickness), from above it to below. The series
+    // labels are left clear, their own dots showing through.
+    const int top = pixel(w.yMin - 0.3), bottom = pixel(w.yMax + 0.3);
+    const bool number = std::any_of(w.text.begin(), w.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    for (int x = pixel(w.xMin + tol) + 1; number && x < pixel(w.xMax - tol); ++x) {
+      int y = top;
+      while (y <= bottom && IsInk(R.At(x, y))) ++y;
+      if (y > bottom) {
+        out.push_back(Describe(w) + " is crossed by a line of ink at x " + std::to_string(x / PxPerMm) + " mm");
+        break;
+      }
+    }
     if (w.xMin < Ox - tol || w.xMax > Ox + W + tol || w.yMin < Oy - tol || w.yMax > Oy + H + tol)
       out.push_back(Describe(w) + " lies beyond the page");
     ink.push_back(InkBox(w, R, PxPerMm));

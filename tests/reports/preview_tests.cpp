@@ -329,8 +329,9 @@ TEST_F(Preview, StandingTimeTable) {
 }
 
 // A heading broken into the lines its column holds: at blanks, between Thai words (which have
-// no blanks between them), between characters only inside a word wider than the column; at
-// most the lines asked for, the rest on the last. The lines put back together are the text.
+// no blanks between them), between characters only inside a word wider than the column, a
+// Latin word then with a hyphen at each split; at most the lines asked for, the rest on the
+// last. The lines put back together are the text.
 TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
   TScreenMedium M(Page());
   M.BodyFont();
@@ -339,13 +340,14 @@ TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
     long double width;
     std::size_t maxLines, lines;
     const char* joint;  // between two lines in the text
+    bool hyphens = false;  // every line but the last ends in a hyphen the text does not hold
   } cases[] = {
       {"Annual Cost of the Heat Gain", 114, 0, 2, " "},
       {"Annual Cost of the Heat Gain", 1000, 0, 1, " "},
       {"\u0E04\u0E48\u0E32\u0E43\u0E0A\u0E49\u0E08\u0E48\u0E32\u0E22\u0E15\u0E48\u0E2D\u0E1B\u0E35"
        "\u0E02\u0E2D\u0E07\u0E01\u0E32\u0E23\u0E2A\u0E39\u0E0D\u0E40\u0E2A\u0E35\u0E22",
        60, 0, 2, ""},
-      {"Waermeuebergangskoeffizient", 60, 0, 3, ""},
+      {"Waermeuebergangskoeffizient", 60, 0, 3, "", true},
       {"a b c d e f g h i j k l m n o p", 12, 2, 2, " "},
   };
   for (const Case& c : cases) {
@@ -360,7 +362,12 @@ TEST_F(Preview, FitLinesBreaksWhereALineMayEnd) {
       if (i + 1 < lines.size() || !c.maxLines) {
         EXPECT_LE(M.TextWidth(lines[i]), c.width) << lines[i];
       }
-      joined += (i ? c.joint : "") + lines[i];
+      std::string line = lines[i];
+      if (c.hyphens && i + 1 < lines.size()) {
+        EXPECT_EQ(line.back(), '-') << line;
+        line.pop_back();
+      }
+      joined += (i ? c.joint : "") + line;
     }
     EXPECT_EQ(joined, c.text);
   }

@@ -233,6 +233,28 @@ TEST_F(ProductLayout, SectionsAreFoundByTheirExactKey) {
   }
 }
 
+// The printed pipe swatch of page 6 is blue, as the pipe is in the picture it explains; it
+// stands on the bottom of the first line of the swatch text.
+TEST_F(ProductLayout, PrintedPipeSwatchIsBlue) {
+  folder_.Texts("pdp.qul", "@P_CHILLED3.1\nPIPE\nFOAM\n");
+  QPoint o;
+  const QImage paper = PrintAndRender(5, o);
+  ASSERT_FALSE(paper.isNull());
+  int found = 0;
+  for (const Word& wd : PdfWords(pdf_)) {
+    const double bottom = wd.yMax - o.y() / 10.0;
+    if (wd.text == "PIPE") {
+      ++found;
+      EXPECT_TRUE(Near(AtMm(paper, o, 29.5, bottom - 1.5), ui::clBlue, 40)) << Hex(AtMm(paper, o, 29.5, bottom - 1.5));
+    }
+    if (wd.text == "FOAM") {
+      ++found;
+      EXPECT_TRUE(Near(AtMm(paper, o, 29.5, bottom - 1.5), ui::clYellow, 40)) << Hex(AtMm(paper, o, 29.5, bottom - 1.5));
+    }
+  }
+  EXPECT_EQ(found, 2);
+}
+
 // The footer is printed before the page script: a page that fails later still carries it.
 TEST_F(ProductLayout, FooterStandsAtItsPlaceEvenWhenThePageFailsLater) {
   folder_.Remove("C_Map.jpg");

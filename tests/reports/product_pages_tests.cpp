@@ -96,7 +96,7 @@ std::string Skeleton(const std::string& Text) {
 TEST_F(ShippedProductPages, OtherEditionsDrawAndPrintEveryPage) {
   const char* titleTags[10] = {"@P_INTROT", "@P_APPLIT", "@P_ADVTGT", "@P_SPEC-H", "@P_HOTT",
                                "@P_CHILLEDT", "@P_WWT", "@P_PACKIMP", "@P_PACKMTR", "@P_INTERT"};
-  for (const auto& [no, code] : {std::pair{3, "CN"}, std::pair{5, "THAI"}, std::pair{6, "SIMBREX"}}) {
+  for (const auto& [no, code] : {std::pair{2, "EU"}, std::pair{3, "CN"}, std::pair{4, "JP"}, std::pair{5, "THAI"}, std::pair{6, "SIMBREX"}}) {
     LanguageNo = static_cast<std::uint16_t>(no);
     LoadMessageFile();
     for (int tab = 0; tab < 10; ++tab) {

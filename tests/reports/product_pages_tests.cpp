@@ -121,9 +121,9 @@ TEST_F(ShippedProductPages, OtherEditionsDrawAndPrintEveryPage) {
   LoadMessageFile();
 }
 
-// The conductivities of the specification page are those that the k-value calculator gives
+// The conductivities of the product data page are those that the k-value calculator gives
 // at the same mean temperatures, on paper in every edition.
-TEST_F(ShippedProductPages, SpecificationConductivitiesAreTheCalculators) {
+TEST_F(ShippedProductPages, DataPageConductivitiesAreTheCalculators) {
   const std::uint8_t unit = UnitSystem;
   UnitSystem = 2;
   for (std::uint16_t no = 1; no <= 6; ++no) {

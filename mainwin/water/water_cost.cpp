@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
@@ -60,77 +61,44 @@ struct TCostRun {
   TCurveScale Scale;
 };
 
-// The least thickness that meets slot S of the mark list; InvalidResult for an empty slot or
-// a target that no thickness reaches.
-long double MarkThickness(bool Chill, int S, const TLocalInputs& In, long double OD, long double k,
-                          long double r1) {
-  const std::string& text = Chill ? RHTable[S] : TsufTable[UnitSystemForTables()][S];
-  if (text.empty()) return InvalidResult;
-  const long double target = Chill ? CalcDewPoint(In.Tdb, StrToNum(text)) : StrToNum(text);
-  if (!IsPlottable(target)) return InvalidResult;
-  const long double hs = CalcSurfaceCoef(In.ha, OD, target, In.Tdb);
-  if (!IsPlottable(hs)) return InvalidResult;
-  const long double th = Chill ? CalcMinThicknessCold(In.Tdb, target, In.Top, k, r1, hs)
-                               : CalcMinThicknessHot(In.Tdb, target, In.Top, k, r1, hs);
-  return IsPlottable(th) ? th : InvalidResult;
-}
-
-// The three yearly costs at the standard thicknesses and the first thickness with the lowest
-// total. The total adds the two costs each rounded to 1 decimal, so that costs that differ
-// only below that compare as equal; a tie keeps the thinner thickness.
-void StandardThicknessCosts(const TWaterCalcDesc& D, const TLocalInputs& In, int Row, long double OD, long double k,
-                            long double Factor, long double Hours, TCostRun& Run) {
-  const bool chill = IsChill(D);
-  const long double r1 = 0.5L * OD;
-  const TInsCostTable& table = PipeType == 1 ? InsCostIPS : InsCostCopper;
-  const long double years = StrToNum(ControlOf(D.Yr).Text()), rate = StrToNum(ControlOf(D.Intr).Text());
-  long double minimum = 0;
-  bool found = false;
-  for (int j = 1; j <= 15; ++j) {
-    Run.Ins[j] = AnnualCapitalCost(table[Row][j], years, rate);
-    Run.Thickness[j] = ConvertUnit(Qty::Thickness, 2, UnitSystem, InsThicknessMM[j]);
-    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + Run.Thickness[j], In.Tdb, k, In.Top, Factor);
-    Run.EnergyCost[j] = YearlyEnergyCost(q, Run.Price, Hours);
-    const bool known = IsPlottable(Run.EnergyCost[j]) && IsPlottable(Run.Ins[j]);
-    Run.Total[j] = known ? RoundToDecimals(1, Run.EnergyCost[j]) + RoundToDecimals(1, Run.Ins[j]) : InvalidResult;
-    if (known && (!found || Run.Total[j] < minimum)) {
-      minimum = Run.Total[j];
-      Run.Optimum = InsThicknessNames[j];
-      found = true;
-    }
-  }
-}
-
 std::int32_t CostOffset(const TCurveScale& S, long double V) { return IsPlottable(V) ? YOffset(S, V) : NoPointPixel; }
 
 // Everything computed before anything is drawn: false refuses the inputs before a work array is
 // touched (a pipe row without a diameter or outside the cost table, an energy price that
 // cannot be computed, such as gas or oil with an energy content of 0).
 bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TCostRun& Run) {
-  const bool chill = IsChill(D);
-  Run.Price = EnergyUnitCost();
-  const long double hours = OperatingHoursPerYear();
-  if (!IsPlottable(Run.Price) || !IsPlottable(hours)) return false;
+  water_steps::TCostInputs in;
+  water_steps::TEnergyInputs& e = in.Energy;
+  e.Chill = IsChill(D);
+  e.Air = {In.Tdb, In.Top, In.ha};
+  e.Price = Run.Price = EnergyUnitCost();
+  e.Hours = OperatingHoursPerYear();
+  if (!IsPlottable(Run.Price) || !IsPlottable(e.Hours)) return false;
   const int row = ChosenRow(ControlOf(D.PpSz));
-  const long double OD = PipeOD(row);
-  if (row < 1 || row > 40 || !(OD > 0)) return false;
-  const long double k = StrToNum(ControlOf(D.K).Text());
-  const long double dx = StrToNum(ControlOf(D.Th).Text()) / 40;
-  const long double factor = chill ? ChillerFactor() : 1;
-  const long double r1 = 0.5L * OD;
-  long double t = 0, top = 0;
-  for (int i = 0; i <= 40; ++i) {
-    Run.X[i] = t;
-    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + t, In.Tdb, k, In.Top, factor);
-    const long double v = YearlyEnergyCost(q, Run.Price, hours);
-    Run.Energy[i] = v;
-    if (IsPlottable(v)) top = std::max(top, v);
-    t += dx;
+  e.OD = PipeOD(row);
+  if (row < 1 || row > 40 || !(e.OD > 0)) return false;
+  e.k = StrToNum(ControlOf(D.K).Text());
+  e.Th = StrToNum(ControlOf(D.Th).Text());
+  e.Factor = e.Chill ? ChillerFactor() : 1;
+  in.InsPrice = (PipeType == 1 ? InsCostIPS : InsCostCopper)[row];
+  in.Years = StrToNum(ControlOf(D.Yr).Text());
+  in.Rate = StrToNum(ControlOf(D.Intr).Text());
+  for (int s = 1; s <= 10; ++s) {
+    const std::string& text = e.Chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
+    in.MarkSlots[s] = text.empty() ? InvalidResult : StrToNum(text);
   }
-  for (int s = 1; s <= 10; ++s) Run.Marks[s] = MarkThickness(chill, s, In, OD, k, r1);
-  StandardThicknessCosts(D, In, row, OD, k, factor, hours, Run);
+  water_steps::TCostResult out;
+  if (!water_steps::CostStep(in, out)) return false;
+  Run.X = out.Curve.X;
+  Run.Energy = out.Curve.Energy;
+  Run.Marks = out.Marks;
+  Run.Thickness = out.Thickness;
+  Run.Ins = out.Ins;
+  Run.EnergyCost = out.EnergyCost;
+  Run.Total = out.Total;
+  if (out.Optimum > 0) Run.Optimum = InsThicknessNames[out.Optimum];
 
-  if (!MakeEnergyScale(40 * dx, 1.1L * top, PW, PH, Run.Scale)) return false;
+  if (!MakeEnergyScale(out.Curve.XMax, 1.1L * out.Curve.Largest, PW, PH, Run.Scale)) return false;
   ScaleCurve41(Run.Scale, Run.X, Run.Energy, Run.XPix, Run.EnergyY);
   for (int j = 1; j <= 15; ++j) {
     Run.ThX[j] = IsPlottable(Run.Thickness[j]) ? XOffset(Run.Scale, Run.Thickness[j]) : NoPointPixel;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
@@ -44,29 +45,25 @@ struct TEnergyRun {
 // is touched (a pipe row without a diameter, an energy price that cannot be computed, such
 // as gas or oil with an energy content of 0).
 bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
-  const bool chill = IsChill(D);
-  const long double OD = PipeOD(ChosenRow(ControlOf(D.PpSz)));
-  if (!(OD > 0)) return false;
-  const long double k = StrToNum(ControlOf(D.K).Text());
-  const long double dx = StrToNum(ControlOf(D.Th).Text()) / 40;
-  long double price = 0, hours = 0;
-  if (Cost(D)) {
-    price = EnergyUnitCost();
-    hours = OperatingHoursPerYear();
-    if (!IsPlottable(price) || !IsPlottable(hours)) return false;
+  water_steps::TEnergyInputs in;
+  in.Chill = IsChill(D);
+  in.Air = {In.Tdb, In.Top, In.ha};
+  in.OD = PipeOD(ChosenRow(ControlOf(D.PpSz)));
+  if (!(in.OD > 0)) return false;
+  in.k = StrToNum(ControlOf(D.K).Text());
+  in.Th = StrToNum(ControlOf(D.Th).Text());
+  in.Cost = Cost(D);
+  if (in.Cost) {
+    in.Price = EnergyUnitCost();
+    in.Hours = OperatingHoursPerYear();
+    if (!IsPlottable(in.Price) || !IsPlottable(in.Hours)) return false;
   }
-  const long double factor = chill ? ChillerFactor() : 1;
-  const long double r1 = 0.5L * OD;
-  long double t = 0, top = 0;
-  for (int i = 0; i <= 40; ++i) {
-    Run.X[i] = t;
-    const long double q = LineHeatFlow(chill, In.ha, OD, r1, r1 + t, In.Tdb, k, In.Top, factor);
-    const long double v = Cost(D) ? YearlyEnergyCost(q, price, hours) : q;
-    Run.Energy[i] = IsPlottable(v) ? v : InvalidResult;
-    if (IsPlottable(v)) top = std::max(top, v);
-    t += dx;
-  }
-  if (!MakeEnergyScale(40 * dx, 1.1L * top, PW, PH, Run.Scale)) return false;
+  in.Factor = in.Chill ? ChillerFactor() : 1;
+  water_steps::TEnergyCurve curve;
+  if (!water_steps::EnergyStep(in, curve)) return false;
+  Run.X = curve.X;
+  Run.Energy = curve.Energy;
+  if (!MakeEnergyScale(curve.XMax, 1.1L * curve.Largest, PW, PH, Run.Scale)) return false;
   ScaleCurve41(Run.Scale, Run.X, Run.Energy, Run.XPix, Run.EnergyY);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -105,31 +106,18 @@ long double PipeOutsideDiameter(int Row) {
   return StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][Row][2]);
 }
 
-// The minimum thickness of slot s on pipe row c; InvalidResult where the engine finds none or
-// the pipe row has no usable diameter.
-long double FamilyThickness(const TWaterCalcDesc& D, const TLocalInputs& In, long double SlotValue,
-                            long double FixedValue, int Row) {
-  const auto valueOf = [&](TFamilyVar V) { return SlotVar(D) == V ? SlotValue : FixedValue; };
-  const long double k = valueOf(TFamilyVar::K);
-  const bool chill = IsChill(D);
-  const long double Ts = chill ? CalcDewPoint(In.Tdb, valueOf(TFamilyVar::RH)) : valueOf(TFamilyVar::Tsuf);
-  const long double OD = PipeOutsideDiameter(Row);
-  if (!(OD > 0) || !IsPlottable(Ts)) return InvalidResult;
-  const long double h = CalcSurfaceCoef(In.ha, OD, Ts, In.Tdb);
-  if (!IsPlottable(h)) return InvalidResult;
-  const long double r1 = OD * 0.5L;
-  const long double t = chill ? CalcMinThicknessCold(In.Tdb, Ts, In.Top, k, r1, h)
-                              : CalcMinThicknessHot(In.Tdb, Ts, In.Top, k, r1, h);
-  return IsPlottable(t) ? t : InvalidResult;
-}
-
-void ComputeFamily(const TWaterCalcDesc& D, const TLocalInputs& In, TFamilyRun& Run) {
+// The step's inputs: the Tdb, Top and ha of the companion dialog, the value of each slot in
+// the curves' range and the outside diameter of each pipe row in the sizes' range.
+water_steps::TFamilyInputs ReadFamilyInputs(const TWaterCalcDesc& D, const TLocalInputs& In, const TFamilyRun& Run) {
+  water_steps::TFamilyInputs f;
+  f.Chill = IsChill(D);
+  f.Air = {In.Tdb, In.Top, In.ha};
+  f.SlotIsK = SlotVar(D) == TFamilyVar::K;
+  f.Fixed = StrToNum(ControlOf(FixedList(D)).Text());
   const TCellList cells = CellsOf(SlotVar(D), D.Side);
-  const long double fixed = StrToNum(ControlOf(FixedList(D)).Text());
-  for (int s : Run.Slots) {
-    const long double slotValue = StrToNum(cells[std::size_t(s - 1)]);
-    for (int c : Run.Pipes) Run.Family[s][c] = FamilyThickness(D, In, slotValue, fixed, c);
-  }
+  for (int s : Run.Slots) f.Slots.emplace_back(s, StrToNum(cells[std::size_t(s - 1)]));
+  for (int c : Run.Pipes) f.Pipes.emplace_back(c, PipeOutsideDiameter(c));
+  return f;
 }
 
 // Pixel positions: the first size on the plot's left edge, the last on its right edge (one
@@ -226,7 +214,7 @@ void CalcFamily(const TWaterCalcDesc& D) {
   run.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
   run.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
   const TLocalInputs in = ReadLocalInputs(D.Side);
-  if (!run.Slots.empty() && !run.Pipes.empty()) ComputeFamily(D, in, run);
+  if (!run.Slots.empty() && !run.Pipes.empty()) run.Family = water_steps::FamilyStep(ReadFamilyInputs(D, in, run));
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
   if (run.Slots.empty() || run.Pipes.empty() || !ScaleFamily(run, R - L, B - T)) {

@@ -1,4 +1,4 @@
-// Panel controls, pipe diameters, parameters-dialog inputs and the engine steps that the
+// Panel controls, pipe diameters, parameters-dialog inputs and the energy axis that the
 // water-temperature, heat-flow and overall-cost calculations share.
 #include "mainwin/water/water_panel.h"
 
@@ -130,16 +130,6 @@ std::string CurrencyText() { return ParamText("EconUnComboBox"); }
 
 std::string CostUnitText() { return CurrencyText() + "/" + Unit(Qty::PipeLength) + MessageTexts[Msg::PerYear]; }
 
-bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
-                        long double Top, long double& h) {
-  const long double h0 = CalcSurfaceCoef(ha, OD, Top, Tdb);
-  if (!IsPlottable(h0)) return false;
-  const long double Ts = CalcSurfaceTemp(Rterm, h0, Tdb, k, Top);
-  if (!IsPlottable(Ts)) return false;
-  h = CalcSurfaceCoef(ha, OD, Ts, Tdb);
-  return IsPlottable(h);
-}
-
 bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveScale& S) {
   if (!std::isfinite(Xmax) || !(Xmax > 0) || !std::isfinite(Top) || PW <= 0 || PH <= 0) return false;
   TCurveScale s;
@@ -155,28 +145,6 @@ bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveSc
   if (!std::isfinite(s.XScale) || !std::isfinite(s.YScale)) return false;
   S = s;
   return true;
-}
-
-long double LineHeatFlow(bool Chill, long double ha, long double OD, long double R1, long double R2,
-                         long double Tdb, long double k, long double Top, long double F) {
-  const long double Rterm = -RadialTerm(0, R2, R1);
-  long double h = 0;
-  if (!IsPlottable(Rterm) || !RefinedSurfaceCoef(ha, OD, Rterm, Tdb, k, Top, h)) return InvalidResult;
-  const long double A = CalcOuterArea(R2, 1);
-  if (!IsPlottable(A)) return InvalidResult;
-  const long double Q = CalcHeatFlow(Rterm, h, Tdb, k, Top, A);
-  if (!IsPlottable(Q)) return InvalidResult;
-  return Chill ? Q * F : -Q;
-}
-
-long double YearlyEnergyCost(long double Q, long double Price, long double Hours) {
-  if (!IsPlottable(Q)) return InvalidResult;
-  const long double qSI = ConvertUnit(Qty::HeatPerLength, UnitSystem, 2, Q);  // W/m
-  if (!IsPlottable(qSI)) return InvalidResult;
-  // Per foot in inch-pound units, per metre otherwise; W to kW.
-  const long double perLength = UnitSystem == 1 ? 0.3048L : 1.0L;
-  const long double cost = Price * Hours * qSI * perLength / 1000;
-  return std::isfinite(cost) ? cost : InvalidResult;
 }
 
 int ThicknessDecimals() { return UnitSystem == 1 ? 1 : 0; }

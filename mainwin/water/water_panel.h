@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces that the calculation panels and curves of both water screens share: the
 // panels' controls, the inputs of pipe size, conductivity and thickness, the parameters
-// dialog's values and the heat flow and its cost.
+// dialog's values and the energy axis.
 #include <string>
 
 #include "mainwin/water/water_graph.h"
@@ -50,24 +50,10 @@ std::string CurrencyText();
 // The cost unit of the read-outs and axes: currency + "/" + length unit + "per year" text.
 std::string CostUnitText();
 
-// The surface coefficient refined once: first taken at a surface at Top, then at the surface
-// temperature that gives. False when the engine cannot give one.
-bool RefinedSurfaceCoef(long double ha, long double OD, long double Rterm, long double Tdb, long double k,
-                        long double Top, long double& h);
-
 // The energy y axis from 0 to Top (widened by the axis scale, so that 0 .. 0 still scales),
 // the x axis exactly 0 .. Xmax. False for an x range that is not positive or a scale that
 // cannot be made.
 bool MakeEnergyScale(long double Xmax, long double Top, int PW, int PH, TCurveScale& S);
-
-// The heat flow per length into the line through the insulation of outer radius R2 (the
-// chiller power for chilled water, F the chiller factor; the heat loss, positive, for hot
-// water), in the heat-flow-per-length unit of the unit system. InvalidResult where the engine
-// cannot give it.
-long double LineHeatFlow(bool Chill, long double ha, long double OD, long double R1, long double R2,
-                         long double Tdb, long double k, long double Top, long double F);
-// The yearly cost of a heat flow per length Q: currency per foot (inch-pound) or per metre.
-long double YearlyEnergyCost(long double Q, long double Price, long double Hours);
 
 // x ticks of the thickness axes: 1 decimal in inch-pound, none otherwise.
 int ThicknessDecimals();

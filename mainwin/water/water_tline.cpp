@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/water_steps.h"
 #include "foundation/lang_texts.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
@@ -113,59 +114,29 @@ struct TTlineRun {
   long double XMax = 0;  // 40 steps, as the axis runs
 };
 
-// The points by length: the inlet is Top itself; point i the outlet of the line of length x_i.
-void LengthPoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
-                  long double r2, TTlineRun& Run) {
-  const long double dx = StrToNum(ControlOf(D.Len).Text()) / 40;
-  const long double Q = StrToNum(ControlOf(D.Flow).Text());
-  Run.XMax = 40 * dx;
-  Run.Temp[0] = In.Top;
-  Run.X[0] = 0;
-  long double x = 0;
-  for (int i = 1; i <= 40; ++i) {
-    x += dx;
-    const long double A = CalcOuterArea(r2, x);
-    Run.Temp[i] = IsPlottable(A) ? CalcLineTempAtLength(Rterm, h, In.Tdb, k, In.Top, A, Q) : InvalidResult;
-    Run.X[i] = x;
-  }
-}
-
-// The points by time, point 0 at time 0 computed too.
-bool TimePoints(const TWaterCalcDesc& D, const TLocalInputs& In, long double Rterm, long double h, long double k,
-                long double r2, int Row, TTlineRun& Run) {
-  const long double ID = PipeID(Row);
-  if (!(ID > 0)) return false;  // no water volume to cool or warm
-  const long double ri = 0.5L * ID;
-  const long double dt = static_cast<long double>(ControlOf(D.Hours).Position()) / 40;
-  Run.XMax = 40 * dt;
-  long double tm = 0;
-  for (int i = 0; i <= 40; ++i) {
-    Run.Temp[i] = CalcLineTempAfterTime(Rterm, h, In.Tdb, k, In.Top, r2, ri, tm);
-    Run.X[i] = tm;
-    tm += dt;
-  }
-  return true;
-}
-
 // The curve, computed before anything is drawn: false refuses the inputs before a work array
 // is touched (a pipe row without a diameter, a coefficient the engine cannot give, a y range
 // that cannot be scaled).
 bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
+  water_steps::TLineInputs in;
+  in.Air = {In.Tdb, In.Top, In.ha};
   const int row = ChosenRow(ControlOf(D.PpSz));
-  const long double OD = PipeOD(row);
-  if (!(OD > 0)) return false;
-  const long double k = StrToNum(ControlOf(D.K).Text());
-  const long double r1 = 0.5L * OD, r2 = r1 + StrToNum(ControlOf(D.Th).Text());
-  const long double Rterm = -RadialTerm(0, r2, r1);
-  long double h = 0;
-  if (!IsPlottable(Rterm) || !RefinedSurfaceCoef(In.ha, OD, Rterm, In.Tdb, k, In.Top, h)) return false;
-  if (ByTime(D)) {
-    if (!TimePoints(D, In, Rterm, h, k, r2, row, Run)) return false;
+  in.OD = PipeOD(row);
+  in.k = StrToNum(ControlOf(D.K).Text());
+  in.Th = StrToNum(ControlOf(D.Th).Text());
+  in.ByTime = ByTime(D);
+  if (in.ByTime) {
+    in.ID = PipeID(row);
+    in.Hours = static_cast<long double>(ControlOf(D.Hours).Position());
   } else {
-    LengthPoints(D, In, Rterm, h, k, r2, Run);
+    in.Length = StrToNum(ControlOf(D.Len).Text());
+    in.Flow = StrToNum(ControlOf(D.Flow).Text());
   }
-  for (long double& t : Run.Temp)
-    if (!IsPlottable(t)) t = InvalidResult;
+  water_steps::TLineCurve curve;
+  if (!water_steps::LineStep(in, curve)) return false;
+  Run.X = curve.X;
+  Run.Temp = curve.Temp;
+  Run.XMax = curve.XMax;
   long double yMin = 0, yMax = 0;
   TemperatureRange(In.Tdb, In.Top, yMin, yMax);
   if (!MakeCurveScale(Run.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;

@@ -2,6 +2,7 @@
 #include "mainwin/water/water_tsuf.h"
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -67,33 +68,23 @@ struct TTsufRun {
 // is touched (a pipe row without a diameter, a dew point or coefficient the engine cannot give,
 // an empty y range).
 bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
-  const bool chill = IsChill(D);
-  const long double second = StrToNum(ControlOf(D.Second).Text());
-  const long double k = StrToNum(ControlOf(D.K).Text());
-  const long double dx = StrToNum(EditOf(D.Th).Text()) / 40;
+  water_steps::TTsufInputs in;
+  in.Chill = IsChill(D);
+  in.Air = {In.Tdb, In.Top, In.ha};
+  in.Second = StrToNum(ControlOf(D.Second).Text());
+  in.k = StrToNum(ControlOf(D.K).Text());
+  in.Th = StrToNum(EditOf(D.Th).Text());
   const int n = ChosenRow(ControlOf(D.PpSz));
   if (n < 1 || n > 40) return false;
-  const long double OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
-  if (!(OD > 0)) return false;
-  const long double r1 = 0.5L * OD;
-  Run.Reference = chill ? CalcDewPoint(In.Tdb, second) : second;
-  if (!IsPlottable(Run.Reference)) return false;
-  const long double h = CalcSurfaceCoef(In.ha, OD, chill ? Run.Reference : (In.Top + In.Tdb) / 2, In.Tdb);
-  if (!IsPlottable(h) || !(h > 0)) return false;
-  Run.Temp[0] = In.Top;
-  Run.X[0] = 0;
-  long double x = 0;
-  for (int i = 1; i <= 40; ++i) {
-    x += dx;
-    const long double r2 = r1 + x;
-    const long double Rterm = -RadialTerm(0, r2, r1);
-    const long double t = IsPlottable(Rterm) ? CalcSurfaceTemp(Rterm, h, In.Tdb, k, In.Top) : InvalidResult;
-    Run.Temp[i] = IsPlottable(t) ? t : InvalidResult;
-    Run.X[i] = x;
-  }
+  in.OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
+  water_steps::TTsufCurve curve;
+  if (!water_steps::TsufStep(in, curve)) return false;
+  Run.X = curve.X;
+  Run.Temp = curve.Temp;
+  Run.Reference = curve.Reference;
   long double yMin = 0, yMax = 0;
   TemperatureRange(In.Tdb, In.Top, yMin, yMax);
-  if (!MakeCurveScale(40 * dx, yMin, yMax, PW, PH, Run.Scale)) return false;
+  if (!MakeCurveScale(curve.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
   ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
   return true;
 }

@@ -1,6 +1,7 @@
 // The heat gain or loss and its yearly cost against the thickness, driven as a user drives
 // them: the values against ones worked out by hand, the picture's markers, the read-out, a
 // price of 0 and a gas price that cannot be computed.
+#include "foundation/engine/water_steps.h"
 #include "mainwin/water/water_panel.h"
 #include "tests/mainwin/water_drive.h"
 
@@ -17,6 +18,7 @@ struct EnergyCase {
   ui::ComboBox* TVORNForm::*k;
   ui::Edit* TVORNForm::*th;
   long double bare, at25, at50;  // the value without insulation, under 25 and 50 mm
+  const char* at12_5;             // the read-out's value under 12.5 mm
 };
 void PrintTo(const EnergyCase& C, std::ostream* Os) { *Os << C.name; }
 
@@ -24,17 +26,17 @@ void PrintTo(const EnergyCase& C, std::ostream* Os) { *Os << C.name; }
 // Q = (Tdb - Top) A k ha / (0.001 R ha + k) with A = 2 pi r2 / 1000 and R = r2 ln(r2 / r1):
 // the bare pipe (A 0.18944 sq.m., R 0) passes (Tdb - Top) A ha, 34.86 W chilled and 90.93 W
 // hot; under 25 mm (r2 55.15, R 33.30) 7.40 and 21.71 W; under 50 mm (r2 80.15, R 78.37)
-// 4.90 and 14.50 W. The chiller takes Q x 1.2 kW/TR x 0.284; a year of 8760 hours at 0.1 per
-// kWh costs 0.876 per watt.
+// 4.90 and 14.50 W; under 12.5 mm (r2 42.65, R 14.79) 11.25 and 32.49 W. The chiller takes
+// Q x 1.2 kW/TR x 0.284; a year of 8760 hours at 0.1 per kWh costs 0.876 per watt.
 const EnergyCase Cases[] = {
     {"ChillEInsTh", TWaterCalc::ChillEInsTh, false, "30", "7", &TVORNForm::ChillEInsThPpSzComboBox,
-     &TVORNForm::ChillEInsThkComboBox, &TVORNForm::ChillEInsThThEdit, 11.88L, 2.52L, 1.67L},
+     &TVORNForm::ChillEInsThkComboBox, &TVORNForm::ChillEInsThThEdit, 11.88L, 2.52L, 1.67L, "3.8"},
     {"ChillECsInsTh", TWaterCalc::ChillECsInsTh, true, "30", "7", &TVORNForm::ChillECsInsThPpSzComboBox,
-     &TVORNForm::ChillECsInsThkComboBox, &TVORNForm::ChillECsInsThThEdit, 10.41L, 2.21L, 1.46L},
+     &TVORNForm::ChillECsInsThkComboBox, &TVORNForm::ChillECsInsThThEdit, 10.41L, 2.21L, 1.46L, "3.4"},
     {"HotElos", TWaterCalc::HotElos, false, "20", "80", &TVORNForm::HotElosPpSzComboBox, &TVORNForm::HotEloskComboBox,
-     &TVORNForm::HotElosThEdit, 90.93L, 21.71L, 14.50L},
+     &TVORNForm::HotElosThEdit, 90.93L, 21.71L, 14.50L, "32.5"},
     {"HotElosCst", TWaterCalc::HotElosCst, true, "20", "80", &TVORNForm::HotElosCstPpSzComboBox,
-     &TVORNForm::HotElosCstkComboBox, &TVORNForm::HotElosCstThEdit, 79.65L, 19.02L, 12.70L},
+     &TVORNForm::HotElosCstkComboBox, &TVORNForm::HotElosCstThEdit, 79.65L, 19.02L, 12.70L, "28.5"},
 };
 
 // Half the last decimal of a heat flow or a cost on the table page (1 decimal).
@@ -88,9 +90,9 @@ TEST_P(HeatFlow, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   EXPECT_GE(BlackMidpoints(img, CurveXPix, CurveEnergyY), 36);
 
   const std::string unit = c.cost ? water_panel::CostUnitText() : UnitLabels[2][Qty::HeatPerLength];
+  // 12.5 mm shows as 13 (half away from zero).
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CurveXPix[10], fr.B - CurveEnergyY[10]),
-            FmtNum(0, 0, CurveX[10]) + " " + UnitLabels[2][Qty::Thickness] + "=" + FmtNum(0, 1, CurveEnergy[10]) + " " +
-                unit);
+            "13 " + UnitLabels[2][Qty::Thickness] + "=" + c.at12_5 + " " + unit);
 }
 
 // A price of 0: every cost is 0, the axis still scales (0 .. one small tick) and the curve lies
@@ -129,10 +131,10 @@ TEST_P(PricedHeatFlow, NoPriceAndAnUnknownPrice) {
 TEST(YearlyEnergyCost, PerMetreAndPerFoot) {
   const TUnitSystem saved = UnitSystem;
   UnitSystem = 2;
-  EXPECT_NEAR(water_panel::YearlyEnergyCost(10, 0.1L, 8760), 8.76L, 1e-12L);
+  EXPECT_NEAR(water_steps::YearlyEnergyCost(10, 0.1L, 8760), 8.76L, 1e-12L);
   UnitSystem = 1;
   const long double q = ConvertUnit(Qty::HeatPerLength, 2, 1, 10);  // 10 W/m in Btu/hr.ft
-  EXPECT_NEAR(water_panel::YearlyEnergyCost(q, 0.1L, 8760), 2.670048L, 1e-9L);
+  EXPECT_NEAR(water_steps::YearlyEnergyCost(q, 0.1L, 8760), 2.670048L, 1e-9L);
   UnitSystem = saved;
 }
 

@@ -170,10 +170,9 @@ TEST_P(OverallCost, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
     EXPECT_LE(CurveEnergyY[i], fr.B - fr.T) << "the energy curve sets the top of the axis";
   EXPECT_GE(BlackMidpoints(img, CurveXPix, CurveEnergyY), 30);
 
-  // The read-out on the first insulation-cost point.
+  // The read-out on the first insulation-cost point: 0.6985 a year for 3 mm.
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CostThicknessX[1], fr.B - AnnualInsCostY[1]),
-            FmtNum(0, 0, InsThicknessMM[1]) + " " + UnitLabels[2][Qty::Thickness] + "=" +
-                FmtNum(0, 1, AnnualInsCost[1]) + " " + water_panel::CostUnitText());
+            "3 " + UnitLabels[2][Qty::Thickness] + "=0.7 " + water_panel::CostUnitText());
 }
 
 // With no energy price every total is the rounded insulation cost: equal totals keep the

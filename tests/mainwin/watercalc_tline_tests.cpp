@@ -20,6 +20,7 @@ struct TlineCase {
   ui::Edit* TVORNForm::*flow;
   ui::TrackBar* TVORNForm::*hours;
   long double quarter, half, whole;  // the water temperature at a quarter, half, all of the x range
+  const char* halfText;               // the read-out's temperature at half of it
 };
 void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
 
@@ -33,15 +34,15 @@ void PrintTo(const TlineCase& C, std::ostream* Os) { *Os << C.name; }
 const TlineCase Cases[] = {
     {"ChillTln", TWaterCalc::ChillTln, false, "30", "7", &TVORNForm::ChillTlnPpSzComboBox,
      &TVORNForm::ChillTlnkComboBox, &TVORNForm::ChillTlnThEdit, &TVORNForm::ChillTlnLenEdit,
-     &TVORNForm::ChillTlnFlowEdit, nullptr, 12.56L, 16.78L, 22.40L},
+     &TVORNForm::ChillTlnFlowEdit, nullptr, 12.56L, 16.78L, 22.40L, "16.8"},
     {"HotTln", TWaterCalc::HotTln, false, "30", "80", &TVORNForm::HotTlnPpSzComboBox, &TVORNForm::HotTlnkComboBox,
-     &TVORNForm::HotTlnThEdit, &TVORNForm::HotTlnLenEdit, &TVORNForm::HotTlnFlowEdit, nullptr, 66.63L, 56.83L, 44.40L},
+     &TVORNForm::HotTlnThEdit, &TVORNForm::HotTlnLenEdit, &TVORNForm::HotTlnFlowEdit, nullptr, 66.63L, 56.83L, 44.40L, "56.8"},
     {"ChillTtime", TWaterCalc::ChillTtime, true, "30", "7", &TVORNForm::ChillTtimePpSzComboBox,
      &TVORNForm::ChillTtimekComboBox, &TVORNForm::ChillTtimeThEdit, nullptr, nullptr, &TVORNForm::ChillTtimehrTrackBar,
-     14.33L, 19.33L, 25.05L},
+     14.33L, 19.33L, 25.05L, "19.3"},
     {"HotTtime", TWaterCalc::HotTtime, true, "30", "80", &TVORNForm::HotTtimePpSzComboBox,
      &TVORNForm::HotTtimekComboBox, &TVORNForm::HotTtimeThEdit, nullptr, nullptr, &TVORNForm::HotTtimehrTrackBar,
-     62.47L, 51.09L, 38.90L},
+     62.47L, 51.09L, 38.90L, "51.1"},
 };
 
 // Half the last decimal of a temperature on the table page (1 decimal).
@@ -108,10 +109,10 @@ TEST_P(WaterTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Tdb)), ui::clRed) << "room temperature line";
   EXPECT_EQ(img.PixelAt(fr.R - 3, fr.B - YOffset(s, Top)), ui::clRed) << "water temperature line";
 
-  const std::string xText =
-      c.byTime ? FmtNum(0, 2, CurveX[20]) + " hr" : FmtNum(0, 1, CurveX[20]) + " " + UnitLabels[2][Qty::PipeLength];
+  // Half of 12 hours or of 2000 m.
+  const std::string xText = c.byTime ? "6.00 hr" : "1000.0 " + UnitLabels[2][Qty::PipeLength];
   EXPECT_EQ(ReadOutAt(c.calc, fr.L + CurveXPix[20], fr.B - CurveTempY[20] + 6),
-            xText + "=" + FmtNum(0, 1, CurveTemp[20]) + UnitLabels[2][Qty::Temperature]);
+            xText + "=" + c.halfText + UnitLabels[2][Qty::Temperature]);
   if (c.byTime) { EXPECT_EQ((f.*c.hours)->Hint(), "12" + UnitLabels[2][Qty::Time]); }
 }
 

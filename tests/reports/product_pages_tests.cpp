@@ -121,9 +121,9 @@ TEST_F(ShippedProductPages, OtherEditionsDrawAndPrintEveryPage) {
   LoadMessageFile();
 }
 
-// The conductivities of the product data page are those that the k-value calculator gives
-// at the same mean temperatures, on paper in every edition.
-TEST_F(ShippedProductPages, DataPageConductivitiesAreTheCalculators) {
+// The conductivities of the product data page at its mean temperatures, worked by hand from
+// the conductivity's line, on paper in every edition.
+TEST_F(ShippedProductPages, DataPageConductivitiesAtTheirMeanTemperatures) {
   const std::uint8_t unit = UnitSystem;
   UnitSystem = 2;
   for (std::uint16_t no = 1; no <= 6; ++no) {
@@ -135,8 +135,8 @@ TEST_F(ShippedProductPages, DataPageConductivitiesAreTheCalculators) {
     const std::string pdf = PrintTab(3);
     ASSERT_FALSE(pdf.empty());
     const auto words = PdfWords(pdf);
-    for (long double T : {0.0L, 20.0L, 40.0L, 70.0L, 100.0L}) {
-      const std::string k = FmtNum(0, 4, CalcKAtMeanTemp(T));
+    // k = 0.0354 + 0.00011 T W/m.°C at 0, 20, 40, 70 and 100 °C.
+    for (const std::string k : {"0.0354", "0.0376", "0.0398", "0.0431", "0.0464"}) {
       EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == k; })) << k;
     }
   }

@@ -264,7 +264,8 @@ TEST_F(RValueScreen, ReadOutAtItsLimits) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
   const int x = L + TubeRValueX[4], y = B - TubeRValueY[3][4];
-  const std::string expected = " " + FmtNum(0, 4, TubeRValues[3][4]) + " " + UnitLabels[2][Qty::Resistance];
+  // The 35 mm tube under the 19.5 mm wall: 37 ln(37 / 17.5) / 0.035 / 1000 = 0.79150.
+  const std::string expected = " 0.7915 " + UnitLabels[2][Qty::Resistance];
   for (const auto& [dx, dy, shown] : std::vector<std::tuple<int, int, bool>>{
            {0, 0, true}, {6, 0, true}, {4, 4, true}, {7, 0, false}, {5, 5, false}, {0, -40, false}}) {
     f.RValueImageMouseMove(f.RValueImage, 0, x + dx, y + dy);
@@ -279,7 +280,8 @@ TEST_F(RValueScreen, ReadOutAtItsLimits) {
   RValueDlg->RConstSpdBtn->Click();
   ChooseAll(*f.RValueRValueFrCbBox, *f.RValueRValueToCbBox);
   f.RValueImageMouseMove(f.RValueImage, 0, L + TubeRValueX[1], B - TubeRValueY[2][1]);
-  EXPECT_EQ(f.RValuePtLabel->Caption(), " " + FmtNum(0, 1, TubeRValues[2][1]) + " " + UnitLabels[2][Qty::Thickness]);
+  // R 1.0 on the 22 mm tube: r2 ln(r2 / 11) = 35 at r2 32.3997, a wall of 21.3997 mm.
+  EXPECT_EQ(f.RValuePtLabel->Caption(), " 21.4 " + UnitLabels[2][Qty::Thickness]);
 }
 
 // Refilling the lists fires nothing; one choice draws once; the modes swap the input panels and

@@ -4,7 +4,9 @@
 #include <QPen>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -239,11 +241,22 @@ void CanvasImpl::Touch(const QRect& r) {
   if (!tracking_) return;
   const QRect clipped = r.intersected(QRect(0, 0, width, height));
   if (clipped.isEmpty()) return;
-  for (const QRect& t : touched_)
-    if (t.contains(clipped)) return;
+  // A picture's drawings mostly fall in the rectangle that took the one before.
+  if (lastTouched_ < touched_.size() && touched_[lastTouched_].contains(clipped)) return;
+  for (std::size_t i = 0; i < touched_.size(); ++i)
+    if (touched_[i].contains(clipped)) {
+      lastTouched_ = i;
+      return;
+    }
   std::erase_if(touched_, [&clipped](const QRect& t) { return clipped.contains(t); });
-  if (touched_.size() < kTouchedRects) touched_.push_back(clipped);
-  else ClosestRect(touched_, clipped) |= clipped;
+  if (touched_.size() < kTouchedRects) {
+    touched_.push_back(clipped);
+    lastTouched_ = touched_.size() - 1;
+  } else {
+    QRect& grown = ClosestRect(touched_, clipped);
+    grown |= clipped;
+    lastTouched_ = std::size_t(&grown - touched_.data());
+  }
 }
 
 QRegion CanvasImpl::TakeTouched() {
@@ -311,6 +324,39 @@ void Canvas::MoveTo(int x, int y) {
 
 namespace {
 
+// Pixels written straight into the image's rows, for drawings whose pixels are known exactly:
+// an opaque colour on a 32-bit image without clip or transform sets the pixel to the colour.
+struct TPixelRows {
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  quint32 value = 0;
+  void Span(int x, int y, int n) const {
+    auto* row = reinterpret_cast<quint32*>(bits + y * stride);
+    std::fill_n(row + x, n, value);
+  }
+};
+
+// The image a canvas draws on when its pixels may be written straight: 32 bits a pixel, no
+// clip, transform or opacity.
+QImage* PlainImage(CanvasImpl& c) {
+  if (!c.DrawsOnPlainImage() || c.RawPainter()->opacity() != 1.0) return nullptr;
+  auto* image = static_cast<QImage*>(c.Device());
+  const QImage::Format f = image->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  return image;
+}
+
+bool PixelRowsOf(CanvasImpl& c, TColor colour, TPixelRows& rows) {
+  QImage* image = PlainImage(c);
+  if (!image) return false;
+  // An image being painted is never shared (a copy of it is a deep one), so this does not detach.
+  rows.bits = image->bits();
+  rows.stride = image->bytesPerLine();
+  rows.value = 0xFF000000u | (quint32(RedOf(colour)) << 16) | (quint32(GreenOf(colour)) << 8) | BlueOf(colour);
+  return true;
+}
+
 // The pixels Qt's thin-line rasteriser gives a horizontal or vertical line that lies wholly
 // inside the surface, as spans: the pixels from the lower coordinate up to but not including
 // the higher one (one pixel when both ends are the same), the dots 3 on 3 off counted from the
@@ -321,8 +367,6 @@ bool PaintAxisLine(CanvasImpl& c, int x0, int y0, int x1, int y1) {
   if (x0 != x1 && y0 != y1) return false;
   const auto inside = [&c](int x, int y) { return x >= 0 && y >= 0 && x < c.width && y < c.height; };
   if (!inside(x0, y0) || !inside(x1, y1) || !c.DrawsOnPlainImage()) return false;
-  QPainter* p = c.RawPainter();
-  const QColor colour = ToQColor(c.penColor);
   const bool across = y0 == y1;
   const int from = across ? x0 : y0, to = across ? x1 : y1;
   const int length = std::max(1, std::abs(to - from));
@@ -333,7 +377,17 @@ bool PaintAxisLine(CanvasImpl& c, int x0, int y0, int x1, int y1) {
     const int a = step > 0 ? first + i : first - i - n + 1;
     return across ? QRect(a, y0, n, 1) : QRect(x0, a, 1, n);
   };
-  if (c.penStyle == TPenStyle::Solid || length == 1) {
+  const bool dotted = c.penStyle == TPenStyle::Dot && length > 1;
+  if (TPixelRows rows; PixelRowsOf(c, c.penColor, rows)) {
+    for (int i = 0; i < length; i += dotted ? 6 : length) {
+      const QRect r = span(i, dotted ? std::min(3, length - i) : length);
+      for (int y = r.top(); y <= r.bottom(); ++y) rows.Span(r.left(), y, r.width());
+    }
+    return true;
+  }
+  QPainter* p = c.RawPainter();
+  const QColor colour = ToQColor(c.penColor);
+  if (!dotted) {
     p->fillRect(span(0, length), colour);
     return true;
   }
@@ -355,11 +409,70 @@ QRect LineBounds(int x0, int y0, int x1, int y1, int penWidth) {
       .adjusted(-m, -m, m, m);
 }
 
+// The wide lines (the graphs' curves, reference lines and legend ticks) are stroked with round
+// ends, which costs Qt a path, its arcs and a fill for every line. Aliased filling at whole-pixel
+// positions gives the same pixels wherever the line lies, so each line's pixels are stroked once
+// per run, width and length, as spans from its start point, and copied from there.
+struct TLineSpan {
+  std::int16_t dy, dx, n;
+};
+using TLineKey = std::tuple<int, int, int>;  // run, rise, pen width
+std::map<TLineKey, std::vector<TLineSpan>> lineSpans;
+VORN_STATE(lineSpans)
+
+constexpr int kLineSpanMaxRun = 1024;
+constexpr int kLineSpanMaxWidth = 8;
+
+const std::vector<TLineSpan>& WideLineSpans(const CanvasImpl& c, int dx, int dy) {
+  const TLineKey key{dx, dy, c.penWidth};
+  if (const auto it = lineSpans.find(key); it != lineSpans.end()) return it->second;
+  if (lineSpans.size() >= 8192) lineSpans.clear();
+  const QRect bounds = LineBounds(0, 0, dx, dy, c.penWidth);
+  QImage scratch(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+  scratch.fill(Qt::transparent);
+  {
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen black = MakePen(c);
+    black.setColor(Qt::black);
+    p.setPen(black);
+    p.setBrush(Qt::NoBrush);
+    const QPoint origin = -bounds.topLeft();
+    p.drawLine(origin, origin + QPoint(dx, dy));
+  }
+  std::vector<TLineSpan> spans;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width();) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < scratch.width() && row[x]) ++x;
+      spans.push_back({std::int16_t(y + bounds.top()), std::int16_t(start + bounds.left()), std::int16_t(x - start)});
+    }
+  }
+  return lineSpans.emplace(key, std::move(spans)).first->second;
+}
+
+bool PaintWideLine(CanvasImpl& c, int x0, int y0, int x1, int y1) {
+  if (!drawingCopies || c.penWidth < 2 || c.penWidth > kLineSpanMaxWidth || c.penStyle == TPenStyle::Clear) return false;
+  if (std::abs(x1 - x0) > kLineSpanMaxRun || std::abs(y1 - y0) > kLineSpanMaxRun) return false;
+  // Beyond the surface Qt clips the outline: such a line is left to it.
+  if (!QRect(0, 0, c.width, c.height).contains(LineBounds(x0, y0, x1, y1, c.penWidth))) return false;
+  TPixelRows rows;
+  if (!PixelRowsOf(c, c.penColor, rows)) return false;
+  for (const TLineSpan& s : WideLineSpans(c, x1 - x0, y1 - y0)) rows.Span(x0 + s.dx, y0 + s.dy, s.n);
+  return true;
+}
+
 }  // namespace
 
 void Canvas::LineTo(int x, int y) {
   const int x0 = impl_->penX, y0 = impl_->penY;
-  if (impl_->penStyle != TPenStyle::Clear && !PaintAxisLine(*impl_, x0, y0, x, y))
+  if (impl_->penStyle != TPenStyle::Clear && !PaintAxisLine(*impl_, x0, y0, x, y) &&
+      !PaintWideLine(*impl_, x0, y0, x, y))
     if (QPainter* p = impl_->PainterForLines()) p->drawLine(QPoint(x0, y0), QPoint(x, y));
   impl_->Touch(LineBounds(x0, y0, x, y, impl_->penWidth));
   MoveTo(x, y);
@@ -464,19 +577,84 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
 
 TTextWriteObserver TextWriteObserver = nullptr;
 
+namespace {
+
+// The graphs write the same texts at every keystroke (headers, tick labels, legends). A text's
+// pixels depend on nothing but the text, its font and colours and the pixels under it (glyphs
+// sit at whole pixels), so each is drawn once on a ground and copied from there onto the same.
+struct TKeptText {
+  QImage ground, drawn;  // the text's area before and after the text was drawn
+};
+std::unordered_map<std::string, TKeptText> keptTexts;
+long long keptTextPixels = 0;
+VORN_STATE(keptTexts, keptTextPixels)
+
+constexpr long long kKeptTextMaxPixels = 1 << 19;  // 2 MB, both images together
+
+std::uint64_t GroundHash(const QImage& image, const QRect& area) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const quint32* row = reinterpret_cast<const quint32*>(image.constScanLine(y)) + area.left();
+    for (int i = 0; i < area.width(); ++i) h = (h ^ row[i]) * 1099511628211ull;
+  }
+  return h;
+}
+
+bool SamePixels(const QImage& kept, const QImage& image, const QRect& area) {
+  if (kept.size() != area.size()) return false;
+  for (int y = 0; y < area.height(); ++y)
+    if (std::memcmp(kept.constScanLine(y), image.constScanLine(area.top() + y) + 4 * area.left(),
+                    std::size_t(area.width()) * 4) != 0)
+      return false;
+  return true;
+}
+
+std::string KeptTextKey(const CanvasImpl& c, const QImage& image, const QRect& area, const std::string& text) {
+  std::string key = FaceTextKey(c.fontName, c.fontPixels, c.fontStyle, text);
+  const std::uint64_t tail[] = {c.fontColor, std::uint64_t(image.format()), GroundHash(image, area)};
+  key.append(reinterpret_cast<const char*>(tail), sizeof tail);
+  return key;
+}
+
+void CopyPixels(const QImage& from, QImage& to, QPoint target) {
+  for (int y = 0; y < from.height(); ++y)
+    std::memcpy(to.scanLine(target.y() + y) + 4 * target.x(), from.constScanLine(y), std::size_t(from.width()) * 4);
+}
+
+}  // namespace
+
 void Canvas::TextOut(int x, int y, const std::string& text) {
   if (TextWriteObserver) TextWriteObserver(impl_.get(), x, y, text, impl_->fontName, impl_->fontPixels, impl_->fontStyle);
-  const QString s = QString::fromStdString(text);
   const QFontMetrics fm(impl_->Font());
   const int w = impl_->Advance(text);
-  if (impl_->brushStyle == TBrushStyle::Solid && !s.isEmpty())
-    if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, fm.height()), ToQColor(impl_->brushColor));
-  if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + fm.ascent()), s);
-  if (!s.isEmpty())
-    impl_->Touch(QRect(x, y, w, fm.height())
-                     .united(TextInkBounds(impl_->fontName, impl_->fontPixels, impl_->fontStyle, text)
-                                 .translated(x, y + fm.ascent()))
-                     .adjusted(-2, -2, 2, 2));
+  const int ascent = fm.ascent(), height = fm.height();
+  if (text.empty()) return MoveTo(x + w, y);
+  if (impl_->brushStyle == TBrushStyle::Solid)
+    if (QPainter* p = impl_->PainterForFill()) p->fillRect(QRect(x, y, w, height), ToQColor(impl_->brushColor));
+  const QRect area = QRect(x, y, w, height)
+                         .united(TextInkBounds(impl_->fontName, impl_->fontPixels, impl_->fontStyle, text)
+                                     .translated(x, y + ascent))
+                         .adjusted(-2, -2, 2, 2);
+  QImage* image = drawingCopies ? PlainImage(*impl_) : nullptr;
+  if (image && !image->rect().contains(area)) image = nullptr;
+  std::string key;
+  QImage ground;
+  if (image) {
+    key = KeptTextKey(*impl_, *image, area, text);
+    if (const auto it = keptTexts.find(key); it != keptTexts.end() && SamePixels(it->second.ground, *image, area)) {
+      CopyPixels(it->second.drawn, *image, area.topLeft());
+      impl_->Touch(area);
+      return MoveTo(x + w, y);
+    }
+    ground = image->copy(area);
+  }
+  if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + ascent), QString::fromStdString(text));
+  if (image) {
+    if (keptTextPixels + 2 * Area(area) > kKeptTextMaxPixels) keptTexts.clear(), keptTextPixels = 0;
+    keptTexts[key] = {std::move(ground), image->copy(area)};
+    keptTextPixels += 2 * Area(area);
+  }
+  impl_->Touch(area);
   // As on the Windows canvas, the pen position moves to the end of the text.
   MoveTo(x + w, y);
 }

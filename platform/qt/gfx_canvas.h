@@ -41,6 +41,7 @@ class CanvasImpl : public TCanvasTools {
   QPainter* PainterForFill();
   QPainter* PainterForText();
   QPainter* RawPainter();
+  QPaintDevice* Device() const { return device_; }  // null on a printer's painter
 
   QFont Font() const;
   int Ascent() const;
@@ -74,6 +75,7 @@ class CanvasImpl : public TCanvasTools {
   // A few rectangles rather than an exact region: a picture's hundreds of drawings mostly fall
   // inside its few large ones (the plot's frame), and the area need not be tight.
   std::vector<QRect> touched_;
+  std::size_t lastTouched_ = 0;  // the rectangle that took the last drawing
   QPaintDevice* device_ = nullptr;
   QPainter* external_ = nullptr;
   std::unique_ptr<QPainter> own_;

@@ -268,15 +268,16 @@ TEST(Canvas, KeepsItsStateWhenThePainterClosesAndReopens) {
 
 namespace {
 
-// The thin lines as Qt's stroker draws them with the canvas's pen: the pixels the canvas's own
-// span drawing of horizontal and vertical lines must reproduce.
+// The lines as Qt's stroker draws them with the canvas's pen: the pixels the canvas's own
+// span drawing of horizontal and vertical thin lines, and its copies of wide lines, must
+// reproduce.
 void StrokedLine(QImage& Img, QPoint A, QPoint B, TColor Colour, int Width, bool Dotted) {
   QPainter p(&Img);
   p.setRenderHint(QPainter::Antialiasing, false);
   QPen pen(ToQColor(Colour));
   pen.setWidth(Width);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCapStyle(Width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+  pen.setJoinStyle(Width <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
   if (Dotted) pen.setDashPattern({3, 3});
   p.setPen(pen);
   p.drawLine(A, B);
@@ -325,6 +326,97 @@ TEST(Canvas, ThinLinesAreThePixelsTheStrokerGives) {
     }
     EndCanvasPainting(*c);
     ASSERT_TRUE(drawn == stroked) << "round " << round << ": " << lines.str();
+  }
+}
+
+// Wide lines of every slope, from none to a few hundred pixels long, drawn over and over at
+// random places on a screen-sized image (the canvas copies the pixels of a line it drew before),
+// and close to and across its edges (where Qt clips them), each drawn by the canvas and by the
+// stroker.
+TEST(Canvas, WideLinesAreThePixelsTheStrokerGives) {
+  const int W = 1920, H = 1080;
+  std::mt19937 random(26);
+  // A few runs and rises, so that most lines are drawn again elsewhere.
+  const auto delta = [&](int most) {
+    switch (random() % 4) {
+      case 0: return int(random() % 7) - 3;
+      case 1: return int(random() % 17) * (most / 16) - most / 2;
+      default: return int(random() % unsigned(most + 1)) - most / 2;
+    }
+  };
+  for (int round = 0; round < 40; ++round) {
+    QImage drawn = gfxtest::WhiteImage(W, H), stroked = gfxtest::WhiteImage(W, H);
+    auto c = MakeCanvas(&drawn, 96);
+    std::ostringstream lines;
+    for (int i = 0; i < 80; ++i) {
+      const int width = 2 + int(random() % 4) / 3 + (random() % 8 == 0 ? 1 + int(random() % 6) : 0);
+      const TColor colour = RGBColor(int(random() % 256), int(random() % 256), int(random() % 256));
+      const int most = random() % 3 ? 120 : 800;
+      QPoint a(int(random() % W), int(random() % H));
+      if (random() % 6 == 0) a = QPoint(random() % 2 ? int(random() % 8) : W - 1 - int(random() % 8), a.y());
+      if (random() % 6 == 0) a = QPoint(a.x(), random() % 2 ? int(random() % 8) : H - 1 - int(random() % 8));
+      const QPoint b = a + QPoint(delta(most), delta(most));
+      c->SetPenStyle(TPenStyle::Solid);
+      c->SetPenWidth(width);
+      c->SetPenColor(colour);
+      c->MoveTo(a.x(), a.y());
+      c->LineTo(b.x(), b.y());
+      StrokedLine(stroked, a, b, colour, width, false);
+      lines << "(" << a.x() << ", " << a.y() << ")-(" << b.x() << ", " << b.y() << ") width " << width << "; ";
+    }
+    EndCanvasPainting(*c);
+    ASSERT_TRUE(drawn == stroked) << "round " << round << ": " << lines.str();
+  }
+}
+
+// Texts written again and again (the canvas copies the pixels of a text it wrote before on the
+// same ground) at random places over grounds of one colour, of stripes and of other texts, in
+// the editions' faces, with and without a solid brush, and close to and across the image's
+// edges, each written by the canvas and by Qt itself.
+TEST(Canvas, TextsAreThePixelsQtWrites) {
+  const int W = 400, H = 300;
+  std::mt19937 random(13);
+  const char* texts[] = {"Wg|j(", "0.035", "保温厚度", "ความหนาฉนวน ปั้ม", "Ýq ffi"};
+  const char* faces[] = {"Arial", "MS Sans Serif", "AngsanaUPC", "SimSun"};
+  for (int round = 0; round < 30; ++round) {
+    QImage drawn = gfxtest::WhiteImage(W, H);
+    {
+      QPainter stripes(&drawn);
+      for (int y = 0; y < H; y += 7 + round % 5) stripes.fillRect(0, y, W, 1 + round % 3, QColor(0, 128, 255));
+      if (round % 2) stripes.fillRect(0, 0, W, H, QColor(255, 255, 192));
+    }
+    QImage written = drawn;
+    auto c = MakeCanvas(&drawn, 96);
+    std::ostringstream what;
+    for (int i = 0; i < 120; ++i) {
+      const char* text = texts[random() % 5];
+      const std::string face = faces[random() % 4];
+      const int size = 8 + int(random() % 3) * 2;
+      const unsigned style = random() % 3 ? 0 : fsBold;
+      const TColor colour = random() % 2 ? clBlack : RGBColor(int(random() % 256), 0, 128);
+      const bool solid = random() % 4 == 0;
+      // A handful of places, so that most texts fall again on a ground they were written on.
+      const int x = random() % 8 == 0 ? int(random() % 40) - 20 + (random() % 2 ? W - 20 : 0) : int(random() % 6) * 61;
+      const int y = random() % 8 == 0 ? int(random() % 30) - 15 + (random() % 2 ? H - 15 : 0) : int(random() % 9) * 31;
+      c->SetFontName(face);
+      c->SetFontSize(size);
+      c->SetFontStyle(style);
+      c->SetFontColor(colour);
+      c->SetBrushColor(clAqua);
+      c->SetBrushStyle(solid ? TBrushStyle::Solid : TBrushStyle::Clear);
+      c->TextOut(x, y, text);
+      QPainter p(&written);
+      const QFont font = MakeQFont(face, MulDiv(size, 96, 72), style);
+      const QFontMetrics fm(font);
+      if (solid) p.fillRect(QRect(x, y, TextAdvance(face, MulDiv(size, 96, 72), style, text), fm.height()), ToQColor(clAqua));
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setFont(font);
+      p.setPen(ToQColor(colour));
+      p.drawText(QPoint(x, y + fm.ascent()), QString::fromUtf8(text));
+      what << text << " in " << face << " " << size << " at (" << x << ", " << y << "); ";
+    }
+    EndCanvasPainting(*c);
+    ASSERT_TRUE(drawn == written) << "round " << round << ": " << what.str();
   }
 }
 

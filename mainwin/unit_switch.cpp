@@ -32,9 +32,11 @@ void FillHelp(ui::Memo* memo) {
   if (memo) FillHaHelp(*memo);
 }
 
-// The Init routines of the screen's visible input panel, in button order.
+// The Init routines of the screen's visible input panel, in button order. A shown screen is
+// left to the refresh that follows every switch, which fills all of its panels anyway.
 void InitVisibleWaterPanels(TWaterSide S) {
   if (!VORNForm) return;
+  if (ui::Panel* screen = S == TWaterSide::Chill ? VORNForm->ChillPanel : VORNForm->HotPanel; screen->Visible()) return;
   ui::Panel* const* panels = S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels();
   for (int i = 0; i < CalcsPerScreen; ++i)
     if (panels[i]->Visible())

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <optional>
 #include <sstream>
 
 #include "platform/qt/control_impl.h"
@@ -186,6 +187,9 @@ class MemoImpl : public ControlImpl {
   }
   QPlainTextEdit* memo;
   bool fitLines = false;
+  // A text set while the memo is not shown is laid out (and fitted) only when it shows or its
+  // widget is reached: a unit switch rewrites five help memos, mostly on hidden screens.
+  std::optional<QString> pending;
   TColor DefaultColor() const override { return clWhite; }
   void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
   void Attach(Control* o) override {
@@ -198,6 +202,30 @@ class MemoImpl : public ControlImpl {
     Fit();
   }
   void Resized() override { Fit(); }
+  void Realize() override { ShowPending(); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget && event->type() == QEvent::Show) ShowPending();
+    return ControlImpl::eventFilter(watched, event);
+  }
+
+  QString PlainText() const { return pending ? *pending : memo->toPlainText(); }
+  // False when the memo already holds the text.
+  bool Replace(const QString& text) {
+    if (PlainText() == text) return false;
+    pending = text;
+    if (widget->isVisible()) ShowPending();
+    return true;
+  }
+  void ShowPending() {
+    if (!pending) return;
+    const QString text = std::move(*pending);
+    pending.reset();
+    {
+      const QSignalBlocker block(memo);
+      memo->setPlainText(text);
+    }
+    Fit();
+  }
 
   // Whether every line of the text, in font F, stays one line and shows whole, laid out as the
   // text edit lays it out: lines of their leading-included height below the document margin,
@@ -230,7 +258,7 @@ class MemoImpl : public ControlImpl {
   // shows; the font's own size again once it fits.
   static constexpr int MinFitPixels = 11;
   void Fit() {
-    if (!fitLines) return;
+    if (!fitLines || pending) return;
     QFont f = ControlQFont(EffectiveFont());
     for (int px = f.pixelSize(); px > MinFitPixels && !ShowsEveryLine(f); --px) f.setPixelSize(px - 1);
     if (widget->font() != f) widget->setFont(f);
@@ -262,12 +290,10 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
   SetText(text);
 }
 
-std::string Memo::Text() const { return FromQ(static_cast<MemoImpl&>(*impl_).memo->toPlainText()); }
+std::string Memo::Text() const { return FromQ(static_cast<MemoImpl&>(*impl_).PlainText()); }
 
 void Memo::SetText(const std::string& text) {
-  QPlainTextEdit& m = *static_cast<MemoImpl&>(*impl_).memo;
-  if (!ReplaceText(m, text, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText)) return;
-  static_cast<MemoImpl&>(*impl_).Fit();
+  if (!static_cast<MemoImpl&>(*impl_).Replace(ToQ(text))) return;
   FireNotify(OnChange, this);
 }
 

@@ -126,6 +126,13 @@ void TTableMedium::RowText(TTextAlign H, long double X, long double Y, const std
   PutText(H, 2, X, Y, S);
 }
 
+void TTableMedium::BandText(TTextAlign H, long double X, long double Y, const std::string& S) {
+  const long double h = S.empty() ? 0 : TextHeight(S);
+  if (h + 2 * Geo.RowPad >= Geo.Step) return RowText(H, X, Y, S);
+  const long double rowBottom = Y + Geo.RowEdge;
+  PutText(H, 2, X, rowBottom - (Geo.Step - h) / 2, S);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TScreenMedium::TScreenMedium(ui::Image& Image, std::function<void(int)> Grow)

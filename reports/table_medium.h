@@ -59,6 +59,10 @@ class TTableMedium {
   // than the room above that line in the row, it comes down (at most to the row's lower edge)
   // so that its top stays inside the row.
   void RowText(TTextAlign H, long double X, long double Y, const std::string& S);
+  // A line of a column heading on the text line Y of its row: midway between the row's lines,
+  // so that a heading that fills its band keeps as much room from the band's top line as from
+  // the line below it; a face too tall for that stands as RowText places it.
+  void BandText(TTextAlign H, long double X, long double Y, const std::string& S);
   // The width and height of a text in the current font, in the medium's unit.
   virtual long double TextWidth(const std::string& S) = 0;
   virtual long double TextHeight(const std::string& S) = 0;

@@ -221,11 +221,16 @@ THeadingBand FitHeadings(TTableMedium& M, const std::vector<std::string>& Heads,
   }
   return b;
 }
-// Draws column C's heading centred on X, the band's first text line at Y.
-void DrawHeading(TTableMedium& M, const THeadingBand& B, std::size_t C, long double X, long double Y) {
+// Draws column C's heading centred on X, the band's first text line at Y; Middle: each line
+// midway between its row's lines (BandText).
+void DrawHeading(TTableMedium& M, const THeadingBand& B, std::size_t C, long double X, long double Y,
+                 bool Middle = false) {
   const std::vector<std::string>& lines = B.Lines[C];
   const std::size_t skip = B.Rows - lines.size();
-  for (std::size_t k = 0; k < lines.size(); ++k) M.RowText(1, X, Y + (skip + k) * M.Geo.Step, lines[k]);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const long double y = Y + (skip + k) * M.Geo.Step;
+    Middle ? M.BandText(1, X, y, lines[k]) : M.RowText(1, X, y, lines[k]);
+  }
 }
 
 long double TableTop(const TTableMedium& M, long double FirstLine) { return FirstLine - M.Geo.Step + M.Geo.RowEdge; }
@@ -448,9 +453,11 @@ void DrawCostPage(TTableMedium& M, const TPageDesc& D) {
   M.ClearBrush();
   auto centre = [&](int Col) { return G.Left + G.ColW * Col + G.ColW / 2; };
   auto right = [&](int Col) { return G.Left + G.ColW * (Col + 1) - G.Inset; };
-  for (int c = 0; c < 4; ++c) DrawHeading(M, heads, std::size_t(c), centre(c), Y);
+  // The quantities' headings fill the band's top row where one breaks into as many lines as
+  // the band has: they stand midway in their rows.
+  for (int c = 0; c < 4; ++c) DrawHeading(M, heads, std::size_t(c), centre(c), Y, true);
   Y += heads.Rows * S;
-  for (int c = 1; c < 4; ++c) DrawHeading(M, units, std::size_t(c), centre(c), Y);
+  for (int c = 1; c < 4; ++c) DrawHeading(M, units, std::size_t(c), centre(c), Y, true);
   Y += (units.Rows - 1) * S;
   M.ClearBrush();
   // Costs only from this page's own run, for the inputs the header shows; the energy cost

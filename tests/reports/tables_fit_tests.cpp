@@ -112,6 +112,37 @@ std::string Joined(const std::vector<std::string>& Faults, const std::string& Wh
   return s;
 }
 
+#ifndef VORN_FIT_SCREEN_ONLY
+// The printed overall-cost table: the headings of its top row stand midway between the band's
+// top line and the row's lower edge (a heading broken into as many lines as the band has rows
+// stands in the top row), as much room above their cells as below.
+void HeadingsClearOfTheBandTop(const std::string& Name, const std::vector<TWordBox>& Words, const TRaster& R,
+                               double Oy) {
+  if (Name != "ChillOvallCst" && Name != "HotOvallCst") return;
+  const double pxPerMm = TableLines.PxPerMm();
+  const TLineMask lines = FindLines(PixelsOf(R), int(TableLines.MinMm * pxPerMm),
+                                    int(std::lround((Oy + TableLines.FromMm) * pxPerMm)), TableLines.Darkest);
+  int top = -1;  // the band's top line: the first grid line
+  for (int y = 0; y < R.height && top < 0; ++y)
+    for (int x = 0; x < R.width; ++x)
+      if (lines.At(false, x, y)) {
+        top = y;
+        break;
+      }
+  ASSERT_GE(top, 0) << Name << ": no grid";
+  const double bandTop = (top + 0.5) / pxPerMm, rowBottom = bandTop + double(PaperFrame.Step);
+  int inTopRow = 0;
+  for (const TWordBox& w : Words) {
+    if (w.yMin < bandTop - 0.5 || w.yMax > rowBottom + 0.5) continue;
+    ++inTopRow;
+    const double above = w.yMin - bandTop, below = rowBottom - w.yMax;
+    EXPECT_NEAR(above, below, 0.5) << Name << ": " << Describe(w) << " in the band's top row from "
+                                   << bandTop << " to " << rowBottom << " mm";
+  }
+  EXPECT_GT(inTopRow, 0) << Name << ": no heading in the band's top row";
+}
+#endif
+
 // An edition in a unit system.
 using TCase = std::tuple<Edition, int>;
 
@@ -155,8 +186,12 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
     Choose(to, to.ItemCount() - 1);
   }
 
-  // Checks each page of a printed job; Names: what each page shows.
-  static void CheckPaper(const std::string& Pdf, const std::vector<std::string>& Names, TPageOrientation O) {
+  // Checks each page of a printed job; Names: what each page shows. Also, where given, what a
+  // page's name asks of it (its words, its picture, where the page's origin lies on it).
+  using TPageCheck = std::function<void(const std::string& Name, const std::vector<TWordBox>& Words, const TRaster& R,
+                                        double Oy)>;
+  static void CheckPaper(const std::string& Pdf, const std::vector<std::string>& Names, TPageOrientation O,
+                         const TPageCheck& Also = {}) {
     ASSERT_FALSE(Pdf.empty());
     static const auto portrait = OriginOf(TPageOrientation::Portrait), landscape = OriginOf(TPageOrientation::Landscape);
     const auto [ox, oy] = O == TPageOrientation::Portrait ? portrait : landscape;
@@ -167,8 +202,10 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
     ASSERT_EQ(words.size(), Names.size());
     ASSERT_EQ(rasters.size(), Names.size());
     for (std::size_t p = 0; p < Names.size(); ++p) {
-      const std::vector<std::string> faults = PaperFaults(words[p], ReadPpm(rasters[p]), ox, oy, w, h, lines);
+      const TRaster r = ReadPpm(rasters[p]);
+      const std::vector<std::string> faults = PaperFaults(words[p], r, ox, oy, w, h, lines);
       EXPECT_TRUE(faults.empty()) << Joined(faults, Names[p] + " on paper");
+      if (Also) Also(Names[p], words[p], r, oy);
     }
   }
 
@@ -214,7 +251,7 @@ TEST_P(TablesFit, TablePages) {
   ASSERT_TRUE(RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, all));
   const std::string pdf = ui::Printer::Instance().LastOutputFile();
   std::filesystem::copy_file(pdf, OutputDir() / (Look("tables") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-  CheckPaper(pdf, printed, TPageOrientation::Portrait);
+  CheckPaper(pdf, printed, TPageOrientation::Portrait, HeadingsClearOfTheBandTop);
 #endif
 }
 

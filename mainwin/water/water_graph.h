@@ -15,10 +15,11 @@
 //  4. Change handler: WaterCalcChange with CommonInputsValid and the panel's own checks
 //     (RangeChosen, PositiveNumber): nothing while not ready, the bare background for refused
 //     inputs, else the Calc routine.
-//  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) and compute into local
-//     arrays first, scale them (TemperatureRange, MakeCurveScale, ScaleCurve41); what cannot be
-//     computed is refused (RefuseWaterCalc) before a work array is touched. Then copy the work
-//     arrays, RecordWaterCalc, and draw: BeginGraphPage, HeaderText, XAxisTitle, DrawCurveAxes,
+//  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) into the value record of
+//     its step (foundation/engine/water_steps.h), call the step and scale what it returns
+//     (TemperatureRange, MakeCurveScale, ScaleCurve41); what cannot be computed is refused
+//     (RefuseWaterCalc) before a work array is touched. Then copy the work arrays,
+//     RecordWaterCalc, and draw: BeginGraphPage, HeaderText, XAxisTitle, DrawCurveAxes,
 //     DrawReferenceLine, DrawCurve41.
 //  6. Read-out: return unless WaterArraysHold(calc); then for each plotted
 //     point TReadOut::Measure (or MeasureCurve41) with the point's image pixel and a function

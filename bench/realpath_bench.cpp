@@ -178,6 +178,13 @@ void Report(benchmark::State& State, const TPresses& P) {
 // Each iteration one press (Send), timed to its last damage.
 void TimePresses(benchmark::State& State, const std::string& Name, TRun& Run, const std::function<void(int)>& Send) {
   Snapshot(Name);
+  // Under a profiler (VORN_BENCH_WRAP), the profile holds the presses alone.
+  const bool profiled = std::getenv("VORN_BENCH_WRAP") != nullptr;
+  const auto control = [&](const char* Options) {
+    const std::string line = std::string("callgrind_control ") + Options + " " + std::to_string(Run.Pid()) + " >/dev/null 2>&1";
+    if (std::system(line.c_str()) != 0) std::cerr << "callgrind_control " << Options << " failed\n";
+  };
+  if (profiled) control("--zero");
   TPresses P;
   const double cpu0 = xbench::CpuMs(Run.Pid()), server0 = xbench::CpuMs(Server->Pid());
   int i = 0;
@@ -194,6 +201,7 @@ void TimePresses(benchmark::State& State, const std::string& Name, TRun& Run, co
       State.SetIterationTime(0);
     }
   }
+  if (profiled) control("--dump");
   P.programCpu = xbench::CpuMs(Run.Pid()) - cpu0;
   P.serverCpu = xbench::CpuMs(Server->Pid()) - server0;
   Report(State, P);

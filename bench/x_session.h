@@ -331,6 +331,14 @@ inline pid_t StartOn(const XServer& X, const std::string& Path, const std::strin
     setenv("XDG_RUNTIME_DIR", Home.c_str(), 1);
     for (const auto& [k, v] : Env) setenv(k.c_str(), v.c_str(), 1);
     if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
+    // VORN_BENCH_WRAP runs the program under another, to profile the real path
+    // ("valgrind --tool=callgrind"); the benchmark collects and
+    // writes the profile around the timed presses.
+    if (const char* wrap = std::getenv("VORN_BENCH_WRAP"); wrap && *wrap) {
+      const std::string line = "exec " + std::string(wrap) + " \"$0\"";
+      execl("/bin/sh", "sh", "-c", line.c_str(), Path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
     execl(Path.c_str(), Path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -117,6 +117,8 @@ void DrawScreenBackground(ui::Image& Image) {
 }
 
 
+void ReleaseScreenBackground() { ScreenBackgroundLayer() = {}; }
+
 void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom) {
   DrawScreenPage(Image, {PreviewPageLeft, PreviewPageTop, PreviewPageRight, std::max(PageBottom, PreviewPageBottom),
                          PreviewPageWidth, 0.25L});

@@ -14,6 +14,8 @@
 // brush clear for the graph drawn next. Drawn once per image size, graph area and logos, and
 // copied from there while they stay the same.
 void DrawScreenBackground(ui::Image& Image);
+// Lets go of the page kept for DrawScreenBackground; the next screen graph draws it anew.
+void ReleaseScreenBackground();
 // The preview page of the result tables over the fixed preview area; a table longer than the
 // page grows the page down to PageBottom.
 void DrawPreviewBackground(ui::Image& Image, std::int32_t PageBottom = PreviewPageBottom);

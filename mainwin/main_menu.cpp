@@ -6,6 +6,7 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/screens/appendix_screen.h"
@@ -103,6 +104,19 @@ void HideMainMenu() {
   VORNForm->ReleaseMenuBackground();
 }
 
+namespace {
+
+// The graph screens' bitmaps and the page they share are drawn again whenever a screen
+// opens: held behind the menu, they would only cost memory.
+void ReleaseGraphScreens() {
+  TVORNForm& f = *VORNForm;
+  for (ui::Image* image : {f.ChillImage, f.HotImage, f.RValueImage})
+    if (image) image->SetBlank(ui::clWhite);
+  ReleaseScreenBackground();
+}
+
+}  // namespace
+
 void ReturnToMainMenu() {
   TVORNForm* f = VORNForm;
   if (!f) return;
@@ -116,6 +130,7 @@ void ReturnToMainMenu() {
   for (ui::Control* c : {f->DuctPanel, f->StoragePanel, f->OprtPanel, f->APDXPanel, f->CONVPanel, f->RValuePanel})
     c->SetVisible(false);
   HideForm(RValueDlg);
+  ReleaseGraphScreens();
   ReleaseReadingPages();
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->BgdImage, f->DescImage, f->BtnImage})
     c->SetVisible(true);

@@ -146,6 +146,61 @@ TEST_F(GraphCopies, FollowTheBrandsLogos) {
   EXPECT_NE(Grab(ImageOf(TWaterCalc::ChillTsuf)), second) << "the brands' logos look different";
 }
 
+// Left for the menu, a graph screen lets go of its picture and of the page the graph screens
+// share, and draws both again when it opens: the same pixels, in the bitmap and on the screen,
+// whichever graph screen was open in between.
+TEST_F(GraphCopies, AreDrawnTheSameAgainAfterTheMenu) {
+  EconomicInputs economics;
+  UnitSystem = 2;
+  const struct {
+    TWaterCalc calc, between;
+  } cases[] = {{TWaterCalc::ChillkConst, TWaterCalc::HotTsuf},
+               {TWaterCalc::HotElosCst, TWaterCalc::ChillTln}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(int(k.calc)) + " with " + std::to_string(int(k.between)) + " between");
+    Drive(k.calc);
+    ASSERT_TRUE(WaterArraysHold(k.calc));
+    ui::Image& img = ImageOf(k.calc);
+    const QImage before = Grab(img);
+    ReturnToMainMenu();
+    Drive(k.between);
+    ReturnToMainMenu();
+    (IsChill(k.calc) ? OpenChillScreen : OpenHotScreen)();
+    ASSERT_TRUE(WaterArraysHold(k.calc));
+    EXPECT_EQ(FirstDifference(Grab(img), before), "") << "in the bitmap";
+    EXPECT_EQ(FirstDifference(OnScreen(img), before), "") << "on the screen";
+    ReturnToMainMenu();
+  }
+}
+
+TEST_F(GraphCopies, OnTheRValueScreenAreDrawnTheSameAgainAfterTheMenu) {
+  UnitSystem = 2;
+  ReturnToMainMenu();
+  RValueDlg->kConstSpdBtn->SetDown(false);
+  RValueDlg->RConstSpdBtn->SetDown(false);
+  OpenRValueScreen();
+  RValueDlg->kLblClick(RValueDlg->kLbl);
+  Type(*RValueDlg->kEdit, "0.035");
+  RValueDlg->kConstSpdBtn->Click();
+  TVORNForm& f = *VORNForm;
+  for (auto [fr, to] : {std::pair{f.RValueNomIDFrCbBox, f.RValueNomIDToCbBox},
+                        std::pair{f.RValueNomThFrCbBox, f.RValueNomThToCbBox}}) {
+    Choose(*to, to->ItemCount() - 1);
+    Choose(*fr, 0);
+  }
+  ASSERT_FALSE(RValueCurveRows().empty());
+  ui::Image& img = *f.RValueImage;
+  const QImage before = Grab(img);
+  ReturnToMainMenu();
+  Drive(TWaterCalc::ChillkConst);
+  ReturnToMainMenu();
+  OpenRValueScreen();
+  EXPECT_EQ(FirstDifference(Grab(img), before), "") << "in the bitmap";
+  EXPECT_EQ(FirstDifference(OnScreen(img), before), "") << "on the screen";
+  RValueDlg->kConstSpdBtn->SetDown(false);
+  ReturnToMainMenu();
+}
+
 // Both modes of the R-value screen over every tube and wall, in every unit system.
 TEST_F(GraphCopies, OnTheRValueScreen) {
   for (ui::SpeedButton* mode : {RValueDlg->kConstSpdBtn, RValueDlg->RConstSpdBtn})

@@ -29,9 +29,9 @@ void InitEnergyPanel(const TWaterCalcDesc& D) {
 
 TRefusal EnergyInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  return PositiveRefusal(ControlOf(D.Th), Msg::InputThickness);
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  return PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
 }
 
 struct TEnergyRun {
@@ -45,10 +45,10 @@ struct TEnergyRun {
 // as gas or oil with an energy content of 0).
 bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TEnergyRun& Run) {
   const bool chill = IsChill(D);
-  const long double OD = PipeOD(ChosenRow(ControlOf(D.PpSz)));
+  const long double OD = PipeOD(ChosenRow(ControlOf(D.In<TWaterInput::PpSz>())));
   if (!(OD > 0)) return false;
-  const long double k = StrToNum(ControlOf(D.K).Text());
-  const long double dx = StrToNum(ControlOf(D.Th).Text()) / 40;
+  const long double k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
+  const long double dx = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text()) / 40;
   long double price = 0, hours = 0;
   if (Cost(D)) {
     price = EnergyUnitCost();
@@ -75,11 +75,11 @@ std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText(
 
 void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
   HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
@@ -122,48 +122,6 @@ void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
   });
 }
 
-const TWaterCalcDesc& ChillEInsTh = WaterCalcDesc(TWaterCalc::ChillEInsTh);
-const TWaterCalcDesc& ChillECsInsTh = WaterCalcDesc(TWaterCalc::ChillECsInsTh);
-const TWaterCalcDesc& HotElos = WaterCalcDesc(TWaterCalc::HotElos);
-const TWaterCalcDesc& HotElosCst = WaterCalcDesc(TWaterCalc::HotElosCst);
-
 }  // namespace
 
-void TVORNForm::CreateEnergyPanels() {
-  CreateSizeKThicknessInputs(*this, ChillEInsTh, ChillEInsThPanel);
-  CreateSizeKThicknessInputs(*this, ChillECsInsTh, ChillECsInsThPanel);
-  CreateSizeKThicknessInputs(*this, HotElos, HotElosPanel);
-  CreateSizeKThicknessInputs(*this, HotElosCst, HotElosCstPanel);
-}
-
-void InitChillEInsThPanel() { InitEnergyPanel(ChillEInsTh); }
-void InitChillECsInsThPanel() { InitEnergyPanel(ChillECsInsTh); }
-void InitHotElosPanel() { InitEnergyPanel(HotElos); }
-void InitHotElosCstPanel() { InitEnergyPanel(HotElosCst); }
-
-void CalcChillEInsTh() { CalcEnergy(ChillEInsTh); }
-void CalcChillECsInsTh() { CalcEnergy(ChillECsInsTh); }
-void CalcHotElos() { CalcEnergy(HotElos); }
-void CalcHotElosCst() { CalcEnergy(HotElosCst); }
-
-void TVORNForm::ChillEInsThWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(ChillEInsTh);
-}
-void TVORNForm::ChillECsInsThWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(ChillECsInsTh);
-}
-void TVORNForm::HotElosWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(HotElos);
-}
-void TVORNForm::HotElosCstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(HotElosCst);
-}
-
-void ReadOutChillEInsTh(TReadOut& RO) { ReadOutEnergy(ChillEInsTh, RO); }
-void ReadOutChillECsInsTh(TReadOut& RO) { ReadOutEnergy(ChillECsInsTh, RO); }
-void ReadOutHotElos(TReadOut& RO) { ReadOutEnergy(HotElos, RO); }
-void ReadOutHotElosCst(TReadOut& RO) { ReadOutEnergy(HotElosCst, RO); }
+const TWaterKindRoutines EnergyRoutines = {CreateSizeKThicknessInputs, InitEnergyPanel, EnergyChange, ReadOutEnergy};

@@ -83,7 +83,7 @@ bool PrepareWater(const BenchPage& B) {
   OpenWaterCalc(B.calc, B.tdb, B.top);
   ChooseItems(B.calc, B.lists);
   for (const auto& [edit, text] : B.edits) WaterEdit(B.calc, edit).SetText(text);
-  (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(nullptr);
+  WaterCalcDataChange(B.calc);
   ui::Application::ProcessMessages();
   return WorkRecord.Calc == B.calc;
 }

@@ -245,7 +245,7 @@ TWaterPlaces PrepareWater(const TWaterRow& R) {
   ChooseItems(R.calc, R.lists);
   ui::Control* typed = WaterInputControl(R.calc, R.typed);
   typed->SetCaption(R.text);
-  (VORNForm->*WaterCalcEntries()[std::size_t(R.calc)].Change)(nullptr);
+  WaterCalcDataChange(R.calc);
   ui::Application::ProcessMessages();
   TWaterLocalDlg& dlg = DialogOf(R.calc);
   // A list's text is typed left of its drop-down button.

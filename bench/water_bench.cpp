@@ -92,10 +92,10 @@ bool CalcRan(const BenchCalc& B) { return WorkRecord.Calc == B.calc; }
 void ForgetRuns() { WorkRecord = {}; }
 
 // One keystroke, on its own so that a profile can pick it out (--toggle-collect='*TypeOnce*').
-[[gnu::noinline]] void TypeOncePanel(const BenchCalc& B, ui::Control* Typed, const char* Text) {
+[[gnu::noinline]] void TypeOncePanel(const BenchCalc&, ui::Control* Typed, const char* Text) {
   Typed->SetCaption(Text);
   // An edit fires its change itself; a list's typed text reaches the handler as the key does.
-  if (!dynamic_cast<ui::Edit*>(Typed)) (VORNForm->*WaterCalcEntries()[std::size_t(B.calc)].Change)(Typed);
+  if (!dynamic_cast<ui::Edit*>(Typed)) VORNForm->WaterWhenDataChange(Typed);
   ui::Application::ProcessMessages();
 }
 

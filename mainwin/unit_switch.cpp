@@ -40,7 +40,7 @@ void InitVisibleWaterPanels(TWaterSide S) {
   ui::Panel* const* panels = S == TWaterSide::Chill ? VORNForm->ChillSubPanels() : VORNForm->HotSubPanels();
   for (int i = 0; i < CalcsPerScreen; ++i)
     if (panels[i]->Visible())
-      WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init();
+      InitWaterPanel(CalcOf(S, i));
 }
 
 void ApplyToWaterDialog(TWaterLocalDlg* dlg, std::uint8_t old, std::uint8_t u) {

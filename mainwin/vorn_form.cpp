@@ -13,6 +13,7 @@
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/unit_switch.h"
+#include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
@@ -36,22 +37,6 @@ void AlignToLayoutArea(ui::Control& C) {
   C.SetAlignMargins(left, 0, ui::Screen::Width() - left - ui::Screen::LayoutWidth(), 0);
 }
 
-// The input panels of the two water screens in the order of their companion dialogs' buttons.
-struct TSubPanelSlot {
-  ui::Panel* TVORNForm::*Member;
-  const char* Name;
-};
-constexpr TSubPanelSlot ChillSubPanelSlots[TVORNForm::SubPanelCount] = {
-    {&TVORNForm::ChillkConstPanel, "ChillkConstPanel"}, {&TVORNForm::ChillRHConstPanel, "ChillRHConstPanel"},
-    {&TVORNForm::ChillTsufPanel, "ChillTsufPanel"},     {&TVORNForm::ChillTlnPanel, "ChillTlnPanel"},
-    {&TVORNForm::ChillTtimePanel, "ChillTtimePanel"},   {&TVORNForm::ChillEInsThPanel, "ChillEInsThPanel"},
-    {&TVORNForm::ChillECsInsThPanel, "ChillECsInsThPanel"}, {&TVORNForm::ChillOvallCstPanel, "ChillOvallCstPanel"}};
-constexpr TSubPanelSlot HotSubPanelSlots[TVORNForm::SubPanelCount] = {
-    {&TVORNForm::HotkConstPanel, "HotkConstPanel"}, {&TVORNForm::HotTConstPanel, "HotTConstPanel"},
-    {&TVORNForm::HotTsufPanel, "HotTsufPanel"},     {&TVORNForm::HotTlnPanel, "HotTlnPanel"},
-    {&TVORNForm::HotTtimePanel, "HotTtimePanel"},   {&TVORNForm::HotElosPanel, "HotElosPanel"},
-    {&TVORNForm::HotElosCstPanel, "HotElosCstPanel"}, {&TVORNForm::HotOvallCstPanel, "HotOvallCstPanel"}};
-
 }  // namespace
 
 TVORNForm::TVORNForm() : ui::Form("VORNForm") {
@@ -62,9 +47,6 @@ TVORNForm::TVORNForm() : ui::Form("VORNForm") {
   CreateMainBar();
   CreateScreenPanels();
   CreateWaterScreenControls();
-  CreateTlinePanels();
-  CreateEnergyPanels();
-  CreateCostPanels();
   CreateDuctScreens(*this);
   CreateStorageScreen(*this);
   CreateRValueScreen(*this);
@@ -172,15 +154,20 @@ void TVORNForm::CreateScreenPanels() {
 
   // The head panel is created before the picture so that it takes its strip at the bottom
   // and the picture fills what is left.
-  auto waterScreen = [&](const std::string& prefix, ui::Panel*& screen, ui::Panel*& head, ui::Image*& image,
-                         const TSubPanelSlot (&slots)[SubPanelCount], ui::Panel** subPanels) {
+  // The input panels in the order of the companion dialog's buttons, as the descriptions name them.
+  auto waterScreen = [&](TWaterSide side, ui::Panel*& screen, ui::Panel*& head, ui::Image*& image,
+                         ui::Panel** subPanels) {
+    const std::string prefix = side == TWaterSide::Chill ? "Chill" : "Hot";
     screen = panel(this, prefix + "Panel");
     head = new ui::Panel(screen, prefix + "HeadPanel");
     image = new ui::Image(screen, prefix + "Image");
-    for (int i = 0; i < SubPanelCount; ++i) subPanels[i] = this->*slots[i].Member = panel(head, slots[i].Name);
+    for (int i = 0; i < SubPanelCount; ++i) {
+      const TWaterCalcDesc& d = WaterCalcDesc(CalcOf(side, i));
+      subPanels[i] = this->*d.Panel = panel(head, std::string(d.Prefix) + "Panel");
+    }
   };
-  waterScreen("Chill", ChillPanel, ChillHeadPanel, ChillImage, ChillSubPanelSlots, chillSubPanels_);
-  waterScreen("Hot", HotPanel, HotHeadPanel, HotImage, HotSubPanelSlots, hotSubPanels_);
+  waterScreen(TWaterSide::Chill, ChillPanel, ChillHeadPanel, ChillImage, chillSubPanels_);
+  waterScreen(TWaterSide::Hot, HotPanel, HotHeadPanel, HotImage, hotSubPanels_);
 
   DuctPanel = panel(this, "DuctPanel");
   OprtPanel = panel(this, "OprtPanel");

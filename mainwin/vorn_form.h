@@ -132,21 +132,18 @@ class TVORNForm : public ui::Form,
   ui::Panel* CONVPanel;
   ui::TabControl* CONVTabControl;
 
-  // Chilled-water and hot-water screens: the frame (water_frame.cpp), the pipe-size family
-  // panels (water_family.cpp) and the surface-temperature panels (water_tsuf.cpp).
+  // Chilled-water and hot-water screens: the frame (water_frame.cpp) and the input panels of
+  // the sixteen calculations, each made by its kind's routines from its description
+  // (water_inputs.cpp, water_calcs.h).
   void CreateWaterScreenControls();
-  void CreateFamilyPanels();
-  void CreateTsufPanels();
+  void CreateWaterPanels();
+  // The change handler of every input of the sixteen panels: runs the calculation whose panel
+  // holds Sender.
+  void WaterWhenDataChange(ui::Control* Sender);
   void ChillMenuBitBtnClick(ui::Control* Sender);
   void HotMenuBitBtnClick(ui::Control* Sender);
   void ChillImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
   void HotImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
-  void ChillkConstWhenDataChange(ui::Control* Sender);
-  void ChillRHConstWhenDataChange(ui::Control* Sender);
-  void HotkConstWhenDataChange(ui::Control* Sender);
-  void HotTConstWhenDataChange(ui::Control* Sender);
-  void ChillTsufWhenDataChange(ui::Control* Sender);
-  void HotTsufWhenDataChange(ui::Control* Sender);
   ui::Panel *ChillText, *ChillCtrlPanel, *HotText, *HotCtrlPanel;
   ui::BitBtn *ChillMenuBitBtn, *ChillPrintBitBtn, *ChillTableBitBtn;
   ui::BitBtn *HotMenuBitBtn, *HotPrintBitBtn, *HotTableBitBtn;
@@ -176,21 +173,8 @@ class TVORNForm : public ui::Form,
   ui::ComboBox *HotTsufPpSzComboBox, *HotTsufTsufComboBox, *HotTsufkComboBox;
   ui::Edit* HotTsufThEdit;
 
-  // Chilled-water and hot-water screens: the water-temperature panels (water_tline.cpp), the
-  // heat-flow panels (water_energy.cpp) and the overall-cost panels (water_cost.cpp).
-  void CreateTlinePanels();
-  void CreateEnergyPanels();
-  void CreateCostPanels();
-  void ChillTlnWhenDataChange(ui::Control* Sender);
-  void ChillTtimeWhenDataChange(ui::Control* Sender);
-  void HotTlnWhenDataChange(ui::Control* Sender);
-  void HotTtimeWhenDataChange(ui::Control* Sender);
-  void ChillEInsThWhenDataChange(ui::Control* Sender);
-  void ChillECsInsThWhenDataChange(ui::Control* Sender);
-  void HotElosWhenDataChange(ui::Control* Sender);
-  void HotElosCstWhenDataChange(ui::Control* Sender);
-  void ChillOvallCstWhenDataChange(ui::Control* Sender);
-  void HotOvallCstWhenDataChange(ui::Control* Sender);
+  // The water-temperature (water_tline.cpp), heat-flow (water_energy.cpp) and overall-cost
+  // (water_cost.cpp) panels.
   ui::Label *ChillTlnPpSzLabel, *ChillTlnThLabel, *ChillTlnThUnitLabel, *ChillTlnLenLabel, *ChillTlnLenUnitLabel,
       *ChillTlnFlowLabel, *ChillTlnFlowUnitLabel, *ChillTlnkLabel, *ChillTlnkUnitLabel;
   ui::ComboBox *ChillTlnPpSzComboBox, *ChillTlnkComboBox;

@@ -35,7 +35,7 @@ std::string PriceText() {
 }
 
 void PrintCostHeader(const TWaterCalcDesc& D) {
-  PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.PpSz), ControlOf(D.K));
+  PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.In<TWaterInput::PpSz>()), ControlOf(D.In<TWaterInput::K>()));
   PrintHeaderLine(1, true,
                   MessageTexts[Msg::EnergyPrice] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr");
   PrintHeaderLine(3, false,
@@ -214,7 +214,7 @@ void PrintCostPage(const TWaterCalcDesc& D) {
   TCurvePageState st;
   // Every array of this page comes from one run of its calculation, for the inputs it shows.
   st.HasData = WaterArraysHold(D.Id);
-  st.X = ExactAxis(StrToNum(ControlOf(D.Th).Text()), fr.Width());
+  st.X = ExactAxis(StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text()), fr.Width());
   // The axis follows the energy-cost curve only; the standard-thickness series do not widen it.
   st.Y = WidenedAxis(0, 1.1L * (st.HasData ? LargestOf(CurveEnergy) : 0), fr.Height());
   ScaleCostPage(st);

@@ -82,18 +82,18 @@ bool IsTemperature(const TWaterCalcDesc& D) {
 // Table 2 of the temperature pages: what each row holds beside the shared lines.
 void PrintTemperatureHeader(const TWaterCalcDesc& D) {
   const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   if (D.Kind == TWaterKind::Tln)
-    PrintHeaderLine(1, true, MessageTexts[Msg::FlowRate] + ControlOf(D.Flow).Text() + " " + Unit(Qty::FlowRate));
+    PrintHeaderLine(1, true, MessageTexts[Msg::FlowRate] + ControlOf(D.In<TWaterInput::Flow>()).Text() + " " + Unit(Qty::FlowRate));
   PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
   PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
   if (D.Kind == TWaterKind::Tsuf && IsChill(D))
     PrintHeaderLine(3, false,
-                    QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.Second).Text() + Unit(Qty::RelHumidity));
+                    QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.In<TWaterInput::Second>()).Text() + Unit(Qty::RelHumidity));
   if (D.Kind != TWaterKind::Tsuf)
-    PrintHeaderLine(3, false, MessageTexts[Msg::InsThickness] + ControlOf(D.Th).Text() + Unit(Qty::Thickness));
+    PrintHeaderLine(3, false, MessageTexts[Msg::InsThickness] + ControlOf(D.In<TWaterInput::Th>()).Text() + Unit(Qty::Thickness));
   PrintHeaderLine(3, true,
-                  QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+                  QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   PrintHeaderLine(4, true, SurfaceCoefText(in.haCaption, in.haText));
 }
 
@@ -109,9 +109,9 @@ std::string XAxisTitleOf(const TWaterCalcDesc& D) {
 long double XMaxOf(const TWaterCalcDesc& D) {
   long double typed = 0;
   switch (D.Kind) {
-    case TWaterKind::Tln: typed = StrToNum(ControlOf(D.Len).Text()); break;
-    case TWaterKind::Ttime: typed = static_cast<long double>(ControlOf(D.Hours).Position()); break;
-    default: typed = StrToNum(ControlOf(D.Th).Text()); break;
+    case TWaterKind::Tln: typed = StrToNum(ControlOf(D.In<TWaterInput::Len>()).Text()); break;
+    case TWaterKind::Ttime: typed = static_cast<long double>(ControlOf(D.In<TWaterInput::Hours>()).Position()); break;
+    default: typed = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text()); break;
   }
   return 40 * (typed / 40);
 }
@@ -130,7 +130,7 @@ std::vector<TReferenceLine> ReferenceLines(const TWaterCalcDesc& D, const TLocal
   const bool chill = IsChill(D);
   std::vector<TReferenceLine> lines{{In.Tdb, MessageTexts[Msg::RoomTemp], chill}};
   if (D.Kind == TWaterKind::Tsuf) {
-    const long double second = StrToNum(ControlOf(D.Second).Text());
+    const long double second = StrToNum(ControlOf(D.In<TWaterInput::Second>()).Text());
     if (chill)
       lines.push_back({CalcDewPoint(In.Tdb, second), MessageTexts[Msg::DewPoint], false});
     else
@@ -172,7 +172,7 @@ void PrintCurvePage(const TWaterCalcDesc& D) {
   if (temperature)
     PrintTemperatureHeader(D);
   else
-    PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.PpSz), ControlOf(D.K));
+    PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.In<TWaterInput::PpSz>()), ControlOf(D.In<TWaterInput::K>()));
   PrintXAxisTitle(XAxisTitleOf(D));
 
   const TPrnFrame fr = PrnPlotFrame(2);

@@ -129,8 +129,8 @@ void PrintFamilyPage(const TWaterCalcDesc& D) {
   PrintPageTitle(MessageTexts[D.Title]);
   PrintFamilyHeader(D);
   TFamilyState st;
-  st.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
-  st.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
+  st.Slots = ListRowRange(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()));
+  st.Pipes = ListRowRange(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()));
   std::erase_if(st.Slots, [](int s) { return s < 1 || s > 10; });
   std::erase_if(st.Pipes, [](int c) { return c < 1 || c > 40; });
   st.HasData = WaterArraysHold(D.Id);

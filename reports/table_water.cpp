@@ -108,10 +108,10 @@ TPageDesc PageOf(const TWaterCalcDesc& C) {
 }
 
 // The sixteen pages in button order.
-const std::array<TPageDesc, WaterCalcCount>& Pages() {
-  static const std::array<TPageDesc, WaterCalcCount> pages = [] {
-    std::array<TPageDesc, WaterCalcCount> p{};
-    for (const TWaterCalcDesc& c : WaterCalcDescs()) p[std::size_t(c.Id)] = PageOf(c);
+const TWaterCalcArray<TPageDesc>& Pages() {
+  static const TWaterCalcArray<TPageDesc> pages = [] {
+    TWaterCalcArray<TPageDesc> p{};
+    for (const TWaterCalcDesc& c : WaterCalcDescs()) p[c.Id] = PageOf(c);
     return p;
   }();
   return pages;
@@ -137,14 +137,14 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
     case THead::LineTemp: return MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature);
     case THead::SurfCoef: return SurfaceCoefText(In.haCaption, In.haText);
     case THead::FixedK:
-      return QuantityNames[Qty::Conductivity] + " " + ComboText(DescOf(D).K) + " " + Unit(Qty::Conductivity);
+      return QuantityNames[Qty::Conductivity] + " " + ComboText(DescOf(D).In<TWaterInput::K>()) + " " + Unit(Qty::Conductivity);
     case THead::KName: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
     case THead::FixedRH:
-      return QuantityNames[Qty::RelHumidity] + " " + ComboText(DescOf(D).Second) + Unit(Qty::RelHumidity);
+      return QuantityNames[Qty::RelHumidity] + " " + ComboText(DescOf(D).In<TWaterInput::Second>()) + Unit(Qty::RelHumidity);
     case THead::FixedTsuf:
-      return MessageTexts[Msg::HotTsufTitle] + ComboText(DescOf(D).Second) + Unit(Qty::Temperature);
+      return MessageTexts[Msg::HotTsufTitle] + ComboText(DescOf(D).In<TWaterInput::Second>()) + Unit(Qty::Temperature);
     case THead::PipeSize:
-      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).PpSz) + Parenthesized(PipeSizeUnit());
+      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).In<TWaterInput::PpSz>()) + Parenthesized(PipeSizeUnit());
     case THead::SizeAxis:
       return MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize] +
              Parenthesized(UnitSystemNames[UnitSystemForTables()]);
@@ -158,8 +158,8 @@ std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
       return MessageTexts[Msg::LengthSymbol] + MessageTexts[Msg::LengthWord] + Parenthesized(Unit(Qty::PipeLength));
     case THead::TimeAxis:
       return MessageTexts[Msg::TimeSymbol] + MessageTexts[Msg::TimeWord] + Parenthesized(Unit(Qty::Time));
-    case THead::Flow: return MessageTexts[Msg::FlowRate] + EditText(DescOf(D).Flow) + " " + Unit(Qty::FlowRate);
-    case THead::FixedThick: return MessageTexts[Msg::InsThickness] + EditText(DescOf(D).Th) + Unit(Qty::Thickness);
+    case THead::Flow: return MessageTexts[Msg::FlowRate] + EditText(DescOf(D).In<TWaterInput::Flow>()) + " " + Unit(Qty::FlowRate);
+    case THead::FixedThick: return MessageTexts[Msg::InsThickness] + EditText(DescOf(D).In<TWaterInput::Th>()) + Unit(Qty::Thickness);
     case THead::HeatFlowAxis:
       return MessageTexts[Msg::EnergySymbol] + MessageTexts[chill ? Msg::ChillEInsThTitle : Msg::HotElosTitle] +
              Parenthesized(Unit(Qty::HeatPerLength));
@@ -287,8 +287,8 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
   // A conductivity range has the narrow labels of the constant-RH and constant-T layout.
   const TFamilyGeometry& G = FamilyGeo[M.Paged() ? 1 : 0][SlotVar(calc) == TFamilyVar::K ? 1 : 0];
   const long double S = M.Geo.Step;
-  const std::vector<int> slots = RangeOf(calc.SlotFr, calc.SlotTo, 10);
-  const std::vector<int> pipes = RangeOf(calc.PpSzFr, calc.PpSzTo, 40);
+  const std::vector<int> slots = RangeOf(calc.In<TWaterInput::SlotFr>(), calc.In<TWaterInput::SlotTo>(), 10);
+  const std::vector<int> pipes = RangeOf(calc.In<TWaterInput::PpSzFr>(), calc.In<TWaterInput::PpSzTo>(), 40);
   // Values only from this page's own run, for the inputs the header shows.
   const bool trusted = WaterArraysHold(D.Calc);
   const TCellList heads = CellsOf(SlotVar(calc), calc.Side), names = PipeNameCells();
@@ -508,7 +508,7 @@ void DrawWaterTablePage(TTableMedium& M, TWaterCalc C) {
     M.BeginPage(true, 0);
     return;
   }
-  DrawPage(M, Pages()[int(C)]);
+  DrawPage(M, Pages()[C]);
 }
 
 void DrawChillHotTablePreview() {

@@ -5,21 +5,9 @@
 
 class TChillLocalDlg : public TWaterLocalDlg {
  public:
-  TChillLocalDlg();
+  TChillLocalDlg() : TWaterLocalDlg("ChillLocalDlg", TWaterSide::Chill) { CreateCalcButtons(); }
 
-  ui::SpeedButton* CH_kConstSpdBtn;
-  ui::SpeedButton* CH_RHConstSpdBtn;
-  ui::SpeedButton* CH_TsurfSpdBtn;
-  ui::SpeedButton* CH_TlenSpdBtn;
-  ui::SpeedButton* CH_TtimeSpdBtn;
-  ui::SpeedButton* CH_EInsThSpdBtn;
-  ui::SpeedButton* CH_ECsInsThSpdBtn;
-  ui::SpeedButton* CH_OvallCstSpdBtn;
-
-  void CHLocalEditChange(ui::Control* Sender);
-  void CH_CalcSpdBtnClick(ui::Control* Sender);
-
- protected:
-  void LocalEditChange(ui::Control* Sender) override { CHLocalEditChange(Sender); }
-  void CalcSpdBtnClick(ui::Control* Sender) override { CH_CalcSpdBtnClick(Sender); }
+  // Made and named by CreateCalcButtons, as the descriptions say.
+  ui::SpeedButton *CH_kConstSpdBtn, *CH_RHConstSpdBtn, *CH_TsurfSpdBtn, *CH_TlenSpdBtn, *CH_TtimeSpdBtn,
+      *CH_EInsThSpdBtn, *CH_ECsInsThSpdBtn, *CH_OvallCstSpdBtn;
 };

@@ -5,21 +5,9 @@
 
 class THotLocalDlg : public TWaterLocalDlg {
  public:
-  THotLocalDlg();
+  THotLocalDlg() : TWaterLocalDlg("HotLocalDlg", TWaterSide::Hot) { CreateCalcButtons(); }
 
-  ui::SpeedButton* HOT_kConstSpdBtn;
-  ui::SpeedButton* HOT_TConstSpdBtn;
-  ui::SpeedButton* HOT_TsufSpdBtn;
-  ui::SpeedButton* HOT_TlnSpdBtn;
-  ui::SpeedButton* HOT_TtimeSpdBtn;
-  ui::SpeedButton* HOT_ElosSpdBtn;
-  ui::SpeedButton* HOT_ElosCstSpdBtn;
-  ui::SpeedButton* HOT_OvallCstSpdBtn;
-
-  void HOTlocalEditChange(ui::Control* Sender);
-  void HOT_CalcSpdBtnClick(ui::Control* Sender);
-
- protected:
-  void LocalEditChange(ui::Control* Sender) override { HOTlocalEditChange(Sender); }
-  void CalcSpdBtnClick(ui::Control* Sender) override { HOT_CalcSpdBtnClick(Sender); }
+  // Made and named by CreateCalcButtons, as the descriptions say.
+  ui::SpeedButton *HOT_kConstSpdBtn, *HOT_TConstSpdBtn, *HOT_TsufSpdBtn, *HOT_TlnSpdBtn, *HOT_TtimeSpdBtn,
+      *HOT_ElosSpdBtn, *HOT_ElosCstSpdBtn, *HOT_OvallCstSpdBtn;
 };

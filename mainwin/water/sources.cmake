@@ -1,7 +1,5 @@
 # The chilled-water and hot-water screens, their companion dialogs and calculations.
 target_sources(vorn_mainwin PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/chill_local_dlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/hot_local_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_local_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_inputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_graph.cpp

@@ -1,44 +1,40 @@
-// The sixteen calculations of the chilled-water and hot-water screens in button order: each
-// row names the calculation's Init routine, its change handler and its read-out, none empty.
-#include "mainwin/vorn_form.h"
+// The dispatch of the water calculations' routines by kind.
 #include "mainwin/water/water_calcs.h"
-#include "mainwin/water/water_family.h"
-#include "mainwin/water/water_graph.h"
-#include "mainwin/water/water_tsuf.h"
 
-namespace {
+#include "mainwin/vorn_form.h"
 
-// A row is built from the routines themselves (a reference to a routine cannot be empty),
-// and the table takes exactly one row per calculation.
-constexpr TWaterCalcEntry Row(void (&init)(), void (TVORNForm::*change)(ui::Control*),
-                              void (&readOut)(TReadOut&)) {
-  return {init, change, readOut};
+const TWaterKindRoutines& KindRoutines(TWaterKind K) {
+  switch (K) {
+    case TWaterKind::Family: return FamilyRoutines;
+    case TWaterKind::Tsuf: return TsufRoutines;
+    case TWaterKind::Tln:
+    case TWaterKind::Ttime: return TlineRoutines;
+    case TWaterKind::HeatFlow:
+    case TWaterKind::HeatFlowCost: return EnergyRoutines;
+    case TWaterKind::OverallCost: break;
+  }
+  return CostRoutines;
 }
 
-template <class... Rows>
-constexpr std::array<TWaterCalcEntry, sizeof...(Rows)> Table(Rows... rows) {
-  return {{rows...}};
+void InitWaterPanel(TWaterCalcIndex C) {
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  KindRoutines(d.Kind).Init(d);
 }
 
-constexpr auto kEntries = Table(
-    Row(InitChillkConstPanel, &TVORNForm::ChillkConstWhenDataChange, ReadOutChillkConst),
-    Row(InitChillRHConstPanel, &TVORNForm::ChillRHConstWhenDataChange, ReadOutChillRHConst),
-    Row(InitChillTsufPanel, &TVORNForm::ChillTsufWhenDataChange, ReadOutChillTsuf),
-    Row(InitChillTlnPanel, &TVORNForm::ChillTlnWhenDataChange, ReadOutChillTln),
-    Row(InitChillTtimePanel, &TVORNForm::ChillTtimeWhenDataChange, ReadOutChillTtime),
-    Row(InitChillEInsThPanel, &TVORNForm::ChillEInsThWhenDataChange, ReadOutChillEInsTh),
-    Row(InitChillECsInsThPanel, &TVORNForm::ChillECsInsThWhenDataChange, ReadOutChillECsInsTh),
-    Row(InitChillOvallCstPanel, &TVORNForm::ChillOvallCstWhenDataChange, ReadOutChillOvallCst),
-    Row(InitHotkConstPanel, &TVORNForm::HotkConstWhenDataChange, ReadOutHotkConst),
-    Row(InitHotTConstPanel, &TVORNForm::HotTConstWhenDataChange, ReadOutHotTConst),
-    Row(InitHotTsufPanel, &TVORNForm::HotTsufWhenDataChange, ReadOutHotTsuf),
-    Row(InitHotTlnPanel, &TVORNForm::HotTlnWhenDataChange, ReadOutHotTln),
-    Row(InitHotTtimePanel, &TVORNForm::HotTtimeWhenDataChange, ReadOutHotTtime),
-    Row(InitHotElosPanel, &TVORNForm::HotElosWhenDataChange, ReadOutHotElos),
-    Row(InitHotElosCstPanel, &TVORNForm::HotElosCstWhenDataChange, ReadOutHotElosCst),
-    Row(InitHotOvallCstPanel, &TVORNForm::HotOvallCstWhenDataChange, ReadOutHotOvallCst));
-static_assert(kEntries.size() == WaterCalcCount, "one row per calculation");
+void WaterCalcDataChange(TWaterCalcIndex C) {
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  KindRoutines(d.Kind).Change(d);
+}
 
-}  // namespace
+void ReadOutWaterCalc(TWaterCalcIndex C, TReadOut& RO) {
+  const TWaterCalcDesc& d = WaterCalcDesc(C);
+  KindRoutines(d.Kind).ReadOut(d, RO);
+}
 
-const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries() { return kEntries; }
+const TWaterCalcDesc* WaterCalcOfControl(const ui::Control* Control) {
+  if (!VORNForm) return nullptr;
+  for (const ui::Control* c = Control; c; c = c->Parent())
+    for (const TWaterCalcDesc& d : WaterCalcDescs())
+      if (c == VORNForm->*d.Panel) return &d;
+  return nullptr;
+}

@@ -1,57 +1,32 @@
 #pragma once
-// The sixteen calculations of both water screens in one table, and the water-temperature,
-// heat-flow and overall-cost calculations.
-#include <array>
-#include <functional>
-#include <string>
-
+// What the sixteen water calculations do, by kind: each kind's routines take the calculation's
+// description, so that one implementation serves every calculation of its kind.
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_inputs.h"
 
-// The calculations' rows, in button order (water_calcs.cpp). Every calculation has all three
-// (checked when the table is compiled).
-struct TWaterCalcEntry {
-  void (*Init)();
-  void (TVORNForm::*Change)(ui::Control*);
-  void (*ReadOut)(TReadOut&);
+struct TWaterKindRoutines {
+  // Creates the panel's controls into the form members the description names.
+  void (*Create)(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P);
+  // Sets the captions and refills the lists for the current unit system, the ready flag held.
+  void (*Init)(const TWaterCalcDesc& D);
+  // The change handler's work: checks the inputs, then computes and draws (WaterCalcChange).
+  void (*Change)(const TWaterCalcDesc& D);
+  // The read-out under the mouse.
+  void (*ReadOut)(const TWaterCalcDesc& D, TReadOut& RO);
 };
-const std::array<TWaterCalcEntry, WaterCalcCount>& WaterCalcEntries();
 
-// Water temperature along a flowing line and in a standing line (water_tline.cpp).
-void InitChillTlnPanel();
-void InitChillTtimePanel();
-void InitHotTlnPanel();
-void InitHotTtimePanel();
-void CalcChillTln();
-void CalcChillTtime();
-void CalcHotTln();
-void CalcHotTtime();
-void ReadOutChillTln(TReadOut& RO);
-void ReadOutChillTtime(TReadOut& RO);
-void ReadOutHotTln(TReadOut& RO);
-void ReadOutHotTtime(TReadOut& RO);
+// Each kind's routines, in the order in which the panels are created: the pipe-size families
+// (water_family.cpp), the surface temperature (water_tsuf.cpp), the water temperature by length
+// and by time (water_tline.cpp), the heat flow and its cost (water_energy.cpp) and the overall
+// cost (water_cost.cpp; CurveFamily[s][1] holds the thickness marked for slot s of the RH list
+// (chilled) or the surface-temperature list (hot), InvalidResult where the slot is empty or no
+// thickness reaches its target: no mark).
+extern const TWaterKindRoutines FamilyRoutines, TsufRoutines, TlineRoutines, EnergyRoutines, CostRoutines;
+const TWaterKindRoutines& KindRoutines(TWaterKind K);
 
-// Heat gain or loss per length and its yearly cost, against the thickness (water_energy.cpp).
-void InitChillEInsThPanel();
-void InitChillECsInsThPanel();
-void InitHotElosPanel();
-void InitHotElosCstPanel();
-void CalcChillEInsTh();
-void CalcChillECsInsTh();
-void CalcHotElos();
-void CalcHotElosCst();
-void ReadOutChillEInsTh(TReadOut& RO);
-void ReadOutChillECsInsTh(TReadOut& RO);
-void ReadOutHotElos(TReadOut& RO);
-void ReadOutHotElosCst(TReadOut& RO);
-
-// Yearly energy, insulation and total cost at the standard thicknesses and the economic
-// thickness (water_cost.cpp). CurveFamily[s][1] holds the thickness marked for slot s of the
-// RH list (chilled) or the surface-temperature list (hot); InvalidResult where the slot is
-// empty or no thickness reaches its target: no mark.
-void InitChillOvallCstPanel();
-void InitHotOvallCstPanel();
-void CalcChillOvallCst();
-void CalcHotOvallCst();
-void ReadOutChillOvallCst(TReadOut& RO);
-void ReadOutHotOvallCst(TReadOut& RO);
+// The routines of calculation C, dispatched by its kind.
+void InitWaterPanel(TWaterCalcIndex C);
+void WaterCalcDataChange(TWaterCalcIndex C);
+void ReadOutWaterCalc(TWaterCalcIndex C, TReadOut& RO);
+// The calculation whose input panel holds Control (directly or further down); null for none.
+const TWaterCalcDesc* WaterCalcOfControl(const ui::Control* Control);

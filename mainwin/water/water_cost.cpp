@@ -23,15 +23,15 @@ namespace {
 
 void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);
+  const ui::TNotifyEvent handler = ChangeHandler(Form);
   CreateSizeKThicknessInputs(Form, D, P);
   NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
   Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
-  Form.*D.Intr = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), 640, 2, 41, handler);
+  Form.*D.In<TWaterInput::Intr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), 640, 2, 41, handler);
   Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", 684, 4, 16, 16);
   (Form.*D.IntrUnitLabel)->SetCaption("%");
   Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", 528, 28, 100, 16);
-  Form.*D.Yr = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
+  Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
 }
 
 void InitCostPanel(const TWaterCalcDesc& D) {
@@ -43,11 +43,11 @@ void InitCostPanel(const TWaterCalcDesc& D) {
 
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.Th), Msg::InputThickness)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.Intr), Msg::InputInterest)) return r;
-  return PositiveRefusal(ControlOf(D.Yr), Msg::InputYears);
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Intr>()), Msg::InputInterest)) return r;
+  return PositiveRefusal(ControlOf(D.In<TWaterInput::Yr>()), Msg::InputYears);
 }
 
 struct TCostRun {
@@ -74,15 +74,15 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   e.Price = Run.Price = EnergyUnitCost();
   e.Hours = OperatingHoursPerYear();
   if (!IsPlottable(Run.Price) || !IsPlottable(e.Hours)) return false;
-  const int row = ChosenRow(ControlOf(D.PpSz));
+  const int row = ChosenRow(ControlOf(D.In<TWaterInput::PpSz>()));
   e.OD = PipeOD(row);
   if (row < 1 || row > 40 || !(e.OD > 0)) return false;
-  e.k = StrToNum(ControlOf(D.K).Text());
-  e.Th = StrToNum(ControlOf(D.Th).Text());
+  e.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
+  e.Th = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text());
   e.Factor = e.Chill ? ChillerFactor() : 1;
   in.InsPrice = (PipeType == 1 ? InsCostIPS : InsCostCopper)[row];
-  in.Years = StrToNum(ControlOf(D.Yr).Text());
-  in.Rate = StrToNum(ControlOf(D.Intr).Text());
+  in.Years = StrToNum(ControlOf(D.In<TWaterInput::Yr>()).Text());
+  in.Rate = StrToNum(ControlOf(D.In<TWaterInput::Intr>()).Text());
   for (int s = 1; s <= 10; ++s) {
     const std::string& text = e.Chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
     in.MarkSlots[s] = text.empty() ? InvalidResult : StrToNum(text);
@@ -135,7 +135,7 @@ std::string EconEditText(std::string (TParamSource::*Edit)() const) {
 void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                     const TCostRun& Run) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 2, true,
              MessageTexts[Msg::EnergyPrice] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
@@ -145,7 +145,7 @@ void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
                  MessageTexts[Msg::HoursPerDay] + " x " + EconEditText(&TParamSource::EconDpYEdit) + " " +
                  MessageTexts[Msg::DaysPerYear]);
   HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
@@ -320,30 +320,6 @@ void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
     }
 }
 
-const TWaterCalcDesc& ChillOvallCst = WaterCalcDesc(TWaterCalc::ChillOvallCst);
-const TWaterCalcDesc& HotOvallCst = WaterCalcDesc(TWaterCalc::HotOvallCst);
-
 }  // namespace
 
-void TVORNForm::CreateCostPanels() {
-  CreateCostPanel(*this, ChillOvallCst, ChillOvallCstPanel);
-  CreateCostPanel(*this, HotOvallCst, HotOvallCstPanel);
-}
-
-void InitChillOvallCstPanel() { InitCostPanel(ChillOvallCst); }
-void InitHotOvallCstPanel() { InitCostPanel(HotOvallCst); }
-
-void CalcChillOvallCst() { CalcCost(ChillOvallCst); }
-void CalcHotOvallCst() { CalcCost(HotOvallCst); }
-
-void TVORNForm::ChillOvallCstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  CostChange(ChillOvallCst);
-}
-void TVORNForm::HotOvallCstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  CostChange(HotOvallCst);
-}
-
-void ReadOutChillOvallCst(TReadOut& RO) { ReadOutCost(ChillOvallCst, RO); }
-void ReadOutHotOvallCst(TReadOut& RO) { ReadOutCost(HotOvallCst, RO); }
+const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitCostPanel, CostChange, ReadOutCost};

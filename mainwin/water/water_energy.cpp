@@ -30,9 +30,9 @@ void InitEnergyPanel(const TWaterCalcDesc& D) {
 
 TRefusal EnergyInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  return PositiveRefusal(ControlOf(D.Th), Msg::InputThickness);
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  return PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
 }
 
 struct TEnergyRun {
@@ -48,10 +48,10 @@ bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int 
   water_steps::TEnergyInputs in;
   in.Chill = IsChill(D);
   in.Air = {In.Tdb, In.Top, In.ha};
-  in.OD = PipeOD(ChosenRow(ControlOf(D.PpSz)));
+  in.OD = PipeOD(ChosenRow(ControlOf(D.In<TWaterInput::PpSz>())));
   if (!(in.OD > 0)) return false;
-  in.k = StrToNum(ControlOf(D.K).Text());
-  in.Th = StrToNum(ControlOf(D.Th).Text());
+  in.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
+  in.Th = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text());
   in.Cost = Cost(D);
   if (in.Cost) {
     in.Price = EnergyUnitCost();
@@ -72,11 +72,11 @@ std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText(
 
 void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
   HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
@@ -119,48 +119,6 @@ void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
   });
 }
 
-const TWaterCalcDesc& ChillEInsTh = WaterCalcDesc(TWaterCalc::ChillEInsTh);
-const TWaterCalcDesc& ChillECsInsTh = WaterCalcDesc(TWaterCalc::ChillECsInsTh);
-const TWaterCalcDesc& HotElos = WaterCalcDesc(TWaterCalc::HotElos);
-const TWaterCalcDesc& HotElosCst = WaterCalcDesc(TWaterCalc::HotElosCst);
-
 }  // namespace
 
-void TVORNForm::CreateEnergyPanels() {
-  CreateSizeKThicknessInputs(*this, ChillEInsTh, ChillEInsThPanel);
-  CreateSizeKThicknessInputs(*this, ChillECsInsTh, ChillECsInsThPanel);
-  CreateSizeKThicknessInputs(*this, HotElos, HotElosPanel);
-  CreateSizeKThicknessInputs(*this, HotElosCst, HotElosCstPanel);
-}
-
-void InitChillEInsThPanel() { InitEnergyPanel(ChillEInsTh); }
-void InitChillECsInsThPanel() { InitEnergyPanel(ChillECsInsTh); }
-void InitHotElosPanel() { InitEnergyPanel(HotElos); }
-void InitHotElosCstPanel() { InitEnergyPanel(HotElosCst); }
-
-void CalcChillEInsTh() { CalcEnergy(ChillEInsTh); }
-void CalcChillECsInsTh() { CalcEnergy(ChillECsInsTh); }
-void CalcHotElos() { CalcEnergy(HotElos); }
-void CalcHotElosCst() { CalcEnergy(HotElosCst); }
-
-void TVORNForm::ChillEInsThWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(ChillEInsTh);
-}
-void TVORNForm::ChillECsInsThWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(ChillECsInsTh);
-}
-void TVORNForm::HotElosWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(HotElos);
-}
-void TVORNForm::HotElosCstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  EnergyChange(HotElosCst);
-}
-
-void ReadOutChillEInsTh(TReadOut& RO) { ReadOutEnergy(ChillEInsTh, RO); }
-void ReadOutChillECsInsTh(TReadOut& RO) { ReadOutEnergy(ChillECsInsTh, RO); }
-void ReadOutHotElos(TReadOut& RO) { ReadOutEnergy(HotElos, RO); }
-void ReadOutHotElosCst(TReadOut& RO) { ReadOutEnergy(HotElosCst, RO); }
+const TWaterKindRoutines EnergyRoutines = {CreateSizeKThicknessInputs, InitEnergyPanel, EnergyChange, ReadOutEnergy};

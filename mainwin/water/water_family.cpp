@@ -32,7 +32,7 @@ using water_panel::NewLabel;
 // Input I of calculation D's panel, a list that runs D's change handler.
 ui::ComboBox* NewList(TVORNForm& Form, ui::Panel* P, const TWaterCalcDesc& D, TWaterInput I, int X, int Y, int W,
                       bool Editable) {
-  return water_panel::NewList(P, WaterInputName(D.Id, I), X, Y, W, Editable, water_panel::ChangeHandler(Form, D.Id),
+  return water_panel::NewList(P, WaterInputName(D.Id, I), X, Y, W, Editable, water_panel::ChangeHandler(Form),
                               22);
 }
 
@@ -41,16 +41,16 @@ void CreateFamilyPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string slot = ListName(SlotVar(D)), fixed = ListName(FixedVar(D));
   const TWaterInput fixedList = FixedVar(D) == TFamilyVar::K ? TWaterInput::K : TWaterInput::Second;
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel1", 2, 4);
-  Form.*D.PpSzFr = NewList(Form, P, D, TWaterInput::PpSzFr, 175, 2, 55, false);
+  Form.*D.In<TWaterInput::PpSzFr>() = NewList(Form, P, D, TWaterInput::PpSzFr, 175, 2, 55, false);
   Form.*D.PpSzToLabel = NewLabel(P, pre + "PpSzLabel2", 234, 4);
-  Form.*D.PpSzTo = NewList(Form, P, D, TWaterInput::PpSzTo, 255, PpSzToTop(D), 55, false);
+  Form.*D.In<TWaterInput::PpSzTo>() = NewList(Form, P, D, TWaterInput::PpSzTo, 255, PpSzToTop(D), 55, false);
   // A conductivity range takes the right half of the lower row, any other range its left half.
   const bool kRange = SlotVar(D) == TFamilyVar::K;
   const int frX = kRange ? 320 : 175, toX = kRange ? 412 : 255, w = kRange ? 70 : 55;
   Form.*D.SlotLabel = NewLabel(P, pre + slot + "Label1", kRange ? 320 : 2, kRange ? 4 : 28);
-  Form.*D.SlotFr = NewList(Form, P, D, TWaterInput::SlotFr, frX, 26, w, false);
+  Form.*D.In<TWaterInput::SlotFr>() = NewList(Form, P, D, TWaterInput::SlotFr, frX, 26, w, false);
   Form.*D.SlotToLabel = NewLabel(P, pre + slot + "Label2", frX + w + 3, 28);
-  Form.*D.SlotTo = NewList(Form, P, D, TWaterInput::SlotTo, toX, 26, w, false);
+  Form.*D.In<TWaterInput::SlotTo>() = NewList(Form, P, D, TWaterInput::SlotTo, toX, 26, w, false);
   Form.*FixedLabel(D) = NewLabel(P, pre + fixed + "Label", kRange ? 2 : 320, kRange ? 28 : 4);
   Form.*FixedList(D) = NewList(Form, P, D, fixedList, kRange ? 175 : 320, 26, kRange ? 55 : 70, true);
   if (D.kUnitLabel) Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 392, 28);
@@ -62,10 +62,10 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
   const TWaterSide S = D.Side;
   (VORNForm->*D.PpSzLabel)
       ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + PipeSizeUnit() + ")");
-  FillTableList(ControlOf(D.PpSzFr), PipeNameCells());
-  CopyListItems(ControlOf(D.PpSzTo), ControlOf(D.PpSzFr));
-  FillTableList(ControlOf(D.SlotFr), CellsOf(SlotVar(D), S));
-  CopyListItems(ControlOf(D.SlotTo), ControlOf(D.SlotFr));
+  FillTableList(ControlOf(D.In<TWaterInput::PpSzFr>()), PipeNameCells());
+  CopyListItems(ControlOf(D.In<TWaterInput::PpSzTo>()), ControlOf(D.In<TWaterInput::PpSzFr>()));
+  FillTableList(ControlOf(D.In<TWaterInput::SlotFr>()), CellsOf(SlotVar(D), S));
+  CopyListItems(ControlOf(D.In<TWaterInput::SlotTo>()), ControlOf(D.In<TWaterInput::SlotFr>()));
   if (FixedVar(D) == TFamilyVar::K) FillKList(ControlOf(FixedList(D)), CellsOf(FixedVar(D), S));
   else FillTableList(ControlOf(FixedList(D)), CellsOf(FixedVar(D), S));
   if (D.kUnitLabel) (VORNForm->*D.kUnitLabel)->SetCaption(Unit(Qty::Conductivity));
@@ -89,8 +89,8 @@ Msg::TSlot InputNameOf(TFamilyVar V) {
 
 TRefusal FamilyInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(D.Side, false)) return r;
-  if (TRefusal r = RangeRefusal(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo), Msg::InputPipeSize)) return r;
-  if (TRefusal r = RangeRefusal(ControlOf(D.SlotFr), ControlOf(D.SlotTo), InputNameOf(SlotVar(D)))) return r;
+  if (TRefusal r = RangeRefusal(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = RangeRefusal(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()), InputNameOf(SlotVar(D)))) return r;
   return PositiveRefusal(ControlOf(FixedList(D)), InputNameOf(FixedVar(D)));
 }
 
@@ -211,8 +211,8 @@ void CalcFamily(const TWaterCalcDesc& D) {
   const TWaterScreenForms f = ScreenForms(D.Side);
   if (!f.Image) return;
   TFamilyRun run;
-  run.Slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
-  run.Pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
+  run.Slots = ListRowRange(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()));
+  run.Pipes = ListRowRange(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()));
   const TLocalInputs in = ReadLocalInputs(D.Side);
   if (!run.Slots.empty() && !run.Pipes.empty()) run.Family = water_steps::FamilyStep(ReadFamilyInputs(D, in, run));
   std::int32_t L = 0, T = 0, R = 0, B = 0;
@@ -228,23 +228,22 @@ void CalcFamily(const TWaterCalcDesc& D) {
   RecordWaterCalc(D.Id);
 
   ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(
-      img, 1, MessageTexts[IsChill(D) ? Msg::ChillMinThickTitle : Msg::HotMinThickTitle]);
+  const TGraphPage P = BeginGraphPage(img, 1, MessageTexts[D.Title]);
   DrawFamilyHeader(img, P, D, in);
   DrawFamilyAxes(img, P, D, run);
   DrawFamilyCurves(img, P, D, run);
 }
 
-void FamilyWhenDataChange(const TWaterCalcDesc& D, void (*Calc)()) {
-  WaterCalcChange(D.Id, FamilyInputsRefusal(D), Calc);
+void FamilyChange(const TWaterCalcDesc& D) {
+  WaterCalcChange(D.Id, FamilyInputsRefusal(D), [&D] { CalcFamily(D); });
 }
 
 void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {
   if (!VORNForm || !WaterArraysHold(D.Id)) return;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
-  const std::vector<int> slots = ListRowRange(ControlOf(D.SlotFr), ControlOf(D.SlotTo));
-  const std::vector<int> pipes = ListRowRange(ControlOf(D.PpSzFr), ControlOf(D.PpSzTo));
+  const std::vector<int> slots = ListRowRange(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()));
+  const std::vector<int> pipes = ListRowRange(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()));
   for (int s : slots)
     for (int c : pipes)
       RO.Measure(L + CurveFamilyX[c], B - CurveFamilyY[s][c], [&] {
@@ -254,12 +253,9 @@ void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {
       });
 }
 
-const TWaterCalcDesc& ChillkConst = WaterCalcDesc(TWaterCalc::ChillkConst);
-const TWaterCalcDesc& ChillRHConst = WaterCalcDesc(TWaterCalc::ChillRHConst);
-const TWaterCalcDesc& HotkConst = WaterCalcDesc(TWaterCalc::HotkConst);
-const TWaterCalcDesc& HotTConst = WaterCalcDesc(TWaterCalc::HotTConst);
-
 }  // namespace
+
+const TWaterKindRoutines FamilyRoutines = {CreateFamilyPanel, InitFamilyPanel, FamilyChange, ReadOutFamily};
 
 TCellList CellsOf(TFamilyVar V, TWaterSide S) {
   switch (V) {
@@ -285,42 +281,3 @@ std::string LegendTitle(TFamilyVar V) {
     default: return ParamDlg->TsufSheet->Caption();
   }
 }
-
-void TVORNForm::CreateFamilyPanels() {
-  CreateFamilyPanel(*this, ChillkConst, ChillkConstPanel);
-  CreateFamilyPanel(*this, ChillRHConst, ChillRHConstPanel);
-  CreateFamilyPanel(*this, HotkConst, HotkConstPanel);
-  CreateFamilyPanel(*this, HotTConst, HotTConstPanel);
-}
-
-void InitChillkConstPanel() { InitFamilyPanel(ChillkConst); }
-void InitChillRHConstPanel() { InitFamilyPanel(ChillRHConst); }
-void InitHotkConstPanel() { InitFamilyPanel(HotkConst); }
-void InitHotTConstPanel() { InitFamilyPanel(HotTConst); }
-
-void CalcChillkConst() { CalcFamily(ChillkConst); }
-void CalcChillRHConst() { CalcFamily(ChillRHConst); }
-void CalcHotkConst() { CalcFamily(HotkConst); }
-void CalcHotTConst() { CalcFamily(HotTConst); }
-
-void TVORNForm::ChillkConstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  FamilyWhenDataChange(ChillkConst, CalcChillkConst);
-}
-void TVORNForm::ChillRHConstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  FamilyWhenDataChange(ChillRHConst, CalcChillRHConst);
-}
-void TVORNForm::HotkConstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  FamilyWhenDataChange(HotkConst, CalcHotkConst);
-}
-void TVORNForm::HotTConstWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  FamilyWhenDataChange(HotTConst, CalcHotTConst);
-}
-
-void ReadOutChillkConst(TReadOut& RO) { ReadOutFamily(ChillkConst, RO); }
-void ReadOutChillRHConst(TReadOut& RO) { ReadOutFamily(ChillRHConst, RO); }
-void ReadOutHotkConst(TReadOut& RO) { ReadOutFamily(HotkConst, RO); }
-void ReadOutHotTConst(TReadOut& RO) { ReadOutFamily(HotTConst, RO); }

@@ -1,6 +1,7 @@
 #pragma once
-// The four pipe-size family calculations: the minimum insulation thickness over a range of
-// pipe sizes, one curve per entry of a range of a parameter list.
+// What the four pipe-size family calculations (the minimum insulation thickness over a range of
+// pipe sizes, one curve per entry of a range of a parameter list) share with their pages; the
+// calculations themselves are FamilyRoutines (water_calcs.h).
 #include <string>
 
 #include "mainwin/water/water_graph.h"
@@ -11,18 +12,3 @@ TCellList CellsOf(TFamilyVar V, TWaterSide S);
 // The legend's unit after each slot value, and its title (the parameters dialog's tab caption).
 std::string LegendUnit(TFamilyVar V);
 std::string LegendTitle(TFamilyVar V);
-
-void InitChillkConstPanel();
-void InitChillRHConstPanel();
-void InitHotkConstPanel();
-void InitHotTConstPanel();
-
-void CalcChillkConst();
-void CalcChillRHConst();
-void CalcHotkConst();
-void CalcHotTConst();
-
-void ReadOutChillkConst(TReadOut& RO);
-void ReadOutChillRHConst(TReadOut& RO);
-void ReadOutHotkConst(TReadOut& RO);
-void ReadOutHotTConst(TReadOut& RO);

@@ -115,8 +115,21 @@ void TVORNForm::CreateWaterScreenControls() {
   ChillImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState sh, int x, int y) { ChillImageMouseMove(s, sh, x, y); };
   HotImage->OnMouseMove = [this](ui::Control* s, ui::TShiftState sh, int x, int y) { HotImageMouseMove(s, sh, x, y); };
 
-  CreateFamilyPanels();
-  CreateTsufPanels();
+  CreateWaterPanels();
+}
+
+void TVORNForm::CreateWaterPanels() {
+  // Kind by kind, as the screens were designed, so that the controls stand in the form's list
+  // in the order they always had.
+  for (const TWaterKindRoutines* kind : {&FamilyRoutines, &TsufRoutines, &TlineRoutines, &EnergyRoutines, &CostRoutines})
+    for (const TWaterCalcDesc& d : WaterCalcDescs())
+      if (&KindRoutines(d.Kind) == kind) kind->Create(*this, d, this->*d.Panel);
+}
+
+void TVORNForm::WaterWhenDataChange(ui::Control* Sender) {
+  const TWaterCalcDesc* d = WaterCalcOfControl(Sender);
+  if (!d) throw std::logic_error("a water input outside every calculation's panel");
+  KindRoutines(d->Kind).Change(*d);
 }
 
 void TVORNForm::ChillMenuBitBtnClick(ui::Control* Sender) {
@@ -175,8 +188,7 @@ void GetPlotFrame(std::int16_t Mode, std::int32_t& L, std::int32_t& T, std::int3
 namespace {
 
 void InitPanels(TWaterSide S) {
-  for (int i = 0; i < CalcsPerScreen; ++i)
-    WaterCalcEntries()[std::size_t(CalcOf(S, i))].Init();
+  for (int i = 0; i < CalcsPerScreen; ++i) InitWaterPanel(CalcOf(S, i));
 }
 
 }  // namespace
@@ -206,7 +218,7 @@ void RefreshWaterScreen(TWaterSide S) {
     const TWaterCalc c = CalcOf(S, i);
     SubPanel(S, i)->SetVisible(true);
     ReadyFlag(c) = true;
-    (VORNForm->*WaterCalcEntries()[std::size_t(c)].Change)(f.Dlg->CalcSpdBtns[i]);
+    WaterCalcDataChange(c);
   }
 }
 
@@ -229,6 +241,6 @@ void WaterImageMouseMove(TWaterSide S, int X, int Y) {
   ro.Y = Y;
   for (int i = 0; i < CalcsPerScreen; ++i)
     if (f.Dlg->CalcSpdBtns[i]->Down())
-      WaterCalcEntries()[std::size_t(CalcOf(S, i))].ReadOut(ro);
+      ReadOutWaterCalc(CalcOf(S, i), ro);
   ShowReadOut(*shape, *label, *f.Image, ro);
 }

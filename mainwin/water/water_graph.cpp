@@ -18,17 +18,7 @@
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_panel.h"
 
-bool& ReadyFlag(TWaterCalc C) {
-  static bool* const flags[WaterCalcCount] = {
-      &ChillkConstReady, &ChillRHConstReady, &ChillTsufReady,   &ChillTlnReady,
-      &ChillTtimeReady,  &ChillEInsThReady,  &ChillECsInsThReady, &ChillOvallCstReady,
-      &HotkConstReady,   &HotTConstReady,    &HotTsufReady,     &HotTlnReady,
-      &HotTtimeReady,    &HotElosReady,      &HotElosCstReady,  &HotOvallCstReady};
-  static bool none = false;
-  const int i = int(C);
-  if (i < 0 || i >= WaterCalcCount) return none = false;
-  return *flags[i];
-}
+bool& ReadyFlag(TWaterCalcIndex C) { return *WaterCalcDesc(C).Ready; }
 
 namespace {
 bool& SavedReadyOf(TWaterCalc C) { return SideOf(C) == TWaterSide::Chill ? SavedChillReady : SavedHotReady; }

@@ -4,18 +4,19 @@
 // checks, the graph page with its header, the 41-point curve graph and the mouse read-out.
 //
 // How a calculation plugs into the frame (water_frame.cpp):
-//  1. Its row of WaterCalcDescs() (water_inputs.cpp) names its side, kind, title and the form
-//     members of its panel's controls. The panel is created from it by a routine called from
-//     TVORNForm::CreateWaterScreenControls; the OnChange of its inputs is the calculation's
-//     change handler (a member TVORNForm::<Calc>WhenDataChange).
-//  2. Its row of WaterCalcEntries() (water_calcs.cpp) names its Init routine, its change
-//     handler and its read-out. The speed button, the input panel and the ready flag follow
-//     from the row's position, which is the button order of the companion dialog.
+//  1. Its entry of WaterCalcDescs() (water_inputs.cpp) names its side, kind, title, input
+//     panel, ready flag, speed button and the form members of its panel's controls. The
+//     speed button, the input panel and the ready flag are found through it; its position is
+//     the button order of the companion dialog.
+//  2. Its kind names the routines that serve it (TWaterKindRoutines, water_calcs.h), each
+//     taking the description: Create makes the panel (TVORNForm::CreateWaterPanels), and the
+//     OnChange of every input is TVORNForm::WaterWhenDataChange, which runs the kind's Change
+//     for the calculation whose panel holds the input.
 //  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
-//  4. Change handler: WaterCalcChange with CommonInputsValid and the panel's own checks
+//  4. Change: WaterCalcChange with CommonInputsValid and the panel's own checks
 //     (RangeChosen, PositiveNumber): nothing while not ready, the bare background for refused
-//     inputs, else the Calc routine.
-//  5. Calc: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) into the value record of
+//     inputs, else the calculation.
+//  5. The calculation: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) into the value record of
 //     its step (foundation/engine/water_steps.h), call the step and scale what it returns
 //     (TemperatureRange, MakeCurveScale, ScaleCurve41); what cannot be computed is refused
 //     (RefuseWaterCalc) before a work array is touched. Then copy the work arrays,
@@ -29,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,34 @@ using TWaterCalc = TWorkCalc;
 inline constexpr int WaterCalcCount = 16;
 inline constexpr int CalcsPerScreen = 8;
 
+// One of the sixteen water calculations, checked when it is made: a TWaterCalc that names none
+// of them (None, the R-value entries) cannot become one (std::out_of_range; in a constant
+// expression it does not compile). The tables of the sixteen take only this index.
+class TWaterCalcIndex {
+ public:
+  constexpr TWaterCalcIndex(TWaterCalc C) : i_(Checked(C)) {}
+  constexpr operator TWaterCalc() const { return TWaterCalc(i_); }
+  constexpr std::size_t Index() const { return i_; }
+  static constexpr bool IsWater(TWaterCalc C) { return int(C) >= 0 && int(C) < WaterCalcCount; }
+
+ private:
+  static constexpr std::size_t Checked(TWaterCalc C) {
+    if (!IsWater(C)) throw std::out_of_range("not a water calculation");
+    return std::size_t(C);
+  }
+  std::size_t i_;
+};
+
+// An array of one T per water calculation, in button order.
+template <class T>
+struct TWaterCalcArray {
+  std::array<T, WaterCalcCount> Items{};
+  constexpr T& operator[](TWaterCalcIndex C) { return Items[C.Index()]; }
+  constexpr const T& operator[](TWaterCalcIndex C) const { return Items[C.Index()]; }
+  constexpr auto begin() const { return Items.begin(); }
+  constexpr auto end() const { return Items.end(); }
+};
+
 enum class TWaterSide { Chill, Hot };
 inline constexpr TWaterSide SideOf(TWaterCalc C) { return int(C) < CalcsPerScreen ? TWaterSide::Chill : TWaterSide::Hot; }
 inline constexpr int ButtonIndexOf(TWaterCalc C) { return int(C) % CalcsPerScreen; }
@@ -53,8 +83,8 @@ inline constexpr TWaterCalc CalcOf(TWaterSide S, int Button) {
   return TWaterCalc(Button + (S == TWaterSide::Hot ? CalcsPerScreen : 0));
 }
 
-// The program-wide ready flag of a calculation (ChillkConstReady ...).
-bool& ReadyFlag(TWaterCalc C);
+// The program-wide ready flag of a calculation (ChillkConstReady ...), as its description names it.
+bool& ReadyFlag(TWaterCalcIndex C);
 // An Init routine keeps its flag in SavedChillReady / SavedHotReady while it refills its lists.
 void SavePanelReady(TWaterCalc C);
 void RestorePanelReady(TWaterCalc C);

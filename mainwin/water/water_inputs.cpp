@@ -1,26 +1,74 @@
 #include "mainwin/water/water_inputs.h"
 
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
 #include "foundation/message_slots.h"
 
 namespace {
 
 using C = TWaterCalc;
+using I = TWaterInput;
 using S = TWaterSide;
 using K = TWaterKind;
 using V = TFamilyVar;
 
-constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
+// The kind of control an input is, as a run-time value.
+enum class TInputKind { List, Edit, Bar };
+template <TWaterInput In>
+constexpr TInputKind KindOf() {
+  if constexpr (std::is_same_v<TWaterInputControl<In>, ui::TrackBar>) return TInputKind::Bar;
+  else if constexpr (std::is_same_v<TWaterInputControl<In>, ui::Edit>) return TInputKind::Edit;
+  else return TInputKind::List;
+}
+template <std::size_t... N>
+constexpr std::array<TInputKind, WaterInputCount> InputKinds(std::index_sequence<N...>) {
+  return {KindOf<TWaterInput(N)>()...};
+}
+constexpr auto kInputKinds = InputKinds(std::make_index_sequence<WaterInputCount>());
+
+struct TInputAt {
+  TWaterInput Input;
+  TWaterInputMember Member;
+};
+
+// A panel's inputs put in their places; an input given twice or held in a member of another
+// kind of control does not compile.
+constexpr TWaterInputs Inputs(std::initializer_list<TInputAt> Given) {
+  TWaterInputs a{};
+  for (const TInputAt& g : Given) {
+    TWaterInputMember& m = a[std::size_t(g.Input)];
+    if (m) throw "an input given twice";
+    const TInputKind kind = kInputKinds[std::size_t(g.Input)];
+    if ((kind == TInputKind::List) != bool(g.Member.List) || (kind == TInputKind::Edit) != bool(g.Member.Edit) ||
+        (kind == TInputKind::Bar) != bool(g.Member.Bar))
+      throw "an input in a control of another kind";
+    m = g.Member;
+  }
+  return a;
+}
+
+// A button member of either companion dialog, reached through the dialog both derive from.
+template <class Dlg>
+constexpr ui::SpeedButton* TWaterLocalDlg::*DlgButton(ui::SpeedButton* Dlg::*Member) {
+  return static_cast<ui::SpeedButton* TWaterLocalDlg::*>(Member);
+}
+
+constexpr TWaterCalcArray<TWaterCalcDesc> kDescs = {{{
     {.Id = C::ChillkConst,
      .Side = S::Chill,
      .Kind = K::Family,
      .Title = Msg::ChillMinThickTitle,
      .Prefix = "ChillkConst",
-     .PpSzFr = &TVORNForm::ChillkConstPpSzFrComboBox,
-     .PpSzTo = &TVORNForm::ChillkConstPpSzToComboBox,
-     .K = &TVORNForm::ChillkConstkComboBox,
-     .SlotFr = &TVORNForm::ChillkConstRHFrComboBox,
-     .SlotTo = &TVORNForm::ChillkConstRHToComboBox,
+     .Panel = &TVORNForm::ChillkConstPanel,
+     .Ready = &ChillkConstReady,
+     .Button = "CH_kConstSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_kConstSpdBtn),
+     .Inputs = Inputs({{I::PpSzFr, &TVORNForm::ChillkConstPpSzFrComboBox},
+                       {I::PpSzTo, &TVORNForm::ChillkConstPpSzToComboBox},
+                       {I::K, &TVORNForm::ChillkConstkComboBox},
+                       {I::SlotFr, &TVORNForm::ChillkConstRHFrComboBox},
+                       {I::SlotTo, &TVORNForm::ChillkConstRHToComboBox}}),
      .PpSzLabel = &TVORNForm::ChillkConstPpSzLabel1,
      .PpSzToLabel = &TVORNForm::ChillkConstPpSzLabel2,
      .kLabel = &TVORNForm::ChillkConstkLabel,
@@ -32,11 +80,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Family,
      .Title = Msg::ChillMinThickTitle,
      .Prefix = "ChillRHConst",
-     .PpSzFr = &TVORNForm::ChillRHConstPpSzFrComboBox,
-     .PpSzTo = &TVORNForm::ChillRHConstPpSzToComboBox,
-     .Second = &TVORNForm::ChillRHConstRHComboBox,
-     .SlotFr = &TVORNForm::ChillRHConstkFrComboBox,
-     .SlotTo = &TVORNForm::ChillRHConstkToComboBox,
+     .Panel = &TVORNForm::ChillRHConstPanel,
+     .Ready = &ChillRHConstReady,
+     .Button = "CH_RHConstSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_RHConstSpdBtn),
+     .Inputs = Inputs({{I::PpSzFr, &TVORNForm::ChillRHConstPpSzFrComboBox},
+                       {I::PpSzTo, &TVORNForm::ChillRHConstPpSzToComboBox},
+                       {I::Second, &TVORNForm::ChillRHConstRHComboBox},
+                       {I::SlotFr, &TVORNForm::ChillRHConstkFrComboBox},
+                       {I::SlotTo, &TVORNForm::ChillRHConstkToComboBox}}),
      .PpSzLabel = &TVORNForm::ChillRHConstPpSzLabel1,
      .PpSzToLabel = &TVORNForm::ChillRHConstPpSzLabel2,
      .SecondLabel = &TVORNForm::ChillRHConstRHLabel,
@@ -47,10 +99,14 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Tsuf,
      .Title = Msg::ChillTsufTitle,
      .Prefix = "ChillTsuf",
-     .PpSz = &TVORNForm::ChillTsufPpSzComboBox,
-     .K = &TVORNForm::ChillTsufkComboBox,
-     .Second = &TVORNForm::ChillTsufRHComboBox,
-     .Th = &TVORNForm::ChillTsufThEdit,
+     .Panel = &TVORNForm::ChillTsufPanel,
+     .Ready = &ChillTsufReady,
+     .Button = "CH_TsurfSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_TsurfSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillTsufPpSzComboBox},
+                       {I::K, &TVORNForm::ChillTsufkComboBox},
+                       {I::Second, &TVORNForm::ChillTsufRHComboBox},
+                       {I::Th, &TVORNForm::ChillTsufThEdit}}),
      .PpSzLabel = &TVORNForm::ChillTsufPpSzLabel,
      .kLabel = &TVORNForm::ChillTsufkLabel,
      .kUnitLabel = &TVORNForm::ChillTsufkUnitLabel,
@@ -62,11 +118,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Tln,
      .Title = Msg::ChillTlnTitle,
      .Prefix = "ChillTln",
-     .PpSz = &TVORNForm::ChillTlnPpSzComboBox,
-     .K = &TVORNForm::ChillTlnkComboBox,
-     .Th = &TVORNForm::ChillTlnThEdit,
-     .Len = &TVORNForm::ChillTlnLenEdit,
-     .Flow = &TVORNForm::ChillTlnFlowEdit,
+     .Panel = &TVORNForm::ChillTlnPanel,
+     .Ready = &ChillTlnReady,
+     .Button = "CH_TlenSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_TlenSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillTlnPpSzComboBox},
+                       {I::K, &TVORNForm::ChillTlnkComboBox},
+                       {I::Th, &TVORNForm::ChillTlnThEdit},
+                       {I::Len, &TVORNForm::ChillTlnLenEdit},
+                       {I::Flow, &TVORNForm::ChillTlnFlowEdit}}),
      .PpSzLabel = &TVORNForm::ChillTlnPpSzLabel,
      .kLabel = &TVORNForm::ChillTlnkLabel,
      .kUnitLabel = &TVORNForm::ChillTlnkUnitLabel,
@@ -81,10 +141,14 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Ttime,
      .Title = Msg::ChillTtimeTitle,
      .Prefix = "ChillTtime",
-     .PpSz = &TVORNForm::ChillTtimePpSzComboBox,
-     .K = &TVORNForm::ChillTtimekComboBox,
-     .Th = &TVORNForm::ChillTtimeThEdit,
-     .Hours = &TVORNForm::ChillTtimehrTrackBar,
+     .Panel = &TVORNForm::ChillTtimePanel,
+     .Ready = &ChillTtimeReady,
+     .Button = "CH_TtimeSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_TtimeSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillTtimePpSzComboBox},
+                       {I::K, &TVORNForm::ChillTtimekComboBox},
+                       {I::Th, &TVORNForm::ChillTtimeThEdit},
+                       {I::Hours, &TVORNForm::ChillTtimehrTrackBar}}),
      .PpSzLabel = &TVORNForm::ChillTtimePpSzLabel,
      .kLabel = &TVORNForm::ChillTtimekLabel,
      .kUnitLabel = &TVORNForm::ChillTtimekUnitLabel,
@@ -96,9 +160,13 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::HeatFlow,
      .Title = Msg::ChillEInsThTitle,
      .Prefix = "ChillEInsTh",
-     .PpSz = &TVORNForm::ChillEInsThPpSzComboBox,
-     .K = &TVORNForm::ChillEInsThkComboBox,
-     .Th = &TVORNForm::ChillEInsThThEdit,
+     .Panel = &TVORNForm::ChillEInsThPanel,
+     .Ready = &ChillEInsThReady,
+     .Button = "CH_EInsThSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_EInsThSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillEInsThPpSzComboBox},
+                       {I::K, &TVORNForm::ChillEInsThkComboBox},
+                       {I::Th, &TVORNForm::ChillEInsThThEdit}}),
      .PpSzLabel = &TVORNForm::ChillEInsThPpSzLabel,
      .kLabel = &TVORNForm::ChillEInsThkLabel,
      .kUnitLabel = &TVORNForm::ChillEInsThkUnitLabel,
@@ -109,9 +177,13 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::HeatFlowCost,
      .Title = Msg::ChillECsInsThTitle,
      .Prefix = "ChillECsInsTh",
-     .PpSz = &TVORNForm::ChillECsInsThPpSzComboBox,
-     .K = &TVORNForm::ChillECsInsThkComboBox,
-     .Th = &TVORNForm::ChillECsInsThThEdit,
+     .Panel = &TVORNForm::ChillECsInsThPanel,
+     .Ready = &ChillECsInsThReady,
+     .Button = "CH_ECsInsThSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_ECsInsThSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillECsInsThPpSzComboBox},
+                       {I::K, &TVORNForm::ChillECsInsThkComboBox},
+                       {I::Th, &TVORNForm::ChillECsInsThThEdit}}),
      .PpSzLabel = &TVORNForm::ChillECsInsThPpSzLabel,
      .kLabel = &TVORNForm::ChillECsInsThkLabel,
      .kUnitLabel = &TVORNForm::ChillECsInsThkUnitLabel,
@@ -122,11 +194,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::OverallCost,
      .Title = Msg::ChillOvallCstTitle,
      .Prefix = "ChillOvallCst",
-     .PpSz = &TVORNForm::ChillOvallCstPpSzComboBox,
-     .K = &TVORNForm::ChillOvallCstkComboBox,
-     .Th = &TVORNForm::ChillOvallCstThEdit,
-     .Intr = &TVORNForm::ChillOvallCstIntrEdit,
-     .Yr = &TVORNForm::ChillOvallCstYrEdit,
+     .Panel = &TVORNForm::ChillOvallCstPanel,
+     .Ready = &ChillOvallCstReady,
+     .Button = "CH_OvallCstSpdBtn",
+     .ButtonMember = DlgButton(&TChillLocalDlg::CH_OvallCstSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::ChillOvallCstPpSzComboBox},
+                       {I::K, &TVORNForm::ChillOvallCstkComboBox},
+                       {I::Th, &TVORNForm::ChillOvallCstThEdit},
+                       {I::Intr, &TVORNForm::ChillOvallCstIntrEdit},
+                       {I::Yr, &TVORNForm::ChillOvallCstYrEdit}}),
      .PpSzLabel = &TVORNForm::ChillOvallCstPpSzLabel,
      .kLabel = &TVORNForm::ChillOvallCstkLabel,
      .kUnitLabel = &TVORNForm::ChillOvallCstkUnitLabel,
@@ -141,11 +217,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Family,
      .Title = Msg::HotMinThickTitle,
      .Prefix = "HotkConst",
-     .PpSzFr = &TVORNForm::HotkConstPpSzFrComboBox,
-     .PpSzTo = &TVORNForm::HotkConstPpSzToComboBox,
-     .K = &TVORNForm::HotkConstkComboBox,
-     .SlotFr = &TVORNForm::HotkConstTsufFrComboBox,
-     .SlotTo = &TVORNForm::HotkConstTsufToComboBox,
+     .Panel = &TVORNForm::HotkConstPanel,
+     .Ready = &HotkConstReady,
+     .Button = "HOT_kConstSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_kConstSpdBtn),
+     .Inputs = Inputs({{I::PpSzFr, &TVORNForm::HotkConstPpSzFrComboBox},
+                       {I::PpSzTo, &TVORNForm::HotkConstPpSzToComboBox},
+                       {I::K, &TVORNForm::HotkConstkComboBox},
+                       {I::SlotFr, &TVORNForm::HotkConstTsufFrComboBox},
+                       {I::SlotTo, &TVORNForm::HotkConstTsufToComboBox}}),
      .PpSzLabel = &TVORNForm::HotkConstPpSzLabel1,
      .PpSzToLabel = &TVORNForm::HotkConstPpSzLabel2,
      .kLabel = &TVORNForm::HotkConstkLabel,
@@ -157,11 +237,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Family,
      .Title = Msg::HotMinThickTitle,
      .Prefix = "HotTConst",
-     .PpSzFr = &TVORNForm::HotTConstPpSzFrComboBox,
-     .PpSzTo = &TVORNForm::HotTConstPpSzToComboBox,
-     .Second = &TVORNForm::HotTConstTsufComboBox,
-     .SlotFr = &TVORNForm::HotTConstkFrComboBox,
-     .SlotTo = &TVORNForm::HotTConstkToComboBox,
+     .Panel = &TVORNForm::HotTConstPanel,
+     .Ready = &HotTConstReady,
+     .Button = "HOT_TConstSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_TConstSpdBtn),
+     .Inputs = Inputs({{I::PpSzFr, &TVORNForm::HotTConstPpSzFrComboBox},
+                       {I::PpSzTo, &TVORNForm::HotTConstPpSzToComboBox},
+                       {I::Second, &TVORNForm::HotTConstTsufComboBox},
+                       {I::SlotFr, &TVORNForm::HotTConstkFrComboBox},
+                       {I::SlotTo, &TVORNForm::HotTConstkToComboBox}}),
      .PpSzLabel = &TVORNForm::HotTConstPpSzLabel1,
      .PpSzToLabel = &TVORNForm::HotTConstPpSzLabel2,
      .SecondLabel = &TVORNForm::HotTConstTsufLabel,
@@ -172,10 +256,14 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Tsuf,
      .Title = Msg::HotTsufTitle,
      .Prefix = "HotTsuf",
-     .PpSz = &TVORNForm::HotTsufPpSzComboBox,
-     .K = &TVORNForm::HotTsufkComboBox,
-     .Second = &TVORNForm::HotTsufTsufComboBox,
-     .Th = &TVORNForm::HotTsufThEdit,
+     .Panel = &TVORNForm::HotTsufPanel,
+     .Ready = &HotTsufReady,
+     .Button = "HOT_TsufSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_TsufSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotTsufPpSzComboBox},
+                       {I::K, &TVORNForm::HotTsufkComboBox},
+                       {I::Second, &TVORNForm::HotTsufTsufComboBox},
+                       {I::Th, &TVORNForm::HotTsufThEdit}}),
      .PpSzLabel = &TVORNForm::HotTsufPpSzLabel,
      .kLabel = &TVORNForm::HotTsufkLabel,
      .kUnitLabel = &TVORNForm::HotTsufkUnitLabel,
@@ -187,11 +275,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Tln,
      .Title = Msg::HotTlnTitle,
      .Prefix = "HotTln",
-     .PpSz = &TVORNForm::HotTlnPpSzComboBox,
-     .K = &TVORNForm::HotTlnkComboBox,
-     .Th = &TVORNForm::HotTlnThEdit,
-     .Len = &TVORNForm::HotTlnLenEdit,
-     .Flow = &TVORNForm::HotTlnFlowEdit,
+     .Panel = &TVORNForm::HotTlnPanel,
+     .Ready = &HotTlnReady,
+     .Button = "HOT_TlnSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_TlnSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotTlnPpSzComboBox},
+                       {I::K, &TVORNForm::HotTlnkComboBox},
+                       {I::Th, &TVORNForm::HotTlnThEdit},
+                       {I::Len, &TVORNForm::HotTlnLenEdit},
+                       {I::Flow, &TVORNForm::HotTlnFlowEdit}}),
      .PpSzLabel = &TVORNForm::HotTlnPpSzLabel,
      .kLabel = &TVORNForm::HotTlnkLabel,
      .kUnitLabel = &TVORNForm::HotTlnkUnitLabel,
@@ -206,10 +298,14 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::Ttime,
      .Title = Msg::HotTtimeTitle,
      .Prefix = "HotTtime",
-     .PpSz = &TVORNForm::HotTtimePpSzComboBox,
-     .K = &TVORNForm::HotTtimekComboBox,
-     .Th = &TVORNForm::HotTtimeThEdit,
-     .Hours = &TVORNForm::HotTtimehrTrackBar,
+     .Panel = &TVORNForm::HotTtimePanel,
+     .Ready = &HotTtimeReady,
+     .Button = "HOT_TtimeSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_TtimeSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotTtimePpSzComboBox},
+                       {I::K, &TVORNForm::HotTtimekComboBox},
+                       {I::Th, &TVORNForm::HotTtimeThEdit},
+                       {I::Hours, &TVORNForm::HotTtimehrTrackBar}}),
      .PpSzLabel = &TVORNForm::HotTtimePpSzLabel,
      .kLabel = &TVORNForm::HotTtimekLabel,
      .kUnitLabel = &TVORNForm::HotTtimekUnitLabel,
@@ -221,9 +317,13 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::HeatFlow,
      .Title = Msg::HotElosTitle,
      .Prefix = "HotElos",
-     .PpSz = &TVORNForm::HotElosPpSzComboBox,
-     .K = &TVORNForm::HotEloskComboBox,
-     .Th = &TVORNForm::HotElosThEdit,
+     .Panel = &TVORNForm::HotElosPanel,
+     .Ready = &HotElosReady,
+     .Button = "HOT_ElosSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_ElosSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotElosPpSzComboBox},
+                       {I::K, &TVORNForm::HotEloskComboBox},
+                       {I::Th, &TVORNForm::HotElosThEdit}}),
      .PpSzLabel = &TVORNForm::HotElosPpSzLabel,
      .kLabel = &TVORNForm::HotEloskLabel,
      .kUnitLabel = &TVORNForm::HotEloskUnitLabel,
@@ -234,9 +334,13 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::HeatFlowCost,
      .Title = Msg::HotElosCstTitle,
      .Prefix = "HotElosCst",
-     .PpSz = &TVORNForm::HotElosCstPpSzComboBox,
-     .K = &TVORNForm::HotElosCstkComboBox,
-     .Th = &TVORNForm::HotElosCstThEdit,
+     .Panel = &TVORNForm::HotElosCstPanel,
+     .Ready = &HotElosCstReady,
+     .Button = "HOT_ElosCstSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_ElosCstSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotElosCstPpSzComboBox},
+                       {I::K, &TVORNForm::HotElosCstkComboBox},
+                       {I::Th, &TVORNForm::HotElosCstThEdit}}),
      .PpSzLabel = &TVORNForm::HotElosCstPpSzLabel,
      .kLabel = &TVORNForm::HotElosCstkLabel,
      .kUnitLabel = &TVORNForm::HotElosCstkUnitLabel,
@@ -247,11 +351,15 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .Kind = K::OverallCost,
      .Title = Msg::HotOvallCstTitle,
      .Prefix = "HotOvallCst",
-     .PpSz = &TVORNForm::HotOvallCstPpSzComboBox,
-     .K = &TVORNForm::HotOvallCstkComboBox,
-     .Th = &TVORNForm::HotOvallCstThEdit,
-     .Intr = &TVORNForm::HotOvallCstIntrEdit,
-     .Yr = &TVORNForm::HotOvallCstYrEdit,
+     .Panel = &TVORNForm::HotOvallCstPanel,
+     .Ready = &HotOvallCstReady,
+     .Button = "HOT_OvallCstSpdBtn",
+     .ButtonMember = DlgButton(&THotLocalDlg::HOT_OvallCstSpdBtn),
+     .Inputs = Inputs({{I::PpSz, &TVORNForm::HotOvallCstPpSzComboBox},
+                       {I::K, &TVORNForm::HotOvallCstkComboBox},
+                       {I::Th, &TVORNForm::HotOvallCstThEdit},
+                       {I::Intr, &TVORNForm::HotOvallCstIntrEdit},
+                       {I::Yr, &TVORNForm::HotOvallCstYrEdit}}),
      .PpSzLabel = &TVORNForm::HotOvallCstPpSzLabel,
      .kLabel = &TVORNForm::HotOvallCstkLabel,
      .kUnitLabel = &TVORNForm::HotOvallCstkUnitLabel,
@@ -260,43 +368,48 @@ constexpr std::array<TWaterCalcDesc, WaterCalcCount> kDescs = {{
      .IntrLabel = &TVORNForm::HotOvallCstIntrLabel,
      .IntrUnitLabel = &TVORNForm::HotOvallCstIntrUnitLabel,
      .YrLabel = &TVORNForm::HotOvallCstYrLabel},
-}};
+}}};
 
 constexpr bool InButtonOrder() {
-  for (int i = 0; i < WaterCalcCount; ++i)
-    if (int(kDescs[std::size_t(i)].Id) != i || kDescs[std::size_t(i)].Side != SideOf(TWaterCalc(i))) return false;
+  for (int i = 0; i < WaterCalcCount; ++i) {
+    const TWaterCalcDesc& d = kDescs.Items[std::size_t(i)];
+    if (int(d.Id) != i || d.Side != SideOf(TWaterCalc(i)) || !d.Panel || !d.Ready || !d.Button || !d.ButtonMember)
+      return false;
+  }
   return true;
 }
-static_assert(InButtonOrder(), "entry i describes calculation i, on its own side");
+static_assert(InButtonOrder(), "entry i describes calculation i, on its own side, with its panel, flag and button");
 static_assert(int(TWaterInput::Yr) + 1 == WaterInputCount, "every input counted");
 
-// The part of the name after the prefix; empty where the panel has no such input.
-std::string InputPart(const TWaterCalcDesc& D, TWaterInput I) {
-  const std::string second = ListName(SideList(D.Side)), slot = ListName(SlotVar(D));
-  switch (I) {
-    case TWaterInput::PpSz: return D.PpSz ? "PpSzComboBox" : "";
-    case TWaterInput::PpSzFr: return D.PpSzFr ? "PpSzFrComboBox" : "";
-    case TWaterInput::PpSzTo: return D.PpSzTo ? "PpSzToComboBox" : "";
-    case TWaterInput::K: return D.K ? "kComboBox" : "";
-    case TWaterInput::Second: return D.Second ? second + "ComboBox" : "";
-    case TWaterInput::SlotFr: return D.SlotFr ? slot + "FrComboBox" : "";
-    case TWaterInput::SlotTo: return D.SlotTo ? slot + "ToComboBox" : "";
-    case TWaterInput::Th: return D.Th ? "ThEdit" : "";
-    case TWaterInput::Len: return D.Len ? "LenEdit" : "";
-    case TWaterInput::Flow: return D.Flow ? "FlowEdit" : "";
-    case TWaterInput::Hours: return D.Hours ? "hrTrackBar" : "";
-    case TWaterInput::Intr: return D.Intr ? "IntrEdit" : "";
-    case TWaterInput::Yr: return D.Yr ? "YrEdit" : "";
-  }
-  return "";
-}
+// The part of an input's name after the prefix, by input; the lists of the side and of the
+// family's slots take their list's name before it.
+struct TInputPart {
+  const char* Before;  // or null
+  bool OfSideList, OfSlotList;  // the list's name stands before After
+  const char* After;
+};
+constexpr TInputPart kParts[WaterInputCount] = {
+    {"PpSz", false, false, "ComboBox"},  {"PpSz", false, false, "FrComboBox"}, {"PpSz", false, false, "ToComboBox"},
+    {"k", false, false, "ComboBox"},     {nullptr, true, false, "ComboBox"},   {nullptr, false, true, "FrComboBox"},
+    {nullptr, false, true, "ToComboBox"}, {"Th", false, false, "Edit"},        {"Len", false, false, "Edit"},
+    {"Flow", false, false, "Edit"},      {"hr", false, false, "TrackBar"},     {"Intr", false, false, "Edit"},
+    {"Yr", false, false, "Edit"}};
 
-template <class Ctl>
-ui::Control* On(Ctl* TVORNForm::*Member) {
-  return Member ? VORNForm->*Member : nullptr;
+std::string InputPart(const TWaterCalcDesc& D, TWaterInput In) {
+  const TInputPart& p = kParts[std::size_t(In)];
+  const std::string list = p.OfSideList ? ListName(SideList(D.Side)) : p.OfSlotList ? ListName(SlotVar(D)) : p.Before;
+  return list + p.After;
 }
 
 }  // namespace
+
+ui::Control* TWaterInputMember::Control() const {
+  if (!VORNForm) return nullptr;
+  if (List) return VORNForm->*List;
+  if (Edit) return VORNForm->*Edit;
+  if (Bar) return VORNForm->*Bar;
+  return nullptr;
+}
 
 TFamilyVar SideList(TWaterSide Side) { return Side == S::Chill ? V::RH : V::Tsuf; }
 
@@ -308,46 +421,27 @@ const char* ListName(TFamilyVar Var) {
   }
 }
 
-const std::array<TWaterCalcDesc, WaterCalcCount>& WaterCalcDescs() { return kDescs; }
+const TWaterCalcArray<TWaterCalcDesc>& WaterCalcDescs() { return kDescs; }
 
-const TWaterCalcDesc& WaterCalcDesc(TWaterCalc C) { return kDescs[std::size_t(C)]; }
+const TWaterCalcDesc& WaterCalcDesc(TWaterCalcIndex C) { return kDescs[C]; }
 
-TFamilyVar FixedVar(const TWaterCalcDesc& D) { return D.K ? V::K : SideList(D.Side); }
-TFamilyVar SlotVar(const TWaterCalcDesc& D) { return D.K ? SideList(D.Side) : V::K; }
-ui::ComboBox* TVORNForm::*FixedList(const TWaterCalcDesc& D) { return D.K ? D.K : D.Second; }
-ui::Label* TVORNForm::*FixedLabel(const TWaterCalcDesc& D) { return D.K ? D.kLabel : D.SecondLabel; }
+TFamilyVar FixedVar(const TWaterCalcDesc& D) { return D.In<I::K>() ? V::K : SideList(D.Side); }
+TFamilyVar SlotVar(const TWaterCalcDesc& D) { return D.In<I::K>() ? SideList(D.Side) : V::K; }
+ui::ComboBox* TVORNForm::*FixedList(const TWaterCalcDesc& D) {
+  return D.In<I::K>() ? D.In<I::K>() : D.In<I::Second>();
+}
+ui::Label* TVORNForm::*FixedLabel(const TWaterCalcDesc& D) { return D.In<I::K>() ? D.kLabel : D.SecondLabel; }
 bool LegendDown(const TWaterCalcDesc& D) { return SlotVar(D) == V::Tsuf; }
 
-const std::string& WaterInputName(TWaterCalc C, TWaterInput I) {
+const std::string& WaterInputName(TWaterCalcIndex C, TWaterInput In) {
   static const auto names = [] {
-    std::array<std::array<std::string, WaterInputCount>, WaterCalcCount> n;
+    TWaterCalcArray<std::array<std::string, WaterInputCount>> n;
     for (const TWaterCalcDesc& d : kDescs)
-      for (int i = 0; i < WaterInputCount; ++i) {
-        const std::string part = InputPart(d, TWaterInput(i));
-        if (!part.empty()) n[std::size_t(d.Id)][std::size_t(i)] = d.Prefix + part;
-      }
+      for (int i = 0; i < WaterInputCount; ++i)
+        if (d.Input(TWaterInput(i))) n[d.Id][std::size_t(i)] = d.Prefix + InputPart(d, TWaterInput(i));
     return n;
   }();
-  return names[std::size_t(C)][std::size_t(I)];
+  return names[C][std::size_t(In)];
 }
 
-ui::Control* WaterInputControl(TWaterCalc C, TWaterInput I) {
-  if (!VORNForm || int(C) < 0 || int(C) >= WaterCalcCount) return nullptr;
-  const TWaterCalcDesc& d = WaterCalcDesc(C);
-  switch (I) {
-    case TWaterInput::PpSz: return On(d.PpSz);
-    case TWaterInput::PpSzFr: return On(d.PpSzFr);
-    case TWaterInput::PpSzTo: return On(d.PpSzTo);
-    case TWaterInput::K: return On(d.K);
-    case TWaterInput::Second: return On(d.Second);
-    case TWaterInput::SlotFr: return On(d.SlotFr);
-    case TWaterInput::SlotTo: return On(d.SlotTo);
-    case TWaterInput::Th: return On(d.Th);
-    case TWaterInput::Len: return On(d.Len);
-    case TWaterInput::Flow: return On(d.Flow);
-    case TWaterInput::Hours: return On(d.Hours);
-    case TWaterInput::Intr: return On(d.Intr);
-    case TWaterInput::Yr: return On(d.Yr);
-  }
-  return nullptr;
-}
+ui::Control* WaterInputControl(TWaterCalcIndex C, TWaterInput In) { return WaterCalcDesc(C).Input(In).Control(); }

@@ -1,11 +1,13 @@
 #pragma once
 // One description of each of the sixteen water calculations: its screen side, its kind, the
-// title slot of its graph and every control of its input panel, as pointers to the members of
-// the main window that hold them. The panels are built from it; the screens, the result-table
+// title slot of its graph, its input panel, ready flag and speed button, and every control of
+// its input panel, as pointers to the members of the main window that hold them. What it does
+// follows from its kind (water_calcs.h). The panels are built from it; the screens, the result-table
 // pages, the printed graph pages, the settings file and the record of the work arrays read
 // the panel through it. Nothing else names a panel's inputs.
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "mainwin/forms.h"
 #include "mainwin/water/water_graph.h"
@@ -29,27 +31,52 @@ enum class TFamilyVar { RH, K, Tsuf };
 enum class TWaterInput { PpSz, PpSzFr, PpSzTo, K, Second, SlotFr, SlotTo, Th, Len, Flow, Hours, Intr, Yr };
 inline constexpr int WaterInputCount = 13;
 
+// The kind of control an input is: the lists, the number edits and the hours bar.
+template <TWaterInput I>
+using TWaterInputControl = std::conditional_t<
+    I == TWaterInput::Hours, ui::TrackBar,
+    std::conditional_t<(I >= TWaterInput::Th && I <= TWaterInput::Flow) || I == TWaterInput::Intr ||
+                           I == TWaterInput::Yr,
+                       ui::Edit, ui::ComboBox>>;
+
+// The form member that holds one input of a panel, of the input's own kind; empty where the
+// panel has none.
+struct TWaterInputMember {
+  ui::ComboBox* TVORNForm::*List = nullptr;
+  ui::Edit* TVORNForm::*Edit = nullptr;
+  ui::TrackBar* TVORNForm::*Bar = nullptr;
+
+  constexpr TWaterInputMember() = default;
+  constexpr TWaterInputMember(ui::ComboBox* TVORNForm::*M) : List(M) {}
+  constexpr TWaterInputMember(ui::Edit* TVORNForm::*M) : Edit(M) {}
+  constexpr TWaterInputMember(ui::TrackBar* TVORNForm::*M) : Bar(M) {}
+  constexpr explicit operator bool() const { return List || Edit || Bar; }
+  // The control on the main window; null where there is none (or no main window).
+  ui::Control* Control() const;
+};
+using TWaterInputs = std::array<TWaterInputMember, WaterInputCount>;
+
 struct TWaterCalcDesc {
   TWaterCalc Id;
   TWaterSide Side;
   TWaterKind Kind;
   Msg::TSlot Title;    // the graph's title, on the screen and on paper
   const char* Prefix;  // every control of the panel is named Prefix + its part ("PpSzComboBox")
+  ui::Panel* TVORNForm::*Panel;  // the input panel, named Prefix + "Panel"
+  bool* Ready;                   // its ready flag (ChillkConstReady ...)
+  const char* Button;            // its speed button in the companion dialog, by name and member
+  ui::SpeedButton* TWaterLocalDlg::*ButtonMember;
 
-  // The inputs; null where the panel has none.
-  ui::ComboBox* TVORNForm::*PpSz = nullptr;  // pipe size
-  ui::ComboBox* TVORNForm::*PpSzFr = nullptr;
-  ui::ComboBox* TVORNForm::*PpSzTo = nullptr;
-  ui::ComboBox* TVORNForm::*K = nullptr;       // conductivity
-  ui::ComboBox* TVORNForm::*Second = nullptr;  // RH (chilled) or surface temperature (hot)
-  ui::ComboBox* TVORNForm::*SlotFr = nullptr;  // families: the range of the curves' list, one curve an entry
-  ui::ComboBox* TVORNForm::*SlotTo = nullptr;
-  ui::Edit* TVORNForm::*Th = nullptr;  // thickness
-  ui::Edit* TVORNForm::*Len = nullptr;
-  ui::Edit* TVORNForm::*Flow = nullptr;
-  ui::TrackBar* TVORNForm::*Hours = nullptr;
-  ui::Edit* TVORNForm::*Intr = nullptr;  // interest, % a year
-  ui::Edit* TVORNForm::*Yr = nullptr;    // years of depreciation
+  // The inputs by TWaterInput; D.In<TWaterInput::Th>() is the member of the thickness edit.
+  TWaterInputs Inputs{};
+  template <TWaterInput I>
+  constexpr TWaterInputControl<I>* TVORNForm::*In() const {
+    const TWaterInputMember& m = Inputs[std::size_t(I)];
+    if constexpr (std::is_same_v<TWaterInputControl<I>, ui::TrackBar>) return m.Bar;
+    else if constexpr (std::is_same_v<TWaterInputControl<I>, ui::Edit>) return m.Edit;
+    else return m.List;
+  }
+  const TWaterInputMember& Input(TWaterInput I) const { return Inputs[std::size_t(I)]; }
 
   // Their captions and units; null where none. A family's range captions stand before its
   // From list (PpSzLabel, SlotLabel) and between From and To (PpSzToLabel, SlotToLabel).
@@ -73,8 +100,8 @@ struct TWaterCalcDesc {
 };
 
 // The descriptions in button order: entry i describes TWaterCalc(i).
-const std::array<TWaterCalcDesc, WaterCalcCount>& WaterCalcDescs();
-const TWaterCalcDesc& WaterCalcDesc(TWaterCalc C);
+const TWaterCalcArray<TWaterCalcDesc>& WaterCalcDescs();
+const TWaterCalcDesc& WaterCalcDesc(TWaterCalcIndex C);
 
 inline bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 
@@ -97,6 +124,6 @@ bool LegendDown(const TWaterCalcDesc& D);
 // The name of input I of C's panel ("ChillTsufPpSzComboBox"), as the panel gives it to the
 // control; empty where the panel has no such input. The text stays in place for the program's
 // run.
-const std::string& WaterInputName(TWaterCalc C, TWaterInput I);
+const std::string& WaterInputName(TWaterCalcIndex C, TWaterInput I);
 // Input I of C's panel on the main window; null where there is none (or no main window).
-ui::Control* WaterInputControl(TWaterCalc C, TWaterInput I);
+ui::Control* WaterInputControl(TWaterCalcIndex C, TWaterInput I);

@@ -2,6 +2,9 @@
 
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/settings_keys.h"
+#include "mainwin/main_menu.h"
+#include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_inputs.h"
 
 namespace {
 
@@ -91,16 +94,17 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
   SetDesignTimeSettings(*this);
 }
 
-void TWaterLocalDlg::CreateCalcButtons(const char* const (&Names)[CalcsPerScreen]) {
+void TWaterLocalDlg::CreateCalcButtons() {
   const int* y = side_ == TWaterSide::Hot ? HotButtonY : ChillButtonY;
   for (int i = 0; i < CalcsPerScreen; ++i) {
-    ui::SpeedButton* b = new ui::SpeedButton(this, Names[i]);
+    const TWaterCalcDesc& d = WaterCalcDesc(CalcOf(side_, i));
+    ui::SpeedButton* b = new ui::SpeedButton(this, d.Button);
     b->SetBounds(ButtonX[i], y[i], 155, 30);
     b->SetFont(ui::PixelFont("MS Sans Serif", 13, ui::clBlue));
     b->SetGroupIndex(1);
     b->SetAllowAllUp(true);
     b->OnClick = [this](ui::Control* s) { CalcSpdBtnClick(s); };
-    CalcSpdBtns[i] = b;
+    CalcSpdBtns[i] = this->*d.ButtonMember = b;
   }
 }
 
@@ -118,4 +122,16 @@ void TWaterLocalDlg::CloseBitBtnClick(ui::Control* Sender) {
 void TWaterLocalDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
   (void)Sender;
   PassNumberKeysOnly(Key);
+}
+
+void TWaterLocalDlg::LocalEditChange(ui::Control* Sender) {
+  (void)Sender;
+  RefreshWaterScreen(side_);
+}
+
+void TWaterLocalDlg::CalcSpdBtnClick(ui::Control* Sender) {
+  (void)Sender;
+  if (side_ == TWaterSide::Chill) HideChillSubPanels();
+  else HideHotSubPanels();
+  RefreshWaterScreen(side_);
 }

@@ -39,10 +39,12 @@ class TWaterLocalDlg : public ui::Form {
   void NumKeyPress(ui::Control* Sender, char32_t& Key);
 
  protected:
-  // The names of the eight buttons, in button order, as the two dialogs spell them.
-  void CreateCalcButtons(const char* const (&Names)[CalcsPerScreen]);
-  virtual void LocalEditChange(ui::Control* Sender) = 0;
-  virtual void CalcSpdBtnClick(ui::Control* Sender) = 0;
+  // The eight buttons in button order, named and held as the screen's descriptions say.
+  void CreateCalcButtons();
+  // A change of the three edits refreshes the screen; a button pressed hides the input panels
+  // and refreshes the screen with the one whose button is down.
+  void LocalEditChange(ui::Control* Sender);
+  void CalcSpdBtnClick(ui::Control* Sender);
 
  private:
   TWaterSide side_;

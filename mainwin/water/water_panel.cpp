@@ -79,29 +79,28 @@ void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int 
   b->SetBounds(X, Y, W, H);
 }
 
-ui::TNotifyEvent ChangeHandler(TVORNForm& F, TWaterCalc C) {
-  const auto change = WaterCalcEntries()[std::size_t(C)].Change;
-  return [&F, change](ui::Control* Sender) { (F.*change)(Sender); };
+ui::TNotifyEvent ChangeHandler(TVORNForm& F) {
+  return [&F](ui::Control* Sender) { F.WaterWhenDataChange(Sender); };
 }
 
 void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const ui::TNotifyEvent OnChange = ChangeHandler(F, D.Id);
+  const ui::TNotifyEvent OnChange = ChangeHandler(F);
   F.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
-  F.*D.PpSz = NewList(P, WaterInputName(D.Id, TWaterInput::PpSz), 175, 2, 55, false, OnChange);
+  F.*D.In<TWaterInput::PpSz>() = NewList(P, WaterInputName(D.Id, TWaterInput::PpSz), 175, 2, 55, false, OnChange);
   NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
   F.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4, 139, 16);
-  F.*D.K = NewList(P, WaterInputName(D.Id, TWaterInput::K), 380, 2, 70, true, OnChange);
+  F.*D.In<TWaterInput::K>() = NewList(P, WaterInputName(D.Id, TWaterInput::K), 380, 2, 70, true, OnChange);
   F.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
   F.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28, 159, 16);
-  F.*D.Th = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 41, OnChange);
+  F.*D.In<TWaterInput::Th>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 41, OnChange);
   F.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 448, 28, 72, 16);
 }
 
 void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
   ControlOf(D.PpSzLabel).SetCaption(MessageTexts[Msg::PipeSize] + "(" + PipeSizeUnit() + ")");
-  FillTableList(ControlOf(D.PpSz), PipeNameCells());
-  FillKList(ControlOf(D.K), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
+  FillTableList(ControlOf(D.In<TWaterInput::PpSz>()), PipeNameCells());
+  FillKList(ControlOf(D.In<TWaterInput::K>()), D.Side == TWaterSide::Chill ? KChillCells() : KHotCells());
   ControlOf(D.kUnitLabel).SetCaption(Unit(Qty::Conductivity));
   ControlOf(D.ThUnitLabel).SetCaption(Unit(Qty::Thickness));
 }

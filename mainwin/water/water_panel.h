@@ -24,8 +24,8 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
 // A vertical divider that draws only its right edge.
 void NewDivider(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
 
-// The change handler of calculation C (its row of WaterCalcEntries) on the form F.
-ui::TNotifyEvent ChangeHandler(TVORNForm& F, TWaterCalc C);
+// The change handler of every input of the water panels on the form F.
+ui::TNotifyEvent ChangeHandler(TVORNForm& F);
 
 // The inputs that the heat-flow and overall-cost panels share: pipe size, conductivity and
 // the thickness range, each with its label, into the form members that D names.

@@ -23,25 +23,25 @@ namespace {
 bool ByTime(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime; }
 void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const ui::TNotifyEvent handler = ChangeHandler(Form, D.Id);
+  const ui::TNotifyEvent handler = ChangeHandler(Form);
   const auto name = [&D](TWaterInput Input) { return WaterInputName(D.Id, Input); };
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4, 150, 16);
-  Form.*D.PpSz = NewList(P, name(TWaterInput::PpSz), 175, 2, 55, false, handler);
+  Form.*D.In<TWaterInput::PpSz>() = NewList(P, name(TWaterInput::PpSz), 175, 2, 55, false, handler);
   NewDivider(P, pre + "Bevel1", 228, 0, 6, 50);
   if (!ByTime(D)) {
     Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 2, 25, 125, 16);
-    Form.*D.Th = NewNumberEdit(P, name(TWaterInput::Th), 160, 26, 45, handler);
+    Form.*D.In<TWaterInput::Th>() = NewNumberEdit(P, name(TWaterInput::Th), 160, 26, 45, handler);
     Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 208, 29, 18, 16);
     // The first row's texts stand as low against their edits as the second row's (edit top
     // + 3); LayOutLengthRow moves the edits clear of the captions the language gives.
     Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, 5, 75, 16);
-    Form.*D.Len = NewNumberEdit(P, name(TWaterInput::Len), 312, 2, 45, handler);
+    Form.*D.In<TWaterInput::Len>() = NewNumberEdit(P, name(TWaterInput::Len), 312, 2, 45, handler);
     Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, 5, 27, 16);
     Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, 5, 64, 16);
-    Form.*D.Flow = NewNumberEdit(P, name(TWaterInput::Flow), 460, 2, 45, handler);
+    Form.*D.In<TWaterInput::Flow>() = NewNumberEdit(P, name(TWaterInput::Flow), 460, 2, 45, handler);
     Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, 5, 90, 16);
     Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 28, 139, 16);
-    Form.*D.K = NewList(P, name(TWaterInput::K), 380, 24, 70, true, handler);
+    Form.*D.In<TWaterInput::K>() = NewList(P, name(TWaterInput::K), 380, 24, 70, true, handler);
     Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 28, 63, 16);
     return;
   }
@@ -53,12 +53,12 @@ void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   hr->SetPosition(1);
   hr->SetShowHint(true);
   hr->OnChange = handler;
-  Form.*D.Hours = hr;
+  Form.*D.In<TWaterInput::Hours>() = hr;
   Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 3, 139, 16);
-  Form.*D.K = NewList(P, name(TWaterInput::K), 380, 2, 70, true, handler);
+  Form.*D.In<TWaterInput::K>() = NewList(P, name(TWaterInput::K), 380, 2, 70, true, handler);
   Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 4, 63, 16);
   Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 26, 125, 16);
-  Form.*D.Th = NewNumberEdit(P, name(TWaterInput::Th), 380, 26, 50, handler);
+  Form.*D.In<TWaterInput::Th>() = NewNumberEdit(P, name(TWaterInput::Th), 380, 26, 50, handler);
   Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 432, 28, 72, 16);
 }
 
@@ -71,8 +71,8 @@ void LayOutLengthRow(const TWaterCalcDesc& D) {
   ui::Label& lenUnit = ControlOf(D.LenUnitLabel);
   ui::Label& flowLabel = ControlOf(D.FlowLabel);
   ui::Label& flowUnit = ControlOf(D.FlowUnitLabel);
-  ui::Edit& len = ControlOf(D.Len);
-  ui::Edit& flow = ControlOf(D.Flow);
+  ui::Edit& len = ControlOf(D.In<TWaterInput::Len>());
+  ui::Edit& flow = ControlOf(D.In<TWaterInput::Flow>());
   len.SetLeft(std::max(312, lenLabel.Left() + lenLabel.Width() + kCaptionGap));
   lenUnit.SetLeft(len.Left() + len.Width() + kUnitGap);
   flowLabel.SetLeft(std::max(396, lenUnit.Left() + lenUnit.Width() + kGroupGap));
@@ -94,17 +94,17 @@ void InitTlinePanel(const TWaterCalcDesc& D) {
 
 TRefusal TlineInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
   if (ByTime(D)) {
-    if (ControlOf(D.Hours).Position() < 1)
-      return {&ControlOf(D.Hours), ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::InputTime))};
-  } else if (TRefusal r = PositiveRefusal(ControlOf(D.Len), Msg::InputLength)) {
+    if (ControlOf(D.In<TWaterInput::Hours>()).Position() < 1)
+      return {&ControlOf(D.In<TWaterInput::Hours>()), ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::InputTime))};
+  } else if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Len>()), Msg::InputLength)) {
     return r;
   }
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.Th), Msg::InputThickness)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness)) return r;
   if (ByTime(D)) return {};
-  return PositiveRefusal(ControlOf(D.Flow), Msg::InputFlowRate);
+  return PositiveRefusal(ControlOf(D.In<TWaterInput::Flow>()), Msg::InputFlowRate);
 }
 
 struct TTlineRun {
@@ -120,17 +120,17 @@ struct TTlineRun {
 bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTlineRun& Run) {
   water_steps::TLineInputs in;
   in.Air = {In.Tdb, In.Top, In.ha};
-  const int row = ChosenRow(ControlOf(D.PpSz));
+  const int row = ChosenRow(ControlOf(D.In<TWaterInput::PpSz>()));
   in.OD = PipeOD(row);
-  in.k = StrToNum(ControlOf(D.K).Text());
-  in.Th = StrToNum(ControlOf(D.Th).Text());
+  in.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
+  in.Th = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text());
   in.ByTime = ByTime(D);
   if (in.ByTime) {
     in.ID = PipeID(row);
-    in.Hours = static_cast<long double>(ControlOf(D.Hours).Position());
+    in.Hours = static_cast<long double>(ControlOf(D.In<TWaterInput::Hours>()).Position());
   } else {
-    in.Length = StrToNum(ControlOf(D.Len).Text());
-    in.Flow = StrToNum(ControlOf(D.Flow).Text());
+    in.Length = StrToNum(ControlOf(D.In<TWaterInput::Len>()).Text());
+    in.Flow = StrToNum(ControlOf(D.In<TWaterInput::Flow>()).Text());
   }
   water_steps::TLineCurve curve;
   if (!water_steps::LineStep(in, curve)) return false;
@@ -146,14 +146,14 @@ bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int P
 
 void DrawTlineHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   if (!ByTime(D))
-    HeaderText(Img, P, 2, true, MessageTexts[Msg::FlowRate] + ControlOf(D.Flow).Text() + " " + Unit(Qty::FlowRate));
+    HeaderText(Img, P, 2, true, MessageTexts[Msg::FlowRate] + ControlOf(D.In<TWaterInput::Flow>()).Text() + " " + Unit(Qty::FlowRate));
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
   HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 4, false, MessageTexts[Msg::InsThickness] + ControlOf(D.Th).Text() + Unit(Qty::Thickness));
+  HeaderText(Img, P, 4, false, MessageTexts[Msg::InsThickness] + ControlOf(D.In<TWaterInput::Th>()).Text() + Unit(Qty::Thickness));
   HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P,
              ByTime(D) ? MessageTexts[Msg::TimeWord] + "(" + Unit(Qty::Time) + ")"
@@ -198,7 +198,7 @@ void CalcTline(const TWaterCalcDesc& D) {
 void TlineChange(const TWaterCalcDesc& D) {
   if (ByTime(D)) {
     // The hint follows the bar on every change, valid input or not.
-    ui::TrackBar& hr = ControlOf(D.Hours);
+    ui::TrackBar& hr = ControlOf(D.In<TWaterInput::Hours>());
     hr.SetHint(FmtNum(0, 0, hr.Position()) + Unit(Qty::Time));
   }
   WaterCalcChange(D.Id, TlineInputsRefusal(D), [&D] { CalcTline(D); });
@@ -214,48 +214,6 @@ void ReadOutTline(const TWaterCalcDesc& D, TReadOut& RO) {
   });
 }
 
-const TWaterCalcDesc& ChillTln = WaterCalcDesc(TWaterCalc::ChillTln);
-const TWaterCalcDesc& ChillTtime = WaterCalcDesc(TWaterCalc::ChillTtime);
-const TWaterCalcDesc& HotTln = WaterCalcDesc(TWaterCalc::HotTln);
-const TWaterCalcDesc& HotTtime = WaterCalcDesc(TWaterCalc::HotTtime);
-
 }  // namespace
 
-void TVORNForm::CreateTlinePanels() {
-  CreateTlinePanel(*this, ChillTln, ChillTlnPanel);
-  CreateTlinePanel(*this, ChillTtime, ChillTtimePanel);
-  CreateTlinePanel(*this, HotTln, HotTlnPanel);
-  CreateTlinePanel(*this, HotTtime, HotTtimePanel);
-}
-
-void InitChillTlnPanel() { InitTlinePanel(ChillTln); }
-void InitChillTtimePanel() { InitTlinePanel(ChillTtime); }
-void InitHotTlnPanel() { InitTlinePanel(HotTln); }
-void InitHotTtimePanel() { InitTlinePanel(HotTtime); }
-
-void CalcChillTln() { CalcTline(ChillTln); }
-void CalcChillTtime() { CalcTline(ChillTtime); }
-void CalcHotTln() { CalcTline(HotTln); }
-void CalcHotTtime() { CalcTline(HotTtime); }
-
-void TVORNForm::ChillTlnWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  TlineChange(ChillTln);
-}
-void TVORNForm::ChillTtimeWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  TlineChange(ChillTtime);
-}
-void TVORNForm::HotTlnWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  TlineChange(HotTln);
-}
-void TVORNForm::HotTtimeWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  TlineChange(HotTtime);
-}
-
-void ReadOutChillTln(TReadOut& RO) { ReadOutTline(ChillTln, RO); }
-void ReadOutChillTtime(TReadOut& RO) { ReadOutTline(ChillTtime, RO); }
-void ReadOutHotTln(TReadOut& RO) { ReadOutTline(HotTln, RO); }
-void ReadOutHotTtime(TReadOut& RO) { ReadOutTline(HotTtime, RO); }
+const TWaterKindRoutines TlineRoutines = {CreateTlinePanel, InitTlinePanel, TlineChange, ReadOutTline};

@@ -1,6 +1,4 @@
 // The surface-temperature calculations of both screens: one implementation, two descriptions.
-#include "mainwin/water/water_tsuf.h"
-
 #include "foundation/engine/engine.h"
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
@@ -19,19 +17,19 @@ using water_panel::NewLabel;
 
 void CreateTsufPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
-  const auto handler = water_panel::ChangeHandler(Form, D.Id);
+  const auto handler = water_panel::ChangeHandler(Form);
   const auto list = [&](TWaterInput input, int x, int y, int w, bool editable) {
     return water_panel::NewList(P, WaterInputName(D.Id, input), x, y, w, editable, handler, 22);
   };
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel", 2, 4);
-  Form.*D.PpSz = list(TWaterInput::PpSz, 175, 2, 55, false);
+  Form.*D.In<TWaterInput::PpSz>() = list(TWaterInput::PpSz, 175, 2, 55, false);
   Form.*D.SecondLabel = NewLabel(P, pre + ListName(SideList(D.Side)) + "Label", 2, 28);
-  Form.*D.Second = list(TWaterInput::Second, 175, 26, 55, true);
+  Form.*D.In<TWaterInput::Second>() = list(TWaterInput::Second, 175, 26, 55, true);
   Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 4);
-  Form.*D.K = list(TWaterInput::K, 380, 2, 70, true);
+  Form.*D.In<TWaterInput::K>() = list(TWaterInput::K, 380, 2, 70, true);
   Form.*D.kUnitLabel = NewLabel(P, pre + "kUnitLabel", 452, 4);
   Form.*D.ThLabel = NewLabel(P, pre + "ThLabel", 236, 28);
-  Form.*D.Th = water_panel::NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 40, handler, 22);
+  Form.*D.In<TWaterInput::Th>() = water_panel::NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Th), 400, 26, 40, handler, 22);
   Form.*D.ThUnitLabel = NewLabel(P, pre + "ThUnitLabel", 448, 28);
 }
 
@@ -40,10 +38,10 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
   SavePanelReady(D.Id);
   const bool chill = IsChill(D);
   (VORNForm->*D.PpSzLabel)->SetCaption(MessageTexts[Msg::PipeSize] + (chill ? " (" : "(") + PipeSizeUnit() + ")");
-  FillTableList(ControlOf(D.PpSz), PipeNameCells());
-  FillTableList(ControlOf(D.Second), chill ? RHCells() : TsufCells());
+  FillTableList(ControlOf(D.In<TWaterInput::PpSz>()), PipeNameCells());
+  FillTableList(ControlOf(D.In<TWaterInput::Second>()), chill ? RHCells() : TsufCells());
   if (!chill) (VORNForm->*D.SecondLabel)->SetCaption(MessageTexts[Msg::HotTsufInput] + "," + Unit(Qty::Temperature));
-  FillKList(ControlOf(D.K), chill ? KChillCells() : KHotCells());
+  FillKList(ControlOf(D.In<TWaterInput::K>()), chill ? KChillCells() : KHotCells());
   (VORNForm->*D.kUnitLabel)->SetCaption(Unit(Qty::Conductivity));
   (VORNForm->*D.ThUnitLabel)->SetCaption(Unit(Qty::Thickness));
   RestorePanelReady(D.Id);
@@ -51,10 +49,10 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
 
 TRefusal TsufInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.Second), IsChill(D) ? Msg::InputRH : Msg::InputTsuf)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  return PositiveRefusal(EditOf(D.Th), Msg::InputThickness);
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Second>()), IsChill(D) ? Msg::InputRH : Msg::InputTsuf)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  return PositiveRefusal(EditOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
 }
 
 struct TTsufRun {
@@ -71,10 +69,10 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   water_steps::TTsufInputs in;
   in.Chill = IsChill(D);
   in.Air = {In.Tdb, In.Top, In.ha};
-  in.Second = StrToNum(ControlOf(D.Second).Text());
-  in.k = StrToNum(ControlOf(D.K).Text());
-  in.Th = StrToNum(EditOf(D.Th).Text());
-  const int n = ChosenRow(ControlOf(D.PpSz));
+  in.Second = StrToNum(ControlOf(D.In<TWaterInput::Second>()).Text());
+  in.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
+  in.Th = StrToNum(EditOf(D.In<TWaterInput::Th>()).Text());
+  const int n = ChosenRow(ControlOf(D.In<TWaterInput::PpSz>()));
   if (n < 1 || n > 40) return false;
   in.OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
   water_steps::TTsufCurve curve;
@@ -91,14 +89,14 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
 
 void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
+             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
   HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
   HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
   if (IsChill(D))
     HeaderText(Img, P, 4, false,
-               QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.Second).Text() + Unit(Qty::RelHumidity));
+               QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.In<TWaterInput::Second>()).Text() + Unit(Qty::RelHumidity));
   HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
+             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
   HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
   XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
@@ -167,31 +165,10 @@ void ReadOutTsuf(const TWaterCalcDesc& D, TReadOut& RO) {
   });
 }
 
-const TWaterCalcDesc& ChillTsuf = WaterCalcDesc(TWaterCalc::ChillTsuf);
-const TWaterCalcDesc& HotTsuf = WaterCalcDesc(TWaterCalc::HotTsuf);
+void TsufChange(const TWaterCalcDesc& D) {
+  WaterCalcChange(D.Id, TsufInputsRefusal(D), [&D] { CalcTsuf(D); });
+}
 
 }  // namespace
 
-void TVORNForm::CreateTsufPanels() {
-  CreateTsufPanel(*this, ChillTsuf, ChillTsufPanel);
-  CreateTsufPanel(*this, HotTsuf, HotTsufPanel);
-}
-
-void InitChillTsufPanel() { InitTsufPanel(ChillTsuf); }
-void InitHotTsufPanel() { InitTsufPanel(HotTsuf); }
-
-void CalcChillTsuf() { CalcTsuf(ChillTsuf); }
-void CalcHotTsuf() { CalcTsuf(HotTsuf); }
-
-void TVORNForm::ChillTsufWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  WaterCalcChange(TWaterCalc::ChillTsuf, TsufInputsRefusal(ChillTsuf), CalcChillTsuf);
-}
-
-void TVORNForm::HotTsufWhenDataChange(ui::Control* Sender) {
-  (void)Sender;
-  WaterCalcChange(TWaterCalc::HotTsuf, TsufInputsRefusal(HotTsuf), CalcHotTsuf);
-}
-
-void ReadOutChillTsuf(TReadOut& RO) { ReadOutTsuf(ChillTsuf, RO); }
-void ReadOutHotTsuf(TReadOut& RO) { ReadOutTsuf(HotTsuf, RO); }
+const TWaterKindRoutines TsufRoutines = {CreateTsufPanel, InitTsufPanel, TsufChange, ReadOutTsuf};

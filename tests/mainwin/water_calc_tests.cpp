@@ -96,10 +96,10 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   dlg.CalcSpdBtns[ButtonIndexOf(c.calc)]->Click();
   ASSERT_TRUE(ReadyFlag(c.calc));
   const TWaterCalcDesc& d = WaterCalcDesc(c.calc);
-  Choose(ControlOf(d.PpSzFr), 4);  // DN15 .. DN100 (rows 4 to 18)
-  Choose(ControlOf(d.PpSzTo), 17);
-  Choose(ControlOf(d.SlotFr), c.slotFromItem);
-  Choose(ControlOf(d.SlotTo), c.slotToItem);
+  Choose(ControlOf(d.In<TWaterInput::PpSzFr>()), 4);  // DN15 .. DN100 (rows 4 to 18)
+  Choose(ControlOf(d.In<TWaterInput::PpSzTo>()), 17);
+  Choose(ControlOf(d.In<TWaterInput::SlotFr>()), c.slotFromItem);
+  Choose(ControlOf(d.In<TWaterInput::SlotTo>()), c.slotToItem);
   Type(ControlOf(FixedList(d)), c.fixedText);
   ASSERT_EQ(WorkRecord.Calc, c.calc);
   SaveScreen(ImageOf(c.calc), std::string("family-") + c.name);

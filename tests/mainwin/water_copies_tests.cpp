@@ -56,7 +56,7 @@ std::string CopiedAgainstFresh(ui::Image& Img, const std::function<void()>& Redr
 
 // A keystroke that changes nothing: the calculation's change handler with its inputs as they are.
 void RedrawCalc(TWaterCalc C) {
-  (VORNForm->*WaterCalcEntries()[std::size_t(C)].Change)(nullptr);
+  WaterCalcDataChange(C);
   ui::Application::ProcessMessages();
 }
 

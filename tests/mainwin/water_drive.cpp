@@ -17,8 +17,8 @@ const char* FixedText(TWaterCalc C) {
 
 void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, int SlotTo) {
   const TWaterCalcDesc& d = WaterCalcDesc(C);
-  ui::ComboBox &pipeFr = ControlOf(d.PpSzFr), &pipeTo = ControlOf(d.PpSzTo);
-  ui::ComboBox &slotFr = ControlOf(d.SlotFr), &slotTo = ControlOf(d.SlotTo);
+  ui::ComboBox &pipeFr = ControlOf(d.In<TWaterInput::PpSzFr>()), &pipeTo = ControlOf(d.In<TWaterInput::PpSzTo>());
+  ui::ComboBox &slotFr = ControlOf(d.In<TWaterInput::SlotFr>()), &slotTo = ControlOf(d.In<TWaterInput::SlotTo>());
   // To before From where the range moves down, so that each choice is a valid range.
   Choose(pipeTo, pipeTo.ItemCount() - 1);
   Choose(pipeFr, PipeFrom);
@@ -31,10 +31,10 @@ void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, in
 
 void SetXMax(TWaterCalc C, const std::string& Value) {
   const TWaterCalcDesc& d = WaterCalcDesc(C);
-  if (d.Hours)
-    ControlOf(d.Hours).SetPosition(std::stoi(Value));
+  if (d.In<TWaterInput::Hours>())
+    ControlOf(d.In<TWaterInput::Hours>()).SetPosition(std::stoi(Value));
   else
-    Type(ControlOf(d.Len ? d.Len : d.Th), Value);
+    Type(ControlOf(d.In<TWaterInput::Len>() ? d.In<TWaterInput::Len>() : d.In<TWaterInput::Th>()), Value);
 }
 
 TDriveInputs UsualInputs(TWaterCalc C) {
@@ -42,7 +42,7 @@ TDriveInputs UsualInputs(TWaterCalc C) {
   in.Tdb = IsChill(C) ? "30" : "20";
   in.Top = IsChill(C) ? "7" : "80";
   in.Second = IsChill(C) ? "70" : "45";
-  in.Thickness = WaterCalcDesc(C).Intr ? "100" : "50";
+  in.Thickness = WaterCalcDesc(C).In<TWaterInput::Intr>() ? "100" : "50";
   return in;
 }
 
@@ -64,19 +64,19 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
     ASSERT_EQ(WorkRecord.Calc, C);
     return;
   }
-  Choose(ControlOf(d.PpSz), In.PipeItem);
-  Choose(ControlOf(d.K), In.KItem);
-  if (d.Second) Type(ControlOf(d.Second), In.Second);
-  if (d.Len) {
-    Type(ControlOf(d.Flow), In.Flow);
-    Type(ControlOf(d.Len), In.Length);
+  Choose(ControlOf(d.In<TWaterInput::PpSz>()), In.PipeItem);
+  Choose(ControlOf(d.In<TWaterInput::K>()), In.KItem);
+  if (d.In<TWaterInput::Second>()) Type(ControlOf(d.In<TWaterInput::Second>()), In.Second);
+  if (d.In<TWaterInput::Len>()) {
+    Type(ControlOf(d.In<TWaterInput::Flow>()), In.Flow);
+    Type(ControlOf(d.In<TWaterInput::Len>()), In.Length);
   }
-  if (d.Intr) {
-    Type(ControlOf(d.Intr), In.Interest);
-    Type(ControlOf(d.Yr), In.Years);
+  if (d.In<TWaterInput::Intr>()) {
+    Type(ControlOf(d.In<TWaterInput::Intr>()), In.Interest);
+    Type(ControlOf(d.In<TWaterInput::Yr>()), In.Years);
   }
-  if (d.Hours) ControlOf(d.Hours).SetPosition(In.Hours);
-  Type(ControlOf(d.Th), In.Thickness);
+  if (d.In<TWaterInput::Hours>()) ControlOf(d.In<TWaterInput::Hours>()).SetPosition(In.Hours);
+  Type(ControlOf(d.In<TWaterInput::Th>()), In.Thickness);
   ASSERT_EQ(WorkRecord.Calc, C);
 }
 

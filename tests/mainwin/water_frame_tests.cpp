@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_inputs.h"
 #include "water_support.h"
@@ -180,6 +181,80 @@ TEST_F(WaterScreens, DescriptionsNameEveryInputOfTheirPanel) {
       }
     EXPECT_EQ(inputs, described.size());
   }
+}
+
+// Every input of a panel runs its own calculation, and no other: the one change handler finds
+// the calculation from the panel that holds the input, and its kind's routines run for it.
+TEST_F(WaterScreens, EveryInputRunsTheCalculationOfItsPanel) {
+  for (const TWaterCalcDesc& d : WaterCalcDescs()) {
+    for (int i = 0; i < WaterInputCount; ++i) {
+      ui::Control* c = WaterInputControl(d.Id, TWaterInput(i));
+      if (!c) continue;
+      SCOPED_TRACE(c->Name());
+      for (const TWaterCalcDesc& other : WaterCalcDescs()) ReadyFlag(other.Id) = true;
+      WorkRecord = {};
+      WorkRefusal = {};
+      if (auto* e = dynamic_cast<ui::Edit*>(c)) e->OnChange(c);
+      else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) b->OnChange(c);
+      else dynamic_cast<ui::TrackBar&>(*c).OnChange(c);
+      EXPECT_TRUE(WorkRecord.Calc == d.Id || WorkRefusal.Calc == d.Id);
+      EXPECT_NE(WorkRecord.Calc == d.Id, WorkRefusal.Calc == d.Id) << "computed or refused, not both";
+    }
+  }
+  for (const TWaterCalcDesc& d : WaterCalcDescs()) ReadyFlag(d.Id) = false;
+}
+
+// A control outside the sixteen panels is not silently taken for an input: the handler says so.
+TEST_F(WaterScreens, AControlOutsideThePanelsIsNoWaterInput) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{VORNForm->ChillTsufPanel, ChillLocalDlg->TdbEdit,
+                                                           VORNForm->ChillHeadPanel, nullptr}) {
+    if (c == VORNForm->ChillTsufPanel) {
+      EXPECT_EQ(WaterCalcOfControl(c), &WaterCalcDesc(TWaterCalc::ChillTsuf)) << "the panel itself is its own";
+      continue;
+    }
+    EXPECT_EQ(WaterCalcOfControl(c), nullptr);
+    EXPECT_THROW(VORNForm->WaterWhenDataChange(c), std::logic_error);
+  }
+}
+
+// Each companion-dialog button shows its own calculation's panel, and only that one; its Init
+// routine refills the panel's lists.
+TEST_F(WaterScreens, EachButtonShowsItsOwnPanel) {
+  for (const TWaterCalcDesc& d : WaterCalcDescs()) {
+    SCOPED_TRACE(d.Button);
+    if (IsChill(d)) OpenChillScreen();
+    else OpenHotScreen();
+    TWaterLocalDlg& dlg = *ScreenForms(d.Side).Dlg;
+    ui::SpeedButton* button = dlg.*d.ButtonMember;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), d.Button);
+    button->Click();
+    EXPECT_EQ(dlg.DownCalc(), d.Id);
+    for (const TWaterCalcDesc& other : WaterCalcDescs())
+      EXPECT_EQ((VORNForm->*other.Panel)->Visible(), &other == &d) << other.Prefix;
+    ui::ComboBox& pipes = ControlOf(d.In<TWaterInput::PpSz>() ? d.In<TWaterInput::PpSz>() : d.In<TWaterInput::PpSzFr>());
+    pipes.ClearItems();
+    InitWaterPanel(d.Id);
+    const TCellList cells = PipeNameCells();
+    EXPECT_EQ(pipes.Items().size(), std::size_t(std::count_if(cells.begin(), cells.end(), [](const std::string& n) {
+                                      return !n.empty();
+                                    })));
+    button->Click();
+    ReturnToMainMenu();
+  }
+}
+
+// Only the sixteen water calculations index their tables; None and the R-value calculations
+// are refused, never read past the end.
+TEST(WaterCalcIndex, RefusesEveryOtherCalculation) {
+  for (TWaterCalc c : {TWaterCalc::None, TWaterCalc::RValueByThickness, TWaterCalc::ThicknessByRValue, TWaterCalc(-1)}) {
+    SCOPED_TRACE(int(c));
+    EXPECT_FALSE(TWaterCalcIndex::IsWater(c));
+    EXPECT_THROW(WaterCalcDesc(c), std::out_of_range);
+    EXPECT_THROW(WaterInputName(c, TWaterInput::PpSz), std::out_of_range);
+    EXPECT_THROW(ReadyFlag(c), std::out_of_range);
+  }
+  for (TWaterCalc c : {TWaterCalc::ChillkConst, TWaterCalc::HotOvallCst}) EXPECT_EQ(WaterCalcDesc(c).Id, c);
 }
 
 // A list item stands for the row it names, even with an empty row before it.

@@ -584,7 +584,7 @@ TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
     f.ChillkConstRHFrComboBox->SetItemIndex(c.cFrom);
     f.ChillkConstRHToComboBox->SetItemIndex(c.cTo);
     // As a choice in the list would: the family computes, or refuses what it cannot draw.
-    f.ChillkConstWhenDataChange(f.ChillkConstRHToComboBox);
+    f.WaterWhenDataChange(f.ChillkConstRHToComboBox);
     ui::Image& img = Page();
     TScreenMedium M(img);
     DrawWaterTablePage(M, TWaterCalc::ChillkConst);

@@ -579,9 +579,10 @@ TTextWriteObserver TextWriteObserver = nullptr;
 
 namespace {
 
-// The graphs write the same texts at every keystroke (headers, tick labels, legends). A text's
-// pixels depend on nothing but the text, its font and colours and the pixels under it (glyphs
-// sit at whole pixels), so each is drawn once on a ground and copied from there onto the same.
+// The graphs write the same texts in the same places at every keystroke (headers, tick labels,
+// legends). A text's pixels depend on nothing but the text, its font and colours and the pixels
+// under it (glyphs sit at whole pixels), so each is kept with the ground it was drawn on and
+// copied from there while the ground is the same.
 struct TKeptText {
   QImage ground, drawn;  // the text's area before and after the text was drawn
 };
@@ -590,15 +591,6 @@ long long keptTextPixels = 0;
 VORN_STATE(keptTexts, keptTextPixels)
 
 constexpr long long kKeptTextMaxPixels = 1 << 19;  // 2 MB, both images together
-
-std::uint64_t GroundHash(const QImage& image, const QRect& area) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const quint32* row = reinterpret_cast<const quint32*>(image.constScanLine(y)) + area.left();
-    for (int i = 0; i < area.width(); ++i) h = (h ^ row[i]) * 1099511628211ull;
-  }
-  return h;
-}
 
 bool SamePixels(const QImage& kept, const QImage& image, const QRect& area) {
   if (kept.size() != area.size()) return false;
@@ -611,7 +603,7 @@ bool SamePixels(const QImage& kept, const QImage& image, const QRect& area) {
 
 std::string KeptTextKey(const CanvasImpl& c, const QImage& image, const QRect& area, const std::string& text) {
   std::string key = FaceTextKey(c.fontName, c.fontPixels, c.fontStyle, text);
-  const std::uint64_t tail[] = {c.fontColor, std::uint64_t(image.format()), GroundHash(image, area)};
+  const std::int32_t tail[] = {std::int32_t(c.fontColor), std::int32_t(image.format()), area.left(), area.top()};
   key.append(reinterpret_cast<const char*>(tail), sizeof tail);
   return key;
 }

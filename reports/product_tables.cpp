@@ -1,6 +1,7 @@
 // The ruled product pages: the product data table and the two packing pages. The program
 // draws only the grids, with column boundaries in character cells of the table font ("O"
 // widths); every word in them is a line of a text section drawn whole over the grid.
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -341,7 +342,9 @@ std::int32_t DrawProductSpecPage(TScreenPage& P) {
   y += 33;
   HeadingFont(P);
   const std::int32_t Sh = P.Section("@SPEC-H", 210, y, 30);
-  const std::int32_t T = Sh - 20, G = T - 22;
+  // The grid's top 10 pixels below the title rule: the header row's text, in the larger
+  // table font of a wide display, would otherwise start on the rule.
+  const std::int32_t T = Sh - 10, G = T - 22;
   TableFont(P);
   constexpr int h = 3, R = 26;
   auto top = [&](int r) { return r == 0 ? G : G + R * r - 1; };
@@ -444,7 +447,9 @@ std::int32_t DrawProductPackPage(TScreenPage& P, int Tab) {
 void PrintProductPackPage(TPaperPage& P, int Tab) {
   const bool first = Tab == 7;
   const std::string k = first ? "@P_PACKIMP" : "@P_PACKMTR";
-  long double y = P.TitleBlock(k) - 5.0L;
+  // The logo and the heading beside it start below the title rule (at 32 mm): a title of one
+  // line would put them across it, and a tall face's heading onto it.
+  long double y = std::max(P.TitleBlock(k) - 5.0L, 33.0L);
   P.Picture(LogoFileName, 25.0L, y, 60.0L, y + 6.0L);
   y += 7.0L;
   PaperHeadingFont(P);

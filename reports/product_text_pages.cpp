@@ -1,5 +1,6 @@
 // The product pages made of text sections and pictures only: introduction, applications,
 // advantages, hot water, chilled water, service worldwide and international distribution.
+#include <algorithm>
 #include <string>
 
 #include "foundation/engine/numtext.h"
@@ -16,6 +17,13 @@ std::string Numbered(const char* Prefix, int N, const char* Suffix = "") {
 
 // ---------------------------------------------------------------------------------------------
 // Screen scripts (pixels).
+
+// Where the first line of a text right under the title rule stands (its bottom): at Bottom, or
+// lower where the current face is so tall that its top would reach the rule (y 60, 4 pixels).
+std::int32_t BelowRule(TScreenPage& P, std::int32_t Bottom) {
+  constexpr std::int32_t FirstFree = 64;
+  return std::max(Bottom, FirstFree + P.Img.Canvas().TextHeight("A"));
+}
 
 std::int32_t ScreenIntroduction(TScreenPage& P) {
   std::int32_t y = P.TitleBlock("@INTROT");
@@ -58,7 +66,7 @@ std::int32_t ScreenAdvantages(TScreenPage& P) {
 std::int32_t ScreenHotWater(TScreenPage& P) {
   std::int32_t y = P.TitleBlock("@HOTT");
   P.BodyFont();
-  y = P.Section("@HOT", 20, y + 10, 30);
+  y = P.Section("@HOT", 20, BelowRule(P, y + 10), 30);
   P.CaptionFont();
   P.Picture("C5_1.jpg", 20, y, 300, y + 200);
   y += 230;
@@ -72,7 +80,7 @@ std::int32_t ScreenHotWater(TScreenPage& P) {
 std::int32_t ScreenChilledWater(TScreenPage& P) {
   std::int32_t y = P.TitleBlock("@CHILLEDT");
   P.BodyFont();
-  y = P.Section("@CHILLED", 20, y + 10, 30);
+  y = P.Section("@CHILLED", 20, BelowRule(P, y + 10), 30);
   P.CaptionFont();
   // Here the text, not the picture, sets where the next picture starts.
   for (int n = 1; n <= 2; ++n) {

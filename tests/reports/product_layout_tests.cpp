@@ -132,12 +132,12 @@ TEST_F(ProductLayout, PrintedWorldwidePicturesStandInTheirColumns) {
 
 // The product data grid: 'O'-width boundaries, the four-column group C, one-pixel overlaps.
 TEST_F(ProductLayout, DataTableGridCellsFollowTheTableFont) {
-  std::string texts = "@SPEC-H\n\n\n@SPECTBL1\n";  // a two-line heading: the grid top at 61
+  std::string texts = "@SPEC-H\n\n\n@SPECTBL1\n";  // a two-line heading: the grid top at 71
   for (int i = 0; i < 36; ++i) texts += "\n";
   folder_.Texts("prd.qul", texts);
   Open(3);
   const QImage page = Page();
-  const int w = ScreenO(), G = 61;
+  const int w = ScreenO(), G = 71;
   auto x = [&](int c) { return 20 + c * w; };
   auto rowMid = [&](int r) { return G + 26 * r + 13; };
   EXPECT_EQ(ColourAt(page, x(10), G + 30), ui::clSilver);         // header, three rows
@@ -184,7 +184,7 @@ TEST_F(ProductLayout, PackingGridsStripeTheirRows) {
   QPoint o;
   const QImage paper = PrintAndRender(7, o);
   ASSERT_FALSE(paper.isNull());
-  const double Tp = 24;  // 3 mm above y 27
+  const double Tp = 32;  // no title: the logo below the rule at 33, the grid 3 mm above y 35
   const struct {
     int k;
     ui::TColor colour;

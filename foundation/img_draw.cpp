@@ -5,6 +5,7 @@
 #include <map>
 
 #include "foundation/draw_common.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/vorn_var.h"
 #include "platform/textfile.h"
 
@@ -205,8 +206,12 @@ struct TKeptPicture {
 
 }  // namespace
 
+namespace {
+std::map<std::string, TKeptPicture> kept;  // by resolved path, at most 8
+}  // namespace
+VORN_STATE(kept)
+
 void LoadPictureFileKept(ui::Picture& Picture, const std::string& FileName) {
-  static std::map<std::string, TKeptPicture> kept;
   const std::string path = ui::ResolvePath(FileName);
   struct stat s {};
   if (stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) {

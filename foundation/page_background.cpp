@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/draw_common.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/prn_draw.h"
@@ -100,12 +101,11 @@ struct TScreenBackgroundLayer {
   ui::ImageLayer Layer;
 };
 
-TScreenBackgroundLayer& ScreenBackgroundLayer() {
-  static TScreenBackgroundLayer layer;
-  return layer;
-}
+TScreenBackgroundLayer layer;
+TScreenBackgroundLayer& ScreenBackgroundLayer() { return layer; }
 
 }  // namespace
+VORN_STATE(layer)
 
 void DrawScreenBackground(ui::Image& Image) {
   TScreenBackgroundLayer& Cached = ScreenBackgroundLayer();

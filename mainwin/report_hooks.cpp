@@ -1,8 +1,11 @@
 #include "mainwin/report_hooks.h"
 
+#include "foundation/engine/state_registry.h"
+
 namespace {
 TReportHooks hooks;
 }  // namespace
+VORN_STATE(hooks)
 
 void SetReportHooks(const TReportHooks& Hooks) { hooks = Hooks; }
 

@@ -108,6 +108,7 @@ class FormStyle : public QProxyStyle {
 }  // namespace
 
 std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
+VORN_STATE(ErrorBoxSink, MessageBoxSink)
 std::string ProgramFilePath;
 VORN_STATE(ProgramFilePath)
 

@@ -25,6 +25,25 @@ VORN_STATE(drawingCopies)
 
 bool DrawingCopies() { return drawingCopies; }
 
+namespace {
+
+// The measures of texts by face, size, style and text, and one font object per face, size
+// and style (see TextAdvance, TextInkBounds, MakeQFont). Never destroyed: the fonts' faces
+// must not be released after the application has gone.
+using TFontKey = std::tuple<std::string, int, unsigned>;
+struct TTextCaches {
+  std::unordered_map<std::string, int> Widths;
+  std::unordered_map<std::string, QRect> Bounds;
+  std::map<TFontKey, QFont> Fonts;
+};
+TTextCaches& TextCaches = *new TTextCaches;
+
+std::any SaveTextCaches() { return TextCaches; }
+void RestoreTextCaches(const std::any& Copy) { TextCaches = std::any_cast<const TTextCaches&>(Copy); }
+
+}  // namespace
+VORN_STATE_ENTRY("the canvas's text measures and fonts", SaveTextCaches, RestoreTextCaches)
+
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
   long long p = static_cast<long long>(number) * numerator;
@@ -72,7 +91,7 @@ std::string FaceTextKey(const std::string& name, int pixelHeight, unsigned style
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Every text is measured two or three times (alignment, cell, pen position; a label's size
   // at each change of font or caption): it is shaped once per face, size and style.
-  static auto* widths = new std::unordered_map<std::string, int>;
+  auto* widths = &TextCaches.Widths;
   std::string key = FaceTextKey(name, pixelHeight, style, text);
   if (const auto it = widths->find(key); it != widths->end()) return it->second;
   if (widths->size() >= 16384) widths->clear();
@@ -83,7 +102,7 @@ int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const 
 
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Texts recur from picture to picture (tick labels, captions): measured once per face.
-  static auto* bounds = new std::unordered_map<std::string, QRect>;
+  auto* bounds = &TextCaches.Bounds;
   std::string key = FaceTextKey(name, pixelHeight, style, text);
   if (const auto it = bounds->find(key); it != bounds->end()) return it->second;
   if (bounds->size() >= 16384) bounds->clear();
@@ -95,10 +114,8 @@ QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, co
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
   // One font object per face, size and style: copies share its resolved face, which Qt would
   // otherwise look up through fontconfig for every new font object.
-  // Never destroyed: the fonts' faces must not be released after the application has gone.
-  using TKey = std::tuple<std::string, int, unsigned>;
-  static auto* fonts = new std::map<TKey, QFont>;
-  TKey key{name, std::max(1, pixelHeight), style};
+  auto* fonts = &TextCaches.Fonts;
+  TFontKey key{name, std::max(1, pixelHeight), style};
   auto it = fonts->find(key);
   if (it == fonts->end()) {
     if (fonts->size() >= 512) fonts->clear();
@@ -528,10 +545,11 @@ void PaintRoundRect(QPainter& p, const QRectF& outer, const TRoundRectTools& t) 
 // the shape lies.
 constexpr int kSpriteMaxSide = 64;
 
+using TSpriteKey = std::tuple<int, int, double, double, bool, QRgb, bool, double, QRgb>;
+std::map<TSpriteKey, QImage> sprites;
+
 const QImage& RoundRectSprite(int w, int h, const TRoundRectTools& t) {
-  using TKey = std::tuple<int, int, double, double, bool, QRgb, bool, double, QRgb>;
-  static std::map<TKey, QImage> sprites;
-  const TKey key{w, h, t.rx, t.ry, t.fill, t.brush.rgba(), t.outline, t.penWidth, t.pen.rgba()};
+  const TSpriteKey key{w, h, t.rx, t.ry, t.fill, t.brush.rgba(), t.outline, t.penWidth, t.pen.rgba()};
   auto it = sprites.find(key);
   if (it != sprites.end()) return it->second;
   if (sprites.size() >= 256) sprites.clear();
@@ -546,6 +564,7 @@ const QImage& RoundRectSprite(int w, int h, const TRoundRectTools& t) {
 }
 
 }  // namespace
+VORN_STATE(sprites)
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipseW, int ellipseH) {
   Normalise(x1, y1, x2, y2);
@@ -576,6 +595,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 TTextWriteObserver TextWriteObserver = nullptr;
+VORN_STATE(TextWriteObserver)
 
 namespace {
 

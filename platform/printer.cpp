@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/engine/state_registry.h"
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/forms_internal.h"
@@ -34,6 +35,9 @@ QString PdfFolderFromEnvironment() {
   return v && *v ? QString::fromLocal8Bit(v) : QString();
 }
 
+// The number of the PDF found last, by folder and title.
+QHash<QString, int> lastFound;
+
 // "<folder>/<title>-<n>.pdf" with an n not yet taken, the first one after those this program
 // took last in that folder (from 1 in a folder new to it). A name for a job that starts now
 // is claimed by creating the file, so that two programs printing into one folder at the same
@@ -48,7 +52,6 @@ QString NextPdfName(const QString& folder, const std::string& title, bool claim)
   // The search goes on from the number found last for this folder and title while that file
   // is still there, so that a folder of many prints is not read from 1 at every job; a folder
   // emptied since is read from 1 again.
-  static QHash<QString, int> lastFound;
   int& from = lastFound[QDir(folder).absolutePath() + QLatin1Char('/') + base];
   if (from > 1 && !QFile::exists(nameOf(from))) from = 1;
   for (int n = std::max(from, 1);; ++n) {
@@ -120,6 +123,8 @@ TPrintStartFailure WhyFileNotWritable(const std::string& file) {
 }
 
 }  // namespace
+VORN_STATE(lastFound)
+
 
 class Printer::PrinterImpl {
  public:

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "foundation/engine/state_registry.h"
 #include "platform/application.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_impl.h"
@@ -59,9 +60,14 @@ void UndoTerminate() {
 
 void SetErrorSink(std::function<void(const std::string&)> Sink) { ErrorBoxSink = std::move(Sink); }
 void SetMessageSink(std::function<void(const std::string&)> Sink) { MessageBoxSink = std::move(Sink); }
+std::function<void(const std::string&)> ErrorSink() { return ErrorBoxSink; }
+std::function<void(const std::string&)> MessageSink() { return MessageBoxSink; }
 
 namespace {
 std::vector<TDrawnText>* TextLog = nullptr;
+}  // namespace
+VORN_STATE(TextLog)
+namespace {
 
 void LogText(const void* Canvas, int X, int Y, const std::string& Text, const std::string& FontName, int FontPixels,
              unsigned FontStyle) {

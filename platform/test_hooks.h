@@ -39,6 +39,9 @@ void UndoTerminate();
 // set; an empty sink shows them again.
 void SetErrorSink(std::function<void(const std::string&)> Sink);
 void SetMessageSink(std::function<void(const std::string&)> Sink);
+// The sinks now set.
+std::function<void(const std::string&)> ErrorSink();
+std::function<void(const std::string&)> MessageSink();
 
 // A text a canvas wrote: on which canvas, its cell's top-left corner in the canvas's pixels
 // (dots on paper), and its font as the canvas drew it.

@@ -161,11 +161,11 @@ TFileContent ReadWholeFile(const std::string& path) {
 }
 
 namespace {
-std::function<std::string(const std::string&)>& UnreadableFileWords() {
-  static std::function<std::string(const std::string&)> words;
-  return words;
-}
+// The edition's words for a file that cannot be read; the program sets them once its texts are read.
+std::function<std::string(const std::string&)> UnreadableFileWordsSet;
+std::function<std::string(const std::string&)>& UnreadableFileWords() { return UnreadableFileWordsSet; }
 }  // namespace
+VORN_STATE(UnreadableFileWordsSet)
 
 void SetUnreadableFileText(std::function<std::string(const std::string&)> text) {
   UnreadableFileWords() = std::move(text);

@@ -12,6 +12,10 @@ void SetParamSource(const TParamSource* Source) { CurrentSource = Source; }
 
 const TParamSource* GetParamSource() { return CurrentSource; }
 
+std::string ParamText(std::string (TParamSource::*Text)() const) {
+  return CurrentSource ? (CurrentSource->*Text)() : std::string();
+}
+
 long double ParamValue(std::string (TParamSource::*Edit)() const) {
   if (CurrentSource == nullptr) return 0.0L;
   return StrToNum((CurrentSource->*Edit)());

@@ -1,8 +1,8 @@
-// The parameters dialog's edits that the engine reads, as a source of texts.
-// The main window connects the dialog at start; TParamTexts holds texts of
-// its own, for calculations without the dialog. Every engine routine asks the
-// source at every call and keeps nothing, so an edit takes effect at the next
-// calculation.
+// The parameters dialog's texts that the program reads, as a source of texts:
+// the one way to the dialog's values from anywhere else. The main window
+// connects the dialog at start; TParamTexts holds texts of its own, for
+// calculations without the dialog. Every routine asks the source at every call
+// and keeps nothing, so an edit takes effect at the next calculation.
 #pragma once
 
 #include <string>
@@ -26,6 +26,15 @@ struct TParamSource {
   virtual std::string SrcOilCostEdit() const = 0;
   virtual std::string SrcOilEdit() const = 0;
   virtual std::string SrcOthCostEdit() const = 0;
+  // The air-conditioning system's power per ton of refrigeration (kW/TR) and
+  // the unit of currency, as typed.
+  virtual std::string kWTREdit() const = 0;
+  virtual std::string EconUnComboBox() const = 0;
+  // The titles of the k, %RH and surface-temperature pages, in the edition's
+  // language: the family graphs name their curves with them.
+  virtual std::string kSheet() const = 0;
+  virtual std::string RHSheet() const = 0;
+  virtual std::string TsufSheet() const = 0;
 };
 
 // Connects the source the engine reads (nullptr disconnects: every edit then
@@ -38,6 +47,8 @@ struct TParamTexts : TParamSource {
   std::string Wind, EmNoJacket, EmJacket, EmCus;
   std::string EconDpY, EconHpD;
   std::string SrcElecCost, SrcGasCost, SrcGas, SrcOilCost, SrcOil, SrcOthCost;
+  std::string kWTR, EconUn;
+  std::string kPage, RHPage, TsufPage;
 
   std::string WindEdit() const override { return Wind; }
   std::string EmNoJacketEdit() const override { return EmNoJacket; }
@@ -51,7 +62,16 @@ struct TParamTexts : TParamSource {
   std::string SrcOilCostEdit() const override { return SrcOilCost; }
   std::string SrcOilEdit() const override { return SrcOil; }
   std::string SrcOthCostEdit() const override { return SrcOthCost; }
+  std::string kWTREdit() const override { return kWTR; }
+  std::string EconUnComboBox() const override { return EconUn; }
+  std::string kSheet() const override { return kPage; }
+  std::string RHSheet() const override { return RHPage; }
+  std::string TsufSheet() const override { return TsufPage; }
 };
+
+// The text of the connected source, at this moment; empty when no source is
+// connected.
+std::string ParamText(std::string (TParamSource::*Text)() const);
 
 // The number an edit of the connected source holds, read with StrToNum at
 // this moment; 0 when no source is connected.

@@ -1,5 +1,6 @@
 #include "mainwin/dialogs/ins_cost_dlg.h"
 
+#include "foundation/engine/param_source.h"
 #include "foundation/ins_cost_file.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -140,11 +141,7 @@ void TInsCostDlg::EditKeyPress(ui::Control* Sender, char32_t& Key) {
   PassNumberKeysOnly(Key);
 }
 
-std::string CurrencyText() {
-  ui::Form* param = ui::Application::FindForm("ParamDlg");
-  ui::Control* currency = param ? param->FindControl("EconUnComboBox") : nullptr;
-  return currency ? currency->Caption() : std::string();
-}
+std::string CurrencyText() { return ParamText(&TParamSource::EconUnComboBox); }
 
 void FillInsCostDlg() {
   TInsCostDlg* d = InsCostDlg;

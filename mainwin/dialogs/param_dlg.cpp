@@ -19,12 +19,14 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/unit_switch.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 
 namespace {
 
-// The engine reads the dialog's edits through this, at every calculation.
+// The program reads the dialog's texts through this, at every calculation.
 class TParamDlgSource : public TParamSource {
  public:
   explicit TParamDlgSource(const TParamDlg& d) : d_(d) {}
@@ -40,6 +42,11 @@ class TParamDlgSource : public TParamSource {
   std::string SrcOilCostEdit() const override { return d_.SrcOilCostEdit->Text(); }
   std::string SrcOilEdit() const override { return d_.SrcOilEdit->Text(); }
   std::string SrcOthCostEdit() const override { return d_.SrcOthCostEdit->Text(); }
+  std::string kWTREdit() const override { return d_.kWTREdit->Text(); }
+  std::string EconUnComboBox() const override { return d_.EconUnComboBox->Text(); }
+  std::string kSheet() const override { return d_.kSheet->Caption(); }
+  std::string RHSheet() const override { return d_.RHSheet->Caption(); }
+  std::string TsufSheet() const override { return d_.TsufSheet->Caption(); }
 
  private:
   const TParamDlg& d_;
@@ -655,30 +662,33 @@ namespace {
 
 // The typed surface-coefficient edit with its unit, and the note that stands in for both
 // under ASTM C680 (a computed coefficient has no typed number for the unit to follow, and a
-// long unit would show its tail beside the note), on each form that has them.
+// long unit would show its tail beside the note), on each form now made.
 struct TCoefInput {
-  const char* Form;
-  const char* Edit;
-  const char* Unit;
-  const char* Notice;
+  ui::Control* Edit;
+  ui::Control* Unit;
+  ui::Control* Notice;
 };
-constexpr TCoefInput kCoefInputs[] = {
-    {"ChillLocalDlg", "haEdit", "haUnitLabel", "ASTMC680StaticText"},
-    {"HotLocalDlg", "haEdit", "haUnitLabel", "ASTMC680StaticText"},
-    {"VORNForm", "DucthaEdit", "DucthaUntLabel", "DuctC680Label"},
-    {"VORNForm", "StorhaEdit", "StorUntLabel03", "StorC680Label"},
-    {"VORNForm", "OprtHaEdit", "OprtHaUntLabel", "OprtC680Label"},
-};
+
+std::vector<TCoefInput> CoefInputs() {
+  std::vector<TCoefInput> inputs;
+  for (const TWaterLocalDlg* d : {static_cast<const TWaterLocalDlg*>(ChillLocalDlg),
+                                  static_cast<const TWaterLocalDlg*>(HotLocalDlg)})
+    if (d) inputs.push_back({d->haEdit, d->haUnitLabel, d->ASTMC680StaticText});
+  if (const TVORNForm* f = VORNForm) {
+    inputs.push_back({f->DucthaEdit, f->DucthaUntLabel, f->DuctC680Label});
+    inputs.push_back({f->StorhaEdit, f->StorUntLabel03, f->StorC680Label});
+    inputs.push_back({f->OprtHaEdit, f->OprtHaUntLabel, f->OprtC680Label});
+  }
+  return inputs;
+}
 
 }  // namespace
 
 void ShowCoefMethodInputs() {
   const bool computed = CoefMethod == 2;
-  for (const TCoefInput& in : kCoefInputs) {
-    ui::Form* form = ui::Application::FindForm(in.Form);
-    if (!form) continue;
-    for (const char* typed : {in.Edit, in.Unit})
-      if (ui::Control* c = form->FindControl(typed)) c->SetVisible(!computed);
-    if (ui::Control* notice = form->FindControl(in.Notice)) notice->SetVisible(computed);
+  for (const TCoefInput& in : CoefInputs()) {
+    in.Edit->SetVisible(!computed);
+    in.Unit->SetVisible(!computed);
+    in.Notice->SetVisible(computed);
   }
 }

@@ -3,7 +3,9 @@
 // surface at the dew point, and for the tank the heat gain through that thickness.
 #include "mainwin/screens/duct_screen.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
@@ -21,118 +23,127 @@ using namespace screen_inputs;
 
 namespace {
 
+// A control of the main window and the name it is made with, both from the member's one
+// spelling (VORN_BOTH), so that neither can drift from the other.
+template <class C>
+struct TNamed {
+  C* TVORNForm::*Member;
+  const char* Name;
+};
+// The duct screen's control of one role, then the operating tank's.
+template <class C>
+using TBoth = std::array<TNamed<C>, 2>;
+
+template <class C, class DuctOwner, class OprtOwner>
+constexpr TBoth<C> Both(C* DuctOwner::*Duct, const char* DuctName, C* OprtOwner::*Oprt, const char* OprtName) {
+  return {{{Duct, DuctName}, {Oprt, OprtName}}};
+}
+#define VORN_BOTH(DUCT, OPRT) Both(&TVORNForm::DUCT, #DUCT, &TVORNForm::OPRT, #OPRT)
+
+// The controls of both screens, role by role. The five inputs: air, inside temperature, RH,
+// ha, k.
+struct TDuctRoles {
+  TBoth<ui::Panel> Panel, Text;
+  TBoth<ui::Label> Labels[5];
+  TBoth<ui::Edit> Tdb, Top, Ha;
+  TBoth<ui::ComboBox> RH, K;
+  TBoth<ui::Label> Units[5];
+  TBoth<ui::Label> C680;
+  TBoth<ui::Label> AnsCaption;  // beside the thickness (duct) or above it (tank)
+  TBoth<ui::Label> Ans, AnsUnit;
+  TBoth<ui::Memo> Help;
+  TBoth<ui::BitBtn> Ret, Print;
+};
+
+constexpr TDuctRoles kRoles{
+    .Panel = VORN_BOTH(DuctPanel, OprtPanel),
+    .Text = VORN_BOTH(DuctText, OprtText),
+    .Labels = {VORN_BOTH(DuctLabel1, OprtLabel1), VORN_BOTH(DuctLabel2, OprtLabel4), VORN_BOTH(DuctLabel3, OprtLabel8),
+               VORN_BOTH(DuctLabel4, OprtLabel6), VORN_BOTH(DuctLabel5, OprtLabel10)},
+    .Tdb = VORN_BOTH(DuctTdbEdit, OprtTdbEdit),
+    .Top = VORN_BOTH(DuctTopEdit, OprtTopEdit),
+    .Ha = VORN_BOTH(DucthaEdit, OprtHaEdit),
+    .RH = VORN_BOTH(DuctRHComboBox, OprtRHComboBox),
+    .K = VORN_BOTH(DuctkComboBox, OprtKComboBox),
+    .Units = {VORN_BOTH(DuctTdbUntLabel, OprtTdbUntLabel), VORN_BOTH(DuctTopUntLabel, OprtTopUntLabel),
+              VORN_BOTH(DuctRHUntLabel, OprtRHUntLabel), VORN_BOTH(DucthaUntLabel, OprtHaUntLabel),
+              VORN_BOTH(DuctkUntLabel, OprtKUntLabel)},
+    .C680 = VORN_BOTH(DuctC680Label, OprtC680Label),
+    .AnsCaption = VORN_BOTH(DuctAnsTLabel, OprtAnsTLabel),
+    .Ans = VORN_BOTH(DuctAnsLabel, OprtAnsThLabel),
+    .AnsUnit = VORN_BOTH(DuctAnsUntLabel, OprtAnsThUntLabel),
+    .Help = VORN_BOTH(DucthaHelp, OprtHaHelp),
+    .Ret = VORN_BOTH(DuctRetBitBtn, OprtRetBitBtn),
+    .Print = VORN_BOTH(DuctPrintBitBtn, OprtPrintBitBtn),
+};
+#undef VORN_BOTH
+
 struct TDuctDesc {
-  const char* Prefix;
-  ui::Panel* TVORNForm::*Panel;
-  ui::Panel* TVORNForm::*Text;
-  // The five inputs: air, inside temperature, RH, ha, k.
-  ui::Label* TVORNForm::*Labels[5];
-  const char* LabelNames[5];
-  ui::Edit* TVORNForm::*Tdb;
-  ui::Edit* TVORNForm::*Top;
-  ui::ComboBox* TVORNForm::*RH;
-  ui::Edit* TVORNForm::*Ha;
-  ui::ComboBox* TVORNForm::*K;
-  const char* EditNames[5];
-  ui::Label* TVORNForm::*Units[5];
-  const char* UnitNames[5];
-  ui::Label* TVORNForm::*C680;
-  ui::Label* TVORNForm::*AnsCaption;  // beside the thickness (duct) or above it (tank)
-  ui::Label* TVORNForm::*Ans;
-  ui::Label* TVORNForm::*AnsUnit;
-  const char* AnsNames[3];
-  ui::Memo* TVORNForm::*Help;
-  ui::BitBtn* TVORNForm::*Ret;
-  ui::BitBtn* TVORNForm::*Print;
+  int Screen;  // which of each role's pair
   const char* JobTitle;
   void (TDuctScreens::*Handler)(ui::Control*);
   void (TDuctScreens::*PrintHandler)(ui::Control*);
 };
 
-const TDuctDesc Duct{"Duct",
-                     &TVORNForm::DuctPanel,
-                     &TVORNForm::DuctText,
-                     {&TVORNForm::DuctLabel1, &TVORNForm::DuctLabel2, &TVORNForm::DuctLabel3, &TVORNForm::DuctLabel4,
-                      &TVORNForm::DuctLabel5},
-                     {"DuctLabel1", "DuctLabel2", "DuctLabel3", "DuctLabel4", "DuctLabel5"},
-                     &TVORNForm::DuctTdbEdit,
-                     &TVORNForm::DuctTopEdit,
-                     &TVORNForm::DuctRHComboBox,
-                     &TVORNForm::DucthaEdit,
-                     &TVORNForm::DuctkComboBox,
-                     {"DuctTdbEdit", "DuctTopEdit", "DuctRHComboBox", "DucthaEdit", "DuctkComboBox"},
-                     {&TVORNForm::DuctTdbUntLabel, &TVORNForm::DuctTopUntLabel, &TVORNForm::DuctRHUntLabel,
-                      &TVORNForm::DucthaUntLabel, &TVORNForm::DuctkUntLabel},
-                     {"DuctTdbUntLabel", "DuctTopUntLabel", "DuctRHUntLabel", "DucthaUntLabel", "DuctkUntLabel"},
-                     &TVORNForm::DuctC680Label,
-                     &TVORNForm::DuctAnsTLabel,
-                     &TVORNForm::DuctAnsLabel,
-                     &TVORNForm::DuctAnsUntLabel,
-                     {"DuctAnsTLabel", "DuctAnsLabel", "DuctAnsUntLabel"},
-                     &TVORNForm::DucthaHelp,
-                     &TVORNForm::DuctRetBitBtn,
-                     &TVORNForm::DuctPrintBitBtn,
-                     "VORN2000-Duct",
-                     &TDuctScreens::DuctWhenDataChange,
-                     &TDuctScreens::DuctPrintBitBtnClick};
+const TDuctDesc Duct{0, "VORN2000-Duct", &TDuctScreens::DuctWhenDataChange, &TDuctScreens::DuctPrintBitBtnClick};
+const TDuctDesc Oprt{1, "VORN2000-Operating", &TDuctScreens::OprtWhenDataChange, &TDuctScreens::OprtPrintBitBtnClick};
 
-const TDuctDesc Oprt{"Oprt",
-                     &TVORNForm::OprtPanel,
-                     &TVORNForm::OprtText,
-                     {&TVORNForm::OprtLabel1, &TVORNForm::OprtLabel4, &TVORNForm::OprtLabel8, &TVORNForm::OprtLabel6,
-                      &TVORNForm::OprtLabel10},
-                     {"OprtLabel1", "OprtLabel4", "OprtLabel8", "OprtLabel6", "OprtLabel10"},
-                     &TVORNForm::OprtTdbEdit,
-                     &TVORNForm::OprtTopEdit,
-                     &TVORNForm::OprtRHComboBox,
-                     &TVORNForm::OprtHaEdit,
-                     &TVORNForm::OprtKComboBox,
-                     {"OprtTdbEdit", "OprtTopEdit", "OprtRHComboBox", "OprtHaEdit", "OprtKComboBox"},
-                     {&TVORNForm::OprtTdbUntLabel, &TVORNForm::OprtTopUntLabel, &TVORNForm::OprtRHUntLabel,
-                      &TVORNForm::OprtHaUntLabel, &TVORNForm::OprtKUntLabel},
-                     {"OprtTdbUntLabel", "OprtTopUntLabel", "OprtRHUntLabel", "OprtHaUntLabel", "OprtKUntLabel"},
-                     &TVORNForm::OprtC680Label,
-                     &TVORNForm::OprtAnsTLabel,
-                     &TVORNForm::OprtAnsThLabel,
-                     &TVORNForm::OprtAnsThUntLabel,
-                     {"OprtAnsTLabel", "OprtAnsThLabel", "OprtAnsThUntLabel"},
-                     &TVORNForm::OprtHaHelp,
-                     &TVORNForm::OprtRetBitBtn,
-                     &TVORNForm::OprtPrintBitBtn,
-                     "VORN2000-Operating",
-                     &TDuctScreens::OprtWhenDataChange,
-                     &TDuctScreens::OprtPrintBitBtnClick};
+bool IsOprt(const TDuctDesc& D) { return D.Screen == Oprt.Screen; }
 
-bool IsOprt(const TDuctDesc& D) { return &D == &Oprt; }
+// The control of D's screen in a role; the main window must exist.
+template <class C>
+C& Of(const TDuctDesc& D, const TBoth<C>& Role) {
+  return ControlOf(Role[D.Screen].Member);
+}
+
+// The same on a main window being made.
+template <class C>
+C& Of(TVORNForm& Form, const TDuctDesc& D, const TBoth<C>& Role) {
+  return *(Form.*Role[D.Screen].Member);
+}
+
+// Makes the control of D's screen in a role, with the name it carries, into its member.
+template <class C, class Maker>
+C* Make(TVORNForm& Form, const TDuctDesc& D, const TBoth<C>& Role, Maker&& New) {
+  const TNamed<C>& n = Role[D.Screen];
+  return Form.*n.Member = New(std::string(n.Name));
+}
 
 constexpr int kRowTop = 40;
 // The tank's taller panel spreads its rows wider.
 int RowStep(const TDuctDesc& D) { return IsOprt(D) ? 40 : 32; }
 
 void CreateDuctScreen(TVORNForm& Form, const TDuctDesc& D) {
-  ui::Panel* P = Form.*D.Panel;
+  const TDuctRoles& R = kRoles;
+  ui::Panel* P = &Of(Form, D, R.Panel);
   const ui::TNotifyEvent handler = [&Form, h = D.Handler](ui::Control* s) { (Form.*h)(s); };
-  Form.*D.Text = NewTitleStrip(P, std::string(D.Prefix) + "Text", ui::clTeal);
+  Make(Form, D, R.Text, [P](const std::string& n) { return NewTitleStrip(P, n, ui::clTeal); });
   const int step = RowStep(D);
   for (int r = 0; r < 5; ++r) {
     const int y = kRowTop + r * step;
-    Form.*D.Labels[r] = NewCaption(P, D.LabelNames[r], kCaptionLeft, y + 3);
-    Form.*D.Units[r] = NewUnit(P, D.UnitNames[r], kUnitLeft, y + 3);
+    Make(Form, D, R.Labels[r], [P, y](const std::string& n) { return NewCaption(P, n, kCaptionLeft, y + 3); });
+    Make(Form, D, R.Units[r], [P, y](const std::string& n) { return NewUnit(P, n, kUnitLeft, y + 3); });
   }
-  Form.*D.Tdb = NewNumber(P, D.EditNames[0], kRowTop, handler);
-  Form.*D.Top = NewNumber(P, D.EditNames[1], kRowTop + step, handler);
-  Form.*D.RH = NewPickList(P, D.EditNames[2], kRowTop + 2 * step, handler);
-  Form.*D.Ha = NewNumber(P, D.EditNames[3], kRowTop + 3 * step, handler);
-  Form.*D.K = NewPickList(P, D.EditNames[4], kRowTop + 4 * step, handler);
-  (Form.*D.Units[2])->SetCaption("%");
-  Form.*D.C680 = NewC680Notice(P, std::string(D.Prefix) + "C680Label", kRowTop + 3 * step);
+  auto number = [&](const TBoth<ui::Edit>& Role, int Row) {
+    Make(Form, D, Role, [&](const std::string& n) { return NewNumber(P, n, kRowTop + Row * step, handler); });
+  };
+  auto pickList = [&](const TBoth<ui::ComboBox>& Role, int Row) {
+    Make(Form, D, Role, [&](const std::string& n) { return NewPickList(P, n, kRowTop + Row * step, handler); });
+  };
+  number(R.Tdb, 0);
+  number(R.Top, 1);
+  pickList(R.RH, 2);
+  number(R.Ha, 3);
+  pickList(R.K, 4);
+  Of(Form, D, R.Units[2]).SetCaption("%");
+  Make(Form, D, R.C680, [&](const std::string& n) { return NewC680Notice(P, n, kRowTop + 3 * step); });
 
   // The answer's caption on its own line, the answers below it.
   const int ansY = kRowTop + 5 * step + 6;
-  Form.*D.AnsCaption = NewCaption(P, D.AnsNames[0], kCaptionLeft, ansY);
-  (Form.*D.AnsCaption)->SetFontStyle(ui::fsBold);
-  Form.*D.Ans = NewAnswer(P, D.AnsNames[1], ansY + 24, handler);
-  Form.*D.AnsUnit = NewUnit(P, D.AnsNames[2], kUnitLeft, ansY + 28);
+  Make(Form, D, R.AnsCaption, [&](const std::string& n) { return NewCaption(P, n, kCaptionLeft, ansY); });
+  Of(Form, D, R.AnsCaption).SetFontStyle(ui::fsBold);
+  Make(Form, D, R.Ans, [&](const std::string& n) { return NewAnswer(P, n, ansY + 24, handler); });
+  Make(Form, D, R.AnsUnit, [&](const std::string& n) { return NewUnit(P, n, kUnitLeft, ansY + 28); });
   int helpTop = ansY + 24 + step;
   if (IsOprt(D)) {
     Form.OprtAnsHLabel = NewCaption(P, "OprtAnsHLabel", kCaptionLeft, helpTop + 4);
@@ -140,24 +151,26 @@ void CreateDuctScreen(TVORNForm& Form, const TDuctDesc& D) {
     Form.OprtAnsEnUntLabel = NewUnit(P, "OprtAnsEnUntLabel", kUnitLeft, helpTop + 4);
     helpTop += step;
   }
-  Form.*D.Help = NewHelpMemo(P, std::string(D.Prefix) + (IsOprt(D) ? "HaHelp" : "haHelp"), helpTop);
+  Make(Form, D, R.Help, [&](const std::string& n) { return NewHelpMemo(P, n, helpTop); });
   const int bottom = helpTop + kHelpHeight;
-  Form.*D.Ret = NewScreenButton(P, std::string(D.Prefix) + "RetBitBtn", kPictureLeft, bottom - 2 * kButtonStep + 4);
-  Form.*D.Print = NewScreenButton(P, std::string(D.Prefix) + "PrintBitBtn", kPictureLeft, bottom - kButtonHeight);
-  (Form.*D.Ret)->OnClick = [&Form](ui::Control* s) { Form.RetBitBtnClick(s); };
-  (Form.*D.Print)->OnClick = [&Form, h = D.PrintHandler](ui::Control* s) { (Form.*h)(s); };
+  Make(Form, D, R.Ret, [&](const std::string& n) {
+    return NewScreenButton(P, n, kPictureLeft, bottom - 2 * kButtonStep + 4);
+  });
+  Make(Form, D, R.Print, [&](const std::string& n) { return NewScreenButton(P, n, kPictureLeft, bottom - kButtonHeight); });
+  Of(Form, D, R.Ret).OnClick = [&Form](ui::Control* s) { Form.RetBitBtnClick(s); };
+  Of(Form, D, R.Print).OnClick = [&Form, h = D.PrintHandler](ui::Control* s) { (Form.*h)(s); };
 }
 
 void PrepareInputs(const TDuctDesc& D) {
   if (!VORNForm) return;
-  ControlOf(D.Units[0]).SetCaption(Unit(Qty::Temperature));
-  ControlOf(D.Units[1]).SetCaption(Unit(Qty::Temperature));
-  ControlOf(D.Units[3]).SetCaption(Unit(Qty::SurfaceCoef));
-  ControlOf(D.Units[4]).SetCaption(Unit(Qty::Conductivity));
-  ControlOf(D.AnsUnit).SetCaption(Unit(Qty::Thickness));
+  Of(D, kRoles.Units[0]).SetCaption(Unit(Qty::Temperature));
+  Of(D, kRoles.Units[1]).SetCaption(Unit(Qty::Temperature));
+  Of(D, kRoles.Units[3]).SetCaption(Unit(Qty::SurfaceCoef));
+  Of(D, kRoles.Units[4]).SetCaption(Unit(Qty::Conductivity));
+  Of(D, kRoles.AnsUnit).SetCaption(Unit(Qty::Thickness));
   if (IsOprt(D)) VORNForm->OprtAnsEnUntLabel->SetCaption(Unit(Qty::HeatPerArea));
-  FillTableList(ControlOf(D.RH), RHCells());
-  FillTableList(ControlOf(D.K), KChillCells());
+  FillTableList(Of(D, kRoles.RH), RHCells());
+  FillTableList(Of(D, kRoles.K), KChillCells());
 }
 
 struct TDuctAnswer {
@@ -167,12 +180,12 @@ struct TDuctAnswer {
 
 TDuctAnswer Compute(const TDuctDesc& D) {
   TDuctAnswer a{NotAvailable, IsOprt(D) ? NotAvailable : ""};
-  for (const std::string& text : {ControlOf(D.Tdb).Text(), ControlOf(D.Top).Text(), ControlOf(D.RH).Text(),
-                                  ControlOf(D.Ha).Text(), ControlOf(D.K).Text()})
+  for (const std::string& text : {Of(D, kRoles.Tdb).Text(), Of(D, kRoles.Top).Text(), Of(D, kRoles.RH).Text(),
+                                  Of(D, kRoles.Ha).Text(), Of(D, kRoles.K).Text()})
     if (!NumTextAccepted(text)) return a;  // a number no input may hold
-  const long double Tdb = StrToNum(ControlOf(D.Tdb).Text()), Top = StrToNum(ControlOf(D.Top).Text());
-  const long double RH = StrToNum(ControlOf(D.RH).Text()), ha = StrToNum(ControlOf(D.Ha).Text());
-  const long double k = StrToNum(ControlOf(D.K).Text());
+  const long double Tdb = StrToNum(Of(D, kRoles.Tdb).Text()), Top = StrToNum(Of(D, kRoles.Top).Text());
+  const long double RH = StrToNum(Of(D, kRoles.RH).Text()), ha = StrToNum(Of(D, kRoles.Ha).Text());
+  const long double k = StrToNum(Of(D, kRoles.K).Text());
   const long double Tdp = CalcDewPoint(Tdb, RH);
   long double t = InvalidResult, h = InvalidResult;
   if (IsPlottable(Tdp)) {
@@ -193,19 +206,19 @@ TDuctAnswer Compute(const TDuctDesc& D) {
 }
 
 void Calc(const TDuctDesc& D) {
-  if (!VORNForm || !ControlOf(D.Panel).Visible()) return;
+  if (!VORNForm || !Of(D, kRoles.Panel).Visible()) return;
   const TDuctAnswer a = Compute(D);
-  ControlOf(D.Ans).SetCaption(a.Thickness);
+  Of(D, kRoles.Ans).SetCaption(a.Thickness);
   if (IsOprt(D)) VORNForm->OprtAnsEnLabel->SetCaption(a.HeatGain);
 }
 
 void ShowPanel(const TDuctDesc& D) {
   if (!VORNForm) return;
-  ControlOf(D.Panel).SetVisible(true);
+  Of(D, kRoles.Panel).SetVisible(true);
   VORNForm->BgdImage->SetVisible(true);
-  ControlOf(D.Panel).BringToFront();
-  FillHaHelp(ControlOf(D.Help));
-  LabelScreenButtons(ControlOf(D.Ret), ControlOf(D.Print));
+  Of(D, kRoles.Panel).BringToFront();
+  FillHaHelp(Of(D, kRoles.Help));
+  LabelScreenButtons(Of(D, kRoles.Ret), Of(D, kRoles.Print));
   PrepareInputs(D);
   Calc(D);
 }
@@ -216,14 +229,14 @@ void PrintSheet(const TDuctDesc& D) {
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[18], 16, ui::clBlue, 0);
-  PrnText(0, 2, ControlOf(D.Text).Caption(), kSheetX, 40);
+  PrnText(0, 2, Of(D, kRoles.Text).Caption(), kSheetX, 40);
   SetPrnFont(FontNames[20], 14, ui::clBlue, 0);
-  const std::string texts[5] = {ControlOf(D.Tdb).Text(), ControlOf(D.Top).Text(), ControlOf(D.RH).Text(),
-                                ControlOf(D.Ha).Text(), ControlOf(D.K).Text()};
+  const std::string texts[5] = {Of(D, kRoles.Tdb).Text(), Of(D, kRoles.Top).Text(), Of(D, kRoles.RH).Text(),
+                                Of(D, kRoles.Ha).Text(), Of(D, kRoles.K).Text()};
   const std::string units[5] = {UnitLabels[u][Qty::Temperature], UnitLabels[u][Qty::Temperature], "%",
                                 " " + UnitLabels[u][Qty::SurfaceCoef], " " + UnitLabels[u][Qty::Conductivity]};
   for (int r = 0; r < 5; ++r) {
-    const std::string caption = ControlOf(D.Labels[r]).Caption();
+    const std::string caption = Of(D, kRoles.Labels[r]).Caption();
     const std::string line = r == 3 ? SheetSurfaceCoefText(caption, texts[r], Compute(D).SurfaceCoef)
                                     : caption + " " + texts[r] + units[r];
     PrnText(0, 2, line, kSheetX, 60 + 10 * r);
@@ -231,8 +244,8 @@ void PrintSheet(const TDuctDesc& D) {
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.
-  const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : ControlOf(D.AnsCaption).Caption();
-  PrnText(0, 2, caption + " " + ControlOf(D.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
+  const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Of(D, kRoles.AnsCaption).Caption();
+  PrnText(0, 2, caption + " " + Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
   if (IsOprt(D)) {
     const TVORNForm& f = *VORNForm;
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),

@@ -9,7 +9,6 @@
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
@@ -274,10 +273,9 @@ std::string LegendUnit(TFamilyVar V) {
 }
 
 std::string LegendTitle(TFamilyVar V) {
-  if (!ParamDlg) return "";
   switch (V) {
-    case TFamilyVar::RH: return ParamDlg->RHSheet->Caption();
-    case TFamilyVar::K: return ParamDlg->kSheet->Caption();
-    default: return ParamDlg->TsufSheet->Caption();
+    case TFamilyVar::RH: return ParamText(&TParamSource::RHSheet);
+    case TFamilyVar::K: return ParamText(&TParamSource::kSheet);
+    default: return ParamText(&TParamSource::TsufSheet);
   }
 }

@@ -1,6 +1,7 @@
 #include "mainwin/water/water_frame.h"
 
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/state_registry.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"
@@ -199,6 +200,7 @@ void InitHotPanels() { InitPanels(TWaterSide::Hot); }
 namespace {
 int refreshHolds = 0;
 }  // namespace
+VORN_STATE(refreshHolds)
 
 TScreenRefreshHold::TScreenRefreshHold() { ++refreshHolds; }
 TScreenRefreshHold::~TScreenRefreshHold() { --refreshHolds; }

@@ -52,7 +52,7 @@ void AppendParameterTexts(std::vector<std::string>& T) {
                       &TParamSource::SrcElecCostEdit, &TParamSource::SrcGasCostEdit, &TParamSource::SrcGasEdit,
                       &TParamSource::SrcOilCostEdit, &TParamSource::SrcOilEdit, &TParamSource::SrcOthCostEdit})
       T.push_back((src->*edit)());
-  T.push_back(water_panel::ParamText("kWTREdit"));
+  T.push_back(ParamText(&TParamSource::kWTREdit));
   T.push_back(water_panel::CurrencyText());
 }
 

@@ -11,7 +11,6 @@
 #include "mainwin/settings_keys.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
-#include "platform/application.h"
 #include "platform/forms.h"
 
 namespace water_panel {
@@ -115,17 +114,9 @@ long double PipeColumn(int Row, int Column) {
 long double PipeOD(int Row) { return PipeColumn(Row, 2); }
 long double PipeID(int Row) { return PipeColumn(Row, 3); }
 
-std::string ParamText(const std::string& Control) {
-  ui::Form* form = ui::Application::FindForm("ParamDlg");
-  ui::Control* c = form ? form->FindControl(Control) : nullptr;
-  if (auto* e = dynamic_cast<ui::Edit*>(c)) return e->Text();
-  if (auto* b = dynamic_cast<ui::ComboBox*>(c)) return b->Text();
-  return {};
-}
+long double ChillerFactor() { return StrToNum(ParamText(&TParamSource::kWTREdit)) * 0.284L; }
 
-long double ChillerFactor() { return StrToNum(ParamText("kWTREdit")) * 0.284L; }
-
-std::string CurrencyText() { return ParamText("EconUnComboBox"); }
+std::string CurrencyText() { return ParamText(&TParamSource::EconUnComboBox); }
 
 std::string CostUnitText() { return CurrencyText() + "/" + Unit(Qty::PipeLength) + MessageTexts[Msg::PerYear]; }
 

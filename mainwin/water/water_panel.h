@@ -40,9 +40,6 @@ void FillSizeKThicknessInputs(const TWaterCalcDesc& D);
 long double PipeOD(int Row);
 long double PipeID(int Row);
 
-// The text of a control of the parameters dialog (an edit or a list), empty when the dialog
-// or the control is not there.
-std::string ParamText(const std::string& Control);
 // The chiller factor: kW per ton of refrigeration times 0.284.
 long double ChillerFactor();
 // The currency of the economic inputs.

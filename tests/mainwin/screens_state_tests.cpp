@@ -41,14 +41,15 @@ std::vector<std::string> DeclaredVariables(const std::filesystem::path& Header) 
   return names;
 }
 
-// Every variable that a header shares with the rest of the program is registered where it is
-// defined, so that a restore reaches it. The form instances live and die with their forms.
+// Every variable that a header shares with the rest of the program, the platform layer's test
+// sinks included, is registered where it is defined, so that a restore reaches it. The form
+// instances live and die with their forms.
 TEST(ProgramStateRestore, EveryVariableTheHeadersShareIsRegistered) {
   std::set<std::string> registered;
   ForEachStateVar([&](std::string_view Name, const TStateVar&) { registered.emplace(Name); });
   ASSERT_TRUE(registered.count("UnitSystem") && registered.count("CurveFamily") && registered.count("WorkRecord"));
   int checked = 0;
-  for (const char* folder : {"foundation", "mainwin", "reports"})
+  for (const char* folder : {"platform", "foundation", "mainwin", "reports"})
     for (const auto& e : std::filesystem::recursive_directory_iterator(testsupport::SourceDir() / folder)) {
       if (e.path().extension() != ".h" || e.path().filename() == "forms.h") continue;
       for (const std::string& name : DeclaredVariables(e.path())) {

@@ -7,6 +7,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/water/water_calcs.h"
 #include "water_support.h"
 
@@ -71,13 +72,13 @@ C& ParamControl(const std::string& Name) {
 // the chiller power per ton.
 class EconomicInputs {
  public:
-  EconomicInputs() : previous_(GetParamSource()), previousSource_(EnergySource) {
+  EconomicInputs() : previous_(GetParamSource()), texts_(previous_), previousSource_(EnergySource) {
     texts_.SrcElecCost = "0.1";
     texts_.EconDpY = "365";
     texts_.EconHpD = "24";
     SetParamSource(&texts_);
     EnergySource = 1;
-    ParamControl<ui::Edit>("kWTREdit").SetText("1.2");
+    ParamDlg->kWTREdit->SetText("1.2");
   }
   ~EconomicInputs() {
     SetParamSource(previous_);
@@ -86,8 +87,19 @@ class EconomicInputs {
   TParamTexts& Texts() { return texts_; }
 
  private:
-  TParamTexts texts_;
+  // The engine's texts of the fixture; the chiller power, the currency and the page titles
+  // stay what the dialog shows, so that a test may set them there.
+  struct TEconomicTexts : TParamTexts {
+    explicit TEconomicTexts(const TParamSource* Dialog) : dialog(Dialog) {}
+    std::string kWTREdit() const override { return dialog->kWTREdit(); }
+    std::string EconUnComboBox() const override { return dialog->EconUnComboBox(); }
+    std::string kSheet() const override { return dialog->kSheet(); }
+    std::string RHSheet() const override { return dialog->RHSheet(); }
+    std::string TsufSheet() const override { return dialog->TsufSheet(); }
+    const TParamSource* dialog;
+  };
   const TParamSource* previous_;
+  TEconomicTexts texts_;
   std::uint16_t previousSource_;
 };
 

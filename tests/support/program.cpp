@@ -34,7 +34,11 @@ void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::siz
 }  // namespace
 
 ProgramRun::ProgramRun(const std::string& folderPath, bool show) {
+  // The boxes a test listens for while the forms are made stay the test's.
+  const auto errors = ui::test::ErrorSink(), messages = ui::test::MessageSink();
   RestoreProgramState();
+  ui::test::SetErrorSink(errors);
+  ui::test::SetMessageSink(messages);
   ui::test::SetProgramFolder(folderPath);
   CreateProgramForms();
   if (show && VORNForm) VORNForm->Show();

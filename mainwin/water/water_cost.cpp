@@ -13,6 +13,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 
 using namespace water_panel;
@@ -33,18 +34,8 @@ void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   Form.*D.Yr = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
 }
 
-void InitCostPanel(const TWaterCalcDesc& D) {
-  if (!VORNForm) return;
-  SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(D);
-  RestorePanelReady(D.Id);
-}
-
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
-  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.PpSz), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.K), Msg::Inputk)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.Th), Msg::InputThickness)) return r;
+  if (TRefusal r = SizeKThicknessRefusal(D)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.Intr), Msg::InputInterest)) return r;
   return PositiveRefusal(ControlOf(D.Yr), Msg::InputYears);
 }
@@ -82,7 +73,7 @@ void StandardThicknessCosts(const TWaterCalcDesc& D, const TLocalInputs& In, int
                             long double Factor, long double Hours, TCostRun& Run) {
   const bool chill = IsChill(D);
   const long double r1 = 0.5L * OD;
-  const TInsCostTable& table = PipeType == 1 ? InsCostIPS : InsCostCopper;
+  const TInsCostTable& table = InsCostTableOfPipes();
   const long double years = StrToNum(ControlOf(D.Yr).Text()), rate = StrToNum(ControlOf(D.Intr).Text());
   long double minimum = 0;
   bool found = false;
@@ -141,11 +132,8 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   return true;
 }
 
-void StoreCostRun(const TWaterCalcDesc& D, const TCostRun& Run) {
-  CurveX = Run.X;
-  CurveEnergy = Run.Energy;
-  CurveXPix = Run.XPix;
-  CurveEnergyY = Run.EnergyY;
+void StoreCostRun(const TCostRun& Run) {
+  StoreCurve41(Run.X, Run.XPix, Run.Energy, Run.EnergyY, CurveEnergy, CurveEnergyY);
   CurveFamily = TCurveFamily{};
   for (int s = 1; s <= 10; ++s) CurveFamily[s][1] = Run.Marks[s];
   AnnualInsCost = Run.Ins;
@@ -156,30 +144,6 @@ void StoreCostRun(const TWaterCalcDesc& D, const TCostRun& Run) {
   AnnualEnergyCostY = Run.EnergyCostY;
   AnnualInsCostY = Run.InsY;
   AnnualTotalCostY = Run.TotalY;
-  RecordWaterCalc(D.Id);
-}
-
-std::string EconEditText(std::string (TParamSource::*Edit)() const) {
-  const TParamSource* src = GetParamSource();
-  return src ? (src->*Edit)() : std::string();
-}
-
-void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
-                    const TCostRun& Run) {
-  HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.PpSz).Text() + "(" + PipeSizeUnit() + ")");
-  HeaderText(Img, P, 2, true,
-             MessageTexts[Msg::EnergyPrice] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
-  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 4, false,
-             MessageTexts[Msg::OperatingTime] + " " + EconEditText(&TParamSource::EconHpDEdit) + " " +
-                 MessageTexts[Msg::HoursPerDay] + " x " + EconEditText(&TParamSource::EconDpYEdit) + " " +
-                 MessageTexts[Msg::DaysPerYear]);
-  HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.K).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 struct TCostPoint {
@@ -310,23 +274,13 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
 }
 
 void CalcCost(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
-  if (!f.Image) return;
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  std::int32_t L = 0, T = 0, R = 0, B = 0;
-  GetPlotFrame(2, L, T, R, B);
   TCostRun run;
-  if (!ComputeCost(D, in, R - L, B - T, run)) {
-    RefuseWaterCalc(D.Id);
-    return;
-  }
-  StoreCostRun(D, run);
-
-  ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
-  DrawCostHeader(img, P, D, in, run);
-  DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
-  DrawCostCurves(img, P, D, run);
+  RunCurveCalc(D, {[&](const TLocalInputs& In, int PW, int PH) { return ComputeCost(D, In, PW, PH, run); },
+                   [&] { StoreCostRun(run); },
+                   [&](ui::Image& Img, const TGraphPage& P, const TLocalInputs&) {
+                     DrawCurveAxes(Img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
+                     DrawCostCurves(Img, P, D, run);
+                   }});
 }
 
 void CostChange(const TWaterCalcDesc& D) {
@@ -362,8 +316,8 @@ void TVORNForm::CreateCostPanels() {
   CreateCostPanel(*this, HotOvallCst, HotOvallCstPanel);
 }
 
-void InitChillOvallCstPanel() { InitCostPanel(ChillOvallCst); }
-void InitHotOvallCstPanel() { InitCostPanel(HotOvallCst); }
+void InitChillOvallCstPanel() { InitSizeKThicknessPanel(ChillOvallCst); }
+void InitHotOvallCstPanel() { InitSizeKThicknessPanel(HotOvallCst); }
 
 void CalcChillOvallCst() { CalcCost(ChillOvallCst); }
 void CalcHotOvallCst() { CalcCost(HotOvallCst); }

@@ -93,6 +93,9 @@ extern long double PrintPageWidth, PrintPageHeight;
 // [PipeType][unit system][pipe row 1..40][1 name, 2 outside, 3 inside diameter]
 using TPipeSizeTable = TArray1<TArray1<TArray2<TValueText, 1, 40, 1, 3>, 1, 3>, 1, 2>;
 extern TPipeSizeTable PipeSizeTable;
+// The pipe table of the chosen pipe type (PipeSizeTable's first index, and the insulation-cost
+// table of the same pipes): 2 copper, 1 iron pipe, which a type outside 1..2 reads as.
+inline int PipeTableIndex() { return PipeType == 2 ? 2 : 1; }
 extern TArray2<TValueText, 1, 3, 1, 10> KChillTable;  // [unit system][slot]
 extern TArray2<TValueText, 1, 3, 1, 10> KHotTable;
 extern TArray1<TValueText, 1, 10> RHTable;            // %, no unit dimension
@@ -106,6 +109,7 @@ extern TInsTubeIDTable InsTubeIDTable;
 using TInsTubeThickTable = TArray1<TArray2<TValueText, 1, 12, 1, 40>, 1, 3>;  // [u][row][tube]
 extern TInsTubeThickTable InsTubeThickTable;
 extern TInsCostTable InsCostIPS, InsCostCopper;  // [pipe row][thickness index]
+inline const TInsCostTable& InsCostTableOfPipes() { return PipeTableIndex() == 2 ? InsCostCopper : InsCostIPS; }
 
 // ---------------------------------------------------------------------------
 // Work arrays: what the last calculation of a screen left, read by its read-out, its table

@@ -20,31 +20,6 @@
 
 namespace {
 
-
-
-std::string EconText(std::string (TParamSource::*Edit)() const) {
-  const TParamSource* src = GetParamSource();
-  return src ? (src->*Edit)() : std::string();
-}
-
-// A price the engine cannot give (gas or oil with an energy content of 0) is printed as not
-// available rather than as a number.
-std::string PriceText() {
-  const long double price = EnergyUnitCost();
-  return IsPlottable(price) ? FmtNum(0, 3, price) : std::string("N/A");
-}
-
-void PrintCostHeader(const TWaterCalcDesc& D) {
-  PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.In<TWaterInput::PpSz>()), ControlOf(D.In<TWaterInput::K>()));
-  PrintHeaderLine(1, true,
-                  MessageTexts[Msg::EnergyPrice] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr");
-  PrintHeaderLine(3, false,
-                  MessageTexts[Msg::OperatingTime] + " " + EconText(&TParamSource::EconHpDEdit) + " " +
-                      MessageTexts[Msg::HoursPerDay] + " x " + EconText(&TParamSource::EconDpYEdit) + " " +
-                      MessageTexts[Msg::DaysPerYear]);
-  PrintXAxisTitle(MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
-}
-
 // The cost axes, when the work arrays belong to this page's calculation.
 void ScaleCostPage(TCurvePageState& St) {
   ScaleCurve41Page(St, CurveEnergy, PrintCurveEnergyY);
@@ -209,7 +184,7 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const T
 void PrintCostPage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   PrintPageTitle(MessageTexts[D.Title]);
-  PrintCostHeader(D);
+  PrintGraphHeader(D);
   const TPrnFrame fr = PrnPlotFrame(2);
   TCurvePageState st;
   // Every array of this page comes from one run of its calculation, for the inputs it shows.

@@ -63,46 +63,11 @@ std::vector<TPrnPoint> Curve41PagePoints(const TCurvePageState& St, const TCurve
   return points;
 }
 
-void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::ComboBox& K) {
-  const TLocalInputs in = ReadLocalInputs(Side);
-  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + PpSz.Text() + "(" + PipeSizeUnit() + ")");
-  PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
-  PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
-  PrintHeaderLine(3, true, QuantityNames[Qty::Conductivity] + " " + K.Text() + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(4, true, SurfaceCoefText(in.haCaption, in.haText));
-}
-
 namespace {
 
 
 bool IsTemperature(const TWaterCalcDesc& D) {
   return D.Kind == TWaterKind::Tsuf || D.Kind == TWaterKind::Tln || D.Kind == TWaterKind::Ttime;
-}
-
-// Table 2 of the temperature pages: what each row holds beside the shared lines.
-void PrintTemperatureHeader(const TWaterCalcDesc& D) {
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  PrintHeaderLine(1, false, MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
-  if (D.Kind == TWaterKind::Tln)
-    PrintHeaderLine(1, true, MessageTexts[Msg::FlowRate] + ControlOf(D.In<TWaterInput::Flow>()).Text() + " " + Unit(Qty::FlowRate));
-  PrintHeaderLine(2, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
-  PrintHeaderLine(2, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
-  if (D.Kind == TWaterKind::Tsuf && IsChill(D))
-    PrintHeaderLine(3, false,
-                    QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.In<TWaterInput::Second>()).Text() + Unit(Qty::RelHumidity));
-  if (D.Kind != TWaterKind::Tsuf)
-    PrintHeaderLine(3, false, MessageTexts[Msg::InsThickness] + ControlOf(D.In<TWaterInput::Th>()).Text() + Unit(Qty::Thickness));
-  PrintHeaderLine(3, true,
-                  QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(4, true, SurfaceCoefText(in.haCaption, in.haText));
-}
-
-std::string XAxisTitleOf(const TWaterCalcDesc& D) {
-  switch (D.Kind) {
-    case TWaterKind::Tln: return MessageTexts[Msg::LengthWord] + "(" + Unit(Qty::PipeLength) + ")";
-    case TWaterKind::Ttime: return MessageTexts[Msg::TimeWord] + "(" + Unit(Qty::Time) + ")";
-    default: return MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")";
-  }
 }
 
 // The x maximum as the panel holds it now: 40 steps of a fortieth, as the screen sums them.
@@ -169,11 +134,7 @@ void PrintCurvePage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   const bool temperature = IsTemperature(D);
   PrintPageTitle(MessageTexts[D.Title]);
-  if (temperature)
-    PrintTemperatureHeader(D);
-  else
-    PrintCurvePageHeader(SideOf(D.Id), ControlOf(D.In<TWaterInput::PpSz>()), ControlOf(D.In<TWaterInput::K>()));
-  PrintXAxisTitle(XAxisTitleOf(D));
+  PrintGraphHeader(D);
 
   const TPrnFrame fr = PrnPlotFrame(2);
   TCurvePageState st;

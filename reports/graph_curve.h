@@ -1,6 +1,6 @@
 #pragma once
 // What the printed 41-point pages (temperature, heat flow and cost) and the overall-cost page
-// share: the pipe-size and conductivity header lines, the scaling of CurveX against a y
+// share: the scaling of CurveX against a y
 // series, the grid with its tick labels and the plotted points.
 #include <string>
 #include <vector>
@@ -29,7 +29,3 @@ void PrintCurvePageAxes(const TCurvePageState& St, const TPrnFrame& Fr, int XDec
 // calculation and both of its values could be computed.
 std::vector<TPrnPoint> Curve41PagePoints(const TCurvePageState& St, const TCurve41& Y, const TCurve41& PrintY,
                                          const TPrnFrame& Fr);
-
-// Row 33 left: the pipe size; row 43: room and operating temperature; the conductivity on the
-// right of row 53 and the surface coefficient on the right of row 63.
-void PrintCurvePageHeader(TWaterSide Side, const ui::ComboBox& PpSz, const ui::ComboBox& K);

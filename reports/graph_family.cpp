@@ -28,47 +28,23 @@ struct TFamilyState {
 
 bool Plotted(const TFamilyState& St, int S, int C) { return St.HasData && IsPlottable(CurveFamily[S][C]); }
 
-void PrintFamilyHeader(const TWaterCalcDesc& D) {
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  const std::string fixed = ControlOf(FixedList(D)).Text();
-  PrintHeaderLine(1, false, MessageTexts[Msg::RoomTemp] + in.TdbText + Unit(Qty::Temperature));
-  PrintHeaderLine(1, true, MessageTexts[Msg::OperatingTemp] + in.TopText + Unit(Qty::Temperature));
-  switch (FixedVar(D)) {
-    case TFamilyVar::K:
-      PrintHeaderLine(2, true, QuantityNames[Qty::Conductivity] + " " + fixed + " " + Unit(Qty::Conductivity));
-      break;
-    case TFamilyVar::RH:
-      PrintHeaderLine(2, false, QuantityNames[Qty::RelHumidity] + " " + fixed + Unit(Qty::RelHumidity));
-      break;
-    case TFamilyVar::Tsuf:
-      PrintHeaderLine(2, false, MessageTexts[Msg::HotTsufTitle] + fixed + Unit(Qty::Temperature));
-      break;
-  }
-  if (FixedVar(D) != TFamilyVar::K)
-    PrintHeaderLine(2, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
-  PrintHeaderLine(3, true, SurfaceCoefText(in.haCaption, in.haText));
-  PrintXAxisTitle(MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
-}
-
 // The first size on the frame's left edge, the last on its right edge; a single size stands in
 // the middle. Heights are whole millimetres up from the bottom.
 void ScaleFamilyPage(const TWaterCalcDesc& D, TFamilyState& St, long double W, long double H) {
   (void)D;
   PrintCurveFamilyY = TCurveFamily{};
   PrintCurveFamilyX = {};
-  const std::size_t n = St.Pipes.size();
-  for (std::size_t i = 0; i < n; ++i)
-    PrintCurveFamilyX[St.Pipes[i]] = n == 1 ? W / 2 : static_cast<long double>(i) * W / static_cast<long double>(n - 1);
-  long double largest = 0;
-  for (int s : St.Slots)
-    for (int c : St.Pipes)
-      if (Plotted(St, s, c) && CurveFamily[s][c] > largest) largest = CurveFamily[s][c];
-  // From 0, which CalcAxisScale keeps; only the top moves up to the tick grid.
-  St.Y = WidenedAxis(0, 1.1L * largest, H);
+  TColumnScale sc;
+  const auto point = [&St](int s, int c, long double& v) {
+    v = CurveFamily[s][c];
+    return Plotted(St, s, c);
+  };
+  St.Y = ColumnAxis(ScaleColumnGraph(St.Slots, St.Pipes, W, H, false, point, sc), sc);
+  for (std::size_t i = 0; i < St.Pipes.size(); ++i) PrintCurveFamilyX[St.Pipes[i]] = sc.X[i];
   if (!St.Y.Valid) return;
   for (int s : St.Slots)
     for (int c : St.Pipes)
-      if (Plotted(St, s, c)) PrintCurveFamilyY[s][c] = Trunc(CurveFamily[s][c] * St.Y.Scale);
+      if (Plotted(St, s, c)) PrintCurveFamilyY[s][c] = sc.Height(CurveFamily[s][c]);
 }
 
 void PrintFamilyAxes(const TWaterCalcDesc& D, const TFamilyState& St, const TPrnFrame& Fr) {
@@ -127,7 +103,7 @@ void PrintFamilyCurves(const TWaterCalcDesc& D, const TFamilyState& St, const TP
 void PrintFamilyPage(const TWaterCalcDesc& D) {
   if (!VORNForm) return;
   PrintPageTitle(MessageTexts[D.Title]);
-  PrintFamilyHeader(D);
+  PrintGraphHeader(D);
   TFamilyState st;
   st.Slots = ListRowRange(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()));
   st.Pipes = ListRowRange(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()));

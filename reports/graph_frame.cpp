@@ -6,6 +6,7 @@
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/water/water_graph.h"
 
 void PrintPageTitle(const std::string& Title) {
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L);
@@ -73,6 +74,16 @@ TPrnAxis Finish(TPrnAxis A, long double Extent) {
   return A.Valid ? A : TPrnAxis{};
 }
 }  // namespace
+
+TPrnAxis ColumnAxis(bool Valid, const TColumnScale& S) {
+  if (!Valid) return TPrnAxis{};
+  TPrnAxis a;
+  a.Max = S.Top;
+  a.Step = S.Step;
+  a.Scale = S.Factor;
+  a.Valid = true;
+  return a;
+}
 
 TPrnAxis ExactAxis(long double Max, long double Extent) {
   if (!std::isfinite(Max) || !(Max > 0)) return TPrnAxis{};

@@ -9,6 +9,8 @@
 #include "foundation/engine/numtext.h"  // ForEachTick
 #include "platform/types.h"
 
+struct TColumnScale;
+
 struct TPrnFrame {
   long double L = 0, T = 0, R = 0, B = 0;
   long double Width() const { return R - L; }
@@ -60,3 +62,5 @@ struct TPrnAxis {
 TPrnAxis ExactAxis(long double Max, long double Extent);
 // An axis whose limits CalcAxisScale moves outwards to multiples of its step.
 TPrnAxis WidenedAxis(long double Min, long double Max, long double Extent);
+// The y axis of a graph over table columns, from 0 to the scale's top; invalid unless Valid.
+TPrnAxis ColumnAxis(bool Valid, const TColumnScale& S);

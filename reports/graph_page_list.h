@@ -8,3 +8,5 @@ void PrintFamilyPage(const TWaterCalcDesc& D);
 // The surface-temperature, line-temperature, heat-flow and heat-flow cost pages.
 void PrintCurvePage(const TWaterCalcDesc& D);
 void PrintCostPage(const TWaterCalcDesc& D);
+// The header lines of D's graph under the page title, and the title under its x axis.
+void PrintGraphHeader(const TWaterCalcDesc& D);

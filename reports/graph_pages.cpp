@@ -5,9 +5,15 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_header.h"
 #include "reports/graph_frame.h"
 #include "reports/graph_page_list.h"
 #include "reports/graph_rvalue.h"
+
+void PrintGraphHeader(const TWaterCalcDesc& D) {
+  for (const THeaderLine& l : GraphHeaderLines(D, ReadLocalInputs(SideOf(D.Id)))) PrintHeaderLine(l.Row, l.Right, l.Text);
+  PrintXAxisTitle(GraphXAxisTitle(D));
+}
 
 namespace {
 

@@ -55,18 +55,17 @@ void PrintRValueHeader() {
 void ScaleRValuePage(TRValueState& St, long double W, long double H) {
   PrintTubeRValueY = TTubeRTable{};
   PrintTubeRValueX = {};
-  const std::size_t n = St.Tubes.size();
-  for (std::size_t i = 0; i < n; ++i)
-    PrintTubeRValueX[St.Tubes[i]] = n == 1 ? W / 2 : static_cast<long double>(i) * W / static_cast<long double>(n - 1);
-  long double largest = 0;
-  for (int i : St.Rows)
-    for (int j : St.Tubes)
-      if (Plotted(i, j) && TubeRValues[i][j] > largest) largest = TubeRValues[i][j];
-  St.Y = WidenedAxis(0, 1.1L * largest, H);
+  TColumnScale sc;
+  const auto point = [](int i, int j, long double& v) {
+    v = TubeRValues[i][j];
+    return Plotted(i, j);
+  };
+  St.Y = ColumnAxis(ScaleColumnGraph(St.Rows, St.Tubes, W, H, false, point, sc), sc);
+  for (std::size_t k = 0; k < St.Tubes.size(); ++k) PrintTubeRValueX[St.Tubes[k]] = sc.X[k];
   if (!St.Y.Valid) return;
   for (int i : St.Rows)
     for (int j : St.Tubes)
-      if (Plotted(i, j)) PrintTubeRValueY[i][j] = Trunc(TubeRValues[i][j] * St.Y.Scale);
+      if (Plotted(i, j)) PrintTubeRValueY[i][j] = sc.Height(TubeRValues[i][j]);
 }
 
 void PrintRValueAxes(const TRValuePage& D, const TRValueState& St, const TPrnFrame& Fr) {

@@ -18,6 +18,7 @@
 #include "mainwin/water/water_family.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 #include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
@@ -27,19 +28,13 @@
 namespace {
 
 using ComboOf = ui::ComboBox* TVORNForm::*;
-using EditOf = ui::Edit* TVORNForm::*;
 
-enum class THead {
-  None, RoomTemp, LineTemp, SurfCoef, FixedK, KName, FixedRH, FixedTsuf, PipeSize, SizeAxis,
-  ThickCaption, ThickAxis, TempAxis, LenAxis, TimeAxis, Flow, FixedThick, HeatFlowAxis, CostAxis,
-  DewPoint
-};
 enum class TBody { Family, Curve, Cost };
 enum class TXKind { Thickness, Length, Time };
 enum class TYKind { Temperature, HeatFlow, Cost };
 
 struct TLine {
-  THead Left = THead::None, Right = THead::None;
+  THeaderItem Left = THeaderItem::None, Right = THeaderItem::None;
 };
 
 // The layout of a calculation's page; what it reads comes from the calculation's description.
@@ -54,8 +49,8 @@ struct TPageDesc {
   std::array<int, 3> XDecimals = {1, 1, 1};
 };
 
-constexpr TLine Temps{THead::RoomTemp, THead::LineTemp};
-constexpr TLine Coef{THead::SurfCoef, THead::None};
+constexpr TLine Temps{THeaderItem::RoomTemp, THeaderItem::LineTemp};
+constexpr TLine Coef{THeaderItem::SurfCoef, THeaderItem::None};
 
 TPageDesc FamilyPage(TWaterCalc C, TLine Line2, TLine Line3) {
   return {.Calc = C, .Body = TBody::Family, .Lines = {Temps, Line2, Line3, Coef, {}}, .LineCount = 4};
@@ -71,9 +66,9 @@ TPageDesc CurvePage(TWaterCalc C, TBody Body, TLine Line1, TLine Line3, TLine Li
 // also names the RH and the dew point; the hot side's constant-temperature family page names
 // only the thickness on its third line.
 TPageDesc PageOf(const TWaterCalcDesc& C) {
-  using H = THead;
+  using H = THeaderItem;
   const bool chill = C.Side == TWaterSide::Chill;
-  const TLine Pipe{H::PipeSize, H::None}, OnlyK{H::None, H::FixedK}, ThK{H::FixedThick, H::FixedK};
+  const TLine Pipe{H::PipeSizeTable, H::None}, OnlyK{H::None, H::FixedK}, ThK{H::FixedThick, H::FixedK};
   switch (C.Kind) {
     case TWaterKind::Family: {
       const TLine fixed = FixedVar(C) == TFamilyVar::K    ? OnlyK
@@ -88,7 +83,7 @@ TPageDesc PageOf(const TWaterCalcDesc& C) {
                        {H::ThickAxis, H::TempAxis}, chill ? TLine{H::SurfCoef, H::DewPoint} : Coef,
                        TXKind::Thickness, TYKind::Temperature, {2, 1, 1});
     case TWaterKind::Tln:
-      return CurvePage(C.Id, TBody::Curve, {H::PipeSize, H::Flow}, ThK, {H::LenAxis, H::TempAxis}, Coef,
+      return CurvePage(C.Id, TBody::Curve, {H::PipeSizeTable, H::Flow}, ThK, {H::LenAxis, H::TempAxis}, Coef,
                        TXKind::Length, TYKind::Temperature, {1, 1, 1});
     case TWaterKind::Ttime:
       return CurvePage(C.Id, TBody::Curve, Pipe, ThK, {H::TimeAxis, H::TempAxis}, Coef, TXKind::Time,
@@ -99,7 +94,7 @@ TPageDesc PageOf(const TWaterCalcDesc& C) {
       // Over the thickness: the heat flow, its yearly cost, or the overall costs in a table of
       // their own.
       const bool overall = C.Kind == TWaterKind::OverallCost, cost = C.Kind != TWaterKind::HeatFlow;
-      const THead yAxis = overall ? H::None : cost ? H::CostAxis : H::HeatFlowAxis;
+      const THeaderItem yAxis = overall ? H::None : cost ? H::CostAxis : H::HeatFlowAxis;
       return CurvePage(C.Id, overall ? TBody::Cost : TBody::Curve, Pipe, OnlyK, {H::ThickAxis, yAxis}, Coef,
                        TXKind::Thickness, cost ? TYKind::Cost : TYKind::HeatFlow, {1, 0, 0});
     }
@@ -126,54 +121,6 @@ Msg::TSlot TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? Msg::Ove
 // Texts.
 
 
-std::string ComboText(ComboOf C) { return C && VORNForm && VORNForm->*C ? (VORNForm->*C)->Text() : std::string(); }
-std::string EditText(EditOf E) { return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string(); }
-
-std::string HeaderText(THead H, const TPageDesc& D, const TLocalInputs& In) {
-  const bool chill = SideOf(D.Calc) == TWaterSide::Chill;
-  switch (H) {
-    case THead::None: return {};
-    case THead::RoomTemp: return MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature);
-    case THead::LineTemp: return MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature);
-    case THead::SurfCoef: return SurfaceCoefText(In.haCaption, In.haText);
-    case THead::FixedK:
-      return QuantityNames[Qty::Conductivity] + " " + ComboText(DescOf(D).In<TWaterInput::K>()) + " " + Unit(Qty::Conductivity);
-    case THead::KName: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
-    case THead::FixedRH:
-      return QuantityNames[Qty::RelHumidity] + " " + ComboText(DescOf(D).In<TWaterInput::Second>()) + Unit(Qty::RelHumidity);
-    case THead::FixedTsuf:
-      return MessageTexts[Msg::HotTsufTitle] + ComboText(DescOf(D).In<TWaterInput::Second>()) + Unit(Qty::Temperature);
-    case THead::PipeSize:
-      return MessageTexts[Msg::PipeSize] + ComboText(DescOf(D).In<TWaterInput::PpSz>()) + Parenthesized(PipeSizeUnit());
-    case THead::SizeAxis:
-      return MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize] +
-             Parenthesized(UnitSystemNames[UnitSystemForTables()]);
-    case THead::ThickCaption: return MessageTexts[Msg::InsThickness] + Parenthesized(Unit(Qty::Thickness));
-    case THead::ThickAxis:
-      return MessageTexts[Msg::ThicknessSymbol] + MessageTexts[Msg::InsThickness] + Parenthesized(Unit(Qty::Thickness));
-    case THead::TempAxis:
-      return MessageTexts[Msg::TemperatureSymbol] + MessageTexts[Msg::TemperatureWord] +
-             Parenthesized(Unit(Qty::Temperature));
-    case THead::LenAxis:
-      return MessageTexts[Msg::LengthSymbol] + MessageTexts[Msg::LengthWord] + Parenthesized(Unit(Qty::PipeLength));
-    case THead::TimeAxis:
-      return MessageTexts[Msg::TimeSymbol] + MessageTexts[Msg::TimeWord] + Parenthesized(Unit(Qty::Time));
-    case THead::Flow: return MessageTexts[Msg::FlowRate] + EditText(DescOf(D).In<TWaterInput::Flow>()) + " " + Unit(Qty::FlowRate);
-    case THead::FixedThick: return MessageTexts[Msg::InsThickness] + EditText(DescOf(D).In<TWaterInput::Th>()) + Unit(Qty::Thickness);
-    case THead::HeatFlowAxis:
-      return MessageTexts[Msg::EnergySymbol] + MessageTexts[chill ? Msg::ChillEInsThTitle : Msg::HotElosTitle] +
-             Parenthesized(Unit(Qty::HeatPerLength));
-    case THead::CostAxis:
-      return MessageTexts[Msg::CostSymbol] + MessageTexts[chill ? Msg::ChillECsInsThTitle : Msg::HotElosCstTitle] +
-             Parenthesized(water_panel::CostUnitText());
-    case THead::DewPoint:
-      // The dew point belongs to the surface-temperature run whose points the table shows.
-      if (!WaterArraysHold(D.Calc)) return {};
-      return MessageTexts[Msg::DewPoint] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + Unit(Qty::Temperature);
-  }
-  return {};
-}
-
 // Where the right text of a header line starts: in the right column, moved right to keep a gap
 // after a long left text, or left to end inside the page while the gap allows.
 long double RightTextX(TTableMedium& M, const std::string& L, const std::string& R) {
@@ -197,7 +144,8 @@ long double DrawPageHead(TTableMedium& M, const TPageDesc& D, const std::string&
   M.BodyFont();
   for (int i = 0; i < D.LineCount; ++i) {
     Y += G.Step;
-    const std::string L = HeaderText(D.Lines[i].Left, D, In), R = HeaderText(D.Lines[i].Right, D, In);
+    const std::string L = HeaderItemText(D.Lines[i].Left, DescOf(D), In),
+                      R = HeaderItemText(D.Lines[i].Right, DescOf(D), In);
     if (!L.empty()) M.Text(0, 2, G.LeftX, Y, L);
     if (!R.empty()) M.Text(0, 2, RightTextX(M, L, R), Y, R);
   }

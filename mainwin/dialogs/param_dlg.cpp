@@ -61,8 +61,8 @@ constexpr int kUnitLeft = 300;
 constexpr int kRowPitch = 32;
 
 TUnitSystem ShownUnitSystem() { return UnitSystemForTables(); }
-// The table of the pipe type shown; a type outside 1..2 shows iron pipe.
-int P() { return PipeType == 2 ? 2 : 1; }
+// The table of the pipe type shown.
+int P() { return PipeTableIndex(); }
 
 template <class T>
 T* Make(ui::Control* parent, const char* name, int left, int top, int width, int height) {

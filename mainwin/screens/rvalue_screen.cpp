@@ -60,29 +60,14 @@ struct TRGraphRun {
   std::vector<int> Tubes, Rows;
   TArray1<std::int32_t, 1, 40> X{};
   TArray2<std::int32_t, 1, 12, 1, 40> Y{};
-  long double Top = 0, Step = 0, YFactor = 0;
+  TColumnScale Scale;
 };
 
 // The first tube on the plot's left edge, the last on its right edge; a range of one tube is
 // drawn as one column in the middle. Values up from 0 to the axis top (points truncated).
 bool ScaleRGraph(TRGraphRun& Run, int W, int H) {
-  if (W <= 0 || H <= 0 || Run.Tubes.empty()) return false;
-  const std::size_t n = Run.Tubes.size();
-  for (std::size_t i = 0; i < n; ++i)
-    Run.X[Run.Tubes[i]] = n == 1 ? W / 2 : Round(static_cast<long double>(i) * W / static_cast<long double>(n - 1));
-  long double m = 0;
-  for (int r : Run.Rows)
-    for (int c : Run.Tubes)
-      if (std::isfinite(TubeRValues[r][c])) m = std::max(m, TubeRValues[r][c]);
-  long double bottom = 0;
-  Run.Top = 1.1L * m;
-  Run.Step = CalcAxisScale(bottom, Run.Top);
-  if (!(Run.Top > 0) || !(Run.Step > 0)) return false;
-  Run.YFactor = H / Run.Top;
-  for (int r : Run.Rows)
-    for (int c : Run.Tubes)
-      Run.Y[r][c] = std::isfinite(TubeRValues[r][c]) ? Trunc(TubeRValues[r][c] * Run.YFactor) : 0;
-  return true;
+  const auto point = [](int r, int c, long double& v) { return std::isfinite(v = TubeRValues[r][c]); };
+  return ScaleScreenColumns(Run.Rows, Run.Tubes, W, H, point, 0, Run.X, Run.Y, Run.Scale);
 }
 
 TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
@@ -107,8 +92,8 @@ TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
 
 void DrawRGraphAxes(ui::Image& Img, const TGraphPage& P, const TRGraphDesc& D, const TRGraphRun& Run) {
   // 6 or more size steps take two lines of names
-  const int lastY = DrawColumnGrid(Img, P, TubeNameCells(), Run.Tubes, Run.X, Run.Tubes.size() >= 7, Run.Top,
-                                   Run.Step, Run.YFactor, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals);
+  const int lastY = DrawColumnGrid(Img, P, TubeNameCells(), Run.Tubes, Run.X, Run.Tubes.size() >= 7,
+                                   Run.Scale.Top, Run.Scale.Step, Run.Scale.Factor, UnitSystem == 1 ? D.EngDecimals : D.OtherDecimals);
   const int titleY = P.B - lastY - 2 * FontSize;
   if (D.RMode)
     DrawImageText(Img, 0, 1, P.L - 3 * FontSize, titleY, "(" + Unit(Qty::Resistance) + ")");
@@ -165,11 +150,11 @@ void DrawRGraph(const TRGraphDesc& D) {
   if (run.Rows.empty() || !ScaleRGraph(run, P.R - P.L, P.B - P.T)) {
     // A tube range that runs backwards: the frame alone, with the axis CalcAxisScale gives 0 .. 0.
     long double bottom = 0;
-    run.Top = 0;
-    run.Step = CalcAxisScale(bottom, run.Top);
-    run.YFactor = run.Top > 0 ? (P.B - P.T) / run.Top : 0;
+    run.Scale.Top = 0;
+    run.Scale.Step = CalcAxisScale(bottom, run.Scale.Top);
+    run.Scale.Factor = run.Scale.Top > 0 ? (P.B - P.T) / run.Scale.Top : 0;
     run.Tubes.clear();
-    if (run.Step > 0 && run.YFactor > 0) DrawRGraphAxes(img, P, D, run);
+    if (run.Scale.Step > 0 && run.Scale.Factor > 0) DrawRGraphAxes(img, P, D, run);
     return;
   }
   TubeRValueX = run.X;

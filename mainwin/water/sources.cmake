@@ -3,6 +3,7 @@ target_sources(vorn_mainwin PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/water_local_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_inputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_calcs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_family.cpp

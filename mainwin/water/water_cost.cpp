@@ -14,6 +14,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 
 using namespace water_panel;
@@ -34,18 +35,8 @@ void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
 }
 
-void InitCostPanel(const TWaterCalcDesc& D) {
-  if (!VORNForm) return;
-  SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(D);
-  RestorePanelReady(D.Id);
-}
-
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
-  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness)) return r;
+  if (TRefusal r = SizeKThicknessRefusal(D)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Intr>()), Msg::InputInterest)) return r;
   return PositiveRefusal(ControlOf(D.In<TWaterInput::Yr>()), Msg::InputYears);
 }
@@ -80,7 +71,7 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   e.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
   e.Th = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text());
   e.Factor = e.Chill ? ChillerFactor() : 1;
-  in.InsPrice = (PipeType == 1 ? InsCostIPS : InsCostCopper)[row];
+  in.InsPrice = InsCostTableOfPipes()[row];
   in.Years = StrToNum(ControlOf(D.In<TWaterInput::Yr>()).Text());
   in.Rate = StrToNum(ControlOf(D.In<TWaterInput::Intr>()).Text());
   for (int s = 1; s <= 10; ++s) {
@@ -109,11 +100,8 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   return true;
 }
 
-void StoreCostRun(const TWaterCalcDesc& D, const TCostRun& Run) {
-  CurveX = Run.X;
-  CurveEnergy = Run.Energy;
-  CurveXPix = Run.XPix;
-  CurveEnergyY = Run.EnergyY;
+void StoreCostRun(const TCostRun& Run) {
+  StoreCurve41(Run.X, Run.XPix, Run.Energy, Run.EnergyY, CurveEnergy, CurveEnergyY);
   CurveFamily = TCurveFamily{};
   for (int s = 1; s <= 10; ++s) CurveFamily[s][1] = Run.Marks[s];
   AnnualInsCost = Run.Ins;
@@ -124,30 +112,6 @@ void StoreCostRun(const TWaterCalcDesc& D, const TCostRun& Run) {
   AnnualEnergyCostY = Run.EnergyCostY;
   AnnualInsCostY = Run.InsY;
   AnnualTotalCostY = Run.TotalY;
-  RecordWaterCalc(D.Id);
-}
-
-std::string EconEditText(std::string (TParamSource::*Edit)() const) {
-  const TParamSource* src = GetParamSource();
-  return src ? (src->*Edit)() : std::string();
-}
-
-void DrawCostHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
-                    const TCostRun& Run) {
-  HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
-  HeaderText(Img, P, 2, true,
-             MessageTexts[Msg::EnergyPrice] + " " + FmtNum(0, 3, Run.Price) + " " + CurrencyText() + "/kWhr");
-  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 4, false,
-             MessageTexts[Msg::OperatingTime] + " " + EconEditText(&TParamSource::EconHpDEdit) + " " +
-                 MessageTexts[Msg::HoursPerDay] + " x " + EconEditText(&TParamSource::EconDpYEdit) + " " +
-                 MessageTexts[Msg::DaysPerYear]);
-  HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 struct TCostPoint {
@@ -278,23 +242,13 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
 }
 
 void CalcCost(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
-  if (!f.Image) return;
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  std::int32_t L = 0, T = 0, R = 0, B = 0;
-  GetPlotFrame(2, L, T, R, B);
   TCostRun run;
-  if (!ComputeCost(D, in, R - L, B - T, run)) {
-    RefuseWaterCalc(D.Id);
-    return;
-  }
-  StoreCostRun(D, run);
-
-  ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
-  DrawCostHeader(img, P, D, in, run);
-  DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
-  DrawCostCurves(img, P, D, run);
+  RunCurveCalc(D, {[&](const TLocalInputs& In, int PW, int PH) { return ComputeCost(D, In, PW, PH, run); },
+                   [&] { StoreCostRun(run); },
+                   [&](ui::Image& Img, const TGraphPage& P, const TLocalInputs&) {
+                     DrawCurveAxes(Img, P, run.Scale, ThicknessDecimals(), 1, CostUnitText());
+                     DrawCostCurves(Img, P, D, run);
+                   }});
 }
 
 void CostChange(const TWaterCalcDesc& D) {
@@ -322,4 +276,4 @@ void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
 
 }  // namespace
 
-const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitCostPanel, CostChange, ReadOutCost};
+const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitSizeKThicknessPanel, CostChange, ReadOutCost};

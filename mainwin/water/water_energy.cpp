@@ -12,6 +12,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 
 using namespace water_panel;
@@ -21,20 +22,6 @@ namespace {
 
 // The yearly cost of the heat flow rather than the heat flow itself.
 bool Cost(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::HeatFlowCost; }
-void InitEnergyPanel(const TWaterCalcDesc& D) {
-  if (!VORNForm) return;
-  SavePanelReady(D.Id);
-  FillSizeKThicknessInputs(D);
-  RestorePanelReady(D.Id);
-}
-
-TRefusal EnergyInputsRefusal(const TWaterCalcDesc& D) {
-  if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
-  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
-  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
-  return PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
-}
-
 struct TEnergyRun {
   TCurve41 X{}, Energy{};
   TCurve41Pix XPix{}, EnergyY{};
@@ -70,44 +57,18 @@ bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int 
 
 std::string EnergyUnit(const TWaterCalcDesc& D) { return Cost(D) ? CostUnitText() : Unit(Qty::HeatPerLength); }
 
-void DrawEnergyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
-  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
-}
-
 void CalcEnergy(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
-  if (!f.Image) return;
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  std::int32_t L = 0, T = 0, R = 0, B = 0;
-  GetPlotFrame(2, L, T, R, B);
   TEnergyRun run;
-  if (!ComputeEnergy(D, in, R - L, B - T, run)) {
-    RefuseWaterCalc(D.Id);
-    return;
-  }
-
-  CurveX = run.X;
-  CurveEnergy = run.Energy;
-  CurveXPix = run.XPix;
-  CurveEnergyY = run.EnergyY;
-  RecordWaterCalc(D.Id);
-
-  ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
-  DrawEnergyHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, ThicknessDecimals(), 1, EnergyUnit(D));
-  DrawCurve41(img, P, run.XPix, run.EnergyY);
+  RunCurveCalc(D, {[&](const TLocalInputs& In, int PW, int PH) { return ComputeEnergy(D, In, PW, PH, run); },
+                   [&] { StoreCurve41(run.X, run.XPix, run.Energy, run.EnergyY, CurveEnergy, CurveEnergyY); },
+                   [&](ui::Image& Img, const TGraphPage& P, const TLocalInputs&) {
+                     DrawCurveAxes(Img, P, run.Scale, ThicknessDecimals(), 1, EnergyUnit(D));
+                     DrawCurve41(Img, P, run.XPix, run.EnergyY);
+                   }});
 }
 
 void EnergyChange(const TWaterCalcDesc& D) {
-  WaterCalcChange(D.Id, EnergyInputsRefusal(D), [&D] { CalcEnergy(D); });
+  WaterCalcChange(D.Id, SizeKThicknessRefusal(D), [&D] { CalcEnergy(D); });
 }
 
 void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
@@ -121,4 +82,4 @@ void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {
 
 }  // namespace
 
-const TWaterKindRoutines EnergyRoutines = {CreateSizeKThicknessInputs, InitEnergyPanel, EnergyChange, ReadOutEnergy};
+const TWaterKindRoutines EnergyRoutines = {CreateSizeKThicknessInputs, InitSizeKThicknessPanel, EnergyChange, ReadOutEnergy};

@@ -12,6 +12,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_local_dlg.h"
 #include "mainwin/water/water_panel.h"
@@ -98,12 +99,8 @@ struct TFamilyRun {
   TCurveFamily Family{};
   TArray1<std::int32_t, 1, 40> X{};
   TArray2<std::int32_t, 1, 10, 1, 40> Y{};
-  long double Top = 0, Step = 0, YFactor = 0;
+  TColumnScale Scale;
 };
-
-long double PipeOutsideDiameter(int Row) {
-  return StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][Row][2]);
-}
 
 // The step's inputs: the Tdb, Top and ha of the companion dialog, the value of each slot in
 // the curves' range and the outside diameter of each pipe row in the sizes' range.
@@ -115,7 +112,7 @@ water_steps::TFamilyInputs ReadFamilyInputs(const TWaterCalcDesc& D, const TLoca
   f.Fixed = StrToNum(ControlOf(FixedList(D)).Text());
   const TCellList cells = CellsOf(SlotVar(D), D.Side);
   for (int s : Run.Slots) f.Slots.emplace_back(s, StrToNum(cells[std::size_t(s - 1)]));
-  for (int c : Run.Pipes) f.Pipes.emplace_back(c, PipeOutsideDiameter(c));
+  for (int c : Run.Pipes) f.Pipes.emplace_back(c, water_panel::PipeOD(c));
   return f;
 }
 
@@ -123,49 +120,13 @@ water_steps::TFamilyInputs ReadFamilyInputs(const TWaterCalcDesc& D, const TLoca
 // size alone in the middle); thickness up from 0 to the axis top. A point the engine could
 // not compute sits on the top edge, where it is marked as not available.
 bool ScaleFamily(TFamilyRun& Run, int W, int H) {
-  if (W <= 0 || H <= 0) return false;
-  const std::size_t n = Run.Pipes.size();
-  for (std::size_t i = 0; i < n; ++i)
-    Run.X[Run.Pipes[i]] = n == 1 ? W / 2 : Round(static_cast<long double>(i) * W / static_cast<long double>(n - 1));
-  long double m = 0;
-  for (int s : Run.Slots)
-    for (int c : Run.Pipes)
-      if (IsPlottable(Run.Family[s][c])) m = std::max(m, Run.Family[s][c]);
-  long double axisMin = 0;
-  Run.Top = 1.1L * m;
-  Run.Step = CalcAxisScale(axisMin, Run.Top);
-  if (!(Run.Top > 0) || !(Run.Step > 0)) return false;
-  Run.YFactor = H / Run.Top;
-  for (int s : Run.Slots)
-    for (int c : Run.Pipes)
-      Run.Y[s][c] = IsPlottable(Run.Family[s][c]) ? Trunc(Run.Family[s][c] * Run.YFactor) : H;
-  return true;
-}
-
-void DrawFamilyHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  const std::string fixed = ControlOf(FixedList(D)).Text();
-  HeaderText(Img, P, 2, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 2, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  switch (FixedVar(D)) {
-    case TFamilyVar::K:
-      HeaderText(Img, P, 3, true, QuantityNames[Qty::Conductivity] + " " + fixed + " " + Unit(Qty::Conductivity));
-      break;
-    case TFamilyVar::RH:
-      HeaderText(Img, P, 3, false, QuantityNames[Qty::RelHumidity] + " " + fixed + Unit(Qty::RelHumidity));
-      break;
-    case TFamilyVar::Tsuf:
-      HeaderText(Img, P, 3, false, MessageTexts[Msg::HotTsufTitle] + fixed + Unit(Qty::Temperature));
-      break;
-  }
-  if (FixedVar(D) != TFamilyVar::K)
-    HeaderText(Img, P, 3, true, QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P, MessageTexts[Msg::PipeSize] + "(" + UnitSystemNames[UnitSystemForTables()] + ")");
+  const auto point = [&Run](int s, int c, long double& v) { return IsPlottable(v = Run.Family[s][c]); };
+  return ScaleScreenColumns(Run.Slots, Run.Pipes, W, H, point, H, Run.X, Run.Y, Run.Scale);
 }
 
 void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
-  const int lastY = DrawColumnGrid(Img, P, PipeNameCells(), Run.Pipes, Run.X, Run.Pipes.size() >= 12, Run.Top,
-                                   Run.Step, Run.YFactor, UnitSystem == 1 ? 2 : 1);
+  const int lastY = DrawColumnGrid(Img, P, PipeNameCells(), Run.Pipes, Run.X, Run.Pipes.size() >= 12,
+                                   Run.Scale.Top, Run.Scale.Step, Run.Scale.Factor, UnitSystem == 1 ? 2 : 1);
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(Qty::Thickness) + ")");
   DrawGraphFrame(Img, P);
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(SlotVar(D)));
@@ -228,7 +189,7 @@ void CalcFamily(const TWaterCalcDesc& D) {
 
   ui::Image& img = *f.Image;
   const TGraphPage P = BeginGraphPage(img, 1, MessageTexts[D.Title]);
-  DrawFamilyHeader(img, P, D, in);
+  DrawGraphHeader(img, P, D, in);
   DrawFamilyAxes(img, P, D, run);
   DrawFamilyCurves(img, P, D, run);
 }

@@ -154,7 +154,7 @@ TCellList CellsOf(const Table& T) {
 
 TCellList PipeNameCells() {
   TCellList cells;
-  const auto& table = PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()];
+  const auto& table = PipeSizeTable[PipeTableIndex()][UnitSystemForTables()];
   for (int r = 1; r <= 40; ++r) cells.push_back(table[r][1]);
   return cells;
 }
@@ -318,7 +318,7 @@ void XAxisTitle(ui::Image& Img, const TGraphPage& P, const std::string& Text) {
 
 const std::string& Unit(TQuantity Q) { return UnitLabels[UnitSystemForTables()][Q]; }
 
-const std::string& PipeSizeUnit() { return PipeType == 2 ? UnitLabels[1][Qty::Thickness] : Unit(Qty::Thickness); }
+const std::string& PipeSizeUnit() { return PipeTableIndex() == 2 ? UnitLabels[1][Qty::Thickness] : Unit(Qty::Thickness); }
 
 std::string SurfaceCoefText(const std::string& Caption, const std::string& TypedText) {
   if (CoefMethod == 2) return Caption + " " + CoefMethodNames[2];
@@ -393,6 +393,27 @@ void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, in
   // the header lines above it, whatever the edition's face.
   DrawImageText(Img, 0, 2, P.L, P.T - 3, "(" + YUnit + ")");
   DrawGraphFrame(Img, P);
+}
+
+bool ScaleColumnGraph(const std::vector<int>& Curves, const std::vector<int>& Columns, long double W, long double H,
+                      bool WholePixels, const TColumnPoint& Point, TColumnScale& S) {
+  const std::size_t n = Columns.size();
+  S.X.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double x = n == 1 ? W / 2 : static_cast<long double>(i) * W / static_cast<long double>(n - 1);
+    S.X[i] = !WholePixels ? x : n == 1 ? Trunc(x) : Round(x);
+  }
+  long double largest = 0, v = 0;
+  for (int s : Curves)
+    for (int c : Columns)
+      if (Point(s, c, v) && v > largest) largest = v;
+  // From 0, which CalcAxisScale keeps; only the top moves up to the tick grid.
+  long double bottom = 0;
+  S.Top = 1.1L * largest;
+  S.Step = CalcAxisScale(bottom, S.Top);
+  if (!(W > 0) || !(H > 0) || !std::isfinite(S.Top) || !(S.Top > 0) || !(S.Step > 0)) return false;
+  S.Factor = H / S.Top;
+  return std::isfinite(S.Factor);
 }
 
 int DrawColumnGrid(ui::Image& Img, const TGraphPage& P, const TCellList& Names, const std::vector<int>& Columns,

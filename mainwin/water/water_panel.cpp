@@ -11,6 +11,9 @@
 #include "mainwin/settings_keys.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
+#include "platform/application.h"
 #include "platform/forms.h"
 
 namespace water_panel {
@@ -104,10 +107,50 @@ void FillSizeKThicknessInputs(const TWaterCalcDesc& D) {
   ControlOf(D.ThUnitLabel).SetCaption(Unit(Qty::Thickness));
 }
 
+void InitSizeKThicknessPanel(const TWaterCalcDesc& D) {
+  if (!VORNForm) return;
+  SavePanelReady(D.Id);
+  FillSizeKThicknessInputs(D);
+  RestorePanelReady(D.Id);
+}
+
+TRefusal SizeKThicknessRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = CommonInputsRefusal(D.Side, true)) return r;
+  if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
+  return PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
+}
+
+void RunCurveCalc(const TWaterCalcDesc& D, const TCurveCalc& C) {
+  const TWaterScreenForms f = ScreenForms(D.Side);
+  if (!f.Image) return;
+  const TLocalInputs in = ReadLocalInputs(D.Side);
+  std::int32_t L = 0, T = 0, R = 0, B = 0;
+  GetPlotFrame(2, L, T, R, B);
+  if (!C.Compute(in, R - L, B - T)) {
+    RefuseWaterCalc(D.Id);
+    return;
+  }
+  C.Store();
+  RecordWaterCalc(D.Id);
+  ui::Image& img = *f.Image;
+  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
+  DrawGraphHeader(img, P, D, in);
+  C.Draw(img, P, in);
+}
+
+void StoreCurve41(const TCurve41& X, const TCurve41Pix& XPix, const TCurve41& Y, const TCurve41Pix& YPix,
+                  TCurve41& WorkY, TCurve41Pix& WorkYPix) {
+  CurveX = X;
+  WorkY = Y;
+  CurveXPix = XPix;
+  WorkYPix = YPix;
+}
+
 namespace {
 long double PipeColumn(int Row, int Column) {
   if (Row < 1 || Row > 40) return 0;
-  return StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][Row][Column]);
+  return StrToNum(PipeSizeTable[PipeTableIndex()][UnitSystemForTables()][Row][Column]);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // The small pieces that the calculation panels and curves of both water screens share: the
 // panels' controls, the inputs of pipe size, conductivity and thickness, the parameters
 // dialog's values and the energy axis.
+#include <functional>
 #include <string>
 
 #include "mainwin/water/water_graph.h"
@@ -35,6 +36,26 @@ void CreateSizeKThicknessInputs(TVORNForm& F, const TWaterCalcDesc& D, ui::Panel
 // pipe-size caption with its unit, the pipe list, the side's conductivity list, and the
 // conductivity and thickness units.
 void FillSizeKThicknessInputs(const TWaterCalcDesc& D);
+// The Init routine of a panel that has only those inputs (and edits that keep their text).
+void InitSizeKThicknessPanel(const TWaterCalcDesc& D);
+// The checks of those inputs, in the order of the panel: the companion dialog's temperatures
+// on the right side of each other, a pipe size chosen, k and the thickness above 0.
+TRefusal SizeKThicknessRefusal(const TWaterCalcDesc& D);
+
+// The course of a 41-point calculation on its screen: Compute gets the companion dialog's
+// inputs and the plot's size in pixels and refuses, returning false, what it cannot compute;
+// Store then copies its run into the work arrays, which are recorded as D's; the graph page
+// follows with its title and header, and Draw draws the axes and curves.
+struct TCurveCalc {
+  std::function<bool(const TLocalInputs& In, int PW, int PH)> Compute;
+  std::function<void()> Store;
+  std::function<void(ui::Image& Img, const TGraphPage& P, const TLocalInputs& In)> Draw;
+};
+void RunCurveCalc(const TWaterCalcDesc& D, const TCurveCalc& C);
+// A run's 41 points into the work arrays: CurveX and CurveXPix, and its y series into WorkY and
+// WorkYPix (the temperature or the energy arrays).
+void StoreCurve41(const TCurve41& X, const TCurve41Pix& XPix, const TCurve41& Y, const TCurve41Pix& YPix,
+                  TCurve41& WorkY, TCurve41Pix& WorkYPix);
 
 // Outside (column 2) and inside (column 3) diameter of a pipe-size row, in. or mm.
 long double PipeOD(int Row);

@@ -13,6 +13,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 
 using namespace water_panel;
@@ -144,22 +145,6 @@ bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int P
   return true;
 }
 
-void DrawTlineHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
-  if (!ByTime(D))
-    HeaderText(Img, P, 2, true, MessageTexts[Msg::FlowRate] + ControlOf(D.In<TWaterInput::Flow>()).Text() + " " + Unit(Qty::FlowRate));
-  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 4, false, MessageTexts[Msg::InsThickness] + ControlOf(D.In<TWaterInput::Th>()).Text() + Unit(Qty::Thickness));
-  HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P,
-             ByTime(D) ? MessageTexts[Msg::TimeWord] + "(" + Unit(Qty::Time) + ")"
-                       : MessageTexts[Msg::LengthWord] + "(" + Unit(Qty::PipeLength) + ")");
-}
-
 void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,
                      const TTlineRun& Run) {
   // The warmer temperature's label above its line, the colder's below.
@@ -171,28 +156,13 @@ void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& 
 }
 
 void CalcTline(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
-  if (!f.Image) return;
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  std::int32_t L = 0, T = 0, R = 0, B = 0;
-  GetPlotFrame(2, L, T, R, B);
   TTlineRun run;
-  if (!ComputeTline(D, in, R - L, B - T, run)) {
-    RefuseWaterCalc(D.Id);
-    return;
-  }
-
-  CurveX = run.X;
-  CurveTemp = run.Temp;
-  CurveXPix = run.XPix;
-  CurveTempY = run.TempY;
-  RecordWaterCalc(D.Id);
-
-  ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
-  DrawTlineHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, ByTime(D) ? 1 : 0, 1, Unit(Qty::Temperature));
-  DrawTlineCurves(img, P, D, in, run);
+  RunCurveCalc(D, {[&](const TLocalInputs& In, int PW, int PH) { return ComputeTline(D, In, PW, PH, run); },
+                   [&] { StoreCurve41(run.X, run.XPix, run.Temp, run.TempY, CurveTemp, CurveTempY); },
+                   [&](ui::Image& Img, const TGraphPage& P, const TLocalInputs& In) {
+                     DrawCurveAxes(Img, P, run.Scale, ByTime(D) ? 1 : 0, 1, Unit(Qty::Temperature));
+                     DrawTlineCurves(Img, P, D, In, run);
+                   }});
 }
 
 void TlineChange(const TWaterCalcDesc& D) {

@@ -7,6 +7,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_header.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_panel.h"
 
@@ -74,7 +75,7 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   in.Th = StrToNum(EditOf(D.In<TWaterInput::Th>()).Text());
   const int n = ChosenRow(ControlOf(D.In<TWaterInput::PpSz>()));
   if (n < 1 || n > 40) return false;
-  in.OD = StrToNum(PipeSizeTable[PipeType == 2 ? 2 : 1][UnitSystemForTables()][n][2]);
+  in.OD = water_panel::PipeOD(n);
   water_steps::TTsufCurve curve;
   if (!water_steps::TsufStep(in, curve)) return false;
   Run.X = curve.X;
@@ -85,20 +86,6 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   if (!MakeCurveScale(curve.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
   ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
   return true;
-}
-
-void DrawTsufHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
-  HeaderText(Img, P, 2, false,
-             MessageTexts[Msg::PipeSize] + ControlOf(D.In<TWaterInput::PpSz>()).Text() + "(" + PipeSizeUnit() + ")");
-  HeaderText(Img, P, 3, false, MessageTexts[Msg::RoomTemp] + In.TdbText + Unit(Qty::Temperature));
-  HeaderText(Img, P, 3, true, MessageTexts[Msg::OperatingTemp] + In.TopText + Unit(Qty::Temperature));
-  if (IsChill(D))
-    HeaderText(Img, P, 4, false,
-               QuantityNames[Qty::RelHumidity] + " " + ControlOf(D.In<TWaterInput::Second>()).Text() + Unit(Qty::RelHumidity));
-  HeaderText(Img, P, 4, true,
-             QuantityNames[Qty::Conductivity] + " " + ControlOf(D.In<TWaterInput::K>()).Text() + " " + Unit(Qty::Conductivity));
-  HeaderText(Img, P, 5, true, SurfaceCoefText(In.haCaption, In.haText));
-  XAxisTitle(Img, P, MessageTexts[Msg::InsThickness] + "(" + Unit(Qty::Thickness) + ")");
 }
 
 // Whether the line at OtherYOff would cross (or touch) a reference line's label drawn as
@@ -131,29 +118,17 @@ void DrawTsufCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
 }
 
 void CalcTsuf(const TWaterCalcDesc& D) {
-  const TWaterScreenForms f = ScreenForms(SideOf(D.Id));
-  if (!f.Image) return;
-  const TLocalInputs in = ReadLocalInputs(SideOf(D.Id));
-  std::int32_t L = 0, T = 0, R = 0, B = 0;
-  GetPlotFrame(2, L, T, R, B);
   TTsufRun run;
-  if (!ComputeTsuf(D, in, R - L, B - T, run)) {
-    RefuseWaterCalc(D.Id);
-    return;
-  }
-
-  CurveX = run.X;
-  CurveTemp = run.Temp;
-  CurveXPix = run.XPix;
-  CurveTempY = run.TempY;
-  if (IsChill(D)) DewPointTemp = run.Reference;
-  RecordWaterCalc(D.Id);
-
-  ui::Image& img = *f.Image;
-  const TGraphPage P = BeginGraphPage(img, 2, MessageTexts[D.Title]);
-  DrawTsufHeader(img, P, D, in);
-  DrawCurveAxes(img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(Qty::Temperature));
-  DrawTsufCurves(img, P, D, in, run);
+  water_panel::RunCurveCalc(
+      D, {[&](const TLocalInputs& In, int PW, int PH) { return ComputeTsuf(D, In, PW, PH, run); },
+          [&] {
+            water_panel::StoreCurve41(run.X, run.XPix, run.Temp, run.TempY, CurveTemp, CurveTempY);
+            if (IsChill(D)) DewPointTemp = run.Reference;
+          },
+          [&](ui::Image& Img, const TGraphPage& P, const TLocalInputs& In) {
+            DrawCurveAxes(Img, P, run.Scale, UnitSystem == 1 ? 1 : 0, 1, Unit(Qty::Temperature));
+            DrawTsufCurves(Img, P, D, In, run);
+          }});
 }
 
 void ReadOutTsuf(const TWaterCalcDesc& D, TReadOut& RO) {

@@ -14,6 +14,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/duct_screen.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
@@ -468,6 +469,16 @@ void TParamDlg::FormActivate(ui::Control* Sender) {
   EconUnComboBoxChange(EconUnComboBox);
 }
 
+// The storage, duct and operating-tank answers follow the coefficient method and the factor
+// choices; each computes only while its panel shows.
+namespace {
+void RecalcSheetScreens() {
+  CalcStorage();
+  CalcDuct();
+  CalcOprt();
+}
+}  // namespace
+
 void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   StorePipeSizeGrid();
@@ -480,8 +491,9 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   const bool paraSaved = SaveParaFile();
   const TSettingsSave settings = SaveSettings();
   ApplyUnitSystem(UnitSystem);
-  // The open water screen recomputes with the values now in force, saved or not.
+  // The open screen recomputes with the values now in force, saved or not.
   RefreshVisibleWaterScreen();
+  RecalcSheetScreens();
   if (paraSaved && settings) {
     SetModalResult(ui::TModalResult::OK);
     return;
@@ -498,7 +510,7 @@ void TParamDlg::CancelBitBtnClick(ui::Control* Sender) {
   // The screens computed with the dialog's choices while it was open (the method box).
   RefreshChillScreen();
   RefreshHotScreen();
-  CalcStorage();
+  RecalcSheetScreens();
 }
 
 void TParamDlg::SelPipeComboBoxChange(ui::Control* Sender) {
@@ -546,7 +558,7 @@ void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
   ShowCoefMethodInputs();
   RefreshChillScreen();
   RefreshHotScreen();
-  CalcStorage();
+  RecalcSheetScreens();
 }
 
 void TParamDlg::HaLabelClick(ui::Control* Sender) {

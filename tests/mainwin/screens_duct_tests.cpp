@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/screen_inputs.h"
 #include "screens_support.h"
@@ -168,6 +169,42 @@ TEST_F(DuctScreens, OperatingTankThicknessAndHeatGain) {
   EXPECT_EQ(f.OprtAnsThLabel->Caption(), "N/A");
   EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "N/A");
   SaveControl(f, "oprt-screen");
+}
+
+// Choosing the coefficient method in the parameters dialog recomputes the open duct or tank
+// screen: the answer shown is the one of the method in force, and Cancel brings back the
+// typed coefficient's answer.
+TEST_F(DuctScreens, TheCoefficientMethodRecomputesTheOpenSheet) {
+  TVORNForm& f = *VORNForm;
+  ASSERT_NE(ParamDlg, nullptr);
+  TParamDlg& d = *ParamDlg;
+  const struct {
+    void (*open)();
+    ui::Label* answer;
+  } screens[] = {{OpenDuctScreen, f.DuctAnsLabel}, {OpenOprtScreen, f.OprtAnsEnLabel}};
+  for (const auto& s : screens) {
+    s.open();
+    if (s.answer == f.DuctAnsLabel)
+      TypeDuct("30", "7", "85", "0.035", "8");
+    else
+      TypeOprt("30", "7", "85", "0.035", "8");
+    const std::string typed = s.answer->Caption();
+    ASSERT_NE(typed, "N/A");
+    d.Show();
+    d.FormActivate(&d);
+    ui::Application::ProcessMessages();
+    d.HaComboBox->SetItemIndex(1);
+    d.HaComboBox->OnChange(d.HaComboBox);
+    ASSERT_EQ(CoefMethod, 2);
+    const std::string computed = s.answer->Caption();
+    EXPECT_NE(computed, typed) << "the answer of the computed coefficient, not of ha 8";
+    CalcDuct();
+    CalcOprt();
+    EXPECT_EQ(s.answer->Caption(), computed) << "nothing left to recompute";
+    d.CancelBitBtn->Click();
+    EXPECT_EQ(CoefMethod, 1);
+    EXPECT_EQ(s.answer->Caption(), typed);
+  }
 }
 
 TEST_F(DuctScreens, HiddenScreenKeepsItsAnswerAndNumberKeysOnly) {

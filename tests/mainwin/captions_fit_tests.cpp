@@ -542,6 +542,16 @@ TEST_P(CaptionsFit, ReferenceLabelClearOfTheTopLine) {
   }
 }
 
+// The texts product page Tab draws when it is shown.
+std::vector<TDrawnText> ProductPageTexts(TVORNForm& F, int Tab) {
+  F.PRODTabControl->SetTabIndex(Tab);
+  std::vector<TDrawnText> log;
+  ui::test::SetTextLog(&log);
+  ShowProductPage();
+  ui::test::SetTextLog(nullptr);
+  return log;
+}
+
 // The product screen's print button shows the printer picture and lies clear of every text
 // of every page (the title at the top left above all).
 TEST_P(CaptionsFit, ProductPrintButtonClearOfThePage) {
@@ -554,11 +564,7 @@ TEST_P(CaptionsFit, ProductPrintButtonClearOfThePage) {
   std::vector<TDrawnText> log;
   for (int tab = 0; tab < 10; ++tab) {
     SCOPED_TRACE("page " + std::to_string(tab + 1));
-    f.PRODTabControl->SetTabIndex(tab);
-    log.clear();
-    ui::test::SetTextLog(&log);
-    ShowProductPage();
-    ui::test::SetTextLog(nullptr);
+    log = ProductPageTexts(f, tab);
     if (tab == 0) SaveControl(*f.PRODPanel, std::string("product-") + GetParam().code);
     // The button lies on the scroll box, the page image at the box's origin (scrolled to the top).
     const QRect r = W(*f.PRODPrintBitBtn)->geometry().adjusted(-1, -1, 1, 1);
@@ -699,11 +705,7 @@ TEST_P(CaptionsFit, ProductPagesTextsApart) {
   std::vector<TDrawnText> log;
   for (int tab = 0; tab < 10; ++tab) {
     SCOPED_TRACE("page " + std::to_string(tab + 1));
-    f.PRODTabControl->SetTabIndex(tab);
-    log.clear();
-    ui::test::SetTextLog(&log);
-    ShowProductPage();
-    ui::test::SetTextLog(nullptr);
+    log = ProductPageTexts(f, tab);
     std::vector<TDrawnText> onScreen;
     int bottom = 0;
     for (const TDrawnText& t : log)

@@ -194,12 +194,13 @@ namespace {
 TEST_F(CurvePages, AnUncomputedPointNeitherFlattensTheCurveNorPrints) {
   Drive(TWaterCalc::HotElos);
   const TCurve41 computed = CurveEnergy;
+  PrintPage(TWaterSide::Hot);
+  const auto heights = PrintCurveEnergyY;  // of the whole curve; the bare pipe loses the most
   CurveEnergy[20] = InvalidResult;
   const TPagePdf page = PrintPage(TWaterSide::Hot);
   EXPECT_EQ(PrintCurveEnergyY[20], 0);
-  long double lo = 0, hi = 1.1L * computed[0];  // the bare pipe loses the most
-  CalcAxisScale(lo, hi);
-  EXPECT_NEAR(double(PrintCurveEnergyY[0]), double(computed[0] * 100 / hi), 1e-9);
+  for (int i = 0; i <= 40; ++i)
+    if (i != 20) EXPECT_EQ(double(PrintCurveEnergyY[i]), double(heights[i])) << "point " << i;
   EXPECT_GT(double(PrintCurveEnergyY[0]), 50);
   EXPECT_FALSE(page.Has("99999.0"));
   CurveEnergy = computed;

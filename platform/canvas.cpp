@@ -662,6 +662,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
   }
   if (QPainter* p = impl_->PainterForText()) p->drawText(QPoint(x, y + ascent), QString::fromStdString(text));
   if (image) {
+    // A text kept on another ground gives way to this one.
+    if (const auto old = keptTexts.find(key); old != keptTexts.end()) {
+      keptTextPixels -= 2 * Area(old->second.ground.rect());
+      keptTexts.erase(old);
+    }
     if (keptTextPixels + 2 * Area(area) > kKeptTextMaxPixels) keptTexts.clear(), keptTextPixels = 0;
     keptTexts[key] = {std::move(ground), image->copy(area)};
     keptTextPixels += 2 * Area(area);

@@ -16,10 +16,6 @@ std::string ComboText(ui::ComboBox* TVORNForm::*C) {
 std::string EditText(ui::Edit* TVORNForm::*E) {
   return E && VORNForm && VORNForm->*E ? (VORNForm->*E)->Text() : std::string();
 }
-std::string EconText(std::string (TParamSource::*Edit)() const) {
-  const TParamSource* src = GetParamSource();
-  return src ? (src->*Edit)() : std::string();
-}
 // The table pages set a caption's unit off by a blank.
 std::string Spaced(const std::string& Unit) { return " (" + Unit + ")"; }
 std::string Close(const std::string& Unit) { return "(" + Unit + ")"; }
@@ -53,8 +49,8 @@ std::string HeaderItemText(THeaderItem H, const TWaterCalcDesc& D, const TLocalI
     case THeaderItem::EnergyPrice:
       return MessageTexts[Msg::EnergyPrice] + " " + PriceText() + " " + water_panel::CurrencyText() + "/kWhr";
     case THeaderItem::OperatingTime:
-      return MessageTexts[Msg::OperatingTime] + " " + EconText(&TParamSource::EconHpDEdit) + " " +
-             MessageTexts[Msg::HoursPerDay] + " x " + EconText(&TParamSource::EconDpYEdit) + " " +
+      return MessageTexts[Msg::OperatingTime] + " " + ParamText(&TParamSource::EconHpDEdit) + " " +
+             MessageTexts[Msg::HoursPerDay] + " x " + ParamText(&TParamSource::EconDpYEdit) + " " +
              MessageTexts[Msg::DaysPerYear];
     case THeaderItem::SizeAxis:
       return MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize] +

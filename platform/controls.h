@@ -107,7 +107,11 @@ class Control {
   ControlImpl& Impl() const { return *impl_; }
 
  protected:
+  // Takes the kind's impl without attaching it: the constructor that made the impl calls
+  // Attach first thing in its body, once the object its behaviour reaches exists.
   Control(Control* parent, const std::string& name, std::unique_ptr<ControlImpl> impl);
+  // Joins the control to its parent and form and connects the impl's behaviour to it.
+  void Attach();
   std::unique_ptr<ControlImpl> impl_;
 
  private:

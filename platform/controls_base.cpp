@@ -350,12 +350,14 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event) {
 // Control
 
 Control::Control(Control* parent, const std::string& name)
-    : Control(parent, name, std::make_unique<ControlImpl>(new QWidget(ParentWidgetOf(parent)), StackLayer::Windowed)) {}
+    : Control(parent, name, std::make_unique<ControlImpl>(new QWidget(ParentWidgetOf(parent)), StackLayer::Windowed)) {
+  Attach();
+}
 
 Control::Control(Control* parent, const std::string& name, std::unique_ptr<ControlImpl> impl)
-    : impl_(std::move(impl)), name_(name), parent_(parent) {
-  impl_->Attach(this);
-}
+    : impl_(std::move(impl)), name_(name), parent_(parent) {}
+
+void Control::Attach() { impl_->Attach(this); }
 
 Control::~Control() {
   impl_->destroying = true;
@@ -541,7 +543,9 @@ class PanelImpl : public ControlImpl {
 }  // namespace
 
 Panel::Panel(Control* parent, const std::string& name)
-    : Control(parent, name, std::make_unique<PanelImpl>(ParentWidgetOf(parent))) {}
+    : Control(parent, name, std::make_unique<PanelImpl>(ParentWidgetOf(parent))) {
+  Attach();
+}
 
 void Panel::SetBevelWidth(int w) {
   auto& pi = static_cast<PanelImpl&>(*impl_);
@@ -622,10 +626,13 @@ class ShapeImpl : public GraphicImpl {
 }  // namespace
 
 Bevel::Bevel(Control* parent, const std::string& name)
-    : Control(parent, name, std::make_unique<BevelImpl>(ParentWidgetOf(parent))) {}
+    : Control(parent, name, std::make_unique<BevelImpl>(ParentWidgetOf(parent))) {
+  Attach();
+}
 
 Shape::Shape(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ShapeImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 65, 65);
 }
 void Shape::SetShapeType(TShapeType t) {
@@ -721,6 +728,7 @@ class LabelImpl : public ControlImpl {
 
 Label::Label(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<LabelImpl>(ParentWidgetOf(parent))) {
+  Attach();
   static_cast<LabelImpl&>(*impl_).AdjustSize();
 }
 void Label::SetAutoSize(bool v) {

@@ -99,6 +99,7 @@ SpeedButtonImpl& SB(const SpeedButton* b) { return static_cast<SpeedButtonImpl&>
 
 SpeedButton::SpeedButton(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<SpeedButtonImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 23, 22);
 }
 
@@ -191,6 +192,7 @@ BitBtnImpl& BB(const BitBtn* b) { return static_cast<BitBtnImpl&>(b->Impl()); }
 
 BitBtn::BitBtn(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<BitBtnImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 75, 25);
 }
 
@@ -270,6 +272,7 @@ RadioImpl& RI(const RadioButton* r) { return static_cast<RadioImpl&>(r->Impl());
 
 RadioButton::RadioButton(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<RadioImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 113, 17);
 }
 
@@ -314,6 +317,7 @@ TrackImpl& TI(const TrackBar* t) { return static_cast<TrackImpl&>(t->Impl()); }
 
 TrackBar::TrackBar(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<TrackImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 150, 45);
 }
 

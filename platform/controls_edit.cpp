@@ -155,6 +155,7 @@ class EditImpl : public ControlImpl {
 
 Edit::Edit(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<EditImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 121, 21);
 }
 
@@ -269,6 +270,7 @@ class MemoImpl : public ControlImpl {
 
 Memo::Memo(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<MemoImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 185, 89);
 }
 
@@ -448,6 +450,7 @@ class ComboImpl : public ControlImpl {
 
 ComboBox::ComboBox(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ComboImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 145, 21);
 }
 

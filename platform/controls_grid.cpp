@@ -247,6 +247,7 @@ bool GridDelegate::eventFilter(QObject* watched, QEvent* e) {
 
 StringGrid::StringGrid(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<GridImpl>(ParentWidgetOf(parent))) {
+  Attach();
   static_cast<GridImpl&>(*impl_).Resize(5, 5);
   SetBounds(0, 0, 320, 120);
 }

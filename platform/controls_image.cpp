@@ -257,6 +257,7 @@ QIcon GlyphIcon(const ui::Picture& p) {
 
 Image::Image(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ImageImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 105, 105);
 }
 

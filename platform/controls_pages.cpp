@@ -94,6 +94,7 @@ PageImpl& PI(const PageControl* p) { return static_cast<PageImpl&>(p->Impl()); }
 
 PageControl::PageControl(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<PageImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 289, 193);
 }
 
@@ -127,6 +128,7 @@ void PageControl::AddPageInternal(TabSheet* sheet) {
 
 TabSheet::TabSheet(PageControl* owner, const std::string& name)
     : Control(owner, name, std::make_unique<SheetImpl>(ParentWidgetOf(owner))) {
+  Attach();
   owner->AddPageInternal(this);
 }
 
@@ -181,6 +183,7 @@ TabControlImpl& TI(const TabControl* t) { return static_cast<TabControlImpl&>(t-
 
 TabControl::TabControl(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<TabControlImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 289, 193);
 }
 
@@ -253,6 +256,7 @@ ScrollImpl& SI(const ScrollBox* s) { return static_cast<ScrollImpl&>(s->Impl());
 
 ScrollBox::ScrollBox(Control* parent, const std::string& name)
     : Control(parent, name, std::make_unique<ScrollImpl>(ParentWidgetOf(parent))) {
+  Attach();
   SetBounds(0, 0, 185, 41);
 }
 

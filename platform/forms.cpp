@@ -232,6 +232,7 @@ void InstallFormTracking() {
 QWidget* FormWidget(Form* f) { return FI(f).widget; }
 
 Form::Form(const std::string& name) : Control(nullptr, name, std::make_unique<FormImpl>()) {
+  Attach();
   FI(this).self = this;
   T().live.push_back(this);
 }

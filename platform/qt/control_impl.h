@@ -52,7 +52,8 @@ class ControlImpl : public QObject {
   ControlImpl(QWidget* widget, StackLayer layer);
   ~ControlImpl() override;
 
-  // Called once by Control's constructor.
+  // Called once, by the constructor of the control kind that made this impl, first thing in
+  // its body: the owner is then an object of that kind, whose events the impl connects.
   virtual void Attach(Control* owner);
 
   Control* owner = nullptr;

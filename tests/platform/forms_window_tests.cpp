@@ -121,6 +121,42 @@ TEST_F(FormTest, FindsControlsByNameInCreationOrder) {
   EXPECT_EQ(form->FindControl("HotTopEdit"), nullptr);
 }
 
+// Every kind joins its form once, under its name, when it is made: on a form already shown,
+// where its widget shows at once.
+TEST_F(FormTest, EveryKindOfControlJoinsItsFormOnceWhenMade) {
+  ShowForm();
+  std::vector<ui::Control*> made;
+  auto make = [&](auto* c) {
+    made.push_back(c);
+    return c;
+  };
+  auto* panel = make(new ui::Panel(form.get(), "KindPanel"));
+  make(new ui::Control(panel, "KindControl"));
+  make(new ui::Bevel(panel, "KindBevel"));
+  make(new ui::Image(panel, "KindImage"));
+  make(new ui::Label(panel, "KindLabel"));
+  make(new ui::StaticText(panel, "KindStaticText"));
+  make(new ui::Edit(panel, "KindEdit"));
+  make(new ui::Memo(panel, "KindMemo"));
+  make(new ui::ComboBox(panel, "KindComboBox"));
+  make(new ui::StringGrid(panel, "KindStringGrid"));
+  auto* pages = make(new ui::PageControl(panel, "KindPageControl"));
+  make(new ui::TabSheet(pages, "KindTabSheet"));
+  make(new ui::TabControl(panel, "KindTabControl"));
+  make(new ui::ScrollBox(panel, "KindScrollBox"));
+  make(new ui::SpeedButton(panel, "KindSpeedButton"));
+  make(new ui::BitBtn(panel, "KindBitBtn"));
+  make(new ui::RadioButton(panel, "KindRadioButton"));
+  make(new ui::TrackBar(panel, "KindTrackBar"));
+  make(new ui::Shape(panel, "KindShape"));
+  EXPECT_EQ(form->Controls(), made);
+  for (ui::Control* c : made) {
+    EXPECT_EQ(form->FindControl(c->Name()), c) << c->Name();
+    EXPECT_EQ(c->OwnerForm(), form.get()) << c->Name();
+    EXPECT_TRUE(W(c)->isVisible()) << c->Name();
+  }
+}
+
 TEST(FormsScreen, IsTheFullDisplayAndHasOneCursorSlot) {
   EXPECT_EQ(ui::Screen::Width(), 1024);
   EXPECT_EQ(ui::Screen::Height(), 768);

@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "base/state_registry.h"
 #include "foundation/draw_common.h"
-#include "foundation/engine/state_registry.h"
 #include "foundation/vorn_var.h"
 #include "platform/textfile.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/state_registry.h"
 #include "foundation/draw_common.h"
-#include "foundation/engine/state_registry.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/prn_draw.h"

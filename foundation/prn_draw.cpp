@@ -4,9 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "base/state_registry.h"
 #include "foundation/draw_common.h"
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"

@@ -1,6 +1,6 @@
 #include "foundation/vorn_var.h"
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 
 TUnitSystem UnitSystemForTables() {
   return IsValidUnitSystem(UnitSystem) ? UnitSystem : TUnitSystem{1};

@@ -1,6 +1,6 @@
 #include "mainwin/report_hooks.h"
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 
 namespace {
 TReportHooks hooks;

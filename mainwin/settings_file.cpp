@@ -5,7 +5,7 @@
 #include <map>
 #include <system_error>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/screens/duct_screen.h"

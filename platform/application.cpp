@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
 

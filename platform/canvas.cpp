@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/forms_internal.h"

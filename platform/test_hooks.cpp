@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "platform/application.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_impl.h"

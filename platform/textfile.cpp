@@ -1,7 +1,7 @@
 // Code pages through iconv, text files, and Windows-style paths on the Linux file system.
 #include "platform/textfile.h"
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "platform/application.h"
 #include "platform/qt/gfx_files.h"
 

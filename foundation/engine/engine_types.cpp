@@ -1,6 +1,6 @@
 #include "engine_types.h"
 
-#include "state_registry.h"
+#include "base/state_registry.h"
 
 // Program-wide user choices with their initial values.
 TUnitSystem UnitSystem = 1;

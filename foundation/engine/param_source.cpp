@@ -1,7 +1,7 @@
 #include "param_source.h"
 
+#include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/state_registry.h"
 
 namespace {
 const TParamSource* CurrentSource = nullptr;

@@ -1,7 +1,7 @@
 #include "mainwin/water/water_frame.h"
 
+#include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
-#include "foundation/engine/state_registry.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 #include "foundation/prn_draw.h"
 #include "mainwin/water/water_graph.h"
 #include "screens_support.h"
@@ -49,7 +49,7 @@ TEST(ProgramStateRestore, EveryVariableTheHeadersShareIsRegistered) {
   ForEachStateVar([&](std::string_view Name, const TStateVar&) { registered.emplace(Name); });
   ASSERT_TRUE(registered.count("UnitSystem") && registered.count("CurveFamily") && registered.count("WorkRecord"));
   int checked = 0;
-  for (const char* folder : {"platform", "foundation", "mainwin", "reports"})
+  for (const char* folder : {"base", "platform", "foundation", "mainwin", "reports"})
     for (const auto& e : std::filesystem::recursive_directory_iterator(testsupport::SourceDir() / folder)) {
       if (e.path().extension() != ".h" || e.path().filename() == "forms.h") continue;
       for (const std::string& name : DeclaredVariables(e.path())) {

@@ -5,7 +5,7 @@
 #include <any>
 #include <vector>
 
-#include "foundation/engine/state_registry.h"
+#include "base/state_registry.h"
 
 namespace testsupport {
 

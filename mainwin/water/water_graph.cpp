@@ -18,7 +18,7 @@
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_panel.h"
 
-bool& ReadyFlag(TWaterCalcIndex C) { return *WaterCalcDesc(C).Ready; }
+bool& ReadyFlag(TWaterCalcIndex C) { return WaterCalcDesc(C).Ready; }
 
 namespace {
 bool& SavedReadyOf(TWaterCalc C) { return SideOf(C) == TWaterSide::Chill ? SavedChillReady : SavedHotReady; }

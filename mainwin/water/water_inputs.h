@@ -63,7 +63,7 @@ struct TWaterCalcDesc {
   Msg::TSlot Title;    // the graph's title, on the screen and on paper
   const char* Prefix;  // every control of the panel is named Prefix + its part ("PpSzComboBox")
   ui::Panel* TVORNForm::*Panel;  // the input panel, named Prefix + "Panel"
-  bool* Ready;                   // its ready flag (ChillkConstReady ...)
+  bool& Ready;                   // its ready flag (ChillkConstReady ...); no entry is without one
   const char* Button;            // its speed button in the companion dialog, by name and member
   ui::SpeedButton* TWaterLocalDlg::*ButtonMember;
 

@@ -35,6 +35,25 @@ inline TFontSpec PixelFont(const char* Name, int Pixels, TColor Colour, TFontSty
   return f;
 }
 
+// A control that takes a number: an edit, an editable list, or a column of a grid's cells.
+// The form library puts every character typed, pasted or dropped into it through Keys before
+// the control's own OnKeyPress sees it, and shows its text red while Refusal gives a reason.
+struct TNumberRule {
+  // The key filter: 0 refuses the character, another one enters that one instead.
+  std::function<void(char32_t& Key)> Keys;
+  // Why Text is refused, as one line naming the field and the rule it breaks; empty when it is
+  // taken. Fits: the whole text shows in the field. Col, Row: the cell of a grid (else 0).
+  std::function<std::string(const std::string& Text, bool Fits, int Col, int Row)> Refusal;
+};
+
+// Where a number field refuses its text, and why.
+struct TFieldRefusal {
+  Control* Field = nullptr;
+  int Col = 0, Row = 0;  // the cell, in a grid
+  std::string Line;
+  explicit operator bool() const { return !Line.empty(); }
+};
+
 class Control {
  public:
   // parent: the form or container control it lies on (it owns the control).
@@ -419,5 +438,28 @@ class Timer {
   std::string name_;
   std::unique_ptr<TimerImpl> impl_;
 };
+
+// ------------------------------------------------------------------------------------------
+// Number fields.
+
+// Makes an edit or an editable list a number field; false for a control of another kind.
+bool SetNumberRule(Control& C, TNumberRule Rule);
+// Makes the cells of column Col of a grid number fields.
+void SetNumberRule(StringGrid& G, int Col, TNumberRule Rule);
+bool IsNumberField(const Control& C);
+// The refusal of a number field's text, read now, its look following it (a grid: its first
+// refused cell, row by row); none for a control that takes no number.
+TFieldRefusal FieldRefusal(const Control& C);
+// The refusal of one cell of a grid, read now; none where its column takes no number.
+TFieldRefusal CellRefusal(const StringGrid& G, int Col, int Row);
+// Every number field of every form looked at again, after a change that moves their limits
+// (the unit system).
+void RecheckNumberFields();
+// Whether the user can reach the control: it and every control it lies on are visible (a tab
+// page not in front counts as reachable) and none lies outside the one it lies on.
+bool Reachable(const Control& C);
+// Brings a refused field into view: its tab pages in front, its scroll box scrolled to it, the
+// cell chosen and the focus on it.
+void FocusField(const TFieldRefusal& R);
 
 }  // namespace ui

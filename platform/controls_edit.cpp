@@ -110,6 +110,39 @@ bool ReplaceText(Widget& w, const std::string& text, QString (Widget::*Get)() co
 }
 
 // ------------------------------------------------------------------------------------------
+// The text colour of a one-line text: red while its number field refuses it.
+void ApplyTextColour(QWidget* w, TColor fontColour, bool refused) {
+  QPalette pal = w->palette();
+  const QColor c = ToQColor(refused ? RefusedTextColour : fontColour);
+  if (pal.color(QPalette::Text) == c) return;
+  pal.setColor(QPalette::Text, c);
+  w->setPalette(pal);
+}
+
+// The number rule of an edit or an editable list and the refusal its look shows. The key
+// filter goes first, then the control's own.
+struct NumberText {
+  bool numeric = false;
+  TNumberRule rule;
+  std::string refused;
+  // The rule read for the text; true when the refusal shown changes.
+  bool Evaluate(const QString& text, bool fits) {
+    if (!numeric) return false;
+    std::string line = RuleRefusal(rule, FromQ(text), fits, 0, 0);
+    if (line == refused) return false;
+    refused = std::move(line);
+    return true;
+  }
+  void Filter(Control* sender, char32_t& key, const TKeyPressEvent& own) const {
+    if (numeric && rule.Keys) rule.Keys(key);
+    if (key != 0 && own) own(sender, key);
+  }
+  TFieldRefusal Shown(Control* owner) const {
+    if (refused.empty()) return {};
+    return {owner, 0, 0, refused};
+  }
+};
+
 class EditImpl : public ControlImpl {
  public:
   explicit EditImpl(QWidget* parent) : ControlImpl(new QLineEdit(parent), StackLayer::Windowed) {
@@ -119,15 +152,47 @@ class EditImpl : public ControlImpl {
   }
   QLineEdit* edit;
   bool bypass = false;
+  NumberText number;
+  // What a key or a paste types passes the number rule, then the edit's own filter.
+  TKeyPressEvent typing = [this](Control* s, char32_t& k) { number.Filter(s, k, E().OnKeyPress); };
 
   Edit& E() const { return *static_cast<Edit*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
   void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+  void ApplyFont() override {
+    ControlImpl::ApplyFont();
+    LookAgain();
+  }
+  void Resized() override { LookAgain(); }
+
+  // The rule read for the text now; the colour and the form's refusal line follow it.
+  void LookAgain() {
+    if (!owner || !number.numeric) return;
+    const bool changed = number.Evaluate(edit->text(), TextFitsEdit(*edit, edit->text()));
+    ApplyTextColour(widget, EffectiveFont().color, !number.refused.empty());
+    if (changed) NumberLookChanged(owner);
+  }
+  bool TakeNumberRule(int Col, TNumberRule Rule) override {
+    if (Col != 0) return false;
+    number.numeric = true;
+    number.rule = std::move(Rule);
+    LookAgain();
+    return true;
+  }
+  bool HasNumberRule() const override { return number.numeric; }
+  TFieldRefusal ReadRefusal() override {
+    LookAgain();
+    return number.Shown(owner);
+  }
+  TFieldRefusal ShownRefusal() const override { return number.Shown(owner); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
-    GuardTypedText(edit, o, &E().OnKeyPress);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { FireNotify(E().OnChange, owner); });
+    GuardTypedText(edit, o, &typing);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
+      LookAgain();
+      FireNotify(E().OnChange, owner);
+    });
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -136,7 +201,7 @@ class EditImpl : public ControlImpl {
         Edit& ed = E();
         char32_t retyped = 0;
         const bool swallowed =
-            RunKeyHandlers({owner, &ed.OnKeyDown, &ed.OnKeyPress, &ed.OnKeyUp}, static_cast<QKeyEvent*>(e), retyped);
+            RunKeyHandlers({owner, &ed.OnKeyDown, &typing, &ed.OnKeyUp}, static_cast<QKeyEvent*>(e), retyped);
         NoteTypedKey(widget, static_cast<QKeyEvent*>(e), swallowed, retyped);
         if (retyped) Retype(widget, retyped, bypass);
         if (swallowed) return true;
@@ -162,13 +227,16 @@ Edit::Edit(Control* parent, const std::string& name)
 std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edit->text()); }
 
 void Edit::SetText(const std::string& text) {
-  QLineEdit& edit = *static_cast<EditImpl&>(*impl_).edit;
+  auto& ei = static_cast<EditImpl&>(*impl_);
+  QLineEdit& edit = *ei.edit;
   bool changed;
   {
     const ProgramTextChange program(&edit);
     changed = ReplaceText(edit, text, &QLineEdit::text, &QLineEdit::setText);
   }
-  if (changed) FireNotify(OnChange, this);
+  if (!changed) return;
+  ei.LookAgain();
+  FireNotify(OnChange, this);
 }
 
 void Edit::SetReadOnly(bool v) { static_cast<EditImpl&>(*impl_).edit->setReadOnly(v); }
@@ -394,11 +462,41 @@ class ComboImpl : public ControlImpl {
   void ApplyFont() override {
     ControlImpl::ApplyFont();
     if (QLineEdit* le = box->lineEdit()) le->setFont(widget->font());
+    LookAgain();
   }
+  void Resized() override { LookAgain(); }
+
+  NumberText number;
+  TKeyPressEvent typing = [this](Control* s, char32_t& k) { number.Filter(s, k, C().OnKeyPress); };
+  // Only a text that is typed can be refused: a pick-only list holds its items.
+  void LookAgain() {
+    if (!owner || !number.numeric) return;
+    QLineEdit* le = Editable() ? box->lineEdit() : nullptr;
+    const QString text = le ? box->currentText() : QString();
+    const bool changed = number.Evaluate(text, !le || TextFitsEdit(*le, text));
+    ApplyTextColour(widget, EffectiveFont().color, !number.refused.empty());
+    if (changed) NumberLookChanged(owner);
+  }
+  bool TakeNumberRule(int Col, TNumberRule Rule) override {
+    if (Col != 0) return false;
+    number.numeric = true;
+    number.rule = std::move(Rule);
+    LookAgain();
+    return true;
+  }
+  bool HasNumberRule() const override { return number.numeric; }
+  TFieldRefusal ReadRefusal() override {
+    LookAgain();
+    return number.Shown(owner);
+  }
+  TFieldRefusal ShownRefusal() const override { return number.Shown(owner); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
-    QObject::connect(box, &QComboBox::activated, box, [this](int) { FireNotify(C().OnChange, owner); });
+    QObject::connect(box, &QComboBox::activated, box, [this](int) {
+      LookAgain();
+      FireNotify(C().OnChange, owner);
+    });
     SetupEdit();
   }
 
@@ -409,9 +507,12 @@ class ComboImpl : public ControlImpl {
     le->setProperty("vornSetUp", true);
     le->setFont(widget->font());
     box->setCompleter(nullptr);
-    GuardTypedText(le, owner, &C().OnKeyPress);
+    GuardTypedText(le, owner, &typing);
     le->installEventFilter(this);
-    QObject::connect(le, &QLineEdit::textEdited, le, [this] { FireNotify(C().OnChange, owner); });
+    QObject::connect(le, &QLineEdit::textEdited, le, [this] {
+      LookAgain();
+      FireNotify(C().OnChange, owner);
+    });
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -420,7 +521,7 @@ class ComboImpl : public ControlImpl {
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
       char32_t retyped = 0;
       const bool swallowed =
-          RunKeyHandlers({owner, nullptr, &C().OnKeyPress, nullptr}, static_cast<QKeyEvent*>(e), retyped);
+          RunKeyHandlers({owner, nullptr, &typing, nullptr}, static_cast<QKeyEvent*>(e), retyped);
       NoteTypedKey(watched, static_cast<QKeyEvent*>(e), swallowed, retyped);
       if (retyped) Retype(watched, retyped, bypass);
       if (swallowed) return true;
@@ -438,11 +539,14 @@ class ComboImpl : public ControlImpl {
   }
 
   void SetIndexSilently(int index) {
-    const QSignalBlocker block(box);
-    const ProgramTextChange program(box->lineEdit());
-    if (index < 0 || index >= box->count()) index = -1;
-    box->setCurrentIndex(index);
-    if (index < 0 && box->isEditable()) box->setEditText(QString());
+    {
+      const QSignalBlocker block(box);
+      const ProgramTextChange program(box->lineEdit());
+      if (index < 0 || index >= box->count()) index = -1;
+      box->setCurrentIndex(index);
+      if (index < 0 && box->isEditable()) box->setEditText(QString());
+    }
+    LookAgain();
   }
 };
 
@@ -489,6 +593,7 @@ void ComboBox::SetStyle(TStyle s) {
     const ProgramTextChange program(ci.box->lineEdit());
     ci.box->setEditText(text);
   }
+  ci.LookAgain();
 }
 
 ComboBox::TStyle ComboBox::Style() const { return static_cast<ComboImpl&>(*impl_).style; }
@@ -500,6 +605,7 @@ void ComboBox::ClearItems() {
   ci.box->clear();
   ci.items.clear();
   if (ci.box->isEditable()) ci.box->setEditText(QString());
+  ci.LookAgain();
 }
 
 void ComboBox::AddItem(const std::string& text) { AddItem(text, 0); }
@@ -515,6 +621,7 @@ void ComboBox::AddItem(const std::string& text, int data) {
   // Qt chooses the first item added to an empty box; the form library chooses nothing.
   if (ci.box->currentIndex() != index) ci.box->setCurrentIndex(index);
   if (ci.box->isEditable() && ci.box->currentText() != typed) ci.box->setEditText(typed);
+  ci.LookAgain();
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items) {
@@ -550,6 +657,7 @@ void ComboBox::SetItem(int index, const std::string& text) {
   const ProgramTextChange program(ci.box->lineEdit());
   ci.box->setItemText(index, ToQ(text));
   ci.items[std::size_t(index)].first = text;
+  ci.LookAgain();
 }
 
 bool ComboBox::HoldsItems(const std::vector<std::pair<std::string, int>>& items) const {
@@ -571,9 +679,12 @@ void ComboBox::SetText(const std::string& text) {
   auto& ci = CI(this);
   const QString t = ToQ(text);
   if (ci.Editable()) {
-    const QSignalBlocker block(ci.box);
-    const ProgramTextChange program(ci.box->lineEdit());
-    ci.box->setEditText(t);
+    {
+      const QSignalBlocker block(ci.box);
+      const ProgramTextChange program(ci.box->lineEdit());
+      ci.box->setEditText(t);
+    }
+    ci.LookAgain();
     return;
   }
   ci.SetIndexSilently(ci.box->findText(t, Qt::MatchFixedString));

@@ -4,11 +4,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/qt/control_impl.h"
 #include "platform/qt/control_keys.h"
@@ -75,6 +79,102 @@ class GridImpl : public ControlImpl {
   int dragFrom = -1;
   QString typedText;  // what the last key the handlers saw types: the opening key's, for a new editor
 
+  // The number rules of columns, and the refusal every refused cell of theirs shows, by
+  // (row, column): the first entry is the grid's first refused cell.
+  std::map<int, TNumberRule> rules;
+  std::map<std::pair<int, int>, std::string> refused;
+  // What a key or a paste types into a cell passes its column's rule, then the grid's filter.
+  TKeyPressEvent typing = [this](Control* s, char32_t& k) {
+    const int r = table->currentRow(), c = table->currentColumn();
+    const auto rule = rules.find(c);
+    if (rule != rules.end() && !IsFixed(r, c) && rule->second.Keys) rule->second.Keys(k);
+    if (k != 0 && G().OnKeyPress) G().OnKeyPress(s, k);
+  };
+
+  // Whether the whole text shows in its cell, within the margins the cell's text keeps.
+  bool FitsCell(const QString& text, int col) const {
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return QFontMetrics(table->font()).horizontalAdvance(text) <= table->columnWidth(col) - 2 * margin - 1;
+  }
+  TFieldRefusal Refusal(const std::pair<int, int>& cell, const std::string& line) const {
+    return {owner, cell.second, cell.first, line};
+  }
+  TFieldRefusal ShownRefusal() const override {
+    if (refused.empty()) return {};
+    return Refusal(refused.begin()->first, refused.begin()->second);
+  }
+  bool HasNumberRule() const override { return !rules.empty(); }
+  // One cell read by its column's rule: its text red while refused, in the cell and in an
+  // editor open on it. True when the refusal shown changed.
+  bool LookAtCell(int row, int col) {
+    const auto rule = rules.find(col);
+    if (rule == rules.end() || row < 0 || row >= table->rowCount() || col >= table->columnCount()) return false;
+    const QTableWidgetItem* it = table->item(row, col);
+    const QString text = it ? it->text() : QString();
+    const std::string line =
+        IsFixed(row, col) ? std::string() : RuleRefusal(rule->second, FromQ(text), FitsCell(text, col), col, row);
+    const std::pair<int, int> key{row, col};
+    const auto was = refused.find(key);
+    const bool change = (was == refused.end()) != line.empty() || (was != refused.end() && was->second != line);
+    if (!change) return false;
+    if (line.empty()) refused.erase(was);
+    else refused[key] = line;
+    const QSignalBlocker block(table);
+    QTableWidgetItem* item = ItemAt(row, col);
+    if (line.empty()) item->setData(Qt::ForegroundRole, QVariant());
+    else item->setForeground(QBrush(ToQColor(RefusedTextColour)));
+    if (editor && table->currentRow() == row && table->currentColumn() == col) {
+      QPalette pal = editor->palette();
+      pal.setColor(QPalette::Text, line.empty() ? table->palette().color(QPalette::Text) : ToQColor(RefusedTextColour));
+      editor->setPalette(pal);
+    }
+    return true;
+  }
+  // A change of cells: the form's refusal line follows the first refused cell.
+  template <class Cells>
+  void LookAt(Cells&& cells) {
+    const TFieldRefusal before = ShownRefusal();
+    cells();
+    const TFieldRefusal after = ShownRefusal();
+    if (before.Line != after.Line || before.Row != after.Row || before.Col != after.Col) NumberLookChanged(owner);
+  }
+  void LookAtCellNow(int row, int col) {
+    LookAt([&] { LookAtCell(row, col); });
+  }
+  void LookAtColumns() {
+    LookAt([&] {
+      refused.clear();
+      for (const auto& [col, rule] : rules)
+        for (int r = 0; r < table->rowCount(); ++r) {
+          // Cleared above: every cell is read again, and its colour set from scratch.
+          if (QTableWidgetItem* it = table->item(r, col)) {
+            const QSignalBlocker block(table);
+            it->setData(Qt::ForegroundRole, QVariant());
+          }
+          LookAtCell(r, col);
+        }
+    });
+  }
+  bool TakeNumberRule(int Col, TNumberRule Rule) override {
+    if (Col < 0) return false;
+    rules[Col] = std::move(Rule);
+    LookAtColumns();
+    return true;
+  }
+  TFieldRefusal ReadRefusal() override {
+    LookAtColumns();
+    return ShownRefusal();
+  }
+  TFieldRefusal ReadCellRefusal(int Col, int Row) override {
+    LookAtCellNow(Row, Col);
+    const auto r = refused.find({Row, Col});
+    return r == refused.end() ? TFieldRefusal{} : Refusal(r->first, r->second);
+  }
+  void ApplyFont() override {
+    ControlImpl::ApplyFont();
+    if (owner) LookAtColumns();
+  }
+
   StringGrid& G() const { return *static_cast<StringGrid*>(owner); }
   TColor DefaultColor() const override { return clWhite; }
   void ApplyColor() override {
@@ -128,6 +228,7 @@ class GridImpl : public ControlImpl {
     for (int r = oldRows; r < table->rowCount(); ++r) table->setRowHeight(r, defaultRowHeight);
     for (int c = oldCols; c < table->columnCount(); ++c) table->setColumnWidth(c, defaultColWidth);
     Restyle();
+    if (owner) LookAtColumns();
   }
 
   void Attach(Control* o) override {
@@ -156,7 +257,7 @@ class GridImpl : public ControlImpl {
   bool HandleKey(QObject* target, QKeyEvent* e) {
     StringGrid& g = G();
     char32_t retyped = 0;
-    const bool swallowed = RunKeyHandlers({owner, &g.OnKeyDown, &g.OnKeyPress, &g.OnKeyUp}, e, retyped);
+    const bool swallowed = RunKeyHandlers({owner, &g.OnKeyDown, &typing, &g.OnKeyUp}, e, retyped);
     typedText = NoteTypedKey(target, e, swallowed, retyped);
     if (retyped) Retype(target, retyped, bypass);
     return swallowed;
@@ -219,15 +320,24 @@ class GridImpl : public ControlImpl {
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* le = new QLineEdit(parent);
   le->setFrame(false);
-  TypedTextGuard* guard = GuardTypedText(le, grid_->owner, &grid_->G().OnKeyPress);
+  TypedTextGuard* guard = GuardTypedText(le, grid_->owner, &grid_->typing);
   if (grid_->openingKey) guard->typed = grid_->typedText;
   const QPersistentModelIndex target(index);
-  QTableWidget* table = grid_->table;
+  GridImpl* grid = grid_;
   // The cell holds what is typed at once, so the program reads it while editing goes on.
-  QObject::connect(le, &QLineEdit::textEdited, le, [table, target](const QString& t) {
-    if (target.isValid()) table->model()->setData(target, t);
+  QObject::connect(le, &QLineEdit::textEdited, le, [grid, target](const QString& t) {
+    if (!target.isValid() || !grid->table) return;
+    grid->table->model()->setData(target, t);
+    grid->LookAtCellNow(target.row(), target.column());
   });
   grid_->editor = le;
+  // A refused cell's editor shows its text red as well.
+  const auto r = grid_->refused.find({index.row(), index.column()});
+  if (r != grid_->refused.end()) {
+    QPalette pal = le->palette();
+    pal.setColor(QPalette::Text, ToQColor(RefusedTextColour));
+    le->setPalette(pal);
+  }
   return le;
 }
 
@@ -285,23 +395,29 @@ std::string StringGrid::Cell(int col, int row) const {
 void StringGrid::SetCell(int col, int row, const std::string& text) {
   auto& g = static_cast<GridImpl&>(*impl_);
   if (row < 0 || col < 0 || row >= g.table->rowCount() || col >= g.table->columnCount()) return;
-  const QSignalBlocker block(g.table);
-  g.ItemAt(row, col)->setText(ToQ(text));
-  // An editor open on the cell shows the new text as well.
-  if (g.editor && g.table->currentRow() == row && g.table->currentColumn() == col && g.editor->text() != ToQ(text))
-    g.editor->setText(ToQ(text));
+  {
+    const QSignalBlocker block(g.table);
+    g.ItemAt(row, col)->setText(ToQ(text));
+    // An editor open on the cell shows the new text as well.
+    if (g.editor && g.table->currentRow() == row && g.table->currentColumn() == col && g.editor->text() != ToQ(text))
+      g.editor->setText(ToQ(text));
+  }
+  g.LookAtCellNow(row, col);
   g.table->viewport()->update();
 }
 
 void StringGrid::SetColWidth(int col, int width) {
   auto& g = static_cast<GridImpl&>(*impl_);
-  if (col >= 0 && col < g.table->columnCount()) g.table->setColumnWidth(col, std::max(0, width));
+  if (col < 0 || col >= g.table->columnCount()) return;
+  g.table->setColumnWidth(col, std::max(0, width));
+  if (g.rules.count(col)) g.LookAtColumns();
 }
 int StringGrid::ColWidth(int col) const { return static_cast<GridImpl&>(*impl_).table->columnWidth(col); }
 void StringGrid::SetDefaultColWidth(int w) {
   auto& g = static_cast<GridImpl&>(*impl_);
   g.defaultColWidth = w;
   for (int c = 0; c < g.table->columnCount(); ++c) g.table->setColumnWidth(c, w);
+  g.LookAtColumns();
 }
 void StringGrid::SetDefaultRowHeight(int h) {
   auto& g = static_cast<GridImpl&>(*impl_);
@@ -332,6 +448,7 @@ void StringGrid::MoveRow(int from, int to) {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) g.ItemAt(r, c)->setText(text[r][c]);
   }
+  g.LookAtColumns();
   g.table->viewport()->update();
   if (OnRowMoved) Application::Guard([&] { OnRowMoved(this, from, to); });
 }

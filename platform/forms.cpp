@@ -243,6 +243,7 @@ Form::~Form() {
   Forget(this);
   Application::RemoveForm(this);
   fi.destroying = true;
+  refusalLine_ = nullptr;
   std::vector<Control*> kids = fi.children;
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) delete *it;
   fi.children.clear();
@@ -420,6 +421,7 @@ std::vector<Control*> Form::Controls() const { return controls_; }
 void Form::RegisterControl(Control* c) { controls_.push_back(c); }
 void Form::RegisterTimer(Timer* t) { timers_.push_back(t); }
 void Form::UnregisterControl(Control* c) {
+  if (c == refusalLine_) refusalLine_ = nullptr;
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 void Form::UnregisterTimer(Timer* t) {

@@ -54,6 +54,15 @@ class Form : public Control {
   Timer* FindTimer(const std::string& name) const;
   std::vector<Control*> Controls() const;  // every control of the form, in creation order
 
+  // The first refusal among the form's number fields, read now, in their creation order;
+  // with ReachableOnly only those the user can reach.
+  TFieldRefusal FirstFieldRefusal(bool ReachableOnly = true) const;
+  // A label of the form that shows the first refusal of its reachable number fields, and is
+  // hidden while none refuses; it follows every change of their looks, and UpdateRefusalLine
+  // brings it up to date after a change that hides or shows a field.
+  void SetRefusalLine(Label* L);
+  void UpdateRefusalLine();
+
   // Shown, or focus back from another form of the program (not from another program, not
   // from a system dialog closing).
   TNotifyEvent OnActivate;
@@ -73,6 +82,7 @@ class Form : public Control {
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;  // owned: a timer still registered is deleted with its form
   std::vector<Component*> components_;  // owned, as the timers
+  Label* refusalLine_ = nullptr;
 };
 
 }  // namespace ui

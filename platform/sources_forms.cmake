@@ -8,6 +8,7 @@ list(APPEND VORN_PLATFORM_FORMS_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/controls_pages.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls_buttons.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls_image.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controls_number.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/qt/control_impl.h
   ${CMAKE_CURRENT_SOURCE_DIR}/qt/control_paint.h
   ${CMAKE_CURRENT_SOURCE_DIR}/qt/control_keys.h

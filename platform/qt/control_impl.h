@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+class QLineEdit;
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +99,23 @@ class ControlImpl : public QObject {
   virtual QPoint MapMouse(const QPoint& p) const { return p; }
   virtual void SetVisibleFlag(bool v);
 
+  // A number field: an edit or an editable list takes a rule for its text (Col 0), a grid one
+  // for a column of its cells; false where the kind takes none.
+  virtual bool TakeNumberRule(int Col, TNumberRule Rule) {
+    (void)Col, (void)Rule;
+    return false;
+  }
+  virtual bool HasNumberRule() const { return false; }
+  // The refusal of its text read now, the look following it (a grid: its first refused cell).
+  virtual TFieldRefusal ReadRefusal() { return {}; }
+  // The refusal its look shows.
+  virtual TFieldRefusal ShownRefusal() const { return {}; }
+  // A grid's cell read now.
+  virtual TFieldRefusal ReadCellRefusal(int Col, int Row) {
+    (void)Col, (void)Row;
+    return {};
+  }
+
   const TFontSpec& EffectiveFont() const;
   TColor EffectiveColor() const;
   void FontChangedFromParent();
@@ -114,6 +133,15 @@ class ControlImpl : public QObject {
   bool realigning_ = false;
   bool pressedInside_ = false;
 };
+
+// The form of a number field whose look changed brings its refusal line up to date.
+void NumberLookChanged(Control* Field);
+// Whether the whole text shows in a one-line edit (its frame and margins left out).
+bool TextFitsEdit(const QLineEdit& Edit, const QString& Text);
+// The refusal line of a number field's rule for Text (empty: taken).
+std::string RuleRefusal(const TNumberRule& Rule, const std::string& Text, bool Fits, int Col, int Row);
+// The text colour of a refused number field.
+inline constexpr TColor RefusedTextColour = clRed;
 
 // The widget a new control's widget is created on.
 QWidget* ParentWidgetOf(Control* parent);

@@ -77,6 +77,50 @@ inline void Paste(ui::Control& C, const std::string& Text) {
   PasteInto(le, Text);
 }
 
+// The in-place editor of a grid's current cell, opened as the user opens it (F2), the cell
+// emptied first; null when the grid does not open one.
+// The grid's cell emptied and current, the focus on the grid (in its active window), so that an
+// editor still open on another cell closes and the next key opens one on this cell.
+inline QWidget* FocusCell(ui::StringGrid& G, int Col, int Row) {
+  QWidget* table = ui::test::WidgetOf(G);
+  table->window()->activateWindow();
+  QApplication::processEvents();
+  G.SetCell(Col, Row, "");
+  // Its tab page to the front, as the user brings it.
+  ui::FocusField({&G, Col, Row, ""});
+  table->setFocus();
+  QApplication::processEvents();
+  return table;
+}
+inline QLineEdit* OpenEditorOf(QWidget* Table);
+inline QLineEdit* OpenCellEditor(ui::StringGrid& G, int Col, int Row) {
+  QWidget* table = FocusCell(G, Col, Row);
+  QTest::keyClick(table, Qt::Key_F2);
+  return OpenEditorOf(table);
+}
+// The grid's open in-place editor (an editor closed before may linger until deleted).
+inline QLineEdit* OpenEditorOf(QWidget* Table) {
+  for (QLineEdit* e : Table->findChildren<QLineEdit*>())
+    if (e->isVisible()) return e;
+  return nullptr;
+}
+// Types Text into a grid's cell, each character a key press the key filter sees: into the
+// grid until a key opens the editor (as typing on a cell does), then into the editor.
+inline void TypeInCell(ui::StringGrid& G, int Col, int Row, const std::string& Text) {
+  QWidget* table = FocusCell(G, Col, Row);
+  QLineEdit* editor = nullptr;
+  for (const QChar c : QString::fromStdString(Text)) {
+    QTest::keyClicks(editor ? static_cast<QWidget*>(editor) : table, QString(c));
+    if (!editor) editor = OpenEditorOf(table);
+  }
+}
+// Pastes Text into a grid's cell through its editor.
+inline void PasteInCell(ui::StringGrid& G, int Col, int Row, const std::string& Text) {
+  QLineEdit* editor = OpenCellEditor(G, Col, Row);
+  ASSERT_NE(editor, nullptr) << G.Name() << ": no editor opened";
+  PasteInto(editor, Text);
+}
+
 // The user picks item Index of the list's drop-down.
 inline void Choose(ui::ComboBox& Box, int Index) {
   auto* box = qobject_cast<QComboBox*>(ui::test::WidgetOf(Box));

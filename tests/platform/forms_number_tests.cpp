@@ -1,0 +1,134 @@
+// Number fields: the rule's key filter before the control's own, for typing and for a paste;
+// the red text while the rule refuses; the form's refusal line; the way to a refused field.
+#include <QLineEdit>
+#include <QPalette>
+#include <QTableWidget>
+
+#include "forms_support.h"
+#include "tests/support/input.h"
+
+namespace {
+
+// Digits and the point pass, a comma enters the point; the rest is swallowed. A text with
+// letters is refused, so is one wider than its field or above 100.
+ui::TNumberRule DigitsRule() {
+  return {[](char32_t& k) {
+            if (k == U',') k = U'.';
+            else if (!(k == 8 || k == U'.' || (k >= U'0' && k <= U'9'))) k = 0;
+          },
+          [](const std::string& text, bool fits, int col, int row) -> std::string {
+            const std::string at = col ? " at " + std::to_string(col) + "," + std::to_string(row) : "";
+            if (text.find_first_not_of("0123456789.") != std::string::npos) return "not a number" + at;
+            if (!fits) return "too long" + at;
+            if (!text.empty() && std::stod(text) > 100) return "above 100" + at;
+            return {};
+          }};
+}
+
+bool RedText(ui::Control& C) { return testsupport::LineEditOf(C)->palette().color(QPalette::Text) == QColor(255, 0, 0); }
+
+class NumberTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    edit = new ui::Edit(form.get(), "TdbEdit");
+    edit->SetBounds(0, 0, 60, 24);
+    edit->SetFontColor(ui::clBlue);
+    line = new ui::Label(form.get(), "RefusalLabel");
+    line->SetBounds(0, 200, 300, 20);
+    grid = new ui::StringGrid(form.get(), "kValStrGrd");
+    grid->SetBounds(0, 40, 300, 120);
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    grid->SetEditing(true);
+    ASSERT_TRUE(ui::SetNumberRule(*edit, DigitsRule()));
+    ui::SetNumberRule(*grid, 2, DigitsRule());
+    form->SetRefusalLine(line);
+    ShowForm();
+  }
+  ui::Edit* edit = nullptr;
+  ui::Label* line = nullptr;
+  ui::StringGrid* grid = nullptr;
+};
+
+TEST_F(NumberTest, TheRuleFiltersKeysAndPastesBeforeTheEditsOwnFilter) {
+  std::u32string seen;
+  edit->OnKeyPress = [&](ui::Control*, char32_t& k) { seen += k; };
+  testsupport::Type(*edit, "1a,5");
+  EXPECT_EQ(edit->Text(), "1.5");
+  EXPECT_EQ(seen, std::u32string(U"1.5")) << "the edit's own filter sees what the rule passed";
+  testsupport::Paste(*edit, "2x\n5");
+  EXPECT_EQ(edit->Text(), "25");
+  // Text set by the program is not filtered, and is judged as it is.
+  edit->SetText("7a");
+  EXPECT_EQ(edit->Text(), "7a");
+  EXPECT_EQ(ui::FieldRefusal(*edit).Line, "not a number");
+}
+
+TEST_F(NumberTest, ARefusedTextShowsRedAndTheFormsLineSaysWhy) {
+  EXPECT_FALSE(line->Visible());
+  testsupport::Type(*edit, "150");
+  EXPECT_TRUE(RedText(*edit));
+  EXPECT_EQ(edit->Font().color, ui::clBlue) << "the font keeps its colour";
+  EXPECT_TRUE(line->Visible());
+  EXPECT_EQ(line->Caption(), "above 100");
+  testsupport::Type(*edit, "15");
+  EXPECT_FALSE(RedText(*edit));
+  EXPECT_FALSE(line->Visible());
+  EXPECT_FALSE(ui::FieldRefusal(*edit));
+  // A number wider than the field shows is refused.
+  testsupport::Type(*edit, "99.99999999999");
+  EXPECT_EQ(ui::FieldRefusal(*edit).Line, "too long");
+  edit->SetWidth(300);
+  EXPECT_FALSE(ui::FieldRefusal(*edit)) << "the same text fits a wider field";
+}
+
+TEST_F(NumberTest, GridColumnsTakeTheirRuleCellByCell) {
+  testsupport::TypeInCell(*grid, 1, 1, "a,b");
+  EXPECT_EQ(grid->Cell(1, 1), "a,b") << "a column without a rule takes any text";
+  testsupport::TypeInCell(*grid, 2, 1, "4a,5");
+  EXPECT_EQ(grid->Cell(2, 1), "4.5");
+  EXPECT_FALSE(ui::CellRefusal(*grid, 2, 1));
+  testsupport::TypeInCell(*grid, 2, 2, "500");
+  const ui::TFieldRefusal r = ui::CellRefusal(*grid, 2, 2);
+  EXPECT_EQ(r.Line, "above 100 at 2,2");
+  EXPECT_EQ(r.Field, grid);
+  EXPECT_EQ(ui::FieldRefusal(*grid).Row, 2) << "the grid's first refused cell";
+  auto* table = qobject_cast<QTableWidget*>(W(grid));
+  EXPECT_EQ(table->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(line->Caption(), "above 100 at 2,2");
+  grid->SetCell(2, 2, "5");
+  EXPECT_NE(table->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(line->Visible());
+}
+
+// The form's first refused field is the first the user can reach: not one outside the
+// control it lies on; FocusField brings a field on a tab page to the front.
+TEST_F(NumberTest, TheFirstReachableRefusalAndTheWayToIt) {
+  auto* panel = new ui::Panel(form.get(), "HaPanel");
+  panel->SetBounds(0, 170, 200, 30);
+  auto* clipped = new ui::Edit(panel, "WindEdit");
+  clipped->SetBounds(10, 40, 60, 24);
+  ui::SetNumberRule(*clipped, DigitsRule());
+  clipped->SetText("x");
+  auto* pages = new ui::PageControl(form.get(), "ParamPageControl");
+  pages->SetBounds(0, 0, 300, 100);
+  new ui::TabSheet(pages, "PipeSheet");
+  auto* second = new ui::TabSheet(pages, "FactorSheet");
+  auto* onPage = new ui::Edit(second, "EmCusEdit");
+  onPage->SetBounds(10, 10, 60, 24);
+  ui::SetNumberRule(*onPage, DigitsRule());
+  pages->SetActivePageIndex(0);
+  Pump();
+  EXPECT_FALSE(ui::Reachable(*clipped));
+  EXPECT_TRUE(ui::Reachable(*onPage)) << "a tab page comes to the front";
+  EXPECT_FALSE(form->FirstFieldRefusal()) << "the clipped field is out of reach";
+  EXPECT_EQ(form->FirstFieldRefusal(false).Field, clipped);
+  onPage->SetText("300");
+  const ui::TFieldRefusal r = form->FirstFieldRefusal();
+  EXPECT_EQ(r.Field, onPage);
+  ui::FocusField(r);
+  EXPECT_EQ(pages->ActivePageIndex(), 1);
+}
+
+}  // namespace

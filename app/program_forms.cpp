@@ -7,6 +7,7 @@
 #include "mainwin/dialogs/vorn_wait_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/named_controls.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/report_hooks.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/vorn_form.h"
@@ -44,5 +45,6 @@ void CreateProgramForms() {
   ui::Application::CreateForm(InsuSzDlg);
   ui::Application::CreateForm(RValueDlg);
   ui::Application::CreateForm(VORNWaitDlg);
+  ApplyNumberFields();
   ReportMissingControls();
 }

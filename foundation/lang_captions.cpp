@@ -277,6 +277,12 @@ constexpr TFontRow kPanelFontRows[] = {
     {"VORNForm", "DucthaHelp", F::HelpMemo},
     {"VORNForm", "OprtHaHelp", F::HelpMemo},
     {"VORNForm", "StorhaHelp", F::HelpMemo},
+    // The lines of refused inputs, in the answers' places.
+    {"VORNForm", "DuctRefusalLabel", F::Caption},
+    {"VORNForm", "OprtRefusalLabel", F::Caption},
+    {"VORNForm", "StorRefusalLabel", F::Caption},
+    {"VORNForm", "APDXApRHRefusalLabel", F::Caption},
+    {"VORNForm", "APDXApTdpRefusalLabel", F::Caption},
 };
 
 constexpr TControlRef kUnitFontControls[] = {
@@ -366,6 +372,10 @@ constexpr TFontRow kDialogFontRows[] = {
     {"VORNForm", "APDXApRHAnsLabel", F::Unit},
     {"VORNForm", "APDXApTdpAnsLabel", F::Unit},
     {"InsCostDlg", "HdInsCostLabel", F::Caption},
+    // The lines of refused fields.
+    {"ParamDlg", "RefusalLabel", F::Caption},
+    {"InsuSzDlg", "InsuSzRefusalLabel", F::Caption},
+    {"InsCostDlg", "InsCostRefusalLabel", F::Caption},
 };
 
 std::vector<TControlRef> CollectLoaderControls() {

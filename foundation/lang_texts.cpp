@@ -245,6 +245,35 @@ constexpr const char* kBuiltInMessages[] = {
     "The print job \"%1\" could not be written whole (is the disc full?). Nothing was printed.",
     "The next page of the table could not be started.",
     "This remark holds characters that %1 cannot store in this edition's character set; its earlier text was kept:",
+    "%1 must not be below %2",
+    "%1 does not fit its field",
+    "%1 in row %2",
+    "%1 in row %2, column %3",
+    "Tst",
+    "Tend",
+    "Tdp",
+    "the width",
+    "the height",
+    "the diameter",
+    "the share of water",
+    "the wind speed",
+    "the emittance without jacket",
+    "the emittance of the jacket",
+    "the custom emittance",
+    "the working days per year",
+    "the working hours per day",
+    "the price of electricity",
+    "the price of gas",
+    "the energy per kg of gas",
+    "the price of oil",
+    "the energy per litre of oil",
+    "the price of the other energy",
+    "the power per ton of refrigeration",
+    "the outside diameter",
+    "the inside diameter",
+    "the sheet thickness",
+    "the actual thickness",
+    "the insulation cost",
 };
 static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot - Msg::FirstProgramMessageSlot + 1);
 
@@ -265,13 +294,13 @@ std::string ProgramText(Msg::TSlot Slot) {
   return loaded.empty() ? std::string(BuiltInMessage(Slot)) : loaded;
 }
 
-std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2) {
+std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2, const std::string& A3) {
   const std::string t = ProgramText(Slot);
   std::string out;
   // One pass, so that a "%2" inside A1 (a folder's name) stays as it is.
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '%' && i + 1 < t.size() && (t[i + 1] == '1' || t[i + 1] == '2')) {
-      out += t[i + 1] == '1' ? A1 : A2;
+    if (t[i] == '%' && i + 1 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '3') {
+      out += t[i + 1] == '1' ? A1 : t[i + 1] == '2' ? A2 : A3;
       ++i;
     } else {
       out += t[i];

@@ -30,7 +30,8 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
 // A message of the program in the edition's language: the message file's text of Slot, or
 // its built-in English text where the file gives none (a file older than the slot, or none).
 std::string ProgramText(Msg::TSlot Slot);
-// The same with %1 and %2 replaced by A1 and A2.
-std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2 = {});
+// The same with %1, %2 and %3 replaced by A1, A2 and A3.
+std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2 = {},
+                        const std::string& A3 = {});
 // The built-in English text of a program message slot; empty for the slots before them.
 const char* BuiltInMessage(Msg::TSlot Slot);

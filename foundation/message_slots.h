@@ -123,7 +123,36 @@ enum TSlot : int {
   PrintNotWhole = 115,      // %1 the job
   TableNextPageFailed = 116,
   RemarkUnheld = 117,       // %1 the insulation-cost file; followed by the remark
+  RefusedBelow = 118,       // %1 must not be below %2
+  RefusedTooLong = 119,     // %1 does not fit its field
+  RefusedInRow = 120,       // the name of a grid's cell: %1 in row %2
+  RefusedInCell = 121,      // %1 in row %2, column %3
+  InputTst = 122,           // further inputs the refusals name
+  InputTend = 123,
+  InputTdp = 124,
+  InputWidth = 125,
+  InputHeight = 126,
+  InputDiameter = 127,
+  InputWaterShare = 128,
+  InputWindSpeed = 129,
+  InputEmNoJacket = 130,
+  InputEmJacket = 131,
+  InputEmCustom = 132,
+  InputDaysPerYear = 133,
+  InputHoursPerDay = 134,
+  InputElecPrice = 135,
+  InputGasPrice = 136,
+  InputGasEnergy = 137,
+  InputOilPrice = 138,
+  InputOilEnergy = 139,
+  InputOtherPrice = 140,
+  InputChillerPower = 141,
+  InputOutsideDiameter = 142,
+  InputInsideDiameter = 143,
+  InputSheetThickness = 144,
+  InputActualThickness = 145,
+  InputInsCost = 146,
 };
-inline constexpr int LastMessageSlot = 117;
+inline constexpr int LastMessageSlot = 146;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

@@ -75,8 +75,6 @@ TMenuDescription MenuDescription(std::uint16_t Item, int W) {
   }
 }
 
-void FilterNumKey(char32_t& Key) { PassNumberKeysOnly(Key); }
-
 // ---------------------------------------------------------------------------------------------
 // Return to the menu and the hide routines.
 
@@ -270,7 +268,3 @@ void TVORNForm::CalcBitBtnClick(ui::Control* Sender) {
   if (!ui::StartProgram(command)) ui::ShowMessage(NoCalculatorMessage());
 }
 
-void TVORNForm::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  FilterNumKey(Key);
-}

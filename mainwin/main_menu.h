@@ -1,7 +1,7 @@
 #pragma once
 // The picture menu's routines that reach the window through VORNForm: the hit test of the
 // button column, the description of each item, the return to the menu and the hide routines,
-// what every screen opener does first and the shared numeric key filter. Each screen's opener
+// what every screen opener does first. Each screen's opener
 // is declared with its screen.
 #include <cstdint>
 #include <string>
@@ -18,10 +18,6 @@ struct TMenuDescription {
   std::uint16_t LineStep;
 };
 TMenuDescription MenuDescription(std::uint16_t Item, int W);
-
-// The numeric key filter of the number edits: Backspace, "-", "." and the digits pass;
-// every other character becomes 0, so the edit ignores it.
-void FilterNumKey(char32_t& Key);
 
 // What every screen opener does first: the menu hidden, the arrow cursor, the main bar shown.
 void BeginScreenOpen();

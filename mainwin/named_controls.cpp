@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "mainwin/number_fields.h"
 #include "mainwin/settings_keys.h"
 #include "platform/application.h"
 
@@ -12,6 +13,7 @@ std::vector<TControlRef> NamedControls() {
     for (const char* name : {k.Control, k.Second})
       if (k.Form && name) refs.push_back({k.Form, name});
   for (const TControlRef& r : LoaderControls()) refs.push_back(r);
+  for (const TNumberField& f : NumberFields()) refs.push_back({f.Form, f.Control});
   return refs;
 }
 

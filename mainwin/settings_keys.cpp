@@ -187,6 +187,15 @@ std::vector<TSettingKey> BuildTable() {
   t.push_back(Index(s, "k", Main, "StorKComboBox", 0));
   t.push_back(Text(s, "Time-hr", Main, "StorTimeEdit", "12.0"));
   t.push_back(Text(s, "Percent", Main, "StorPercEdit", "80"));
+  // The tank's shape and sizes, after the section's first eight keys: a file without them
+  // leaves the shape unchosen (the screen opens on the square tank) and the sizes empty.
+  t.push_back(Index(s, "Shape", Main, "StorageComboBox", -1));
+  t.push_back(Text(s, "Sq-Width", Main, "StorSqWidEdit", ""));
+  t.push_back(Text(s, "Sq-Height", Main, "StorSqHghEdit", ""));
+  t.push_back(Text(s, "Sq-Length", Main, "StorSqLenEdit", ""));
+  t.push_back(Text(s, "Cyl-Diameter", Main, "StorCylDiaEdit", ""));
+  t.push_back(Text(s, "Cyl-Length", Main, "StorCylLenEdit", ""));
+  t.push_back(Text(s, "Sph-Diameter", Main, "StorSphDiaEdit", ""));
 
   const char* o = "OPERATING";
   t.push_back(Text(o, "Tdb", Main, "OprtTdbEdit", "25.0"));
@@ -278,7 +287,12 @@ bool SaveText(ui::IniFile& ini, const char* section, const std::string& key, con
   return true;
 }
 
+// A number its field refuses is never stored: its key keeps what the file has. An empty text
+// is no number to refuse, and is stored.
+bool RefusedNumber(const ui::Control& c) { return !c.Caption().empty() && ui::FieldRefusal(c); }
+
 bool SaveIndex(ui::IniFile& ini, const TSettingKey& k, const ui::ComboBox& box, std::vector<std::string>* unheld) {
+  if (!k.TypedKey.empty() && box.ItemIndex() < 0 && RefusedNumber(box)) return true;
   if (!ini.WriteInteger(k.Section, k.Key, box.ItemIndex())) return false;
   if (k.TypedKey.empty()) return true;
   const std::string typed = box.ItemIndex() < 0 ? box.Text() : std::string();
@@ -292,7 +306,10 @@ bool SaveKey(ui::IniFile& ini, const TSettingKey& k, std::vector<std::string>* u
     case K::Variable:
       return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
     case K::Text:
-      if (auto* c = FindSettingControl(k.Form, k.Control)) return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
+      if (auto* c = FindSettingControl(k.Form, k.Control)) {
+        if (RefusedNumber(*c)) return true;
+        return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
+      }
       return true;
     case K::ItemIndex:
       if (auto* box = ControlOf<ui::ComboBox>(k)) return SaveIndex(ini, k, *box, unheld);

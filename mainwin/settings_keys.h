@@ -1,5 +1,5 @@
 #pragma once
-// The keys of the settings file: one table of all 122, section by section in file order, each
+// The keys of the settings file: one table of all 129, section by section in file order, each
 // naming the control (form and name) or program-wide variable it is read into and written
 // from, its default and, for integers, its range. LoadSettings and SaveSettings walk it.
 #include <cstdint>

@@ -75,6 +75,8 @@ void TVORNForm::UnitSpdBtnClick(ui::Control* Sender) {
 
 void ApplyUnitSystem(std::uint8_t U) {
   const std::uint8_t old = U, u = UnitSystemForTables();
+  // The limits of the number fields are those of the new system.
+  ui::RecheckNumberFields();
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[u]);
   if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, Qty::WindSpeed, old, u);
   // The k-value dialog shows the unit system's scales and tables whether or not it is shown.

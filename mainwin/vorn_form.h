@@ -43,7 +43,6 @@ class TVORNForm : public ui::Form,
   void InsuSizeBitBtnClick(ui::Control* Sender);
   void InsCostBitBtnClick(ui::Control* Sender);
   void CalcBitBtnClick(ui::Control* Sender);
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void DrawMenuCaption(std::uint16_t Item, ui::TColor Colour);
   // The unit button (unit_switch.cpp).
   void UnitSpdBtnClick(ui::Control* Sender);

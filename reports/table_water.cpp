@@ -251,7 +251,8 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
   bool first = true;
   do {
     const std::size_t n = std::min(perPage, pipes.size() - done);
-    M.BeginPage(first, top + (2 + n) * S);
+    // A refused page's line needs a row even where the range gives none.
+    M.BeginPage(first, top + (2 + std::max<std::size_t>(n, trusted ? 0 : 1)) * S);
     long double Y = DrawPageHead(M, D, PagePlace(++page, pages));
     M.Table({.X0 = G.Left, .Y0 = top, .W1 = G.LabelW, .W2 = 0, .Wd = G.DataW, .Nd = 10, .Rt = 1, .Rh = 1,
              .Rd = static_cast<std::uint16_t>(n)});
@@ -272,9 +273,11 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
       if (!trusted) continue;
       for (int c : slots) M.RowText(2, G.LabelRight + G.DataW * c, Y, CellText(CurveFamily[c][p], dec));
     }
-    // Without a row there are no cells for it to stand in place of.
-    if (!trusted && n > 0)
-      DrawRefusalCell(M, D.Calc, G.LabelRight + 5 * G.DataW, rowsFrom + static_cast<long double>((n + 1) / 2) * S);
+    // In place of the cells; without a row (a pipe range that runs backwards), on the line
+    // below the headings.
+    if (!trusted)
+      DrawRefusalCell(M, D.Calc, G.LabelRight + 5 * G.DataW,
+                      rowsFrom + static_cast<long double>(n > 0 ? (n + 1) / 2 : 1) * S);
     done += n;
     first = false;
   } while (done < pipes.size());

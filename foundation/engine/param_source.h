@@ -35,6 +35,11 @@ struct TParamSource {
   virtual std::string kSheet() const = 0;
   virtual std::string RHSheet() const = 0;
   virtual std::string TsufSheet() const = 0;
+
+  // Whether the text of one of the edits above is refused: here, when it is no number
+  // (NumTextGiven, with a digit); the dialog's source also refuses what its field refuses
+  // (a number beyond the range of its quantity).
+  virtual bool Refuses(std::string (TParamSource::*Edit)() const) const;
 };
 
 // Connects the source the engine reads (nullptr disconnects: every edit then
@@ -74,5 +79,6 @@ struct TParamTexts : TParamSource {
 std::string ParamText(std::string (TParamSource::*Text)() const);
 
 // The number an edit of the connected source holds, read with StrToNum at
-// this moment; 0 when no source is connected.
+// this moment; InvalidResult for a text the source refuses (never a 0 read
+// from it), and 0 when no source is connected.
 long double ParamValue(std::string (TParamSource::*Edit)() const);

@@ -67,8 +67,11 @@ long double CalcSurfaceCoef(long double Ha, long double D, long double Ts, long 
   const long double TsC = ConvertUnit(Qty::Temperature, UnitSystem, 2, Ts);
   const long double TaC = ConvertUnit(Qty::Temperature, UnitSystem, 2, Ta);
   const long double Tmean = (TsC + TaC) * 0.5L;
-  const long double V = ConvertUnit(Qty::WindSpeed, UnitSystem, 2, ParamValue(&TParamSource::WindEdit));
+  const long double Wind = ParamValue(&TParamSource::WindEdit);
   const long double Eps = ChosenEmittance();
+  // A refused wind speed or emittance is no number to compute with.
+  if (engine_detail::IsUnknown(Wind) || engine_detail::IsUnknown(Eps)) return InvalidResult;
+  const long double V = ConvertUnit(Qty::WindSpeed, UnitSystem, 2, Wind);
   const long double Hc = CalcConvCoefC680(C, Dmm, Tmean, TsC, TaC, V);
   const long double Hr = CalcRadCoef(Eps, TaC, TsC);
   // A part that cannot be computed makes the sum unknown in every unit

@@ -54,17 +54,27 @@ long double CalcKAtMeanTemp(long double T) {
   return ConvertUnit(Qty::Conductivity, 2, UnitSystem, 0.00011L * Tc + 0.0354L);
 }
 
+namespace {
+// A quotient or product of parameters: unknown when either parameter is (a refused text).
+long double ParamProduct(long double A, long double B) {
+  if (engine_detail::IsUnknown(A) || engine_detail::IsUnknown(B)) return InvalidResult;
+  return Checked(A * B);
+}
+long double ParamQuotient(long double A, long double B) {
+  if (engine_detail::IsUnknown(A) || engine_detail::IsUnknown(B)) return InvalidResult;
+  return Checked(A / B);
+}
+}  // namespace
+
 long double OperatingHoursPerYear() {
-  return Checked(ParamValue(&TParamSource::EconDpYEdit) * ParamValue(&TParamSource::EconHpDEdit));
+  return ParamProduct(ParamValue(&TParamSource::EconDpYEdit), ParamValue(&TParamSource::EconHpDEdit));
 }
 
 long double EnergyUnitCost() {
   switch (EnergySource) {
     case 1: return ParamValue(&TParamSource::SrcElecCostEdit);
-    case 2:
-      return Checked(ParamValue(&TParamSource::SrcGasCostEdit) / ParamValue(&TParamSource::SrcGasEdit));
-    case 3:
-      return Checked(ParamValue(&TParamSource::SrcOilCostEdit) / ParamValue(&TParamSource::SrcOilEdit));
+    case 2: return ParamQuotient(ParamValue(&TParamSource::SrcGasCostEdit), ParamValue(&TParamSource::SrcGasEdit));
+    case 3: return ParamQuotient(ParamValue(&TParamSource::SrcOilCostEdit), ParamValue(&TParamSource::SrcOilEdit));
     case 4: return ParamValue(&TParamSource::SrcOthCostEdit);
     default: return 0.0L;
   }

@@ -27,11 +27,13 @@ long double CalcTankThickness(long double Area, long double Volume, long double 
 // units of UnitSystem (k = 0.0354 + 0.00011 T in W/m.°C, T in °C).
 long double CalcKAtMeanTemp(long double T);
 
-// Working days per year times working hours per day (parameters dialog).
+// Working days per year times working hours per day (parameters dialog);
+// InvalidResult when the source refuses either.
 long double OperatingHoursPerYear();
 
 // Price of one kWh of the chosen EnergySource; 0 for a source outside 1..4,
-// InvalidResult for a gas or oil energy content of 0.
+// InvalidResult for a gas or oil energy content of 0 and for a price or
+// energy content the source refuses.
 long double EnergyUnitCost();
 
 // Yearly payment that repays Price over Years at RatePercent per year

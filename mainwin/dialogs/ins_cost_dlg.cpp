@@ -7,6 +7,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
 
@@ -86,6 +87,8 @@ TInsCostDlg::TInsCostDlg() : ui::Form("InsCostDlg") {
   CancelBitBtn->SetKind(ui::BitBtn::TKind::Cancel);
   CancelBitBtn->SetBounds(476, 42, 90, 32);
   CancelBitBtn->SetCaption("-Cancel");
+  // Beside the buttons, the line of the first refused cell.
+  InsCostRefusalLabel = NewRefusalLabel(ControlPanel, "InsCostRefusalLabel", 10, 40, 362, 40);
 
   InsCostPageControl = new ui::PageControl(this, "InsCostPageControl");
   InsCostPageControl->SetAlign(ui::TAlign::Client);
@@ -106,8 +109,6 @@ TInsCostDlg::TInsCostDlg() : ui::Form("InsCostDlg") {
 
   OnActivate = [this](ui::Control* s) { FormActivate(s); };
   OKBitBtn->OnClick = [this](ui::Control* s) { OKBitBtnClick(s); };
-  for (ui::StringGrid* g : {IPSStringGrid, CpStringGrid})
-    g->OnKeyPress = [this](ui::Control* s, char32_t& k) { EditKeyPress(s, k); };
 }
 
 void TInsCostDlg::FormCreate(ui::Control* Sender) {
@@ -123,6 +124,7 @@ void TInsCostDlg::FormActivate(ui::Control* Sender) {
 
 void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (RefusedOnOK(*this)) return;
   GridsToInsCost(*IPSStringGrid, *CpStringGrid);
   // The open water screen recomputes with the prices now in force, saved or not.
   RefreshVisibleWaterScreen();
@@ -134,11 +136,6 @@ void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   if (!saved) ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
   else
     ui::ShowMessage(ProgramText(Msg::RemarkUnheld, InsCostFileName()) + "\n\"" + unheldRemark + "\"");
-}
-
-void TInsCostDlg::EditKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  PassNumberKeysOnly(Key);
 }
 
 std::string CurrencyText() { return ParamText(&TParamSource::EconUnComboBox); }

@@ -10,7 +10,6 @@ class TInsCostDlg : public ui::Form {
   void FormCreate(ui::Control* Sender) override;
   void FormActivate(ui::Control* Sender);
   void OKBitBtnClick(ui::Control* Sender);
-  void EditKeyPress(ui::Control* Sender, char32_t& Key);
 
   ui::Label* HdInsCostLabel;
   ui::PageControl* InsCostPageControl;
@@ -24,6 +23,7 @@ class TInsCostDlg : public ui::Form {
   ui::Label* RemLabel;
   ui::Edit* RemEdit;
   ui::BitBtn* OKBitBtn;
+  ui::Label* InsCostRefusalLabel;  // the line of the first refused cell
   ui::BitBtn* CancelBitBtn;
 };
 

@@ -4,6 +4,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "platform/application.h"
 #include "foundation/message_slots.h"
@@ -66,6 +67,9 @@ TInsuSzDlg::TInsuSzDlg() : ui::Form("InsuSzDlg") {
   InsuSzREMLabel->SetBounds(12, 15, 460, 20);
   InsuSzREMLabel->SetFontColor(ui::clRed);
   InsuSzREMLabel->SetCaption("-Please refer to Simbrex Standard");
+  // In the note's place while a cell refuses its number, over the note.
+  InsuSzRefusalLabel = NewRefusalLabel(Panel1, "InsuSzRefusalLabel", 12, 4, 468, 40);
+  InsuSzRefusalLabel->SetTransparent(false);
   OKBitBtn = new ui::BitBtn(Panel1, "OKBitBtn");
   OKBitBtn->SetKind(ui::BitBtn::TKind::OK);
   OKBitBtn->SetBounds(692 - 2 * 96 - 8, 8, 90, 32);
@@ -101,9 +105,6 @@ TInsuSzDlg::TInsuSzDlg() : ui::Form("InsuSzDlg") {
   InsuSzPageControl->OnChange = [this](ui::Control* s) { InsuSzPageControlChange(s); };
   for (ui::StringGrid* g : {InsuSzSheetStrGrd, InsuSzTubeIDStrGrd, InsuSzTubeThkActStrGrd})
     g->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { StrGrdtoValStrGrdKeyUp(s, k, sh); };
-  for (ui::StringGrid* g : {InsuSzSheetStrGrd, InsuSzTubeIDStrGrd})
-    g->OnKeyPress = [this](ui::Control* s, char32_t& k) { ChkColStrGrdKeyPress(s, k); };
-  InsuSzTubeThkActStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   OKBitBtn->OnClick = [this](ui::Control* s) { OKBitBtnClick(s); };
 }
 
@@ -146,19 +147,9 @@ void TInsuSzDlg::StrGrdtoValStrGrdKeyUp(ui::Control* Sender, int& Key, ui::TShif
   StoreInsuSzGrids();
 }
 
-void TInsuSzDlg::ChkColStrGrdKeyPress(ui::Control* Sender, char32_t& Key) {
-  // Column 1 holds the labels, which take any text; the size column takes numbers only.
-  if (static_cast<ui::StringGrid*>(Sender)->Col() == 1) return;
-  PassNumberKeysOnly(Key);
-}
-
-void TInsuSzDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  PassNumberKeysOnly(Key);
-}
-
 void TInsuSzDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (RefusedOnOK(*this)) return;
   StoreInsuSzGrids();
   // The open R-value screen recomputes with the sizes now in force, saved or not.
   RefreshRValueScreen();
@@ -197,10 +188,10 @@ void StoreInsuSzGrids() {
   if (!d) return;
   const TUnitSystem u = UnitSystemForTables();
   for (int s = 1; s <= kSheetRows; ++s)
-    for (int c = 1; c <= 2; ++c) InsSheetTable[u][c][s] = MakeValueText(d->InsuSzSheetStrGrd->Cell(c, s));
+    for (int c = 1; c <= 2; ++c) InsSheetTable[u][c][s] = TakenCell(*d->InsuSzSheetStrGrd, c, s, InsSheetTable[u][c][s]);
   for (int t = 1; t <= kTubes; ++t)
-    for (int c = 1; c <= 2; ++c) InsTubeIDTable[u][c][t] = MakeValueText(d->InsuSzTubeIDStrGrd->Cell(c, t));
+    for (int c = 1; c <= 2; ++c) InsTubeIDTable[u][c][t] = TakenCell(*d->InsuSzTubeIDStrGrd, c, t, InsTubeIDTable[u][c][t]);
   for (int s = 1; s <= kSheetRows; ++s)
     for (int t = 1; t <= kTubes; ++t)
-      InsTubeThickTable[u][s][t] = MakeValueText(d->InsuSzTubeThkActStrGrd->Cell(t, s));
+      InsTubeThickTable[u][s][t] = TakenCell(*d->InsuSzTubeThkActStrGrd, t, s, InsTubeThickTable[u][s][t]);
 }

@@ -14,8 +14,6 @@ class TInsuSzDlg : public ui::Form {
   void FormClose(ui::Control* Sender, ui::TCloseAction& Action);
   void InsuSzPageControlChange(ui::Control* Sender);
   void StrGrdtoValStrGrdKeyUp(ui::Control* Sender, int& Key, ui::TShiftState Shift);
-  void ChkColStrGrdKeyPress(ui::Control* Sender, char32_t& Key);
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void OKBitBtnClick(ui::Control* Sender);
 
   ui::PageControl* InsuSzPageControl;
@@ -31,6 +29,7 @@ class TInsuSzDlg : public ui::Form {
   ui::StaticText* InsuSzHd04StaticText;
   ui::Panel* Panel1;
   ui::Label* InsuSzREMLabel;
+  ui::Label* InsuSzRefusalLabel;  // the line of the first refused cell
   ui::BitBtn* OKBitBtn;
   ui::BitBtn* CancelBitBtn;
 

@@ -125,11 +125,15 @@ TkCalcDlg::TkCalcDlg() : ui::Form("kCalcDlg") {
   TmeanULabel = new ui::Label(this, "TmeanULabel");
   TmeanULabel->SetBounds(left + 208, rowTop + 6, 40, 20);
   kValLabel = new ui::Label(this, "kValLabel");
-  kValLabel->SetBounds(left + 254, rowTop + 6, 180, 20);
+  // Two lines, for the line of a refused temperature.
+  kValLabel->SetAutoSize(false);
+  kValLabel->SetWordWrap(true);
+  const int closeLeft = left + kTbl1StrGrd->Width() - 90;
+  kValLabel->SetBounds(left + 254, rowTop + 6, closeLeft - 8 - (left + 254), 40);
   kValLabel->SetFontColor(ui::clBlue);
   kValLabel->SetFontStyle(ui::fsBold);
   CloseBitBtn = new ui::BitBtn(this, "CloseBitBtn");
-  CloseBitBtn->SetBounds(left + kTbl1StrGrd->Width() - 90, rowTop, 90, 30);
+  CloseBitBtn->SetBounds(closeLeft, rowTop, 90, 30);
   CloseBitBtn->SetCaption("-Close");
 
   OnActivate = [this](ui::Control* s) { FormActivate(s); };
@@ -141,7 +145,6 @@ TkCalcDlg::TkCalcDlg() : ui::Form("kCalcDlg") {
     PointShapeMouseUp(s, b, sh, x, y);
   };
   TmeanEdit->OnChange = [this](ui::Control* s) { TmeanEditChange(s); };
-  TmeanEdit->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   CloseBitBtn->OnClick = [this](ui::Control* s) { CloseBitBtnClick(s); };
 }
 
@@ -217,16 +220,12 @@ void TkCalcDlg::PointShapeMouseUp(ui::Control* Sender, ui::TMouseButton Button, 
 void TkCalcDlg::TmeanEditChange(ui::Control* Sender) {
   (void)Sender;
   const std::string text = TmeanEdit->Text();
-  if (!NumTextGiven(text)) {
-    kValLabel->SetCaption("");
-    return;
-  }
-  kValLabel->SetCaption(MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(StrToNum(text))));
-}
-
-void TkCalcDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  PassNumberKeysOnly(Key);
+  // A refused temperature has no k: the line says why, in the k's place.
+  const ui::TFieldRefusal refused = ui::FieldRefusal(*TmeanEdit);
+  kValLabel->SetFontColor(refused ? ui::clRed : ui::clBlue);
+  if (refused) kValLabel->SetCaption(refused.Line);
+  else if (!NumTextGiven(text)) kValLabel->SetCaption("");
+  else kValLabel->SetCaption(MessageTexts[Msg::KValueReadout] + " " + FmtNum(0, 4, CalcKAtMeanTemp(StrToNum(text))));
 }
 
 void TkCalcDlg::CloseBitBtnClick(ui::Control* Sender) {

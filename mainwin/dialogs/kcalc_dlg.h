@@ -16,7 +16,6 @@ class TkCalcDlg : public ui::Form {
   void PointShapeMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);
   void PointShapeMouseUp(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
   void TmeanEditChange(ui::Control* Sender);
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void CloseBitBtnClick(ui::Control* Sender);
 
   ui::StaticText* Head1StaticText;

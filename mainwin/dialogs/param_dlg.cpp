@@ -14,6 +14,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
@@ -27,10 +28,44 @@
 
 namespace {
 
-// The program reads the dialog's texts through this, at every calculation.
+using TParamText = std::string (TParamSource::*)() const;
+
+// The dialog's edit of each number the source gives.
+struct TParamEditOf {
+  TParamText Text;
+  ui::Edit* TParamDlg::*Edit;
+};
+constexpr TParamEditOf kParamEdits[] = {
+    {&TParamSource::WindEdit, &TParamDlg::WindEdit},
+    {&TParamSource::EmNoJacketEdit, &TParamDlg::EmNoJacketEdit},
+    {&TParamSource::EmJacketEdit, &TParamDlg::EmJacketEdit},
+    {&TParamSource::EmCusEdit, &TParamDlg::EmCusEdit},
+    {&TParamSource::EconDpYEdit, &TParamDlg::EconDpYEdit},
+    {&TParamSource::EconHpDEdit, &TParamDlg::EconHpDEdit},
+    {&TParamSource::SrcElecCostEdit, &TParamDlg::SrcElecCostEdit},
+    {&TParamSource::SrcGasCostEdit, &TParamDlg::SrcGasCostEdit},
+    {&TParamSource::SrcGasEdit, &TParamDlg::SrcGasEdit},
+    {&TParamSource::SrcOilCostEdit, &TParamDlg::SrcOilCostEdit},
+    {&TParamSource::SrcOilEdit, &TParamDlg::SrcOilEdit},
+    {&TParamSource::SrcOthCostEdit, &TParamDlg::SrcOthCostEdit},
+    {&TParamSource::kWTREdit, &TParamDlg::kWTREdit},
+};
+
+ui::Edit* EditOf(const TParamDlg& d, TParamText Text) {
+  for (const TParamEditOf& e : kParamEdits)
+    if (e.Text == Text) return d.*e.Edit;
+  return nullptr;
+}
+
+// The program reads the dialog's texts through this, at every calculation; a number that its
+// field refuses is refused to the program as well.
 class TParamDlgSource : public TParamSource {
  public:
   explicit TParamDlgSource(const TParamDlg& d) : d_(d) {}
+  bool Refuses(TParamText Text) const override {
+    if (const ui::Edit* e = EditOf(d_, Text)) return bool(ui::FieldRefusal(*e));
+    return TParamSource::Refuses(Text);
+  }
   std::string WindEdit() const override { return d_.WindEdit->Text(); }
   std::string EmNoJacketEdit() const override { return d_.EmNoJacketEdit->Text(); }
   std::string EmJacketEdit() const override { return d_.EmJacketEdit->Text(); }
@@ -60,6 +95,7 @@ constexpr int kLabelLeft = 10;
 constexpr int kInputLeft = 210;
 constexpr int kUnitLeft = 300;
 constexpr int kRowPitch = 32;
+constexpr int kRefusalStripHeight = 40;
 
 TUnitSystem ShownUnitSystem() { return UnitSystemForTables(); }
 // The table of the pipe type shown.
@@ -112,7 +148,7 @@ void SetHeaders(ui::StringGrid& g, const std::vector<std::string>& heads) {
 
 template <class List>
 void StoreColumn(const ui::StringGrid& g, int col, List& list) {
-  for (int row = List::Low; row <= List::High; ++row) list[row] = MakeValueText(g.Cell(col, row));
+  for (int row = List::Low; row <= List::High; ++row) list[row] = TakenCell(g, col, row, list[row]);
 }
 
 template <class List>
@@ -165,7 +201,8 @@ TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
   SetBorderStyle(ui::TBorderStyle::Dialog);
   SetBorderIcons(false);
   SetPosition(ui::TPosition::ScreenCenter);
-  SetClientSize(640, 480);
+  // The pages as designed, and below them a line for a refused field.
+  SetClientSize(640, 480 + kRefusalStripHeight);
   SetCaption("-Parameters Setup");
 
   ParamPanel = new ui::Panel(this, "ParamPanel");
@@ -178,6 +215,12 @@ TParamDlg::TParamDlg() : ui::Form("ParamDlg") {
   CancelBitBtn->SetKind(ui::BitBtn::TKind::Cancel);
   CancelBitBtn->SetCaption("-Cancel");
   CancelBitBtn->OnClick = [this](ui::Control* s) { CancelBitBtnClick(s); };
+  // Under the pages, the line of the first refused field, in view from every page.
+  RefusalPanel = new ui::Panel(this, "RefusalPanel");
+  RefusalPanel->SetAlign(ui::TAlign::Bottom);
+  RefusalPanel->SetHeight(kRefusalStripHeight);
+  RefusalPanel->SetBevelOuter(false);
+  RefusalLabel = NewRefusalLabel(RefusalPanel, "RefusalLabel", 8, 2, 640 - 110 - 16, kRefusalStripHeight - 4);
 
   ParamPageControl = new ui::PageControl(this, "ParamPageControl");
   ParamPageControl->SetAlign(ui::TAlign::Client);
@@ -218,7 +261,6 @@ void TParamDlg::CreatePageControls() {
   kValStaticText = Make<ui::StaticText>(kSheet, "kValStaticText", 10, 12, 240, 18);
   kUnitStaticText = Make<ui::StaticText>(kSheet, "kUnitStaticText", 250, 12, 200, 18);
   kValStrGrd = MakeGrid(kSheet, "kValStrGrd", 40, kListRows, {50, 140, 140});
-  kValStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   kValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { kValStrGrdKeyUp(s, k, sh); };
   kCalcBitBtn = Make<ui::BitBtn>(kSheet, "kCalcBitBtn", 10, 40 + kValStrGrd->Height() + 12, 48, 40);
   // The k-value calculator's button looks as on the main bar.
@@ -231,20 +273,17 @@ void TParamDlg::CreatePageControls() {
   RHStaticText = Make<ui::StaticText>(RHSheet, "RHStaticText", 10, 12, 300, 18);
   RHStaticText->SetCaption("-Relative Humidity (%)");
   RHStrGrd = MakeGrid(RHSheet, "RHStrGrd", 40, kListRows, {50, 160});
-  RHStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   RHStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { RHStrGrdKeyUp(s, k, sh); };
 
   RValStaticText = Make<ui::StaticText>(RSheet, "RValStaticText", 10, 12, 240, 18);
   RUnitStaticText = Make<ui::StaticText>(RSheet, "RUnitStaticText", 250, 12, 200, 18);
   RValStrGrd = MakeGrid(RSheet, "RValStrGrd", 40, kListRows, {50, 140, 140});
-  RValStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { ChkColStrGrdKeyPress(s, k); };
   RValStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { RValStrGrdKeyUp(s, k, sh); };
 
   TsufStaticText = Make<ui::StaticText>(TsufSheet, "TsufStaticText", 10, 12, 240, 18);
   TsufStaticText->SetCaption("-Surface Temperature");
   TsufUnitStaticText = Make<ui::StaticText>(TsufSheet, "TsufUnitStaticText", 250, 12, 120, 18);
   TsufStrGrd = MakeGrid(TsufSheet, "TsufStrGrd", 40, kListRows, {50, 160});
-  TsufStrGrd->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   TsufStrGrd->OnKeyUp = [this](ui::Control* s, int& k, ui::TShiftState sh) { TsufStrGrdKeyUp(s, k, sh); };
 }
 
@@ -252,10 +291,6 @@ void TParamDlg::CreateFactorControls() {
   FactorsScrollBox = new ui::ScrollBox(FactorSheet, "FactorsScrollBox");
   FactorsScrollBox->SetAlign(ui::TAlign::Client);
   FactorsScrollBox->SetColor(ui::clBlack);
-  auto numeric = [this](ui::Edit* e) {
-    e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
-    return e;
-  };
 
   HaPanel = new ui::Panel(FactorsScrollBox, "HaPanel");
   HaPanel->SetAlign(ui::TAlign::Top);
@@ -285,7 +320,7 @@ void TParamDlg::CreateFactorControls() {
   SelPpShapeComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
   y += kRowPitch;
   WindLabel = MakeLabel(HaPanel, "WindLabel", kLabelLeft, y + 4, 190, "-Wind Velocity");
-  WindEdit = numeric(MakeEdit(HaPanel, "WindEdit", kInputLeft, y, "0.0"));
+  WindEdit = MakeEdit(HaPanel, "WindEdit", kInputLeft, y, "0.0");
   WindUnitLabel = MakeLabel(HaPanel, "WindUnitLabel", kUnitLeft, y + 4, 120, "");
   y += kRowPitch;
   EmSymLabel = MakeLabel(HaPanel, "EmSymLabel", kLabelLeft, y + 2, 14, "");
@@ -306,7 +341,7 @@ void TParamDlg::CreateFactorControls() {
   for (const auto& e : emittances) {
     y += kRowPitch;
     *e.label = MakeLabel(HaPanel, e.labelName, kLabelLeft + 20, y + 4, 170, "");
-    *e.edit = numeric(MakeEdit(HaPanel, e.editName, kInputLeft, y, e.text));
+    *e.edit = MakeEdit(HaPanel, e.editName, kInputLeft, y, e.text);
   }
 
   EconPanel = new ui::Panel(FactorsScrollBox, "EconPanel");
@@ -319,11 +354,11 @@ void TParamDlg::CreateFactorControls() {
   EconUnComboBox->OnKeyPress = [](ui::Control*, char32_t& Key) { RefuseUnstorableKey(Key); };
   y += kRowPitch;
   EconDpYLabel = MakeLabel(EconPanel, "EconDpYLabel", kLabelLeft, y + 4, 190, "-Working days per year");
-  EconDpYEdit = numeric(MakeEdit(EconPanel, "EconDpYEdit", kInputLeft, y, "200"));
+  EconDpYEdit = MakeEdit(EconPanel, "EconDpYEdit", kInputLeft, y, "200");
   EconUnDpYLabel = MakeLabel(EconPanel, "EconUnDpYLabel", kUnitLeft, y + 4, 80, "-days");
   y += kRowPitch;
   EconHpDLabel = MakeLabel(EconPanel, "EconHpDLabel", kLabelLeft, y + 4, 190, "-Working hours per day");
-  EconHpDEdit = numeric(MakeEdit(EconPanel, "EconHpDEdit", kInputLeft, y, "8"));
+  EconHpDEdit = MakeEdit(EconPanel, "EconHpDEdit", kInputLeft, y, "8");
   EconUnHpDLabel = MakeLabel(EconPanel, "EconUnHpDLabel", kUnitLeft, y + 4, 80, "-hr.");
   y += kRowPitch;
   SourceStaticText = Make<ui::StaticText>(EconPanel, "SourceStaticText", kLabelLeft, y + 4, 190, 18);
@@ -352,21 +387,21 @@ void TParamDlg::CreateFactorControls() {
   for (const auto& p : prices) {
     y += kRowPitch;
     *p.label = MakeLabel(EconPanel, p.labelName, kLabelLeft + 20, y + 4, 170, p.caption);
-    *p.cost = numeric(MakeEdit(EconPanel, p.costName, kInputLeft, y, p.costText));
+    *p.cost = MakeEdit(EconPanel, p.costName, kInputLeft, y, p.costText);
     *p.unit = MakeLabel(EconPanel, p.unitName, kUnitLeft, y + 4, 80, "");
   }
   // The energy one kg of gas and one litre of oil give, beside their prices.
   const int gasY = SrcGasCostEdit->Top(), oilY = SrcOilCostEdit->Top();
-  SrcGasEdit = numeric(MakeEdit(EconPanel, "SrcGasEdit", kUnitLeft + 84, gasY, "6.0"));
+  SrcGasEdit = MakeEdit(EconPanel, "SrcGasEdit", kUnitLeft + 84, gasY, "6.0");
   SrcGasEdit->SetWidth(60);
   SrcGasEnLabel = MakeLabel(EconPanel, "SrcGasEnLabel", kUnitLeft + 150, gasY + 4, 80, "kW.hr/kg");
-  SrcOilEdit = numeric(MakeEdit(EconPanel, "SrcOilEdit", kUnitLeft + 84, oilY, "7.0"));
+  SrcOilEdit = MakeEdit(EconPanel, "SrcOilEdit", kUnitLeft + 84, oilY, "7.0");
   SrcOilEdit->SetWidth(60);
   SrcOilEnLabel = MakeLabel(EconPanel, "SrcOilEnLabel", kUnitLeft + 150, oilY + 4, 80, "kW.hr/Ltr");
   y += kRowPitch + 8;
   StaticText1 = Make<ui::StaticText>(EconPanel, "StaticText1", kLabelLeft, y + 4, 320, 18);
   StaticText1->SetCaption("-Air Conditioning System Power Consumption");
-  kWTREdit = numeric(MakeEdit(EconPanel, "kWTREdit", kInputLeft + 130, y, "1.50"));
+  kWTREdit = MakeEdit(EconPanel, "kWTREdit", kInputLeft + 130, y, "1.50");
   kWTREdit->SetWidth(60);
   kWTRUnitLabel = MakeLabel(EconPanel, "kWTRUnitLabel", kInputLeft + 196, y + 4, 60, "kW/TR");
   EconPanel->SetHeight(y + 40);
@@ -481,6 +516,7 @@ void RecalcSheetScreens() {
 
 void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (RefusedOnOK(*this)) return;
   StorePipeSizeGrid();
   StoreKGrid();
   StoreRHGrid();
@@ -535,20 +571,10 @@ void TParamDlg::RHStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreRHGrid
 void TParamDlg::RValStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreRValueGrid(); }
 void TParamDlg::TsufStrGrdKeyUp(ui::Control*, int&, ui::TShiftState) { StoreTsufGrid(); }
 
+// The number columns take no Enter (their rule, number_fields.h): it checks from the name column.
 void TParamDlg::PpSzStrGrdKeyPress(ui::Control* Sender, char32_t& Key) {
   (void)Sender;
-  if (PpSzStrGrd->Col() != 1) FilterNumKey(Key);
   if (Key == U'\r') CheckPipeSizeGrid();
-}
-
-void TParamDlg::ChkColStrGrdKeyPress(ui::Control* Sender, char32_t& Key) {
-  auto* grid = dynamic_cast<ui::StringGrid*>(Sender);
-  if (!grid || grid->Col() != 1) FilterNumKey(Key);
-}
-
-void TParamDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  FilterNumKey(Key);
 }
 
 void TParamDlg::HaComboBoxChange(ui::Control* Sender) {
@@ -581,11 +607,13 @@ void TParamDlg::kCalcBitBtnClick(ui::Control* Sender) {
   if (VORNForm) VORNForm->kCalcBitBtnClick(Sender);
 }
 
+ui::Edit* ParamEdit(std::string (TParamSource::*Text)() const) { return ParamDlg ? EditOf(*ParamDlg, Text) : nullptr; }
+
 void StorePipeSizeGrid() {
   if (!ParamDlg) return;
   auto& table = PipeSizeTable[P()][ShownUnitSystem()];
   for (int col = 1; col <= 3; ++col)
-    for (int row = 1; row <= kPipeRows; ++row) table[row][col] = MakeValueText(ParamDlg->PpSzStrGrd->Cell(col, row));
+    for (int row = 1; row <= kPipeRows; ++row) table[row][col] = TakenCell(*ParamDlg->PpSzStrGrd, col, row, table[row][col]);
 }
 
 void ShowPipeSizeGrid() {
@@ -668,6 +696,8 @@ void ShowFactorChoices() {
   d.SelPpShapeComboBox->SetItemIndex(SurfaceShape);
   d.EmComboBox->SetItemIndex(EmittanceChoice - 1);
   d.SourceComboBox->SetItemIndex(EnergySource - 1);
+  // The C680 inputs came into view or went out of it.
+  d.UpdateRefusalLine();
 }
 
 namespace {

@@ -33,8 +33,6 @@ class TParamDlg : public ui::Form {
   void RValStrGrdKeyUp(ui::Control* Sender, int& Key, ui::TShiftState Shift);
   void TsufStrGrdKeyUp(ui::Control* Sender, int& Key, ui::TShiftState Shift);
   void PpSzStrGrdKeyPress(ui::Control* Sender, char32_t& Key);
-  void ChkColStrGrdKeyPress(ui::Control* Sender, char32_t& Key);
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void HaComboBoxChange(ui::Control* Sender);
   void HaLabelClick(ui::Control* Sender);
   void EconUnComboBoxChange(ui::Control* Sender);
@@ -124,6 +122,9 @@ class TParamDlg : public ui::Form {
   ui::StaticText* StaticText1;
   ui::Edit* kWTREdit;
   ui::Label* kWTRUnitLabel;
+  // Under the pages, the line of the first refused number field (the form library keeps it).
+  ui::Panel* RefusalPanel;
+  ui::Label* RefusalLabel;
 
   // HaPanel's height for each method: the C680 inputs show below its first row.
   static constexpr int HaPanelTypedHeight = 50;
@@ -174,3 +175,5 @@ void ReadFactorChoices();
 void ShowFactorChoices();
 // The typed surface-coefficient edits or the computed-method notes, by CoefMethod.
 void ShowCoefMethodInputs();
+// The dialog's edit of a number that the parameter source gives; null without the dialog.
+ui::Edit* ParamEdit(std::string (TParamSource::*Text)() const);

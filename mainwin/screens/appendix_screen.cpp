@@ -10,6 +10,7 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
 
@@ -104,7 +105,6 @@ void TAppendixScreen::CreateAppendixScreen(TVORNForm& Form) {
     auto* e = new ui::Edit(P, Name);
     e->SetBounds(X, Y, 50, 28);
     e->OnChange = [self](ui::Control* s) { self->APDXApWhenDataChange(s); };
-    e->OnKeyPress = [&Form](ui::Control* s, char32_t& Key) { Form.NumKeyPress(s, Key); };
     return e;
   };
   APDXApTdbLabel = PlainLabel(P, "APDXApTdbLabel", 148, 4);
@@ -126,6 +126,12 @@ void TAppendixScreen::CreateAppendixScreen(TVORNForm& Form) {
   APDXApTdpAnsLabel = AnswerLabel(P, "APDXApTdpAnsLabel", 582, 76, 110, ui::clYellow);
   for (ui::Label* answer : {APDXApRHAnsLabel, APDXApTdpAnsLabel})
     answer->OnClick = [self](ui::Control* s) { self->APDXApWhenDataChange(s); };
+  // A refused input's line in the place of a box's answer row.
+  const int rowTop = 72, rowHeight = 105 - rowTop - 1;
+  APDXApRHRefusalLabel = screen_inputs::NewRefusalLine(P, "APDXApRHRefusalLabel", Bevel23->Left() + 2 * BoxInset,
+                                                       rowTop, Bevel23->Width() - 4 * BoxInset, rowHeight);
+  APDXApTdpRefusalLabel = screen_inputs::NewRefusalLine(P, "APDXApTdpRefusalLabel", Bevel25->Left() + 2 * BoxInset,
+                                                        rowTop, Bevel25->Width() - 4 * BoxInset, rowHeight);
 }
 
 void TAppendixScreen::APDXTabControlChange(ui::Control* Sender) {
@@ -191,16 +197,22 @@ void CalcAppendixDewPoint() {
   const TUnitSystem u = UnitSystemForTables();
   F.APDXApRHAnsLabel->SetCaption("N/A");
   F.APDXApTdpAnsLabel->SetCaption("N/A");
+  // A refused input gives its box no answer: the line says why (Tdb's in both boxes).
+  const TRefusal tdb = FieldRefusalOf(*F.APDXApTdbEdit);
+  const TRefusal tdp = tdb ? tdb : FieldRefusalOf(*F.APDXApTdpEdit);
+  const TRefusal rh = tdb ? tdb : FieldRefusalOf(*F.APDXApRHUntEdit);
+  screen_inputs::ShowAnswers({F.APDXApRHLabel1, F.APDXApRHAnsLabel}, *F.APDXApRHRefusalLabel, tdp.Line);
+  screen_inputs::ShowAnswers({F.APDXApTdpLabel2, F.APDXApTdpAnsLabel}, *F.APDXApTdpRefusalLabel, rh.Line);
   const std::string tdbText = F.APDXApTdbEdit->Caption();
-  if (!NumTextGiven(tdbText)) return;
+  if (tdb || !NumTextGiven(tdbText)) return;
   const long double Tdb = StrToNum(tdbText);
   const std::string tdpText = F.APDXApTdpEdit->Caption();
-  if (NumTextGiven(tdpText)) {
+  if (!tdp && NumTextGiven(tdpText)) {
     const long double RH = CalcRelHumidity(Tdb, StrToNum(tdpText));
     if (RH != InvalidResult) F.APDXApRHAnsLabel->SetCaption(FmtNum(0, 0, RH) + UnitLabels[u][Qty::RelHumidity]);
   }
   const std::string rhText = F.APDXApRHUntEdit->Caption();
-  if (NumTextGiven(rhText)) {
+  if (!rh && NumTextGiven(rhText)) {
     const long double Tdp = CalcDewPoint(Tdb, StrToNum(rhText));
     if (Tdp != InvalidResult) F.APDXApTdpAnsLabel->SetCaption(FmtNum(0, 1, Tdp) + UnitLabels[u][Qty::Temperature]);
   }

@@ -31,6 +31,8 @@ class TAppendixScreen {
   ui::Label *APDXApRHLabel2 = nullptr, *APDXApRHUntLabel2 = nullptr, *APDXApTdpLabel2 = nullptr,
             *APDXApTdpAnsLabel = nullptr;
   ui::Edit* APDXApRHUntEdit = nullptr;
+  // A refused input's line, in the place of each box's answer row.
+  ui::Label *APDXApRHRefusalLabel = nullptr, *APDXApTdpRefusalLabel = nullptr;
 };
 
 // The appendix scroll box's vertical range as designed; a page sets its own after drawing.

@@ -51,6 +51,7 @@ struct TDuctRoles {
   TBoth<ui::Label> C680;
   TBoth<ui::Label> AnsCaption;  // beside the thickness (duct) or above it (tank)
   TBoth<ui::Label> Ans, AnsUnit;
+  TBoth<ui::Label> Refusal;  // the line of a refused input, in the answers' place
   TBoth<ui::Memo> Help;
   TBoth<ui::BitBtn> Ret, Print;
 };
@@ -72,6 +73,7 @@ constexpr TDuctRoles kRoles{
     .AnsCaption = VORN_BOTH(DuctAnsTLabel, OprtAnsTLabel),
     .Ans = VORN_BOTH(DuctAnsLabel, OprtAnsThLabel),
     .AnsUnit = VORN_BOTH(DuctAnsUntLabel, OprtAnsThUntLabel),
+    .Refusal = VORN_BOTH(DuctRefusalLabel, OprtRefusalLabel),
     .Help = VORN_BOTH(DucthaHelp, OprtHaHelp),
     .Ret = VORN_BOTH(DuctRetBitBtn, OprtRetBitBtn),
     .Print = VORN_BOTH(DuctPrintBitBtn, OprtPrintBitBtn),
@@ -151,6 +153,11 @@ void CreateDuctScreen(TVORNForm& Form, const TDuctDesc& D) {
     Form.OprtAnsEnUntLabel = NewUnit(P, "OprtAnsEnUntLabel", kUnitLeft, helpTop + 4);
     helpTop += step;
   }
+  // Across the answer rows, from the captions' column to the picture column's right edge.
+  Make(Form, D, R.Refusal, [&](const std::string& n) {
+    return NewRefusalLine(P, n, kCaptionLeft, ansY + 24, kPictureLeft + kButtonWidth - kCaptionLeft,
+                          helpTop - ansY - 24 - 4);
+  });
   Make(Form, D, R.Help, [&](const std::string& n) { return NewHelpMemo(P, n, helpTop); });
   const int bottom = helpTop + kHelpHeight;
   Make(Form, D, R.Ret, [&](const std::string& n) {
@@ -176,13 +183,24 @@ void PrepareInputs(const TDuctDesc& D) {
 struct TDuctAnswer {
   std::string Thickness, HeatGain;
   long double SurfaceCoef = InvalidResult;  // the coefficient the thickness was computed with
+  TRefusal Refused;  // the first refused input: no answer, the line says why
 };
+
+std::vector<ui::Control*> Inputs(const TDuctDesc& D) {
+  return {&Of(D, kRoles.Tdb), &Of(D, kRoles.Top), &Of(D, kRoles.RH), &Of(D, kRoles.Ha), &Of(D, kRoles.K)};
+}
 
 TDuctAnswer Compute(const TDuctDesc& D) {
   TDuctAnswer a{NotAvailable, IsOprt(D) ? NotAvailable : ""};
-  for (const std::string& text : {Of(D, kRoles.Tdb).Text(), Of(D, kRoles.Top).Text(), Of(D, kRoles.RH).Text(),
-                                  Of(D, kRoles.Ha).Text(), Of(D, kRoles.K).Text()})
-    if (!NumTextAccepted(text)) return a;  // a number no input may hold
+  a.Refused = ScreenInputsRefusal({{&Of(D, kRoles.Tdb), {}},
+                                   {&Of(D, kRoles.Top), {}},
+                                   {&Of(D, kRoles.RH), Msg::InputRH},
+                                   {&Of(D, kRoles.Ha), {}, true},
+                                   {&Of(D, kRoles.K), Msg::Inputk}});
+  if (a.Refused) {
+    a.Thickness = a.HeatGain = "";
+    return a;
+  }
   const long double Tdb = StrToNum(Of(D, kRoles.Tdb).Text()), Top = StrToNum(Of(D, kRoles.Top).Text());
   const long double RH = StrToNum(Of(D, kRoles.RH).Text()), ha = StrToNum(Of(D, kRoles.Ha).Text());
   const long double k = StrToNum(Of(D, kRoles.K).Text());
@@ -209,7 +227,14 @@ void Calc(const TDuctDesc& D) {
   if (!VORNForm || !Of(D, kRoles.Panel).Visible()) return;
   const TDuctAnswer a = Compute(D);
   Of(D, kRoles.Ans).SetCaption(a.Thickness);
-  if (IsOprt(D)) VORNForm->OprtAnsEnLabel->SetCaption(a.HeatGain);
+  std::vector<ui::Control*> answers = {&Of(D, kRoles.Ans), &Of(D, kRoles.AnsUnit)};
+  if (IsOprt(D)) {
+    TVORNForm& f = *VORNForm;
+    f.OprtAnsEnLabel->SetCaption(a.HeatGain);
+    answers.insert(answers.end(), {f.OprtAnsHLabel, f.OprtAnsEnLabel, f.OprtAnsEnUntLabel});
+  }
+  ShowAnswers(answers, Of(D, kRoles.Refusal), a.Refused.Line);
+  MarkRefusedInput(Inputs(D), a.Refused.Input);
 }
 
 void ShowPanel(const TDuctDesc& D) {
@@ -245,8 +270,12 @@ void PrintSheet(const TDuctDesc& D) {
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.
   const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Of(D, kRoles.AnsCaption).Caption();
-  PrnText(0, 2, caption + " " + Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
-  if (IsOprt(D)) {
+  // A refused input's line stands in place of the answers.
+  const std::string refused = Of(D, kRoles.Refusal).Visible() ? Of(D, kRoles.Refusal).Caption() : "";
+  PrnText(0, 2,
+          caption + " " + (refused.empty() ? Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness] : refused),
+          kSheetX, 120);
+  if (IsOprt(D) && refused.empty()) {
     const TVORNForm& f = *VORNForm;
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),
             kSheetX, 130);

@@ -24,6 +24,7 @@ class TDuctScreens {
   ui::Label *DuctTdbUntLabel, *DuctTopUntLabel, *DuctRHUntLabel, *DucthaUntLabel, *DuctkUntLabel;
   ui::Label* DuctC680Label;
   ui::Label *DuctAnsTLabel, *DuctAnsLabel, *DuctAnsUntLabel;
+  ui::Label* DuctRefusalLabel;  // the line of a refused input, in the answer's place
   ui::Memo* DucthaHelp;
   ui::Image* DuctImage;
   ui::BitBtn *DuctRetBitBtn, *DuctPrintBitBtn;
@@ -37,6 +38,7 @@ class TDuctScreens {
   ui::Label* OprtC680Label;
   ui::Label *OprtAnsTLabel, *OprtAnsThLabel, *OprtAnsThUntLabel;
   ui::Label *OprtAnsHLabel, *OprtAnsEnLabel, *OprtAnsEnUntLabel;
+  ui::Label* OprtRefusalLabel;
   ui::Memo* OprtHaHelp;
   ui::BitBtn *OprtRetBitBtn, *OprtPrintBitBtn;
 };

@@ -88,7 +88,6 @@ TRValueDlg::TRValueDlg() : ui::Form("RValueDlg") {
   kLbl->OnClick = [this](ui::Control* s) { kLblClick(s); };
   TmeanEdit->OnChange = [this](ui::Control* s) { TmeanEditChange(s); };
   kEdit->OnChange = [this](ui::Control* s) { kEditChange(s); };
-  for (ui::Edit* e : {TmeanEdit, kEdit}) e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   CloseBitBtn->OnClick = [this](ui::Control* s) { CloseBitBtnClick(s); };
   SetDesignTimeSettings(*this);
 }
@@ -143,11 +142,6 @@ void TRValueDlg::TmeanLblClick(ui::Control* Sender) {
 void TRValueDlg::kLblClick(ui::Control* Sender) {
   (void)Sender;
   CheckAndSelect(*this, *kRdoBtn);
-}
-
-void TRValueDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  PassNumberKeysOnly(Key);
 }
 
 void TRValueDlg::CloseBitBtnClick(ui::Control* Sender) {

@@ -30,6 +30,5 @@ class TRValueDlg : public ui::Form {
   void SelRdoBtnClick(ui::Control* Sender);
   void TmeanLblClick(ui::Control* Sender);
   void kLblClick(ui::Control* Sender);
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
   void CloseBitBtnClick(ui::Control* Sender);
 };

@@ -175,12 +175,11 @@ void RefuseRValueInputs(TWorkCalc C, const TRefusal& Why) {
   DrawRefusalLine(*VORNForm->RValueImage, Why.Line);
 }
 
-// The tube range must be chosen; the mode's own range must run forwards.
+// The tube range and the mode's own range must be chosen and run forwards.
 TRefusal RValueModeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name) {
   if (TRefusal r = RValueInputRefusal()) return r;
   const TVORNForm& f = *VORNForm;
-  if (TRefusal r = ChosenRefusal(*f.RValueNomIDFrCbBox, Msg::InputTubeSize)) return r;
-  if (TRefusal r = ChosenRefusal(*f.RValueNomIDToCbBox, Msg::InputTubeSize)) return r;
+  if (TRefusal r = RangeRefusal(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox, Msg::InputTubeSize)) return r;
   return RangeRefusal(From, To, Name);
 }
 
@@ -285,8 +284,8 @@ void TRValueScreen::RValueWhenDataChange(ui::Control* Sender) {
   (void)Sender;
   if (!VORNForm || !RValueDlg) return;
   const TVORNForm& f = *VORNForm;
-  // A mode recomputes only while it is ready (not while its lists are refilled). A tube range
-  // that runs backwards still draws its empty frame; other refused inputs the bare background.
+  // A mode recomputes only while it is ready (not while its lists are refilled); refused
+  // inputs leave the bare background with the refusal's line.
   if (KModeDown() && RValuekConstReady) {
     if (TRefusal r = RValueModeRefusal(*f.RValueNomThFrCbBox, *f.RValueNomThToCbBox, Msg::InputNominalThickness))
       RefuseRValueInputs(TWorkCalc::RValueByThickness, r);
@@ -330,7 +329,8 @@ void ShowKAtTmean() {
   if (!RValueDlg) return;
   const std::string t = RValueDlg->TmeanEdit->Text();
   // A refused text has no k (an empty one reads as 0).
-  const long double k = NumTextAccepted(t) ? CalcKAtMeanTemp(StrToNum(t)) : InvalidResult;
+  const bool refused = !t.empty() && ui::FieldRefusal(*RValueDlg->TmeanEdit);
+  const long double k = !refused && NumTextAccepted(t) ? CalcKAtMeanTemp(StrToNum(t)) : InvalidResult;
   RValueDlg->kValueTmeanLbl->SetCaption(std::isfinite(k) && k != InvalidResult ? FmtNum(0, 4, k) : "");
 }
 
@@ -339,7 +339,8 @@ long double GetRValueK() {
   const TRValueDlg& d = *RValueDlg;
   long double k = 0;
   if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) k = StrToNum(d.kValueTmeanLbl->Caption());
-  if (d.kRdoBtn->Checked() && StrToNum(d.kEdit->Text()) > 0) k = StrToNum(d.kEdit->Text());
+  // A typed k that its field refuses gives none.
+  if (d.kRdoBtn->Checked() && !ui::FieldRefusal(*d.kEdit) && StrToNum(d.kEdit->Text()) > 0) k = StrToNum(d.kEdit->Text());
   return k;
 }
 
@@ -351,19 +352,16 @@ TRefusal RValueInputRefusal() {
   // Every R of the R mode is divided by this k: a mean temperature whose k shows as 0.0000
   // or below is refused like a typed k of 0.
   if (d.TmeanRdoBtn->Checked() && !d.TmeanEdit->Text().empty()) {
-    if (!NumTextAccepted(d.TmeanEdit->Text()))
-      return {d.TmeanEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputMeanTemp))};
+    if (TRefusal r = FieldRefusalOf(*d.TmeanEdit)) return r;
     if (GetRValueK() > 0) return {};
     return {d.TmeanEdit, ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::Inputk))};
   }
   if (!d.kRdoBtn->Checked())
     return {d.TmeanEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputMeanTemp))};
-  const std::string text = d.kEdit->Text();
-  const long double k = StrToNum(text);
-  if (!(k > 0)) return {d.kEdit, NotPositiveLine(text, Msg::Inputk)};
-  const int most = UnitSystem == 1 ? 40 : 250;
-  if (k > most) return {d.kEdit, ProgramText(Msg::RefusedAbove, ProgramText(Msg::Inputk), std::to_string(most))};
-  return {};
+  // Its field refuses a k that is no number, not above 0 or above its limit (40 in inch-pound
+  // units, 250 in SI and kCal).
+  if (TRefusal r = FieldRefusalOf(*d.kEdit)) return r;
+  return PositiveRefusal(*d.kEdit, Msg::Inputk);
 }
 
 std::vector<ui::Control*> RValueInputControls() {

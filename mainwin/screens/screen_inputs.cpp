@@ -2,6 +2,7 @@
 
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/water/water_graph.h"
@@ -38,7 +39,6 @@ ui::Edit* NewNumber(ui::Control* P, const std::string& Name, int Y, const ui::TN
   e->SetBounds(X, Y, kEditWidth, 24);
   e->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clBlue));
   e->OnChange = OnChange;
-  e->OnKeyPress = [](ui::Control*, char32_t& Key) { FilterNumKey(Key); };
   return e;
 }
 
@@ -83,6 +83,40 @@ ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left
   m->SetFont(ui::PixelFont("Courier New", 15, ui::clLime));
   m->SetFitLines(true);
   return m;
+}
+
+ui::Label* NewRefusalLine(ui::Control* P, const std::string& Name, int X, int Y, int W, int H) {
+  ui::Label* l = new ui::Label(P, Name);
+  l->SetAutoSize(false);
+  l->SetWordWrap(true);
+  l->SetBounds(X, Y, W, H);
+  l->SetFont(ui::PixelFont("MS Sans Serif", 14, ui::clRed, ui::fsBold));
+  l->SetVisible(false);
+  return l;
+}
+
+void ShowAnswers(const std::vector<ui::Control*>& Answers, ui::Label& Refusal, const std::string& Line) {
+  for (ui::Control* c : Answers) c->SetVisible(Line.empty());
+  Refusal.SetCaption(Line);
+  Refusal.SetVisible(!Line.empty());
+}
+
+TRefusal ScreenInputsRefusal(const std::vector<TScreenInput>& Inputs) {
+  for (const TScreenInput& in : Inputs) {
+    if (in.Coefficient && CoefMethod == 2) {
+      if (TRefusal r = SurfaceCoefParamRefusal()) return r;
+      continue;
+    }
+    auto* list = dynamic_cast<ui::ComboBox*>(in.Input);
+    if (!list) {
+      if (TRefusal r = FieldRefusalOf(*in.Input)) return r;
+      continue;
+    }
+    if (TRefusal r = ChosenRefusal(*list, in.ListName)) return r;
+    // A list's items are the parameter tables' cells, which a hand-edited file may spoil.
+    if (!NumTextGiven(list->Text())) return {list, ProgramText(Msg::RefusedNotANumber, ProgramText(in.ListName))};
+  }
+  return {};
 }
 
 ui::BitBtn* NewScreenButton(ui::Control* P, const std::string& Name, int X, int Y) {

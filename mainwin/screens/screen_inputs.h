@@ -3,6 +3,10 @@
 // column of captions, inputs and units, a framed answer, the coefficient help and two buttons.
 #include <string>
 
+#include <vector>
+
+#include "foundation/message_slots.h"
+#include "mainwin/water/water_graph.h"
 #include "platform/controls.h"
 
 namespace screen_inputs {
@@ -20,7 +24,7 @@ inline constexpr const char* NotAvailable = "N/A";
 ui::Panel* NewTitleStrip(ui::Panel* P, const std::string& Name, ui::TColor Back);
 ui::Label* NewCaption(ui::Control* P, const std::string& Name, int X, int Y);
 ui::Label* NewUnit(ui::Control* P, const std::string& Name, int X, int Y);
-// A number edit in the input column, with the numeric key filter.
+// A number edit in the input column (its rule: number_fields.h).
 ui::Edit* NewNumber(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnChange,
                     int X = kEditLeft);
 // A pick-only list in the input column.
@@ -32,6 +36,22 @@ ui::Label* NewC680Notice(ui::Control* P, const std::string& Name, int Y, int X =
 ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnClick,
                      int X = kEditLeft);
 ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left = kCaptionLeft);
+// The line of a refused input in the answers' place: red bold text, word-wrapped, hidden
+// while the inputs give answers.
+ui::Label* NewRefusalLine(ui::Control* P, const std::string& Name, int X, int Y, int W, int H);
+// The answers (their captions and units with them), or in their place the line of the refused
+// input where Line is not empty.
+void ShowAnswers(const std::vector<ui::Control*>& Answers, ui::Label& Refusal, const std::string& Line);
+// The first input of a screen that its field refuses, or a list with no choice or no number:
+// the inputs in their order on the screen (edits and pick-only lists) with the names of the
+// lists. The ha edit counts only with the typed coefficient; with ASTM C680 the dialog's
+// wind speed and emittance count in its place.
+struct TScreenInput {
+  ui::Control* Input;
+  Msg::TSlot ListName;  // a list's name; 0 for an edit (its field names it)
+  bool Coefficient = false;  // the typed surface coefficient
+};
+TRefusal ScreenInputsRefusal(const std::vector<TScreenInput>& Inputs);
 ui::BitBtn* NewScreenButton(ui::Control* P, const std::string& Name, int X, int Y);
 // The return and print buttons show their hints (the language file gives no captions).
 void LabelScreenButtons(ui::BitBtn& Ret, ui::BitBtn& Print);

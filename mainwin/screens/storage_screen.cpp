@@ -5,6 +5,7 @@
 
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
@@ -108,6 +109,9 @@ void TStorageScreen::CreateStorageScreen(TVORNForm& Form) {
   StorAnsLabel02 = NewAnswer(P, "StorAnsLabel02", 180, handler, kCaptionLeft);
   StorAnsLabel02->SetCaption(NotAvailable);
   StorAnsUntLabel = NewUnit(P, "StorAnsUntLabel", kCaptionLeft + kEditWidth + 6, 184);
+  // In the answer's place, across the panel: the shape panels end above it.
+  StorRefusalLabel = NewRefusalLine(P, "StorRefusalLabel", kCaptionLeft, 180, 600 - 10 - 2 * kCaptionLeft,
+                                    kInputTop - 180 - 2);
   const int helpTop = kInputTop + 7 * kInputStep + 2;
   StorhaHelp = NewHelpMemo(P, "StorhaHelp", helpTop);
   // The buttons in the right column, their bottom with the memo's.
@@ -197,6 +201,41 @@ bool StorageInputValid() {
 
 namespace {
 
+// The sizes of the shape in use, then the inputs below them, in their order on the screen.
+std::vector<TScreenInput> StorageInputs() {
+  const TVORNForm& f = *VORNForm;
+  std::vector<TScreenInput> in;
+  switch (ShapeIndex()) {
+    case 0: in = {{f.StorSqWidEdit, {}}, {f.StorSqHghEdit, {}}, {f.StorSqLenEdit, {}}}; break;
+    case 1: in = {{f.StorCylDiaEdit, {}}, {f.StorCylLenEdit, {}}}; break;
+    case 2: in = {{f.StorSphDiaEdit, {}}}; break;
+    default: break;
+  }
+  in.insert(in.end(), {{f.StorTdbEdit, {}},
+                       {f.StorTstEdit, {}},
+                       {f.StorhaEdit, {}, true},
+                       {f.StorTendEdit, {}},
+                       {f.StorKComboBox, Msg::Inputk},
+                       {f.StorTimeEdit, {}},
+                       {f.StorPercEdit, {}}});
+  return in;
+}
+
+// The water's band on the right side of the room: chilled, Tst < Tend < Tdb; hot, the other
+// way round.
+TRefusal StorageBandRefusal() {
+  const TVORNForm& f = *VORNForm;
+  const long double Tdb = Num(f.StorTdbEdit), Tst = Num(f.StorTstEdit), Tend = Num(f.StorTendEdit);
+  const bool hot = f.HotRadio->Checked();
+  const auto rule = [hot](ui::Edit* E, Msg::TSlot A, Msg::TSlot B) -> TRefusal {
+    return {E, ProgramText(hot ? Msg::RefusedNotAbove : Msg::RefusedNotBelow, ProgramText(A), ProgramText(B))};
+  };
+  if (hot ? !(Tst > Tdb) : !(Tst < Tdb)) return rule(f.StorTstEdit, Msg::InputTst, Msg::InputTdb);
+  if (hot ? !(Tst > Tend) : !(Tst < Tend)) return rule(f.StorTstEdit, Msg::InputTst, Msg::InputTend);
+  if (hot ? !(Tend > Tdb) : !(Tend < Tdb)) return rule(f.StorTendEdit, Msg::InputTend, Msg::InputTdb);
+  return {};
+}
+
 // The coefficient from the tank water's starting temperature.
 long double StorageSurfaceCoef() {
   const TVORNForm& f = *VORNForm;
@@ -236,9 +275,21 @@ long double StorageThickness() {
 
 }  // namespace
 
+TRefusal StorageRefusal() {
+  if (!VORNForm) return NoResultRefusal();
+  if (TRefusal r = ScreenInputsRefusal(StorageInputs())) return r;
+  return StorageBandRefusal();
+}
+
 void CalcStorage() {
   if (!VORNForm) return;
-  VORNForm->StorAnsLabel02->SetCaption(ThicknessAnswer(StorageThickness(), "> 100", "> 1000"));
+  TVORNForm& f = *VORNForm;
+  const TRefusal refused = StorageRefusal();
+  f.StorAnsLabel02->SetCaption(refused ? "" : ThicknessAnswer(StorageThickness(), "> 100", "> 1000"));
+  ShowAnswers({f.StorAnsLabel02, f.StorAnsUntLabel}, *f.StorRefusalLabel, refused.Line);
+  std::vector<ui::Control*> inputs;
+  for (const TScreenInput& in : StorageInputs()) inputs.push_back(in.Input);
+  MarkRefusedInput(inputs, refused.Input);
 }
 
 void PrintStorageData() {
@@ -282,7 +333,10 @@ void PrintStorageData() {
   line(f.StorLabel07->Caption() + " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   y += 10;
-  line(f.StorAnsLabel01->Caption() + " " + f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness]);
+  // A refused input's line stands in place of the answer.
+  const std::string refused = f.StorRefusalLabel->Visible() ? f.StorRefusalLabel->Caption() : "";
+  line(f.StorAnsLabel01->Caption() + " " +
+       (refused.empty() ? f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness] : refused));
 }
 
 void OpenStorageScreen() {

@@ -2,6 +2,7 @@
 // The storage-tank screen: controls and handlers, a part of the main window. The thickness
 // that keeps a chilled or hot tank (box, cylinder or sphere) within its temperature band for
 // a standing time.
+#include "mainwin/water/water_graph.h"
 #include "platform/controls.h"
 
 class TVORNForm;
@@ -33,6 +34,7 @@ class TStorageScreen {
       *StorUntLabel06, *StorUntLabel07;
   ui::Label* StorC680Label;
   ui::Label *StorAnsLabel01, *StorAnsLabel02, *StorAnsUntLabel;
+  ui::Label* StorRefusalLabel;  // the line of a refused input, in the answer's place
   ui::Memo* StorhaHelp;
   ui::BitBtn *StorRetBitBtn, *StoragePrintBitBtn;
 };
@@ -48,7 +50,11 @@ bool SquareTankInputValid();
 bool CylinderTankInputValid();
 bool SphereTankInputValid();
 bool StorageInputValid();
-// The answer label (whether or not the screen is visible).
+// The first input of the screen that is refused, and why: a size of the shape in use, an input
+// below them, or a band the stored water does not keep to.
+TRefusal StorageRefusal();
+// The answer label, or the refused input's line in its place (whether or not the screen is
+// visible).
 void CalcStorage();
 // The portrait sheet, inside an open print job.
 void PrintStorageData();

@@ -9,6 +9,7 @@
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
@@ -38,7 +39,11 @@ void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = SizeKThicknessRefusal(D)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Intr>()), Msg::InputInterest)) return r;
-  return PositiveRefusal(ControlOf(D.In<TWaterInput::Yr>()), Msg::InputYears);
+  if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Yr>()), Msg::InputYears)) return r;
+  // The parameters the costs read: the chiller's power per ton, the energy price, the hours.
+  if (IsChill(D))
+    if (TRefusal r = ParamRefusal(&TParamSource::kWTREdit)) return r;
+  return EnergyPriceParamRefusal();
 }
 
 struct TCostRun {
@@ -71,6 +76,7 @@ bool ComputeCost(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   e.k = StrToNum(ControlOf(D.In<TWaterInput::K>()).Text());
   e.Th = StrToNum(ControlOf(D.In<TWaterInput::Th>()).Text());
   e.Factor = e.Chill ? ChillerFactor() : 1;
+  if (!IsPlottable(e.Factor)) return false;
   in.InsPrice = InsCostTableOfPipes()[row];
   in.Years = StrToNum(ControlOf(D.In<TWaterInput::Yr>()).Text());
   in.Rate = StrToNum(ControlOf(D.In<TWaterInput::Intr>()).Text());

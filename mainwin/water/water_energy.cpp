@@ -7,6 +7,7 @@
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
@@ -46,6 +47,7 @@ bool ComputeEnergy(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int 
     if (!IsPlottable(in.Price) || !IsPlottable(in.Hours)) return false;
   }
   in.Factor = in.Chill ? ChillerFactor() : 1;
+  if (!IsPlottable(in.Factor)) return false;
   water_steps::TEnergyCurve curve;
   if (!water_steps::EnergyStep(in, curve)) return false;
   Run.X = curve.X;
@@ -67,8 +69,17 @@ void CalcEnergy(const TWaterCalcDesc& D) {
                    }});
 }
 
+// The panel's inputs, then the parameters the curve reads: the chiller's power per ton
+// (chilled water), the energy price and the operating hours (the costs).
+TRefusal EnergyRefusal(const TWaterCalcDesc& D) {
+  if (TRefusal r = SizeKThicknessRefusal(D)) return r;
+  if (IsChill(D))
+    if (TRefusal r = ParamRefusal(&TParamSource::kWTREdit)) return r;
+  return Cost(D) ? EnergyPriceParamRefusal() : TRefusal{};
+}
+
 void EnergyChange(const TWaterCalcDesc& D) {
-  WaterCalcChange(D.Id, SizeKThicknessRefusal(D), [&D] { CalcEnergy(D); });
+  WaterCalcChange(D.Id, EnergyRefusal(D), [&D] { CalcEnergy(D); });
 }
 
 void ReadOutEnergy(const TWaterCalcDesc& D, TReadOut& RO) {

@@ -12,6 +12,7 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
@@ -129,13 +130,17 @@ std::vector<ui::Control*> WaterInputControls(TWaterCalc C) {
 void DrawRefusalLine(ui::Image& Img, const std::string& Line) {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
+  std::int32_t X1 = 0, X2 = 0, Y = 0, S = 0;
+  GetScreenTextLayout(X1, X2, Y, S);
   // Long words of an edition get a smaller face, down to 6 points, rather than being cut.
   std::uint16_t size = std::uint16_t(FontSize + 2);
   SetImageFont(Img, FontNames[2], size, ui::clRed, 0);
   while (size > 6 && Img.Canvas().TextWidth(Line) > R - L - 2 * FontSize)
     SetImageFont(Img, FontNames[2], --size, ui::clRed, 0);
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  DrawImageText(Img, 1, 1, (L + R) / 2, (T + B) / 2, Line);
+  // In the title's place, above the plot: the companion dialog and the R-value dialog stand
+  // in the middle of the screen, over the plot's centre.
+  DrawImageText(Img, 1, 2, (L + R) / 2, Y, Line);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,6 +242,8 @@ TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
   if (!dlg) return NoResultRefusal();
   const std::string tdb = dlg->TdbEdit->Text(), top = dlg->TopEdit->Text();
+  if (TRefusal r = FieldRefusalOf(*dlg->TdbEdit)) return r;
+  if (TRefusal r = FieldRefusalOf(*dlg->TopEdit)) return r;
   if (!NumTextGiven(tdb)) return {dlg->TdbEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTdb))};
   if (!NumTextGiven(top)) return {dlg->TopEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTop))};
   if (CompareTemperatures) {
@@ -246,8 +253,50 @@ TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
       return {dlg->TdbEdit, ProgramText(chill ? Msg::RefusedNotAbove : Msg::RefusedNotBelow,
                                         ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop))};
   }
-  if (CoefMethod == 2) return {};
+  if (CoefMethod == 2) return SurfaceCoefParamRefusal();
   return PositiveRefusal(*dlg->haEdit, Msg::Inputha);
+}
+
+TRefusal FieldRefusalOf(ui::Control& Input) {
+  if (const ui::TFieldRefusal r = ui::FieldRefusal(Input)) return {&Input, r.Line};
+  return {};
+}
+
+TRefusal ParamRefusal(std::string (TParamSource::*Text)() const) {
+  const TParamSource* source = GetParamSource();
+  if (!source || !source->Refuses(Text)) return {};
+  // The dialog's edit shows its text red by its own rule, and says why.
+  ui::Edit* edit = ParamEdit(Text);
+  const ui::TFieldRefusal r = edit ? ui::FieldRefusal(*edit) : ui::TFieldRefusal{};
+  if (!r) return NoResultRefusal();
+  return {edit, r.Line};
+}
+
+TRefusal SurfaceCoefParamRefusal() {
+  if (CoefMethod != 2) return {};
+  if (TRefusal r = ParamRefusal(&TParamSource::WindEdit)) return r;
+  switch (EmittanceChoice) {
+    case 1: return ParamRefusal(&TParamSource::EmNoJacketEdit);
+    case 2: return ParamRefusal(&TParamSource::EmJacketEdit);
+    case 3: return ParamRefusal(&TParamSource::EmCusEdit);
+    default: return {};
+  }
+}
+
+TRefusal EnergyPriceParamRefusal() {
+  std::vector<std::string (TParamSource::*)() const> texts;
+  switch (EnergySource) {
+    case 1: texts = {&TParamSource::SrcElecCostEdit}; break;
+    case 2: texts = {&TParamSource::SrcGasCostEdit, &TParamSource::SrcGasEdit}; break;
+    case 3: texts = {&TParamSource::SrcOilCostEdit, &TParamSource::SrcOilEdit}; break;
+    case 4: texts = {&TParamSource::SrcOthCostEdit}; break;
+    default: break;
+  }
+  texts.push_back(&TParamSource::EconDpYEdit);
+  texts.push_back(&TParamSource::EconHpDEdit);
+  for (auto text : texts)
+    if (TRefusal r = ParamRefusal(text)) return r;
+  return {};
 }
 
 std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name) {
@@ -258,6 +307,7 @@ std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name) {
 }
 
 TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name) {
+  if (TRefusal r = FieldRefusalOf(Input)) return r;
   const std::string text = Input.Caption();
   if (PositiveNumber(text)) return {};
   return {&Input, NotPositiveLine(text, Name)};

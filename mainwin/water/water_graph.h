@@ -42,6 +42,7 @@
 
 class TVORNForm;
 class TWaterLocalDlg;
+struct TParamSource;
 
 // The sixteen calculations in the order of the companion dialogs' speed buttons: the first
 // members of TWorkCalc (vorn_var.h), whose None stands for no calculation.
@@ -132,8 +133,9 @@ inline constexpr ui::TColor InputTextColour = ui::clBlue;
 void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const ui::Control* Refused);
 // Every input calculation C reads: the companion dialog's three edits, then its panel's.
 std::vector<ui::Control*> WaterInputControls(TWaterCalc C);
-// The refusal's line on a screen image that shows the bare background, centred on the plot
-// frame, in red, smaller where the edition's words would not fit the frame's width.
+// The refusal's line on a screen image that shows the bare background, centred over the plot
+// frame on the title's line (clear of the companion dialogs), in red, smaller where the
+// edition's words would not fit the frame's width.
 void DrawRefusalLine(ui::Image& Img, const std::string& Line);
 
 // ---------------------------------------------------------------------------------------------
@@ -176,8 +178,19 @@ bool PositiveNumber(const std::string& Text);
 TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures);
 TRefusal RangeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name);
 TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name);
-// A number that must be above 0, read from the input's text (edit or list).
+// A number that must be above 0, read from the input's text (edit or list); first what the
+// input's own field refuses.
 TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name);
+// What a number field refuses of its own text (number_fields.h): no number, one that does not
+// fit its field, one beyond the range of its quantity.
+TRefusal FieldRefusalOf(ui::Control& Input);
+// A text of the parameters dialog that a calculation reads, refused by the parameter source:
+// its edit, with its field's line.
+TRefusal ParamRefusal(std::string (TParamSource::*Text)() const);
+// Under ASTM C680 (CoefMethod 2): the wind speed and the chosen emittance.
+TRefusal SurfaceCoefParamRefusal();
+// The price of one kWh of the energy source (and its energy content), the days and hours.
+TRefusal EnergyPriceParamRefusal();
 // The line for a text that is no number, or one not above 0.
 std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name);
 // A value the engine returned that can be drawn (finite and not InvalidResult).

@@ -446,3 +446,22 @@ const std::string& WaterInputName(TWaterCalcIndex C, TWaterInput In) {
 }
 
 ui::Control* WaterInputControl(TWaterCalcIndex C, TWaterInput In) { return WaterCalcDesc(C).Input(In).Control(); }
+
+bool WaterNumberInput(const TWaterCalcDesc& D, TWaterInput In, TNumberKind& Kind, Msg::TSlot& Name) {
+  if (!D.Input(In)) return false;
+  const bool chill = IsChill(D);
+  switch (In) {
+    case I::K: Kind = TNumberKind::Conductivity, Name = Msg::Inputk; return true;
+    // The list beside the pipe size takes a typed RH (chilled) or surface temperature (hot).
+    case I::Second:
+      Kind = chill ? TNumberKind::RelHumidity : TNumberKind::Temperature;
+      Name = chill ? Msg::InputRH : Msg::InputTsuf;
+      return true;
+    case I::Th: Kind = TNumberKind::Thickness, Name = Msg::InputThickness; return true;
+    case I::Len: Kind = TNumberKind::PipeLength, Name = Msg::InputLength; return true;
+    case I::Flow: Kind = TNumberKind::FlowRate, Name = Msg::InputFlowRate; return true;
+    case I::Intr: Kind = TNumberKind::Interest, Name = Msg::InputInterest; return true;
+    case I::Yr: Kind = TNumberKind::Years, Name = Msg::InputYears; return true;
+    default: return false;
+  }
+}

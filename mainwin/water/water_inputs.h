@@ -12,6 +12,7 @@
 #include "mainwin/forms.h"
 #include "mainwin/water/water_graph.h"
 #include "foundation/message_slots.h"
+#include "mainwin/number_fields.h"
 
 // What a calculation computes; the screens and the pages of one kind share one design.
 enum class TWaterKind {
@@ -127,3 +128,7 @@ bool LegendDown(const TWaterCalcDesc& D);
 const std::string& WaterInputName(TWaterCalcIndex C, TWaterInput I);
 // Input I of C's panel on the main window; null where there is none (or no main window).
 ui::Control* WaterInputControl(TWaterCalcIndex C, TWaterInput I);
+// The number that input I of D's panel takes and the name its refusals give it (the number
+// fields of the main window, number_fields.h); false for an input that only chooses (the
+// pipe sizes, the ranges, the hours bar) and for one the panel does not have.
+bool WaterNumberInput(const TWaterCalcDesc& D, TWaterInput I, TNumberKind& Kind, Msg::TSlot& Name);

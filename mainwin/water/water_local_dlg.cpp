@@ -70,8 +70,6 @@ TWaterLocalDlg::TWaterLocalDlg(const std::string& Name, TWaterSide Side) : ui::F
     (*units[r])->SetAutoSize(true);
     (*units[r])->SetBounds(284, rowY[r] + 3, 120, 17);
   }
-  for (ui::Edit* e : {TdbEdit, TopEdit})
-    e->OnKeyPress = [this](ui::Control* s, char32_t& k) { NumKeyPress(s, k); };
   ASTMC680StaticText = new ui::StaticText(LocalPanel, "ASTMC680StaticText");
   ASTMC680StaticText->SetAutoSize(false);
   ASTMC680StaticText->SetBorderStyle(ui::StaticText::TBorderStyle::Sunken);
@@ -117,11 +115,6 @@ TWaterCalc TWaterLocalDlg::DownCalc() const {
 void TWaterLocalDlg::CloseBitBtnClick(ui::Control* Sender) {
   (void)Sender;
   Close();
-}
-
-void TWaterLocalDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
-  (void)Sender;
-  PassNumberKeysOnly(Key);
 }
 
 void TWaterLocalDlg::LocalEditChange(ui::Control* Sender) {

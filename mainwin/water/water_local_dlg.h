@@ -35,8 +35,6 @@ class TWaterLocalDlg : public ui::Form {
   ui::BitBtn* CloseBitBtn;
 
   void CloseBitBtnClick(ui::Control* Sender);
-  // Digits, "-", "." and Backspace pass; every other character is swallowed.
-  void NumKeyPress(ui::Control* Sender, char32_t& Key);
 
  protected:
   // The eight buttons in button order, named and held as the screen's descriptions say.

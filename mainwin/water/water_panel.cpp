@@ -57,12 +57,6 @@ ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W
   c->SetDropDownCount(10);
   c->SetFont(WithHeight(c->Font(), 14, ui::clBlue));
   c->OnChange = OnChange;
-  // What is typed there may be kept in the settings file; the lists hold numbers.
-  if (Editable)
-    c->OnKeyPress = [](ui::Control*, char32_t& Key) {
-      RefuseUnstorableKey(Key);
-      DecimalCommaToPoint(Key);
-    };
   return c;
 }
 
@@ -72,7 +66,6 @@ ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int
   e->SetBounds(X, Y, W, H);
   e->SetFont(WithHeight(e->Font(), 14, ui::clBlue));
   e->OnChange = OnChange;
-  e->OnKeyPress = [](ui::Control*, char32_t& Key) { PassNumberKeysOnly(Key); };
   return e;
 }
 
@@ -157,7 +150,10 @@ long double PipeColumn(int Row, int Column) {
 long double PipeOD(int Row) { return PipeColumn(Row, 2); }
 long double PipeID(int Row) { return PipeColumn(Row, 3); }
 
-long double ChillerFactor() { return StrToNum(ParamText(&TParamSource::kWTREdit)) * 0.284L; }
+long double ChillerFactor() {
+  const long double kWPerTon = ParamValue(&TParamSource::kWTREdit);
+  return IsPlottable(kWPerTon) ? kWPerTon * 0.284L : InvalidResult;
+}
 
 std::string CurrencyText() { return ParamText(&TParamSource::EconUnComboBox); }
 

@@ -16,10 +16,11 @@ ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y);
 // A unit label: 13-pixel text in the window-text colour.
 ui::Label* NewUnitLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H);
 // A pick-only list (pipe sizes) or one that takes typing (conductivity ...), blue 14-pixel
-// text; H pixels high (the family and surface-temperature panels' lists are 22).
+// text; H pixels high (the family and surface-temperature panels' lists are 22). What a list
+// that takes typing takes is a number (number_fields.h).
 ui::ComboBox* NewList(ui::Panel* P, const std::string& Name, int X, int Y, int W, bool Editable,
                       const ui::TNotifyEvent& OnChange, int H = 24);
-// A number edit with the numeric key filter, blue 14-pixel text.
+// A number edit, blue 14-pixel text (its rule: number_fields.h).
 ui::Edit* NewNumberEdit(ui::Panel* P, const std::string& Name, int X, int Y, int W,
                         const ui::TNotifyEvent& OnChange, int H = 24);
 // A vertical divider that draws only its right edge.
@@ -61,7 +62,7 @@ void StoreCurve41(const TCurve41& X, const TCurve41Pix& XPix, const TCurve41& Y,
 long double PipeOD(int Row);
 long double PipeID(int Row);
 
-// The chiller factor: kW per ton of refrigeration times 0.284.
+// The chiller factor: kW per ton of refrigeration times 0.284; InvalidResult for a refused one.
 long double ChillerFactor();
 // The currency of the economic inputs.
 std::string CurrencyText();

@@ -104,6 +104,17 @@ TEST_F(SurfaceCoef, ParametersAreReadAtEveryCall) {
             CalcConvCoefC680(ShapeCoefC680[0], 100.0L, 20.0L, 10.0L, 30.0L, 0.0L));
 }
 
+// Under ASTM C680 a wind speed or an emittance that is no number gives no coefficient, never
+// one computed as if it read 0.
+TEST_F(SurfaceCoef, RefusedParameterTextsGiveNoCoefficient) {
+  for (const char* text : {"3,5", "", "12abc"}) {
+    UseC680(2, text, "0.9");
+    EXPECT_EQ(CalcSurfaceCoef(0, 100.0L, 10.0L, 30.0L), InvalidResult) << "wind [" << text << "]";
+    UseC680(2, "0", text);
+    EXPECT_EQ(CalcSurfaceCoef(0, 100.0L, 10.0L, 30.0L), InvalidResult) << "emittance [" << text << "]";
+  }
+}
+
 TEST_F(SurfaceCoef, RadiationIsPositiveForWarmerAndCoolerSurfaces) {
   EXPECT_GT(CalcRadCoef(0.9L, 20.0L, 60.0L), 0.0L);
   EXPECT_GT(CalcRadCoef(0.9L, 20.0L, 5.0L), 0.0L);

@@ -96,6 +96,26 @@ TEST_F(TanksEconomics, HoursAndPricesAreReadAtEveryCall) {
   EXPECT_EQ(EnergyUnitCost(), InvalidResult);
 }
 
+// A parameter text that is no number is refused, never read as 0: the price and the hours
+// that take it have no value (an empty price is no free energy).
+TEST_F(TanksEconomics, RefusedParameterTextsGiveNoValue) {
+  Params.EconDpY = "200";
+  Params.EconHpD = "8";
+  EnergySource = 1;
+  for (const char* text : {"3,5", "", "-", "12abc", "1.250.5", "7.5."}) {
+    Params.SrcElecCost = text;
+    EXPECT_EQ(ParamValue(&TParamSource::SrcElecCostEdit), InvalidResult) << "[" << text << "]";
+    EXPECT_EQ(EnergyUnitCost(), InvalidResult) << "[" << text << "]";
+    Params.SrcElecCost = "3.0";
+    Params.EconHpD = text;
+    EXPECT_EQ(OperatingHoursPerYear(), InvalidResult) << "[" << text << "]";
+    Params.EconHpD = "8";
+  }
+  Params.SrcElecCost = "1,250.5";
+  EXPECT_EQ(ParamValue(&TParamSource::SrcElecCostEdit), 1250.5L);
+  EXPECT_EQ(OperatingHoursPerYear(), 1600.0L);
+}
+
 // Capital recovery factor, i (1+i)^n / ((1+i)^n - 1): the standard
 // compound-interest tables give 0.12950 for 5 % over 10 years.
 TEST_F(TanksEconomics, AnnualCapitalCostIsTheCapitalRecoveryPayment) {

@@ -13,7 +13,8 @@
 namespace {
 
 // The control names of each form that the message file's caption part, the unit-font list
-// and the loader's later steps refer to, as the forms' designs name them.
+// and the loader's later steps refer to, as the forms' designs name them (with the lines
+// of refused numbers the program adds).
 const std::map<std::string, std::set<std::string>>& DesignedNames() {
   static const std::map<std::string, std::set<std::string>> names{
     {"ChillLocalDlg", {
@@ -31,11 +32,13 @@ const std::map<std::string, std::set<std::string>>& DesignedNames() {
     {"InsCostDlg", {
         "CancelBitBtn", "CpTabSheet", "HdInsCostLabel", "IPSTabSheet", "InsCostCPHeadLabel",
         "InsCostIPSHeadLabel", "OKBitBtn", "RemLabel",
+        "InsCostRefusalLabel",
     }},
     {"InsuSzDlg", {
         "CancelBitBtn", "InsuSzHd01StaticText", "InsuSzHd02StaticText", "InsuSzHd03StaticText",
         "InsuSzHd04StaticText", "InsuSzREMLabel", "InsuSzSheetTabSheet", "InsuSzTubeActTabSheet",
         "InsuSzTubeIDTabSheet", "OKBitBtn",
+        "InsuSzRefusalLabel",
     }},
     {"ParamDlg", {
         "CancelBitBtn", "EconDpYLabel", "EconHpDLabel", "EconUnDpYLabel", "EconUnHpDLabel",
@@ -45,6 +48,7 @@ const std::map<std::string, std::set<std::string>>& DesignedNames() {
         "SourceComboBox", "SourceStaticText", "SrcElecLabel", "SrcGasLabel", "SrcOilLabel",
         "SrcOthLabel", "SrcSrcLabel", "StaticText1", "TsufSheet", "TsufStaticText",
         "TsufUnitStaticText", "WindLabel", "kSheet", "kUnitStaticText", "kValStaticText",
+        "RefusalLabel",
     }},
     {"PreviewDlg", {
         "CloseBitBtn", "PrintBitBtn",
@@ -102,6 +106,9 @@ const std::map<std::string, std::set<std::string>>& DesignedNames() {
         "StorUntLabel02", "StorUntLabel03", "StorUntLabel04", "StorUntLabel05", "StorUntLabel06",
         "StorUntLabel07", "StorageComboBox", "StoragePrintBitBtn", "StorageText", "StorhaHelp",
         "TitleLabel", "UnitSpdBtn", "kCalcBitBtn",
+        // The lines of refused inputs, in the answers' places.
+        "DuctRefusalLabel", "OprtRefusalLabel", "StorRefusalLabel", "APDXApRHRefusalLabel",
+        "APDXApTdpRefusalLabel",
     }},
     {"VORNWaitDlg", {
         "WaitPanel",

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <set>
@@ -30,6 +33,10 @@
 #include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
+#include "mainwin/dialogs/ins_cost_dlg.h"
+#include "mainwin/dialogs/insu_sz_dlg.h"
+#include "mainwin/dialogs/kcalc_dlg.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/duct_screen.h"
@@ -488,9 +495,21 @@ TEST_P(CaptionsFit, RefusalLinesFitTheGraph) {
   GetPrnGraphArea(1, l, t, r, b);
   ASSERT_GT(r - l, 100);
   std::vector<std::string> lines = {ProgramText(Msg::RefusedNoResult)};
+  // The inputs of the water screens with every rule, a limit as wide as any their fields give
+  // in its place; the parameters they read with the rules of a field's own (their limits are
+  // plain numbers). The grids' cells and the tanks' sizes are named in their dialogs and on
+  // their screens, not on a graph.
+  const std::string limit = "-200 " + UnitLabels[UnitSystemForTables()][Qty::Conductivity];
   for (int rule = Msg::RefusedNotANumber; rule < Msg::RefusedNoResult; ++rule)
     for (int name = Msg::InputTdb; name <= Msg::InputRValue; ++name)
       lines.push_back(ProgramText(Msg::TSlot(rule), ProgramText(Msg::TSlot(name)), ProgramText(Msg::InputTop)));
+  for (int name = Msg::InputTdb; name <= Msg::InputRValue; ++name)
+    for (int rule : {Msg::RefusedBelow, Msg::RefusedAbove, Msg::RefusedTooLong})
+      lines.push_back(ProgramText(Msg::TSlot(rule), ProgramText(Msg::TSlot(name)), limit));
+  for (int name = Msg::InputWindSpeed; name <= Msg::InputChillerPower; ++name)
+    for (int rule : {Msg::RefusedNotANumber, Msg::RefusedNotAbove0, Msg::RefusedBelow, Msg::RefusedAbove,
+                     Msg::RefusedTooLong})
+      lines.push_back(ProgramText(Msg::TSlot(rule), ProgramText(Msg::TSlot(name)), "1000"));
   SetImageFont(img, FontNames[2], std::uint16_t(FontSize + 2), ui::clRed, 0);
   SetPrnFont(FontNames[9], 14, ui::clBlue, 0);
   for (const std::string& line : lines) {
@@ -502,6 +521,128 @@ TEST_P(CaptionsFit, RefusalLinesFitTheGraph) {
             ProgramText(Msg::RefusedNotAbove, ProgramText(Msg::InputTdb), ProgramText(Msg::InputTop)));
   SaveScreen(img, std::string("refused-") + GetParam().code);
   ReturnToMainMenu();
+}
+
+// With the companion dialog or the R-value dialog open in the middle of the screen, the line
+// of a refused field stands clear of it on the screen, where the user sees it while typing.
+// The screen with the dialog over it is saved to be looked at.
+TEST_P(CaptionsFit, RefusalLineClearOfTheOpenDialog) {
+  using namespace watercalc_test;
+  const auto lineBox = [](const std::vector<TDrawnText>& Log, const ui::Image& Img, const std::string& Line) {
+    QRect box;
+    for (const TDrawnText& t : Log)
+      if (t.Text == Line) {
+        const QFontMetrics fm(ui::test::FontOf(t));
+        box = QRect(W(Img)->mapToGlobal(QPoint(t.X, t.Y)), QSize(fm.horizontalAdvance(QString::fromStdString(t.Text)), fm.height()));
+      }
+    return box;
+  };
+  const auto shot = [this](const std::string& Name) {
+    ui::Application::ProcessMessages();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QString::fromStdString((OutputDir() / (Name + "-" + GetParam().code + ".png")).string()));
+  };
+  std::vector<TDrawnText> log;
+  Drive(TWaterCalc::ChillTsuf);
+  ASSERT_TRUE(ChillLocalDlg->Visible());
+  ui::test::SetTextLog(&log);
+  Type(*ChillLocalDlg->TopEdit, "1500");
+  ui::test::SetTextLog(nullptr);
+  const std::string waterLine = RefusalLine(TWaterCalc::ChillTsuf);
+  EXPECT_EQ(waterLine, ui::FieldRefusal(*ChillLocalDlg->TopEdit).Line);
+  const QRect water = lineBox(log, ImageOf(TWaterCalc::ChillTsuf), waterLine);
+  ASSERT_FALSE(water.isEmpty()) << waterLine;
+  EXPECT_FALSE(water.intersects(W(*ChillLocalDlg)->frameGeometry())) << waterLine;
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(water));
+  shot("refused-top-dialog");
+  Type(*ChillLocalDlg->TopEdit, "7");
+  ReturnToMainMenu();
+
+  log.clear();
+  OpenRValueScreen();
+  ASSERT_TRUE(RValueDlg->Visible());
+  if (!RValueDlg->kConstSpdBtn->Down()) RValueDlg->kConstSpdBtn->Click();
+  RValueDlg->kRdoBtn->SetChecked(true);
+  ui::test::SetTextLog(&log);
+  Type(*RValueDlg->kEdit, "300");
+  ui::test::SetTextLog(nullptr);
+  const std::string rLine = RefusalLine(TWorkCalc::RValueByThickness);
+  EXPECT_EQ(rLine, ui::FieldRefusal(*RValueDlg->kEdit).Line);
+  const QRect r = lineBox(log, *VORNForm->RValueImage, rLine);
+  ASSERT_FALSE(r.isEmpty()) << rLine;
+  EXPECT_FALSE(r.intersects(W(*RValueDlg)->frameGeometry())) << rLine;
+  shot("refused-k-dialog");
+  Type(*RValueDlg->kEdit, "0.04");
+  RValueDlg->TmeanRdoBtn->SetChecked(true);
+  ReturnToMainMenu();
+}
+
+// A refused field's line fits its place in every edition, the longest of its field (the rule of
+// its upper limit, with the limit and its unit): in the answers' place on the duct, tank,
+// storage and appendix screens, in the k-value dialog and at the foot of the parameters,
+// insulation-size and insulation-cost dialogs. Each is saved with its screen or dialog.
+TEST_P(CaptionsFit, RefusalLinesFitTheirPlaces) {
+  TVORNForm& f = *VORNForm;
+  const std::string code = GetParam().code;
+  const struct {
+    void (*open)();
+    ui::Edit* field;
+    ui::Label* line;
+    ui::Control* shown;
+    const char* name;
+  } screens[] = {{OpenDuctScreen, f.DuctTdbEdit, f.DuctRefusalLabel, f.DuctPanel, "duct"},
+                 {OpenOprtScreen, f.OprtTdbEdit, f.OprtRefusalLabel, f.OprtPanel, "oprt"},
+                 {OpenStorageScreen, f.StorSqWidEdit, f.StorRefusalLabel, f.StoragePanel, "storage"},
+                 {OpenAppendixScreen, f.APDXApTdbEdit, f.APDXApTdpRefusalLabel, f.APDXApPanel, "appendix"}};
+  for (const auto& s : screens) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    const std::string kept = s.field->Text();
+    Type(*s.field, "99999");
+    ASSERT_TRUE(ui::FieldRefusal(*s.field));
+    EXPECT_TRUE(s.line->Visible());
+    EXPECT_EQ(s.line->Caption(), ui::FieldRefusal(*s.field).Line);
+    EXPECT_EQ(::FaultsOf(*s.line), "") << s.line->Caption();
+    SaveControl(*s.shown, std::string("refused-") + s.name + "-" + code);
+    Type(*s.field, kept);
+    ReturnToMainMenu();
+  }
+
+  kCalcDlg->SetVisible(true);
+  Type(*kCalcDlg->TmeanEdit, "99999");
+  EXPECT_EQ(kCalcDlg->kValLabel->Caption(), ui::FieldRefusal(*kCalcDlg->TmeanEdit).Line);
+  EXPECT_EQ(::FaultsOf(*kCalcDlg->kValLabel), "") << kCalcDlg->kValLabel->Caption();
+  SaveControl(*kCalcDlg, "refused-kcalc-" + code);
+  Type(*kCalcDlg->TmeanEdit, "");
+  kCalcDlg->SetVisible(false);
+
+  const struct {
+    ui::Form* dlg;
+    std::function<void(const std::string&)> give;
+    ui::Label* line;
+    const char* name;
+  } dialogs[] = {
+      {ParamDlg, [](const std::string& t) { ParamDlg->kWTREdit->SetText(t); }, ParamDlg->RefusalLabel, "param"},
+      {InsuSzDlg, [](const std::string& t) { InsuSzDlg->InsuSzTubeThkActStrGrd->SetCell(40, 12, t); },
+       InsuSzDlg->InsuSzRefusalLabel, "insu"},
+      {InsCostDlg, [](const std::string& t) { InsCostDlg->CpStringGrid->SetCell(40, 15, t); },
+       InsCostDlg->InsCostRefusalLabel, "cost"},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    d.dlg->SetVisible(true);
+    d.give(d.name == std::string("cost") ? "-99999" : "99999");
+    const ui::TFieldRefusal r = d.dlg->FirstFieldRefusal();
+    ASSERT_TRUE(r);
+    ui::FocusField(r);
+    EXPECT_TRUE(d.line->Visible());
+    EXPECT_EQ(d.line->Caption(), r.Line);
+    EXPECT_EQ(::FaultsOf(*d.line), "") << d.line->Caption();
+    SaveControl(*d.dlg, std::string("refused-") + d.name + "-" + code);
+    d.give("1");
+    EXPECT_FALSE(d.line->Visible());
+    d.dlg->SetVisible(false);
+  }
 }
 
 // A reference temperature close to the water's: the dew point 0.4 degrees above Top (chilled),

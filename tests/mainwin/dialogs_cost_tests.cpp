@@ -117,16 +117,14 @@ TEST_F(CostDialog, CancelDropsTheEditsAndTheNextShowingReloads) {
 }
 
 TEST_F(CostDialog, KeyFilterPassesNumbersOnly) {
-  for (char32_t key : {U'a', U'\r', U' ', U'e'}) {
-    char32_t k = key;
-    d_->EditKeyPress(d_->CpStringGrid, k);
-    EXPECT_EQ(k, 0u) << int(key);
-  }
-  for (char32_t key : {U'0', U'7', U'-', U'.', U',', char32_t(8)}) {
-    char32_t k = key;
-    d_->EditKeyPress(d_->IPSStringGrid, k);
-    EXPECT_EQ(k, key) << int(key);
-  }
+  DuringModal({[&] {
+                 testsupport::TypeInCell(*d_->CpStringGrid, 3, 2, "1a\r e2");
+                 EXPECT_EQ(d_->CpStringGrid->Cell(3, 2), "12");
+                 testsupport::TypeInCell(*d_->IPSStringGrid, 3, 2, "-0.7,");
+                 EXPECT_EQ(d_->IPSStringGrid->Cell(3, 2), "-0.7,");
+               },
+               [&] { d_->CancelBitBtn->Click(); }});
+  d_->ShowModal();
 }
 
 // The remark is the file's first line: a paste with line breaks stays on it, so every price

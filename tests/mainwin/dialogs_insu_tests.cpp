@@ -175,27 +175,26 @@ TEST_F(InsuDialog, LabelEditFollowsToTheThicknessTab) {
   EXPECT_TRUE(InsSheetTable[1][1][3] != "Sheet thre") << "only the shown unit system is stored";
 }
 
+// The label columns take any text; the size columns and the thickness grid numbers only.
 TEST_F(InsuDialog, KeyFilters) {
   struct Case {
     ui::StringGrid* grid;
     int col;
-    char32_t key;
-    bool passes;
+    const char* typed;
+    const char* shown;
   } cases[] = {
-      {d_->InsuSzSheetStrGrd, 1, U'a', true},    {d_->InsuSzSheetStrGrd, 1, U'\r', true},
-      {d_->InsuSzSheetStrGrd, 2, U'a', false},   {d_->InsuSzSheetStrGrd, 2, U'\r', false},
-      {d_->InsuSzSheetStrGrd, 2, U'5', true},    {d_->InsuSzTubeIDStrGrd, 2, U'.', true},
-      {d_->InsuSzTubeIDStrGrd, 2, U',', true},  {d_->InsuSzTubeIDStrGrd, 1, U'"', true},
-      {d_->InsuSzTubeThkActStrGrd, 5, U'-', true}, {d_->InsuSzTubeThkActStrGrd, 5, char32_t(8), true},
-      {d_->InsuSzTubeThkActStrGrd, 1, U'a', false}, {d_->InsuSzTubeThkActStrGrd, 1, U'\r', false},
+      {d_->InsuSzSheetStrGrd, 1, "a\"x", "a\"x"}, {d_->InsuSzSheetStrGrd, 2, "5a.\r5", "5.5"},
+      {d_->InsuSzTubeIDStrGrd, 2, "1,5", "1,5"},  {d_->InsuSzTubeIDStrGrd, 1, "\"1/2\"", "\"1/2\""},
+      {d_->InsuSzTubeThkActStrGrd, 5, "-x7", "-7"}, {d_->InsuSzTubeThkActStrGrd, 1, "a\r1", "1"},
   };
-  for (const Case& c : cases) {
-    c.grid->SetRowCol(c.col, 1);
-    char32_t k = c.key;
-    if (c.grid == d_->InsuSzTubeThkActStrGrd) c.grid->OnKeyPress(c.grid, k);
-    else d_->ChkColStrGrdKeyPress(c.grid, k);
-    EXPECT_EQ(k, c.passes ? c.key : 0u) << c.grid->Name() << " col " << c.col << " key " << int(c.key);
-  }
+  DuringModal({[&] {
+                 for (const Case& c : cases) {
+                   testsupport::TypeInCell(*c.grid, c.col, 1, c.typed);
+                   EXPECT_EQ(c.grid->Cell(c.col, 1), c.shown) << c.grid->Name() << " col " << c.col;
+                 }
+               },
+               [&] { d_->CancelBitBtn->Click(); }});
+  d_->ShowModal();
 }
 
 TEST_F(InsuDialog, OkStoresAndWritesTheFile) {

@@ -18,6 +18,7 @@
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "tests/support/input.h"
 #include "tests/mainwin/dialogs_support.h"
 
 namespace {
@@ -255,21 +256,16 @@ TEST_F(KCalc, TypedMeanTemperatureShowsItsK) {
   EXPECT_EQ(d_->kValLabel->Caption(), MessageTexts[Msg::KValueReadout] + " 0.2301");
   d_->TmeanEdit->SetText("");
   EXPECT_EQ(d_->kValLabel->Caption(), "");
+  // A text that is no number shows why in place of the k, in red.
   for (const char* text : {"abc", "1.250.5", "12abc"}) {
     d_->TmeanEdit->SetText("-5");
     d_->TmeanEdit->SetText(text);
-    EXPECT_EQ(d_->kValLabel->Caption(), "") << "[" << text << "] is no number, not a mean temperature";
+    EXPECT_EQ(d_->kValLabel->Caption(), "the mean temperature is not a number") << text;
+    EXPECT_EQ(d_->kValLabel->Font().color, ui::clRed) << text;
   }
-  for (char32_t key : {U'a', U'\r', U' '}) {
-    char32_t k = key;
-    d_->NumKeyPress(d_->TmeanEdit, k);
-    EXPECT_EQ(k, 0u) << int(key);
-  }
-  for (char32_t key : {U'0', U'9', U'-', U'.', U',', char32_t(8)}) {
-    char32_t k = key;
-    d_->NumKeyPress(d_->TmeanEdit, k);
-    EXPECT_EQ(k, key) << int(key);
-  }
+  // Typed, only the keys of a number reach the edit.
+  testsupport::Type(*d_->TmeanEdit, "a-\r 1x2,5");
+  EXPECT_EQ(d_->TmeanEdit->Text(), "-12,5");
 }
 
 // The unit switch calls the activation handler while the dialog is hidden: the next showing

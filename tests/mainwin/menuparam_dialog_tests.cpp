@@ -102,7 +102,8 @@ TEST_F(ParamDialog, ShowsTheTablesOfTheUnitSystemAndPipeType) {
 }
 
 // Keys typed into the grids: the numeric columns take only digits, "-", "." and ","; the name
-// columns take everything; every key release stores the grid into its table.
+// columns take everything; every key release stores the grid into its table, but never a number
+// its field refuses: the table keeps the last text it took (null: the one it had).
 TEST_F(ParamDialog, TypedKeysAreFilteredAndStoredAtRelease) {
   ShowDialog();
   struct Case {
@@ -111,21 +112,23 @@ TEST_F(ParamDialog, TypedKeysAreFilteredAndStoredAtRelease) {
     int col;
     const char* typed;
     const char* kept;
+    const char* stored;
     const TValueText& cell;
   } cases[] = {
-      {"k chilled", D().kValStrGrd, 1, "0,0a31", "0,031", KChillTable[1][1]},
-      {"k hot", D().kValStrGrd, 2, "-1.5x", "-1.5", KHotTable[1][1]},
-      {"RH", D().RHStrGrd, 1, "8 5%", "85", RHTable[1]},
-      {"R name", D().RValStrGrd, 1, "R-8 x", "R-8 x", RValueTable[1][1][1]},
-      {"R value", D().RValStrGrd, 2, "8.0R", "8.0", RValueTable[1][2][1]},
-      {"surface temperature", D().TsufStrGrd, 1, "1e20", "120", TsufTable[1][1]},
-      {"pipe name", D().PpSzStrGrd, 1, "DN 15 x", "DN 15 x", PipeSizeTable[1][1][1][1]},
-      {"pipe OD", D().PpSzStrGrd, 2, "2.3,75", "2.3,75", PipeSizeTable[1][1][1][2]},
+      {"k chilled", D().kValStrGrd, 1, "0,0a31", "0,031", nullptr, KChillTable[1][1]},
+      {"k hot", D().kValStrGrd, 2, "-1.5x", "-1.5", nullptr, KHotTable[1][1]},
+      {"RH", D().RHStrGrd, 1, "8 5%", "85", "85", RHTable[1]},
+      {"R name", D().RValStrGrd, 1, "R-8 x", "R-8 x", "R-8 x", RValueTable[1][1][1]},
+      {"R value", D().RValStrGrd, 2, "8.0R", "8.0", "8.0", RValueTable[1][2][1]},
+      {"surface temperature", D().TsufStrGrd, 1, "1e20", "120", "120", TsufTable[1][1]},
+      {"pipe name", D().PpSzStrGrd, 1, "DN 15 x", "DN 15 x", "DN 15 x", PipeSizeTable[1][1][1][1]},
+      {"pipe OD", D().PpSzStrGrd, 2, "2.3,75", "2.3,75", "2.3", PipeSizeTable[1][1][1][2]},
   };
   for (const Case& c : cases) {
+    const std::string had = c.cell;
     TypeInto(*c.grid, c.col, 1, c.typed);
     EXPECT_EQ(c.grid->Cell(c.col, 1), c.kept) << c.name;
-    EXPECT_EQ(c.cell, c.kept) << c.name << ": stored at the key release";
+    EXPECT_EQ(c.cell, c.stored ? std::string(c.stored) : had) << c.name << ": stored at the key release";
     PressEnter(*c.grid);
   }
 }
@@ -358,18 +361,24 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   EXPECT_EQ(D().kWTREdit->Text(), "1.50");
   EXPECT_EQ(D().EconUnComboBox->Text(), "THB") << "the Western code page has no baht sign";
 
-  D().EconHpDEdit->SetText("7.5 h");
+  D().EconHpDEdit->SetText("7.5");
   D().SrcGasEdit->SetText("");
-  {
+  const auto save = [this] {
     ui::IniFile ini(folder_->Settings().string());
     ASSERT_TRUE(SaveSettingSection(ini, "PARAMETERS"));
-  }
-  const std::string saved = ReadBytes(folder_->Settings());
-  EXPECT_NE(saved.find("HourofDay=7.5 h\r\n"), std::string::npos) << saved;
+  };
+  save();
+  std::string saved = ReadBytes(folder_->Settings());
+  EXPECT_NE(saved.find("HourofDay=7.5\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("currency=THB\r\n"), std::string::npos);
+  // A text its field refuses is not written: the key keeps what the file has.
+  D().EconHpDEdit->SetText("7.5 h");
+  save();
+  saved = ReadBytes(folder_->Settings());
+  EXPECT_NE(saved.find("HourofDay=7.5\r\n"), std::string::npos) << saved;
   D().EconHpDEdit->SetText("8");
   LoadSettingSection(ui::IniFile(folder_->Settings().string()), "PARAMETERS");
-  EXPECT_EQ(D().EconHpDEdit->Text(), "7.5 h");
+  EXPECT_EQ(D().EconHpDEdit->Text(), "7.5");
   EXPECT_EQ(D().SrcGasEdit->Text(), "");
 }
 

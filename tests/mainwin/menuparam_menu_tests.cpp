@@ -15,6 +15,7 @@
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/start_routines.h"
@@ -82,16 +83,16 @@ TEST(NumKeyFilter, PassesDigitsSignPointCommaAndBackspaceOnly) {
     const std::u32string passes = U"0123456789-.\b";
     for (char32_t k : passes) {
       char32_t key = k;
-      FilterNumKey(key);
+      PassNumberKeysOnly(key);
       EXPECT_EQ(key, k) << int(k) << " in edition " << language;
     }
     char32_t comma = U',';
-    FilterNumKey(comma);
+    PassNumberKeysOnly(comma);
     EXPECT_EQ(comma, language == 2 ? U'.' : U',') << "edition " << language;
     const std::u32string swallowed = U"aZ +e\r\t/\u00B0\u0E3F\uFF0C";
     for (char32_t k : swallowed) {
       char32_t key = k;
-      FilterNumKey(key);
+      PassNumberKeysOnly(key);
       EXPECT_EQ(key, 0u) << int(k) << " in edition " << language;
     }
   }

@@ -88,7 +88,7 @@ TEST_F(DuctScreens, DuctThicknessAgainstTheFlatWallFormula) {
   SaveControl(f, "duct-screen");
 }
 
-TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsNotAvailable) {
+TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsRefused) {
   OpenDuctScreen();
   TVORNForm& f = *VORNForm;
   TypeDuct("30", "7", "85", "0.035", "8");
@@ -96,14 +96,24 @@ TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsNotAva
   Type(*f.DuctTopEdit, dewPoint);
   EXPECT_EQ(f.DuctAnsLabel->Caption(), "0") << "inside at " << dewPoint;
   Type(*f.DuctTopEdit, "7");
-  // A typed coefficient of 0, or none, with the dew point below the air: no finite wall.
-  for (const char* ha : {"", "0"}) {
-    Type(*f.DucthaEdit, ha);
-    EXPECT_EQ(f.DuctAnsLabel->Caption(), "N/A") << "ha '" << ha << "'";
+  // A typed coefficient of 0, or none, is refused: the line says why in the answer's place.
+  const struct {
+    const char *ha, *line;
+  } cases[] = {{"", "ha is not a number"}, {"0", "ha must be above 0"}};
+  for (const auto& c : cases) {
+    Type(*f.DucthaEdit, c.ha);
+    EXPECT_EQ(f.DuctAnsLabel->Caption(), "") << "ha '" << c.ha << "'";
+    EXPECT_FALSE(f.DuctAnsLabel->Visible());
+    EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), c.line);
+    EXPECT_EQ(f.DucthaEdit->Font().color, ui::clRed);
   }
   UnitSystem = 1;
   CalcDuct();
-  EXPECT_EQ(f.DuctAnsLabel->Caption(), "N/A");
+  EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "ha must be above 0");
+  Type(*f.DucthaEdit, "8");
+  EXPECT_TRUE(f.DuctAnsLabel->Visible());
+  EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "");
+  EXPECT_EQ(f.DucthaEdit->Font().color, ui::clBlue);
 }
 
 // A decimal comma (pasted past the key filter, or from a settings file) is no number: the duct
@@ -114,13 +124,16 @@ TEST_F(DuctScreens, ADecimalCommaGivesNoAnswer) {
   TypeDuct("30", "7", "85", "0.035", "8");
   ASSERT_NE(f.DuctAnsLabel->Caption(), "N/A");
   f.DuctTopEdit->SetText("7,5");
-  EXPECT_EQ(f.DuctAnsLabel->Caption(), "N/A");
+  EXPECT_EQ(f.DuctAnsLabel->Caption(), "");
+  EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "Top is not a number");
   OpenOprtScreen();
   TypeOprt("30", "7", "85", "0.035", "8");
   ASSERT_NE(f.OprtAnsEnLabel->Caption(), "N/A");
   f.OprtHaEdit->SetText("1,25");
-  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "N/A");
-  EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "N/A");
+  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "");
+  EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "");
+  EXPECT_FALSE(f.OprtAnsEnLabel->Visible());
+  EXPECT_EQ(RefusalShown(*f.OprtRefusalLabel), "ha is not a number");
 }
 
 // A list refill fires nothing: one choice runs the calculation once and does not recurse.
@@ -165,10 +178,11 @@ TEST_F(DuctScreens, OperatingTankThicknessAndHeatGain) {
   // Through that wall the surface sits at the dew point: q = ha (Tdb - Tdp).
   EXPECT_NEAR(StrToNum(f.OprtAnsEnLabel->Caption()), double(8 * (30 - Tdp)), 0.06);
 
-  Type(*f.OprtHaEdit, "");
-  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "N/A");
-  EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "N/A");
   SaveControl(f, "oprt-screen");
+  Type(*f.OprtHaEdit, "");
+  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "");
+  EXPECT_EQ(RefusalShown(*f.OprtRefusalLabel), "ha is not a number");
+  SaveControl(f, "oprt-screen-refused");
 }
 
 // Choosing the coefficient method in the parameters dialog recomputes the open duct or tank

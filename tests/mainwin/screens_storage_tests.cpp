@@ -40,6 +40,7 @@ class StorageScreen : public Screens {
     Type(*VORNForm->StorTendEdit, Tend);
   }
   static std::string Answer() { return VORNForm->StorAnsLabel02->Caption(); }
+  static std::string Refused() { return RefusalShown(*VORNForm->StorRefusalLabel); }
 };
 
 TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
@@ -55,7 +56,8 @@ TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   Choose(*f.StorageComboBox, 1);
   EXPECT_TRUE(f.StorCylPanel->Visible());
   EXPECT_FALSE(f.StorSqPanel->Visible());
-  EXPECT_EQ(Answer(), "N/A") << "no cylinder dimensions yet";
+  EXPECT_EQ(Answer(), "") << "no cylinder dimensions yet";
+  EXPECT_EQ(Refused(), "the diameter is not a number");
   Type(*f.StorCylDiaEdit, "1.2");
   Type(*f.StorCylLenEdit, "2.5");
   // Cylinder 1.2 m across, 2.5 m long: A = pi x 1.2 x 3.1 = 11.687, V = 0.36 pi x 2.5 = 2.8274:
@@ -71,32 +73,33 @@ TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   Choose(*f.StorageComboBox, 0);
 }
 
-// The band must lie strictly inside: chilled Tst < Tend < Tdb, hot Tdb < Tend < Tst.
+// The band must lie strictly inside: chilled Tst < Tend < Tdb, hot Tdb < Tend < Tst; a band
+// outside is refused, saying which temperature is on the wrong side of which.
 TEST_F(StorageScreen, BandChecksOfChilledAndHotTanks) {
   TVORNForm& f = *VORNForm;
   const struct {
     const char* name;
     bool hot;
     const char *tdb, *tst, *tend;
-    bool valid;
+    const char* refused;  // empty: valid
   } cases[] = {
-      {"chilled inside the band", false, "30", "5", "10", true},
-      {"chilled end at start", false, "30", "5", "5", false},
-      {"chilled end at the room", false, "30", "5", "30", false},
-      {"chilled start above the end", false, "30", "12", "10", false},
-      {"hot 25 / 80 / 70", true, "25", "80", "70", true},
-      {"hot numbers as chilled", false, "25", "80", "70", false},
-      {"hot end at the room", true, "25", "80", "25", false},
-      {"hot end above the start", true, "25", "80", "85", false},
+      {"chilled inside the band", false, "30", "5", "10", ""},
+      {"chilled end at start", false, "30", "5", "5", "Tst must be below Tend"},
+      {"chilled end at the room", false, "30", "5", "30", "Tend must be below Tdb"},
+      {"chilled start above the end", false, "30", "12", "10", "Tst must be below Tend"},
+      {"hot 25 / 80 / 70", true, "25", "80", "70", ""},
+      {"hot numbers as chilled", false, "25", "80", "70", "Tst must be below Tdb"},
+      {"hot end at the room", true, "25", "80", "25", "Tend must be above Tdb"},
+      {"hot end above the start", true, "25", "80", "85", "Tst must be above Tend"},
   };
   for (const auto& c : cases) {
     (c.hot ? f.HotRadio : f.ChillRadio)->SetChecked(true);
     TypeBand(c.tdb, c.tst, c.tend);
-    EXPECT_EQ(StorageInputValid(), c.valid) << c.name;
-    if (c.valid)
-      EXPECT_NE(Answer(), "N/A") << c.name;
-    else
-      EXPECT_EQ(Answer(), "N/A") << c.name;
+    const bool valid = !*c.refused;
+    EXPECT_EQ(StorageInputValid(), valid) << c.name;
+    EXPECT_EQ(Refused(), c.refused) << c.name;
+    if (valid) EXPECT_NE(Answer(), "N/A") << c.name;
+    else EXPECT_EQ(Answer(), "") << c.name;
   }
 }
 
@@ -134,35 +137,44 @@ TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
   EXPECT_EQ(f.StorKComboBox->ItemIndex(), slot);
 }
 
-// Nothing to compute gives "N/A": no coefficient, no water, an empty dimension; under the
-// computed coefficient method an empty ha does not block.
-TEST_F(StorageScreen, InputsThatLeaveNoTankGiveNotAvailable) {
+// An input that leaves no tank to compute is refused, saying why: no coefficient, no water, an
+// empty dimension; under the computed coefficient method an empty ha does not block.
+TEST_F(StorageScreen, InputsThatLeaveNoTankAreRefused) {
   TVORNForm& f = *VORNForm;
   const std::string full = Answer();
   ASSERT_EQ(full, "5");
   Type(*f.StorPercEdit, "50");
   // Half the water (4.5 cu.m.) warms faster: t = 35 (2332.8 / 4203.3 - 0.125) = 15.05 mm.
   EXPECT_EQ(Answer(), "15") << "half the water warms faster: more insulation";
-  for (const char* perc : {"0", "-10", ""}) {
-    Type(*f.StorPercEdit, perc);
-    EXPECT_EQ(Answer(), "N/A") << "percent '" << perc << "'";
+  const struct {
+    const char *perc, *line;
+  } percents[] = {{"0", "the share of water must be above 0"},
+                  {"-10", "the share of water must be above 0"},
+                  {"", "the share of water is not a number"}};
+  for (const auto& p : percents) {
+    Type(*f.StorPercEdit, p.perc);
+    EXPECT_EQ(Answer(), "") << "percent '" << p.perc << "'";
+    EXPECT_EQ(Refused(), p.line);
   }
   Type(*f.StorPercEdit, "100");
   for (const char* ha : {"0", ""}) {
     Type(*f.StorhaEdit, ha);
-    EXPECT_EQ(Answer(), "N/A") << "ha '" << ha << "'";
+    EXPECT_EQ(Answer(), "") << "ha '" << ha << "'";
+    EXPECT_EQ(Refused(), *ha ? "ha must be above 0" : "ha is not a number");
   }
   CoefMethod = 2;
   CalcStorage();
-  EXPECT_NE(Answer(), "N/A") << "the computed coefficient needs no typed ha";
+  EXPECT_NE(Answer(), "") << "the computed coefficient needs no typed ha";
+  EXPECT_EQ(Refused(), "");
   CoefMethod = 1;
   CalcStorage();
-  EXPECT_EQ(Answer(), "N/A");
+  EXPECT_EQ(Refused(), "ha is not a number");
   Type(*f.StorhaEdit, "8");
   Type(*f.StorSqHghEdit, "0");
-  EXPECT_EQ(Answer(), "N/A");
+  EXPECT_EQ(Refused(), "the height must be above 0");
   Type(*f.StorSqHghEdit, "1.5");
   EXPECT_EQ(Answer(), full);
+  EXPECT_EQ(Refused(), "");
 }
 
 // A long storage time or a band close to the start needs a wall beyond the answer's range.

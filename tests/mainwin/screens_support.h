@@ -51,6 +51,9 @@ class Screens : public water_test::WaterScreens {
     ui::test::WidgetOf(C)->grab().save(QString::fromStdString((OutputDir() / (Name + ".png")).string()));
   }
 
+  // The line a screen shows in the answers' place; empty while it shows answers.
+  static std::string RefusalShown(const ui::Label& L) { return L.Visible() ? L.Caption() : std::string(); }
+
   // The index of the list item with this text; -1 when there is none.
   static int ItemOf(const ui::ComboBox& Box, const std::string& Text) {
     for (int i = 0; i < Box.ItemCount(); ++i)

@@ -26,9 +26,9 @@ using K = TSettingKind;
 
 ui::Control* KeyControl(const TSettingKey& k) { return ControlOf(k.Form, k.Control); }
 
-TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
+TEST(SettingKeyTable, EightSectionsOf129KeysInFileOrder) {
   const std::map<std::string, int> expected = {{"VORN2000", 2}, {"PARAMETERS", 19}, {"CHILLED-WATER", 37},
-                                               {"HOT-WATER", 37}, {"DUCT", 5},      {"STORAGE", 8},
+                                               {"HOT-WATER", 37}, {"DUCT", 5},      {"STORAGE", 15},
                                                {"OPERATING", 5}, {"Rvalue", 9}};
   std::map<std::string, int> counted;
   std::vector<std::string> order;
@@ -38,7 +38,7 @@ TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
     if (order.empty() || order.back() != k.Section) order.push_back(k.Section);
     EXPECT_TRUE(seen.insert(std::string(k.Section) + "/" + k.Key).second) << "twice: " << k.Section << "/" << k.Key;
   }
-  EXPECT_EQ(SettingKeys().size(), 122u);
+  EXPECT_EQ(SettingKeys().size(), 129u);
   EXPECT_EQ(counted, expected);
   EXPECT_EQ(order, std::vector<std::string>(SettingSections().begin(), SettingSections().end()))
       << "each section's keys together, the sections in file order";
@@ -125,8 +125,9 @@ TEST_F(SettingsRun, FirstStartGivesEveryDefaultAndAGraph) {
 }
 
 // A value of each kind that differs from its default: texts that the profile reader would
-// trim or unquote among them, a list without a selection, conductivities typed instead of
-// chosen, the hours at their top.
+// trim or unquote among them (numbers with blanks around them in the number fields, which
+// keep no text that is no number), a list without a selection, conductivities typed instead
+// of chosen, the hours at their top.
 struct Stored {
   std::string text;
   int value = 0;
@@ -134,8 +135,9 @@ struct Stored {
 
 std::map<std::string, Stored> SetEveryInput() {
   const char* texts[] = {" 7.5 h ", "\"quoted\"", "'q'", "a=b;c", "", "x\"", "\tTab", "12,5", "\xC3\x9F"};
+  const char* numbers[] = {" 0.5 ", "0.5 ", " 0.75", "0.25"};
   std::map<std::string, Stored> set;
-  int n = 0;
+  int n = 0, m = 0;
   for (const TSettingKey& k : SettingKeys()) {
     const std::string id = std::string(k.Section) + "/" + k.Key;
     Stored s;
@@ -150,7 +152,9 @@ std::map<std::string, Stored> SetEveryInput() {
     if (!c) continue;
     if (k.Kind == K::Text) {
       // The wind speed is rewritten in the unit system's form as the file is read.
-      s.text = std::string(k.Control) == "WindEdit" ? "12.5" : texts[n++ % std::size(texts)];
+      s.text = std::string(k.Control) == "WindEdit" ? "12.5"
+               : ui::IsNumberField(*c)              ? numbers[m++ % std::size(numbers)]
+                                                    : texts[n++ % std::size(texts)];
       c->SetCaption(s.text);
     } else if (k.Kind == K::ItemIndex) {
       auto* box = dynamic_cast<ui::ComboBox*>(c);
@@ -193,7 +197,8 @@ TEST_F(SettingsRun, EveryInputSurvivesARestart) {
   const std::map<std::string, Stored> set = SetEveryInput();
   ASSERT_TRUE(SaveSettings());
   const std::string file = Folder().Read();
-  for (const char* line : {"Em-NoJacket=\" 7.5 h \"\r\n", "Em-Jacket=\"\"quoted\"\"\r\n", "FactorBy=2\r\n", "Tsurface_k=-1\r\n", "TtimeHr=48\r\n"})
+  for (const char* line : {"Em-NoJacket=\" 0.5 \"\r\n", "Em-Jacket=\"0.5 \"\r\n", "currency=\" 7.5 h \"\r\n",
+                           "FactorBy=2\r\n", "Tsurface_k=-1\r\n", "TtimeHr=48\r\n"})
     EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
   ClearEveryInput();
   LoadSettings();
@@ -218,6 +223,53 @@ TEST_F(SettingsRun, EveryInputSurvivesARestart) {
     else EXPECT_TRUE(dynamic_cast<ui::RadioButton*>(ControlOf(k.Form, k.Second))->Checked());
   }
   EXPECT_GE(compared, 95) << "the main window's water screens, the dialogs and the variables";
+}
+
+// The storage tank's shape and sizes come back after a restart, as keys after the section's
+// first eight; a file without them leaves the shape unchosen (the screen opens on the square
+// tank) and the sizes empty, as before.
+TEST_F(SettingsRun, StorageShapeAndSizesSurviveARestart) {
+  Start();
+  TVORNForm& f = *VORNForm;
+  f.StorageComboBox->SetItemIndex(1);
+  f.StorCylDiaEdit->SetText("1.2");
+  f.StorCylLenEdit->SetText("2.5");
+  f.StorSqWidEdit->SetText("2");
+  ASSERT_TRUE(SaveSettings());
+  const std::string file = Folder().Read();
+  const std::size_t storage = file.find("[STORAGE]\r\n");
+  ASSERT_NE(storage, std::string::npos);
+  const std::string keys[] = {"Percent=80", "Shape=1", "Sq-Width=2", "Sq-Height=", "Sq-Length=",
+                              "Cyl-Diameter=1.2", "Cyl-Length=2.5", "Sph-Diameter=", "[OPERATING]"};
+  std::size_t at = storage;
+  for (const std::string& k : keys) {
+    const std::size_t next = file.find("\r\n" + k + "\r\n", at);
+    ASSERT_NE(next, std::string::npos) << k << " after the one before in\n" << file;
+    at = next + 1;
+  }
+  f.StorageComboBox->SetItemIndex(0);
+  for (ui::Edit* e : {f.StorCylDiaEdit, f.StorCylLenEdit, f.StorSqWidEdit}) e->SetText("");
+  LoadSettings();
+  EXPECT_EQ(f.StorageComboBox->ItemIndex(), 1);
+  EXPECT_EQ(f.StorCylDiaEdit->Text(), "1.2");
+  EXPECT_EQ(f.StorCylLenEdit->Text(), "2.5");
+  EXPECT_EQ(f.StorSqWidEdit->Text(), "2");
+  OpenStorageScreen();
+  EXPECT_TRUE(f.StorCylPanel->Visible());
+  EXPECT_FALSE(f.StorRefusalLabel->Visible()) << f.StorRefusalLabel->Caption();
+  EXPECT_NE(f.StorAnsLabel02->Caption(), "N/A");
+  ReturnToMainMenu();
+
+  Folder().Write("[STORAGE]\r\nk_CHILL=1\r\nTdb=25.0\r\nTst=10.0\r\nHair=9.0\r\nTend=15.0\r\nk=0\r\n"
+                         "Time-hr=12.0\r\nPercent=80\r\n");
+  LoadSettings();
+  EXPECT_EQ(f.StorageComboBox->ItemIndex(), -1);
+  for (ui::Edit* e : {f.StorSqWidEdit, f.StorSqHghEdit, f.StorSqLenEdit, f.StorCylDiaEdit, f.StorCylLenEdit,
+                      f.StorSphDiaEdit})
+    EXPECT_EQ(e->Text(), "") << e->Name();
+  OpenStorageScreen();
+  EXPECT_EQ(f.StorageComboBox->ItemIndex(), 0);
+  ReturnToMainMenu();
 }
 
 // The Thai edition's code page has the baht sign at the byte the currency defaults to.
@@ -511,6 +563,13 @@ TEST_F(SettingsRun, UnchangedBytesStayAndUnheldTextIsNeverSavedChanged) {
   EXPECT_EQ(currency.Text(), "A");
   currency.SetText("A\xC2\xA3");
   ASSERT_EQ(currency.Text(), "A\xC2\xA3");
+  // The days the file gave are no number: the OK names that field first and saves nothing.
+  ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], ui::FieldRefusal(*ParamDlg->EconDpYEdit).Line);
+  EXPECT_NE(Folder().Read().find(odd), std::string::npos);
+  messages_.clear();
+  ParamDlg->EconDpYEdit->SetText("200");
   ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("\"A\xC2\xA3\""), std::string::npos) << messages_[0];
@@ -583,23 +642,27 @@ TEST_F(SettingsRun, ATextWithSomethingAfterItsNumberIsNoNumber) {
   } cases[] = {
       {2, "1,250,5", "1.250.5", true}, {2, "7,5,", "7.5.", true}, {2, "7,5", "7.5", false},
       {1, "1.250.5", "1.250.5", true}, {1, "7.5.", "7.5.", true}, {1, "1,250.5", "1,250.5", false},
-      {1, "12,000", "12,000", false},
+      {1, "1,200", "1,200", false},
   };
+  // A refused text shows why in place of the k.
+  const std::string refused = "the mean temperature is not a number";
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " in edition " + std::to_string(c.language));
     LanguageNo = std::uint16_t(c.language);
     Type(tmean, c.typed);
     EXPECT_EQ(tmean.Caption(), c.shown);
-    EXPECT_EQ(k.Caption().empty(), c.refused) << k.Caption();
+    EXPECT_EQ(bool(ui::FieldRefusal(tmean)), c.refused);
+    if (c.refused) EXPECT_EQ(k.Caption(), refused);
+    else EXPECT_EQ(k.Caption().rfind(MessageTexts[Msg::KValueReadout], 0), 0u) << k.Caption();
   }
   LanguageNo = 1;
   Type(tmean, "50");
   const std::string at50 = k.Caption();
-  ASSERT_FALSE(at50.empty());
+  ASSERT_EQ(at50.rfind(MessageTexts[Msg::KValueReadout], 0), 0u) << at50;
   Type(tmean, "5,0");
-  EXPECT_EQ(k.Caption(), "") << "a decimal comma still groups nothing";
+  EXPECT_EQ(k.Caption(), refused) << "a decimal comma still groups nothing";
   tmean.SetCaption("12abc");  // letters never pass the key filter
-  EXPECT_EQ(k.Caption(), "");
+  EXPECT_EQ(k.Caption(), refused);
 }
 
 // Cancel reads no file: the screen shown keeps the list choices made since the file was read,

@@ -76,6 +76,8 @@ class EconomicInputs {
     texts_.SrcElecCost = "0.1";
     texts_.EconDpY = "365";
     texts_.EconHpD = "24";
+    // Calm air and no radiation under ASTM C680: a text that is no number would be refused.
+    texts_.Wind = texts_.EmNoJacket = texts_.EmJacket = texts_.EmCus = "0";
     SetParamSource(&texts_);
     EnergySource = 1;
     ParamDlg->kWTREdit->SetText("1.2");

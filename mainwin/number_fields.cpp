@@ -1,0 +1,237 @@
+#include "mainwin/number_fields.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
+#include "foundation/vorn_var.h"
+#include "mainwin/dialogs/dialog_keys.h"
+#include "mainwin/water/water_inputs.h"
+#include "platform/application.h"
+#include "platform/forms.h"
+
+namespace {
+
+using K = TNumberKind;
+constexpr long double kNoLimit = std::numeric_limits<long double>::infinity();
+
+// The range of a kind by unit system (inch-pound, SI, kCal) and the unit its limits are
+// written with (a quantity's label, or a fixed text).
+struct TKindRange {
+  std::array<long double, 3> Low, High;
+  bool LowExcluded;
+  TQuantity Unit;  // 0: FixedUnit, or none
+  const char* FixedUnit = "";
+};
+constexpr std::array<long double, 3> kZero{0, 0, 0};
+constexpr std::array<long double, 3> All(long double V) { return {V, V, V}; }
+constexpr TQuantity kNoQty = TQuantity(0);
+
+// A room from absolute cold to well past any pipe the program is for; the physical
+// quantities from their zero to what an insulation calculation can mean.
+const TKindRange& RangeOfKind(TNumberKind Kind) {
+  static const std::array<TKindRange, 22> ranges = {{
+      {{-328, -200, -200}, {1832, 1000, 1000}, false, Qty::Temperature},  // Temperature
+      {kZero, {40, 250, 250}, true, Qty::Conductivity},
+      {kZero, {175, 1000, 860}, true, Qty::SurfaceCoef},
+      // As far as the thickness answers go: beyond, they read "N/A" or "> 100" / "> 1000".
+      {kZero, {100, 1000, 1000}, true, Qty::Thickness},
+      {kZero, {200, 5000, 5000}, true, Qty::Thickness},  // Diameter
+      {kZero, All(100), false, Qty::RelHumidity},
+      {kZero, {180, 300, 300}, false, Qty::WindSpeed},
+      {kZero, {300000, 100000, 100000}, true, Qty::PipeLength},
+      {kZero, {400000, 100000, 100000}, true, Qty::FlowRate},
+      {kZero, All(1000000), true, Qty::Time},  // Hours
+      {kZero, {500, 100, 100}, true, Qty::Resistance},
+      {kZero, {3000, 1000, 1000}, true, Qty::PipeLength},  // TankSize
+      {kZero, All(1), false, kNoQty},  // Emittance
+      {kZero, All(366), false, kNoQty},
+      {kZero, All(24), false, kNoQty},
+      {kZero, All(kNoLimit), false, kNoQty},  // Price
+      {kZero, All(1000), true, kNoQty},       // EnergyContent
+      {kZero, All(100), false, kNoQty},       // ChillerPower
+      {kZero, All(100), true, kNoQty, "%"},   // Interest
+      {kZero, All(100), true, kNoQty},        // Years
+      {kZero, All(100), true, kNoQty, "%"},   // WaterShare
+      {kZero, All(kNoLimit), false, kNoQty},  // Cost
+  }};
+  static_assert(int(K::Cost) + 1 == 22, "a range for every kind");
+  return ranges[std::size_t(Kind)];
+}
+
+int UnitIndex() { return std::clamp(int(UnitSystemForTables()), 1, 3) - 1; }
+
+// A limit with its unit: whole numbers without decimals, others with what they need.
+std::string LimitText(TNumberKind Kind, long double V) {
+  const TKindRange& r = RangeOfKind(Kind);
+  std::string text = FmtNum(0, std::floor(V) == V ? 0 : 2, V);
+  if (text.find('.') != std::string::npos) TrimTrailingZeros(text);
+  if (r.Unit != kNoQty) return text + " " + UnitLabels[UnitSystemForTables()][r.Unit];
+  return text + r.FixedUnit;
+}
+
+bool HasDigit(const std::string& Text) {
+  return std::any_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string FieldName(const TNumberField& F, int Col, int Row) {
+  const std::string name = ProgramText(F.Name);
+  if (F.FromCol == 0) return name;
+  if (F.FromCol == F.ToCol) return ProgramText(Msg::RefusedInRow, name, std::to_string(Row));
+  return ProgramText(Msg::RefusedInCell, name, std::to_string(Row), std::to_string(Col));
+}
+
+// The fields of the forms other than the water panels, form by form.
+std::vector<TNumberField> FormFields() {
+  using M = Msg::TSlot;
+  std::vector<TNumberField> f;
+  for (const char* dlg : {"ChillLocalDlg", "HotLocalDlg"}) {
+    f.push_back({dlg, "TdbEdit", K::Temperature, M::InputTdb});
+    f.push_back({dlg, "TopEdit", K::Temperature, M::InputTop});
+    f.push_back({dlg, "haEdit", K::SurfaceCoef, M::Inputha});
+  }
+  f.insert(f.end(), {
+      {"VORNForm", "DuctTdbEdit", K::Temperature, M::InputTdb},
+      {"VORNForm", "DuctTopEdit", K::Temperature, M::InputTop},
+      {"VORNForm", "DucthaEdit", K::SurfaceCoef, M::Inputha},
+      {"VORNForm", "OprtTdbEdit", K::Temperature, M::InputTdb},
+      {"VORNForm", "OprtTopEdit", K::Temperature, M::InputTop},
+      {"VORNForm", "OprtHaEdit", K::SurfaceCoef, M::Inputha},
+      {"VORNForm", "StorSqWidEdit", K::TankSize, M::InputWidth},
+      {"VORNForm", "StorSqHghEdit", K::TankSize, M::InputHeight},
+      {"VORNForm", "StorSqLenEdit", K::TankSize, M::InputLength},
+      {"VORNForm", "StorCylDiaEdit", K::TankSize, M::InputDiameter},
+      {"VORNForm", "StorCylLenEdit", K::TankSize, M::InputLength},
+      {"VORNForm", "StorSphDiaEdit", K::TankSize, M::InputDiameter},
+      {"VORNForm", "StorTdbEdit", K::Temperature, M::InputTdb},
+      {"VORNForm", "StorTstEdit", K::Temperature, M::InputTst},
+      {"VORNForm", "StorhaEdit", K::SurfaceCoef, M::Inputha},
+      {"VORNForm", "StorTendEdit", K::Temperature, M::InputTend},
+      {"VORNForm", "StorTimeEdit", K::Hours, M::InputTime},
+      {"VORNForm", "StorPercEdit", K::WaterShare, M::InputWaterShare},
+      // The calculator answers what it can from what is typed: an empty edit is no refusal.
+      {"VORNForm", "APDXApTdbEdit", K::Temperature, M::InputTdb, true},
+      {"VORNForm", "APDXApTdpEdit", K::Temperature, M::InputTdp, true},
+      {"VORNForm", "APDXApRHUntEdit", K::RelHumidity, M::InputRH, true},
+      {"RValueDlg", "TmeanEdit", K::Temperature, M::InputMeanTemp},
+      {"RValueDlg", "kEdit", K::Conductivity, M::Inputk},
+      {"kCalcDlg", "TmeanEdit", K::Temperature, M::InputMeanTemp, true},
+      {"ParamDlg", "WindEdit", K::WindSpeed, M::InputWindSpeed},
+      {"ParamDlg", "EmNoJacketEdit", K::Emittance, M::InputEmNoJacket},
+      {"ParamDlg", "EmJacketEdit", K::Emittance, M::InputEmJacket},
+      {"ParamDlg", "EmCusEdit", K::Emittance, M::InputEmCustom},
+      {"ParamDlg", "EconDpYEdit", K::DaysPerYear, M::InputDaysPerYear},
+      {"ParamDlg", "EconHpDEdit", K::HoursPerDay, M::InputHoursPerDay},
+      {"ParamDlg", "SrcElecCostEdit", K::Price, M::InputElecPrice},
+      {"ParamDlg", "SrcGasCostEdit", K::Price, M::InputGasPrice},
+      {"ParamDlg", "SrcGasEdit", K::EnergyContent, M::InputGasEnergy},
+      {"ParamDlg", "SrcOilCostEdit", K::Price, M::InputOilPrice},
+      {"ParamDlg", "SrcOilEdit", K::EnergyContent, M::InputOilEnergy},
+      {"ParamDlg", "SrcOthCostEdit", K::Price, M::InputOtherPrice},
+      {"ParamDlg", "kWTREdit", K::ChillerPower, M::InputChillerPower},
+      // The tables' cells: an empty row is no entry.
+      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputOutsideDiameter, true, 2, 2},
+      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, true, 3, 3},
+      {"ParamDlg", "kValStrGrd", K::Conductivity, M::Inputk, true, 1, 2},
+      {"ParamDlg", "RHStrGrd", K::RelHumidity, M::InputRH, true, 1, 1},
+      {"ParamDlg", "RValStrGrd", K::Resistance, M::InputRValue, true, 2, 2},
+      {"ParamDlg", "TsufStrGrd", K::Temperature, M::InputTsuf, true, 1, 1},
+      {"InsuSzDlg", "InsuSzSheetStrGrd", K::Thickness, M::InputSheetThickness, true, 2, 2},
+      {"InsuSzDlg", "InsuSzTubeIDStrGrd", K::Diameter, M::InputInsideDiameter, true, 2, 2},
+      {"InsuSzDlg", "InsuSzTubeThkActStrGrd", K::Thickness, M::InputActualThickness, true, 1, 40},
+      {"InsCostDlg", "IPSStringGrid", K::Cost, M::InputInsCost, true, 1, 40},
+      {"InsCostDlg", "CpStringGrid", K::Cost, M::InputInsCost, true, 1, 40},
+  });
+  return f;
+}
+
+}  // namespace
+
+const std::vector<TNumberField>& NumberFields() {
+  static const std::vector<TNumberField> fields = [] {
+    std::vector<TNumberField> f = FormFields();
+    for (const TWaterCalcDesc& d : WaterCalcDescs())
+      for (int i = 0; i < WaterInputCount; ++i) {
+        TNumberKind kind{};
+        Msg::TSlot name{};
+        if (WaterNumberInput(d, TWaterInput(i), kind, name))
+          f.push_back({"VORNForm", WaterInputName(d.Id, TWaterInput(i)).c_str(), kind, name});
+      }
+    return f;
+  }();
+  return fields;
+}
+
+const TNumberField* NumberFieldOf(const std::string& Form, const std::string& Control) {
+  for (const TNumberField& f : NumberFields())
+    if (Form == f.Form && Control == f.Control) return &f;
+  return nullptr;
+}
+
+TNumberRange NumberRangeOf(TNumberKind Kind) {
+  const TKindRange& r = RangeOfKind(Kind);
+  const int u = UnitIndex();
+  return {r.Low[u], r.High[u], r.LowExcluded};
+}
+
+std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row) {
+  if (F.MayBeEmpty && Text.find_first_not_of(" \t") == std::string::npos) return {};
+  const auto name = [&] { return FieldName(F, Col, Row); };
+  // A text without a digit reads as 0, but it is no number to the user.
+  if (!NumTextGiven(Text) || !HasDigit(Text)) return ProgramText(Msg::RefusedNotANumber, name());
+  if (!Fits) return ProgramText(Msg::RefusedTooLong, name());
+  const long double v = StrToNum(Text);
+  const TNumberRange r = NumberRangeOf(F.Kind);
+  if (r.LowExcluded && !(v > r.Low))
+    return r.Low == 0 ? ProgramText(Msg::RefusedNotAbove0, name())
+                      : ProgramText(Msg::RefusedNotAbove, name(), LimitText(F.Kind, r.Low));
+  if (!r.LowExcluded && v < r.Low) return ProgramText(Msg::RefusedBelow, name(), LimitText(F.Kind, r.Low));
+  if (v > r.High) return ProgramText(Msg::RefusedAbove, name(), LimitText(F.Kind, r.High));
+  return {};
+}
+
+void ApplyNumberFields() {
+  for (const TNumberField& f : NumberFields()) {
+    ui::Form* form = ui::Application::FindForm(f.Form);
+    ui::Control* c = form ? form->FindControl(f.Control) : nullptr;
+    // A name no form has is reported with the other tables' names (ReportMissingControls).
+    if (!c) continue;
+    const TNumberField* field = &f;
+    const ui::TNumberRule rule{PassNumberKeysOnly, [field](const std::string& Text, bool Fits, int Col, int Row) {
+                                 return NumberRefusalLine(*field, Text, Fits, Col, Row);
+                               }};
+    if (auto* grid = dynamic_cast<ui::StringGrid*>(c))
+      for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
+    else
+      ui::SetNumberRule(*c, rule);
+  }
+}
+
+ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, int Y, int W, int H) {
+  auto* l = new ui::Label(Parent, Name);
+  l->SetAutoSize(false);
+  l->SetWordWrap(true);
+  l->SetBounds(X, Y, W, H);
+  l->SetFontColor(ui::clRed);
+  l->SetFontStyle(ui::fsBold);
+  l->SetVisible(false);
+  if (ui::Form* f = Parent->OwnerForm()) f->SetRefusalLine(l);
+  return l;
+}
+
+bool RefusedOnOK(ui::Form& Dlg) {
+  const ui::TFieldRefusal r = Dlg.FirstFieldRefusal();
+  if (!r) return false;
+  Dlg.SetModalResult(ui::TModalResult::None);
+  ui::FocusField(r);
+  ui::ShowMessage(r.Line);
+  return true;
+}
+
+std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept) {
+  if (ui::CellRefusal(G, Col, Row)) return Kept;
+  return MakeValueText(G.Cell(Col, Row));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The number fields of every form, stated once: which control (or which columns of a grid's
+// cells) takes a number, of which quantity, and by what name a refusal names it. At start every
+// one gets the rule of its kind from the form library (the key and paste filter with the
+// edition's decimal comma, the refusal's look); the checks of the screens, the dialogs' OK,
+// the settings file and the tests find the fields here.
+#include <string>
+#include <vector>
+
+#include "foundation/message_slots.h"
+#include "platform/controls.h"
+
+namespace ui {
+class Form;
+}
+
+// What a field holds; each kind has its range in every unit system.
+enum class TNumberKind {
+  Temperature,
+  Conductivity,
+  SurfaceCoef,
+  Thickness,    // an insulation thickness
+  Diameter,     // a pipe's or a tube's
+  RelHumidity,
+  WindSpeed,
+  PipeLength,
+  FlowRate,
+  Hours,        // a storage time
+  Resistance,
+  TankSize,     // a tank's width, height, length or diameter
+  Emittance,
+  DaysPerYear,
+  HoursPerDay,
+  Price,        // of energy, per unit
+  EnergyContent,
+  ChillerPower,  // kW per ton of refrigeration
+  Interest,
+  Years,
+  WaterShare,   // percent of a tank filled with water
+  Cost,         // of insulation, per length
+};
+
+struct TNumberField {
+  const char* Form;
+  const char* Control;
+  TNumberKind Kind;
+  Msg::TSlot Name;          // what a refusal calls it
+  bool MayBeEmpty = false;  // an empty text is no entry, not a refused number
+  int FromCol = 0, ToCol = 0;  // a grid: the columns whose cells take the number
+};
+
+// Every number field of every form, form by form; the water panels' from their descriptions.
+const std::vector<TNumberField>& NumberFields();
+// The field of a form's control; null when it takes no number.
+const TNumberField* NumberFieldOf(const std::string& Form, const std::string& Control);
+
+// The refusal of a field's text, in the edition's language: no number, not fitting the
+// field, or beyond the range of its quantity in the current unit system; empty when taken.
+std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row);
+// The range of a kind in the current unit system: Low (excluded where LowExcluded) to High.
+struct TNumberRange {
+  long double Low, High;
+  bool LowExcluded;
+};
+TNumberRange NumberRangeOf(TNumberKind Kind);
+
+// Every number field of the forms now made takes its rule.
+void ApplyNumberFields();
+
+// A dialog's line of its first refused field: red, word-wrapped, shown only while a field
+// refuses (the form library keeps it, ui::Form::SetRefusalLine).
+ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, int Y, int W, int H);
+// A dialog's OK with a refused field it can reach: the dialog stays open, the field comes into
+// view with the focus, and a message names it and its rule. True when it refused.
+bool RefusedOnOK(ui::Form& Dlg);
+// The text a grid's cell gives its table: the cell's own, cut to 10 characters, unless its
+// field refuses it; then Kept, the table's value.
+std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept);

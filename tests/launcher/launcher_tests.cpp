@@ -411,7 +411,8 @@ TEST(DiscFolder, FontCacheGoesToTheUserCacheFolderNotTheCurrentOne) {
   const fs::path disc = app.parent_path() / "disc";
   for (const fs::path& conf : {app / "fonts" / "fonts.conf", disc / "fonts" / "fonts.conf"}) {
     SCOPED_TRACE(conf.string());
-    const fs::path here = testsupport::MakeTempDir("cwd"), cache = testsupport::MakeTempDir("cache");
+    const testsupport::TempDir cwd("cwd"), cacheHome("cache");
+    const fs::path &here = cwd.Path(), &cache = cacheHome.Path();
     QProcess p;
     p.setWorkingDirectory(QString::fromStdString(here.string()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -423,8 +424,6 @@ TEST(DiscFolder, FontCacheGoesToTheUserCacheFolderNotTheCurrentOne) {
     EXPECT_NE(p.readAllStandardOutput().toStdString().find("Liberation Sans"), std::string::npos) << "the fonts are found";
     EXPECT_TRUE(fs::is_empty(here)) << "nothing is written into the current folder";
     EXPECT_TRUE(fs::is_directory(cache / "vorn2001")) << "the cache is in the user's cache folder";
-    fs::remove_all(here);
-    fs::remove_all(cache);
   }
 }
 

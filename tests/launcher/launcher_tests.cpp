@@ -64,21 +64,13 @@ std::vector<std::string> Lines(const std::string& text) {
 // marker <tag>.<pid> holding its working folder and its number of arguments.
 class TempDisc {
  public:
-  explicit TempDisc(const std::string& launcherFolder = "disc") {
-    root_ = testsupport::MakeTempDir("launcher");
-    markers_ = root_ / "markers";
-    launcher_ = root_ / launcherFolder;
+  explicit TempDisc(const std::string& launcherFolder = "disc")
+      : markers_(root_.Path() / "markers"), launcher_(root_.Path() / launcherFolder) {
     fs::create_directories(markers_);
     fs::create_directories(launcher_);
   }
-  ~TempDisc() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  TempDisc(const TempDisc&) = delete;
-  TempDisc& operator=(const TempDisc&) = delete;
 
-  const fs::path& Root() const { return root_; }
+  const fs::path& Root() const { return root_.Path(); }
   const fs::path& Launcher() const { return launcher_; }
   // LauncherDir as the launcher sets it: the folder with its trailing separator.
   std::string LauncherDirText() const { return launcher_.string() + "/"; }
@@ -114,7 +106,8 @@ class TempDisc {
   }
 
  private:
-  fs::path root_, markers_, launcher_;
+  const testsupport::TempDir root_{"launcher"};
+  fs::path markers_, launcher_;
 };
 
 class Launcher : public ::testing::Test {

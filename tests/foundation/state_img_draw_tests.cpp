@@ -185,7 +185,7 @@ TEST(ScreenPrimitives, DrawImageGridGroupsAndSubColumns) {
 
 // DrawRichText by what it draws: navy text on white at 20 points (27 pixels), its characters
 // found as the runs of inked columns. Every character stands on the bottom line of the
-// full-size text, so the baseline of a smaller one lies a pixel or so lower (its descent is
+// full-size text, so the baseline of a smaller one lies up to 2 pixels lower (its descent is
 // smaller); a raised or lowered character moves by a third of the text's height; a smaller
 // one is 16 points (21 pixels), a bigger one 24 (32).
 class RichText : public ::testing::Test {
@@ -234,6 +234,11 @@ class RichText : public ::testing::Test {
     return b.empty() ? TBox{} : b.front();
   }
   static int Height(const TBox& B) { return B.bottom - B.top; }
+  // A smaller character's bottom, from Base's moved by Offset: on or up to 2 pixels below.
+  static void ExpectSmallerAt(const TBox& Small, const TBox& Base, int Offset, const char* What) {
+    EXPECT_GE(Small.bottom, Base.bottom + Offset) << What;
+    EXPECT_LE(Small.bottom, Base.bottom + Offset + 2) << What;
+  }
   static int Third(const std::string& Text) {
     ui::Image& img = TestImage(10, 10);
     SetImageFont(img, "Arial", 20, ui::clNavy, 0);
@@ -257,7 +262,7 @@ TEST_F(RichText, RaisedSuperscriptAndBackToBase) {
   const std::vector<TBox> b = CharactersOf(text, 3);
   const TBox two = Plain("2"), x = Plain("x");
   EXPECT_NEAR(Height(b[1]), Height(two) * Smaller, 1.5) << "the 2 four points smaller";
-  EXPECT_NEAR(b[1].bottom, b[0].bottom - Third(text), 2) << "raised by a third of the height";
+  ExpectSmallerAt(b[1], b[0], -Third(text), "raised by a third of the height");
   EXPECT_EQ(Height(b[2]), Height(x)) << "the x at the base size";
   EXPECT_EQ(b[2].bottom, b[0].bottom) << "on the base line again";
 }
@@ -266,7 +271,7 @@ TEST_F(RichText, LoweredSubscriptAndBackToBase) {
   const std::string text = "H\\D2\\DO";
   const std::vector<TBox> b = CharactersOf(text, 3);
   EXPECT_NEAR(Height(b[1]), Height(Plain("2")) * Smaller, 1.5);
-  EXPECT_NEAR(b[1].bottom, b[0].bottom + Third(text), 2) << "lowered by a third of the height";
+  ExpectSmallerAt(b[1], b[0], Third(text), "lowered by a third of the height");
   EXPECT_EQ(Height(b[2]), Height(Plain("O")));
   EXPECT_NEAR(b[2].bottom, b[0].bottom, 1) << "the O on the base line";
 }
@@ -277,7 +282,8 @@ TEST_F(RichText, BiggerSmallerAndLowerCaseCodes) {
   EXPECT_EQ(Height(b[2]), Height(Plain("c")));
   EXPECT_NEAR(Height(b[3]), Height(Plain("d")) * Smaller, 1.5) << "d four points smaller";
   EXPECT_EQ(Height(b[4]), Height(Plain("e")));
-  for (int i : {1, 2, 3, 4}) EXPECT_NEAR(b[i].bottom, b[0].bottom, 2) << "character " << i << " on the base line";
+  ExpectSmallerAt(b[3], b[0], 0, "d on the base line");
+  for (int i : {1, 2, 4}) EXPECT_NEAR(b[i].bottom, b[0].bottom, 1) << "character " << i << " on the base line";
 }
 
 // S after U restores the size but keeps the raise until the next U or D.
@@ -285,11 +291,11 @@ TEST_F(RichText, SmallerAfterRaiseKeepsTheOffset) {
   const std::string text = "a\\Ub\\Sc\\Dd";
   const std::vector<TBox> b = CharactersOf(text, 4);
   const int third = Third(text);
-  EXPECT_NEAR(b[1].bottom, b[0].bottom - third, 2) << "b raised";
+  ExpectSmallerAt(b[1], b[0], -third, "b raised");
   EXPECT_EQ(Height(b[2]), Height(Plain("c"))) << "c at the base size";
   EXPECT_EQ(b[2].bottom, b[0].bottom - third) << "and still raised";
   EXPECT_NEAR(Height(b[3]), Height(Plain("d")) * Smaller, 1.5);
-  EXPECT_NEAR(b[3].bottom, b[0].bottom + third, 2) << "d lowered";
+  ExpectSmallerAt(b[3], b[0], third, "d lowered");
 }
 
 // The grey copy stands 2 pixels right and down behind b and c only.

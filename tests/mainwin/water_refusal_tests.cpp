@@ -2,6 +2,7 @@
 // reads first. Each kind reads its inputs in its own order (the companion dialog's first,
 // then the panel's); two inputs broken together, the earlier of them is named, its text alone
 // is red, and the line is the one that input gives when it is refused alone.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,10 +136,15 @@ TNamed Refusal(TWaterCalc C) {
   return n;
 }
 
-class RefusalOrder : public WaterScreens, public ::testing::WithParamInterface<TWaterCalc> {};
+struct TCalcCase {
+  TWaterCalc Calc;
+};
+void PrintTo(const TCalcCase& C, std::ostream* Os) { *Os << WaterCalcDesc(C.Calc).Prefix; }
+
+class RefusalOrder : public WaterScreens, public ::testing::WithParamInterface<TCalcCase> {};
 
 TEST_P(RefusalOrder, TheInputReadFirstIsNamed) {
-  const TWaterCalc c = GetParam();
+  const TWaterCalc c = GetParam().Calc;
   EconomicInputs econ;
   CoefMethod = 1;
   Drive(c);
@@ -175,13 +181,13 @@ TEST_P(RefusalOrder, TheInputReadFirstIsNamed) {
   ASSERT_EQ(WorkRecord.Calc, c);
 }
 
-std::vector<TWaterCalc> AllCalcs() {
-  std::vector<TWaterCalc> all;
-  for (const TWaterCalcDesc& d : WaterCalcDescs()) all.push_back(d.Id);
+std::vector<TCalcCase> AllCalcs() {
+  std::vector<TCalcCase> all;
+  for (const TWaterCalcDesc& d : WaterCalcDescs()) all.push_back({d.Id});
   return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculations, RefusalOrder, ::testing::ValuesIn(AllCalcs()),
-                         [](const auto& I) { return std::string(WaterCalcDesc(I.param).Prefix); });
+                         [](const auto& I) { return std::string(WaterCalcDesc(I.param.Calc).Prefix); });
 
 }  // namespace

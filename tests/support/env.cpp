@@ -50,9 +50,11 @@ class TOutputKeeper : public ::testing::EmptyTestEventListener {
   }
   void OnTestEnd(const ::testing::TestInfo& Test) override {
     if (!printFolder_.empty()) setenv("VORN_PRINT_TO_PDF", printFolder_.c_str(), 1);
-    if (Test.result()->Failed() || KeepEveryTestsOutput()) return;
+    if (KeepEveryTestsOutput()) return;
+    const fs::path folder = TestFolder();
     std::error_code ec;
-    fs::remove_all(TestFolder(), ec);
+    if (Test.result()->Failed() && !fs::is_empty(folder, ec)) return;
+    fs::remove_all(folder, ec);
   }
   std::string printFolder_;
 };

@@ -59,7 +59,8 @@ const TFileSection FileFormat[] = {
 };
 
 // Keys this program writes beside those, each in its section: a conductivity typed into a
-// list instead of chosen.
+// list instead of chosen. A key added to the file goes here, by its full name; the file's own
+// keys above stay as every saved file spells them.
 const std::set<std::string> AddedKeys = {
     "CHILLED-WATER/k_Const_k_Typed", "CHILLED-WATER/Tsurface_k_Typed", "CHILLED-WATER/Tlen_k_Typed",
     "CHILLED-WATER/Ttime_k_Typed",   "CHILLED-WATER/EInsTh_k_Typed",   "CHILLED-WATER/ECsInsTh_k_Typed",

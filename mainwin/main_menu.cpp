@@ -101,7 +101,6 @@ void HideMainMenu() {
   VORNForm->BgdImage->SetVisible(false);
   VORNForm->DescImage->SetVisible(false);
   VORNForm->BtnImage->SetVisible(false);
-  VORNForm->ReleaseMenuBackground();
 }
 
 namespace {
@@ -140,9 +139,13 @@ void ReturnToMainMenu() {
     c->SetVisible(false);
 }
 
-void BeginScreenOpen() {
+void BeginScreenOpen(TScreenGround Ground) {
   if (!VORNForm) return;
   HideMainMenu();
+  if (Ground == TScreenGround::MenuPicture)
+    VORNForm->LoadMenuPictures();
+  else
+    VORNForm->ReleaseMenuBackground();
   ui::Screen::SetCursor(ui::TCursor::Default);
   VORNForm->MainBarPanel->SetVisible(true);
 }

@@ -227,9 +227,10 @@ class TVORNForm : public ui::Form,
 
   // The menu's background picture and button face, read the first time the menu is shown
   // (the splash does not show them); the buttons are painted with the face then. The
-  // background is let go while a screen covers the menu (ReleaseMenuBackground) and read again
-  // when the menu shows; a file missing then is not reported again. Nothing else is read
-  // again (a later layout pass, the minimise at quit, reads nothing).
+  // background is let go while a screen on its own ground covers the window
+  // (ReleaseMenuBackground) and read again when the menu or a screen that stands on it shows;
+  // a file missing then is not reported again. Nothing else is read again (a later layout
+  // pass, the minimise at quit, reads nothing).
   void LoadMenuPictures();
   void ReleaseMenuBackground();
 

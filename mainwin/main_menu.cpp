@@ -134,8 +134,8 @@ void ReturnToMainMenu() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->BgdImage, f->DescImage, f->BtnImage})
     c->SetVisible(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->PRODPanel, f->MainBarPanel, f->ZEBMORTitle,
-                                                            f->TitleLabel, f->SplashImage, f->StartImage,
-                                                            f->StartLabel})
+                                                            f->TitleLabel, f->TaglineLabel, f->SplashImage,
+                                                            f->StartImage, f->StartLabel})
     c->SetVisible(false);
 }
 

@@ -68,6 +68,8 @@ class TVORNForm : public ui::Form,
   ui::Image* StartImage;
   ui::Label* ZEBMORTitle;
   ui::Label* TitleLabel;
+  // The splash picture's tagline, in the edition's language (the picture holds no text).
+  ui::Label* TaglineLabel;
   ui::Image* DescImage;
   ui::Image* BtnImage;
   ui::Label* StartLabel;
@@ -239,6 +241,7 @@ class TVORNForm : public ui::Form,
   void CreateMainBar();
   void CreateScreenPanels();
   void LoadFormPictures();
+  void LoadCornerMark(bool SecondBrand);
   void LayoutScreenPanels(int W, int H);
   void PaintMenuButtons();
   void PaintMenuButton(std::uint16_t Item, ui::TColor Colour);  // face, then caption

@@ -192,6 +192,17 @@ void ApplyPanelTexts(const std::vector<std::string>& captions, const std::string
   for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row, unitFont);
 }
 
+// The controls captioned with program messages: in the built-in English and their designed
+// face, or in the edition's texts and face.
+void ApplyMessageCaptions(bool BuiltIn) {
+  for (const TMessageCaption& m : MessageCaptions())
+    if (ui::Control* c = FindTarget(m.Form, m.Control)) {
+      const auto slot = Msg::TSlot(m.Slot);
+      c->SetCaption(BuiltIn ? BuiltInMessage(slot) : ProgramText(slot));
+      c->SetFontName(BuiltIn || IsLatinEdition() ? m.LatinFace : FontNames[CaptionFontSlot]);
+    }
+}
+
 void ApplyDialogTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
   SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine]);
   AppendItems(PipeTypeListRef, {captions[IronPipeTabLine], captions[CopperPipeTabLine]});
@@ -245,6 +256,8 @@ constexpr const char* kBuiltInMessages[] = {
     "The print job \"%1\" could not be written whole (is the disc full?). Nothing was printed.",
     "The next page of the table could not be started.",
     "This remark holds characters that %1 cannot store in this edition's character set; its earlier text was kept:",
+    "Thermal insulation design for pipes, ducts and tanks",
+    "Thermal insulation calculator, version 2001",
 };
 static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot - Msg::FirstProgramMessageSlot + 1);
 
@@ -304,6 +317,7 @@ std::string MessageFileMissingText(const std::string& path, bool empty) {
 
 void LoadMessageFile() {
   ApplyBuiltInCaptions();
+  ApplyMessageCaptions(true);
   const std::string path = MessageFileName();
   if (path.empty()) return;
   // Only a carriage return ends a line here: a lone line feed is part of its text, so that it
@@ -332,6 +346,7 @@ void LoadMessageFile() {
   ApplyPanelTexts(captions, unitFont);
   for (const TControlRef& ref : UnitFontControls()) SetFont(ref, unitFont);
   ApplyDialogTexts(captions, unitFont);
+  ApplyMessageCaptions(false);
 
   if (LanguageNo == 6) LogoFileName = "SIMBREX.WMF";
   UseLoadedFileMessages();

@@ -123,7 +123,9 @@ enum TSlot : int {
   PrintNotWhole = 115,      // %1 the job
   TableNextPageFailed = 116,
   RemarkUnheld = 117,       // %1 the insulation-cost file; followed by the remark
+  SplashTagline = 118,      // on the splash picture, below the wordmark
+  CreditLine = 119,         // the strip along the splash's bottom edge
 };
-inline constexpr int LastMessageSlot = 117;
+inline constexpr int LastMessageSlot = 119;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

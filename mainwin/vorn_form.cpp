@@ -92,7 +92,6 @@ void TVORNForm::CreateSplashControls() {
   ZEBMORTitle->SetFont(ui::PixelFont("Arial", 13, ui::clWhite));
   ZEBMORTitle->SetColor(ui::clBlack);
   ZEBMORTitle->SetAutoSize(true);
-  ZEBMORTitle->SetCaption("Thermal insulation calculator, version 2001");
   ZEBMORTitle->SetVisible(false);
 
   TitleLabel = new ui::Label(this, "TitleLabel");
@@ -102,6 +101,10 @@ void TVORNForm::CreateSplashControls() {
   TitleLabel->SetFont(ui::PixelFont("Times New Roman", 33, ui::clLime, ui::fsBold));
   TitleLabel->SetTransparent(true);
   TitleLabel->SetCaption("-The advanced");
+
+  TaglineLabel = new ui::Label(this, "TaglineLabel");
+  TaglineLabel->SetAutoSize(true);
+  TaglineLabel->SetTransparent(true);
 
   DescImage = new ui::Image(this, "DescImage");
   DescImage->SetTransparent(true);
@@ -191,7 +194,7 @@ void TVORNForm::CreateScreenPanels() {
   CONVTabControl = new ui::TabControl(CONVPanel, "CONVTabControl");
 }
 
-// The start picture, the logos and the main bar's corner picture are kept with the window, in
+// The start picture, the logos and the main bar's corner pictures are kept with the window, in
 // the forms folder beside the program.
 void TVORNForm::LoadFormPictures() {
   const std::string dir = ProgramFolder() + "forms/";
@@ -201,13 +204,19 @@ void TVORNForm::LoadFormPictures() {
   } pictures[] = {{StartImage, "StartImage.bmp"},     {LogoImage, "LogoImage.wmf"},
                   {LogoBgdImage, "LogoBgdImage.wmf"}, {LogopImage, "LogopImage.wmf"},
                   {Logo2BgdImage, "Logo2BgdImage.wmf"}, {Logop2Image, "Logop2Image.wmf"},
-                  {Logo2Image, "Logo2Image.wmf"},     {ConnerImage, "ConnerImage.bmp"}};
+                  {Logo2Image, "Logo2Image.wmf"}};
   for (const auto& p : pictures) {
     ui::Image* image = p.image;
     const std::string path = dir + p.file;
     PictureStep([&] { image->LoadPicture(path); });
   }
-  // The main bar's corner picture keeps its own size.
+}
+
+// The main bar's corner picture is the edition's brand mark, as the splash is; it keeps its
+// own size.
+void TVORNForm::LoadCornerMark(bool SecondBrand) {
+  const std::string path = ProgramFolder() + "forms/" + (SecondBrand ? "ConnerImageC.bmp" : "ConnerImage.bmp");
+  PictureStep([&] { ConnerImage->LoadPicture(path); });
   if (!ConnerImage->Picture().Empty())
     ConnerImage->SetBounds(ConnerImage->Left(), 5, ConnerImage->Picture().Width(), ConnerImage->Picture().Height());
 }
@@ -231,12 +240,20 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   const bool second = LanguageNo == 6;
   PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + (second ? "SplashC.jpg" : "SplashQX1.jpg")); });
   SetCaption(second ? "SIMBREX 2001" : "TEVRALON 2001");
+  LoadCornerMark(second);
 
   // What lies on the splash keeps to the splash picture.
   const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth();
   ZEBMORTitle->SetLeft(X0 + 5);
   ZEBMORTitle->SetTop(H - 25);
   ZEBMORTitle->SetVisible(true);
+
+  // The tagline stands where the splash picture leaves room for it below the wordmark's rule
+  // (from x 168, y 198 of its 1024 x 768), in the picture's proportions.
+  TaglineLabel->SetFont(ui::PixelFont("Arial", Round(24.0L * LW / 1024), second ? ui::RGBColor(206, 220, 206)
+                                                                             : ui::RGBColor(196, 212, 228)));
+  TaglineLabel->SetLeft(X0 + Round(168.0L * LW / 1024));
+  TaglineLabel->SetTop(Round(198.0L * H / 768));
 
   TitleLabel->SetCaption(MessageTexts[Msg::SplashTitle]);
   // Right-justified, the title keeps a margin from the picture's right edge, where a glyph's

@@ -266,6 +266,8 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
   EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
+  EXPECT_EQ(CaptionOf("VORNForm", "ZEBMORTitle"), "Thermal insulation calculator, version 2001");
+  EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), "Arial");
   EXPECT_TRUE(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().empty());
   EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 0);
 }
@@ -311,9 +313,10 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     int languageNo;
     const char* unitFont;      // unit labels and the companion dialogs' help memos
     const char* screenMemo;    // help memos of the duct, tank and storage screens
+    const char* splashStrip;   // the credit strip (and the tagline) on the splash
   };
-  const Case cases[] = {{1, "F10", "F10"}, {2, "F10", "F22"}, {3, "F22", "F22"},
-                        {4, "F22", "F22"}, {5, "F22", "F22"}, {6, "F10", "F10"}};
+  const Case cases[] = {{1, "F10", "F10", "Arial"}, {2, "F10", "F22", "Arial"}, {3, "F22", "F22", "F22"},
+                        {4, "F22", "F22", "F22"},   {5, "F22", "F22", "F22"},   {6, "F10", "F10", "Arial"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.languageNo);
     ResetLanguageState();
@@ -327,6 +330,7 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     EXPECT_EQ(FontOf("VORNForm", "DucthaHelp"), c.screenMemo);
     EXPECT_EQ(FontOf("VORNForm", "OprtHaHelp"), c.screenMemo);
     EXPECT_EQ(FontOf("VORNForm", "StorhaHelp"), c.screenMemo);
+    EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), c.splashStrip);
     EXPECT_EQ(LogoFileName, c.languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
   }
 }

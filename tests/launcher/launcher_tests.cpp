@@ -27,6 +27,7 @@
 #include "launcher/cd_form.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "platform/textfile.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/tools.h"
@@ -461,6 +462,33 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   const auto keys = HeadKeys(app / "VORN2000.ini");
   EXPECT_EQ(keys.count("Language") ? keys.at("Language") : "", "1");
   EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
+}
+
+// The insulation-cost file of each language folder holds the program folder's prices under a
+// remark in the folder's own language and code page; the English folder's is the program
+// folder's file, whose remark no other folder repeats.
+TEST(DiscFolder, EachFoldersCostFileRemarksInItsLanguage) {
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
+  const fs::path disc = app.parent_path() / "disc";
+  const std::vector<std::string> english = Lines(ReadBytes(app / "VORNcost.qul"));
+  ASSERT_EQ(english.size(), 1203u);
+  EXPECT_TRUE(SameBytes(disc / "English" / "VORNcost.qul", app / "VORNcost.qul"));
+  const struct {
+    const char* folder;
+    int language;
+    const char* code;
+  } editions[] = {{"German", 2, "EU"}, {"Chinese", 3, "CN"}, {"Japanese", 4, "JP"}, {"Thai", 5, "THAI"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.folder);
+    const std::vector<std::string> lines = Lines(ReadBytes(disc / e.folder / "VORNcost.qul"));
+    ASSERT_EQ(lines.size(), english.size());
+    std::string remark = ReadBytes(testsupport::SourceDir() / "data" / "cost_remarks" / (std::string(e.code) + ".txt"));
+    while (!remark.empty() && (remark.back() == '\n' || remark.back() == '\r')) remark.pop_back();
+    ASSERT_FALSE(remark.empty());
+    EXPECT_EQ(ui::DecodeText(lines[0], ui::CodePageOfLanguage(e.language)), remark);
+    EXPECT_NE(lines[0], english[0]);
+    EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), english.begin() + 1)) << "the same prices";
+  }
 }
 
 // The names of the functions and variables a file defines for itself (nm, demangled; text,

@@ -22,6 +22,8 @@
 #include "mainwin/dialogs/insu_sz_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/storage_screen.h"
+#include "mainwin/water/water_frame.h"
 #include "mainwin/settings_file.h"
 #include "reports/preview_dlg.h"
 #include "mainwin/settings_keys.h"
@@ -214,7 +216,9 @@ TEST_F(ProgramBody, SplashThenStartShowsTheMenu) {
 }
 
 // A full-screen picture that no screen shows is let go: the splash after Start for good, the
-// menu background while a screen covers the menu, read again and drawn as before on return.
+// menu background while a screen on its own ground covers the window, read again and drawn as
+// before on return. The duct, operating-tank and storage panels stand on the menu background:
+// it stays while they are open, and no pixel around them is the window's black.
 TEST_F(ProgramBody, PicturesNoScreenShowsAreLetGoAndTheMenuReadsItsBackgroundAgain) {
   TVORNForm& f = *VORNForm;
   ASSERT_FALSE(f.SplashImage->Picture().Empty());
@@ -222,8 +226,29 @@ TEST_F(ProgramBody, PicturesNoScreenShowsAreLetGoAndTheMenuReadsItsBackgroundAga
   EXPECT_TRUE(f.SplashImage->Picture().Empty()) << "the splash is never shown again";
   ASSERT_FALSE(f.BgdImage->Picture().Empty());
   const QImage menu = Grab(f);
-  OpenDuctScreen();
-  EXPECT_TRUE(f.BgdImage->Picture().Empty()) << "the duct screen covers the menu";
+  const struct {
+    const char* name;
+    void (*open)();
+    ui::Panel* panel;
+  } onTheMenuPicture[] = {{"duct", OpenDuctScreen, f.DuctPanel},
+                          {"operating tank", OpenOprtScreen, f.OprtPanel},
+                          {"storage", OpenStorageScreen, f.StoragePanel}};
+  for (const auto& s : onTheMenuPicture) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    EXPECT_TRUE(f.BgdImage->Visible());
+    EXPECT_FALSE(f.BgdImage->Picture().Empty()) << "the screen stands on the menu picture";
+    const QImage screen = Grab(f);
+    const QRect panel(s.panel->Left(), s.panel->Top(), s.panel->Width(), s.panel->Height());
+    const int aroundBlack = CountPixels(screen, 0, 0, screen.width(), screen.height() - 50, [&](QRgb c) {
+      return qRed(c) + qGreen(c) + qBlue(c) < 24;
+    }) - CountPixels(screen, panel.x(), panel.y(), panel.width(), panel.height(),
+                     [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 24; });
+    EXPECT_EQ(aroundBlack, 0) << "black pixels around the panel";
+    ReturnToMainMenu();
+  }
+  OpenChillScreen();
+  EXPECT_TRUE(f.BgdImage->Picture().Empty()) << "the chilled-water screen covers the window";
   ReturnToMainMenu();
   ASSERT_FALSE(f.BgdImage->Picture().Empty());
   const QImage again = Grab(f);
@@ -280,8 +305,11 @@ TEST(ProgramPictures, TheMenuPicturesAreReadAtStartAndNeverAtQuit) {
   VORNForm->StartImageClick(VORNForm->StartImage);
   EXPECT_EQ(errors.messages.size(), 2u) << "the menu background and the button face";
   errors.messages.clear();
-  OpenDuctScreen();
-  ReturnToMainMenu();
+  // One screen lets the background go, the other keeps it.
+  for (void (*open)() : {OpenChillScreen, OpenDuctScreen}) {
+    open();
+    ReturnToMainMenu();
+  }
   EXPECT_TRUE(errors.messages.empty()) << "said once, not at every return to the menu: " << errors.messages.front();
   VORNForm->ExitLblClick(VORNForm);
   ui::Application::ProcessMessages();

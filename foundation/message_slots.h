@@ -123,7 +123,14 @@ enum TSlot : int {
   PrintNotWhole = 115,      // %1 the job
   TableNextPageFailed = 116,
   RemarkUnheld = 117,       // %1 the insulation-cost file; followed by the remark
+  FileNotRegular = 118,     // %1 the file: a named pipe, a device
+  FileTooLarge = 119,
+  PictureMissing = 120,
+  PictureDamaged = 121,
+  PictureTooLarge = 122,    // too many pixels, or too much work to decode or draw
+  FileLeftUnread = 123,     // a data dialog's OK: %1 the file it did not write over
+  MessageFileShort = 124,   // %1 the message file
 };
-inline constexpr int LastMessageSlot = 117;
+inline constexpr int LastMessageSlot = 124;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <unordered_map>
 
+#include "base/state_registry.h"
 #include "foundation/img_draw.h"
 #include "foundation/lang_texts.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -40,17 +44,59 @@ std::string PageTextFileName(const std::string& Suffix) {
   return AppDir + code + "\\" + code + "-" + Suffix;
 }
 
+namespace {
+
+// A page-text file as read, with the line after the first of each tag line.
+struct TPageTextFile {
+  ui::TFileStamp Stamp;
+  std::optional<std::vector<std::string>> Lines;  // none: there, but not read (said once)
+  std::unordered_map<std::string, std::size_t> Sections;
+};
+
+// The files read, by resolved path: a page drawn again, a menu item hovered again, reads
+// nothing again unless the file changed.
+std::map<std::string, TPageTextFile> PageTextFiles;
+
+}  // namespace
+VORN_STATE(PageTextFiles)
+
+namespace {
+
+const TPageTextFile* PageTextFile(const std::string& path) {
+  const std::string resolved = ui::ResolvePath(path);
+  const std::optional<ui::TFileStamp> stamp = ui::StampOf(resolved);
+  if (!stamp) {
+    PageTextFiles.erase(resolved);
+    return nullptr;
+  }
+  if (const auto kept = PageTextFiles.find(resolved); kept != PageTextFiles.end() && kept->second.Stamp == *stamp)
+    return &kept->second;
+  TPageTextFile file{*stamp, ReadLanguageTextFile(path), {}};
+  if (file.Lines)
+    for (std::size_t i = file.Lines->size(); i-- > 0;)
+      if (IsTagLine((*file.Lines)[i])) file.Sections[(*file.Lines)[i]] = i + 1;
+  return &(PageTextFiles[resolved] = std::move(file));
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> ReadPageSection(const std::string& Suffix,
                                                         const std::string& Key) {
   const std::string path = PageTextFileName(Suffix);
   if (path.empty()) return std::nullopt;
-  std::optional<std::vector<std::string>> file = ReadLanguageTextFile(path);
-  if (!file) return std::nullopt;
+  const TPageTextFile* file = PageTextFile(path);
+  if (!file || !file->Lines) return std::nullopt;
+  const std::vector<std::string>& lines = *file->Lines;
+  std::size_t first = lines.size();
+  if (IsTagLine(Key)) {
+    if (const auto at = file->Sections.find(Key); at != file->Sections.end()) first = at->second;
+  } else {
+    // A key that is no tag line is looked for line by line, as any key once was.
+    const auto at = std::find(lines.begin(), lines.end(), Key);
+    if (at != lines.end()) first = std::size_t(at - lines.begin()) + 1;
+  }
   std::vector<std::string> section;
-  auto line = file->begin();
-  while (line != file->end() && *line != Key) ++line;
-  if (line == file->end()) return section;
-  for (++line; line != file->end() && !IsTagLine(*line); ++line) section.push_back(*line);
+  for (std::size_t i = first; i < lines.size() && !IsTagLine(lines[i]); ++i) section.push_back(lines[i]);
   return section;
 }
 

@@ -2,7 +2,8 @@
 // Page-text section readers: a page asks for one section of one page-text file of the
 // current edition by its "@" tag, and the section's lines are drawn one under the other.
 // Each returns the y at which the caller goes on: Y0 + lines drawn x Step (Y0 when the file,
-// the key or the section's lines are missing). Every call reads the file afresh.
+// the key or the section's lines are missing). A file is read once and kept; it is read again
+// only when it has changed on the disc.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -789,12 +789,13 @@ TEST_P(WriteOnlyDataFile, IsNeverWrittenOverAndTheOkSaysSo) {
   const std::string before = testsupport::ReadBytes(file);
   ASSERT_FALSE(before.empty());
   for (const fs::path& p : {folder.Dir().parent_path(), folder.Dir(), file}) testsupport::OrdinaryUser::Own(p);
-  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
 
   testsupport::BoxLog boxes;
   testsupport::ProgramRun run(folder.Path());
   ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
-  boxes.errors.clear();
+  ASSERT_TRUE(boxes.errors.empty()) << boxes.errors.front();
+  // Its read permission taken away while the program runs: the dialog's next load finds it so.
+  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
   {
     testsupport::OrdinaryUser user;
     c.load();
@@ -808,10 +809,11 @@ TEST_P(WriteOnlyDataFile, IsNeverWrittenOverAndTheOkSaysSo) {
   if (c.dialog) {
     EXPECT_NE(c.dialog()->ModalResult(), ui::TModalResult::OK) << "the dialog stays open";
   }
-  EXPECT_EQ(testsupport::ReadBytes(file), before);
   struct stat st;
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0200u);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // to read it back
+  EXPECT_EQ(testsupport::ReadBytes(file), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -148,7 +148,7 @@ TEST(TextFile, AFileThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(buffered.ReadStatus(), TReadStatus::Unreadable);
     EXPECT_FALSE(buffered.UpdateFile());
     // With read permission back the same user replaces it.
-    ASSERT_EQ(::chmod(data.c_str(), 0600), 0);
+    for (const std::string& f : {data, ini}) ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
     EXPECT_TRUE(WriteTextLines(data, {"new"}, CodePage::CP1252));
   }
   EXPECT_EQ(gfxtest::ReadAll(data), "new\r\n");

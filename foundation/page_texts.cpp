@@ -22,21 +22,29 @@ bool IsTagLine(const std::string& line) { return !line.empty() && line[0] == '@'
 
 using TDrawLine = std::function<void(const std::string& line, std::int32_t y)>;
 
-std::int32_t DrawSection(const std::string& suffix, const std::string& key, std::uint16_t y0,
-                         std::uint16_t step, const std::function<void()>& onOpen,
+// Every line counts for the y returned; only those that can reach the image are drawn, so that
+// a section of a hundred thousand lines costs no more than a page of them.
+std::int32_t DrawSection(const std::string& suffix, const std::string& key, ui::Image& image,
+                         std::uint16_t y0, std::uint16_t step, const std::function<void()>& onOpen,
                          const TDrawLine& drawLine) {
   std::optional<std::vector<std::string>> lines = ReadPageSection(suffix, key);
   if (!lines) return y0;
   if (onOpen) onOpen();
+  const std::int32_t below = LastDrawnLineY(image, step);
   std::int32_t y = y0;
   for (const std::string& line : *lines) {
-    drawLine(line, y);
+    if (y <= below) drawLine(line, y);
     y += step;
   }
   return y;
 }
 
 }  // namespace
+
+std::int32_t LastDrawnLineY(ui::Image& Image, std::uint16_t Step) {
+  // Lines hang from their y or stand on it, a bigger size of rich text among them.
+  return Image.Canvas().Height() + 2 * Image.Canvas().TextHeight("Ag") + Step;
+}
 
 std::string PageTextFileName(const std::string& Suffix) {
   if (!IsValidLanguageNo(LanguageNo)) return {};
@@ -102,7 +110,7 @@ std::optional<std::vector<std::string>> ReadPageSection(const std::string& Suffi
 
 std::int32_t DrawPrdSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step) {
-  return DrawSection("prd.qul", Key, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
+  return DrawSection("prd.qul", Key, Image, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
     DrawImageText(Image, AlignLeft, AlignBottom, X, y, line);
   });
 }
@@ -117,7 +125,7 @@ std::int32_t DrawMnuSection(const std::string& Key, ui::Image& Image, std::uint1
     SetImageFont(Image, FontNames[MenuTextFontSlot], MenuFontSize, ui::clBlack, 0);
     shift = std::max<std::int32_t>(0, MinTop + Image.Canvas().TextHeight("A") - Y0);
   };
-  const std::int32_t end = DrawSection("mnu.qul", Key, Y0, Step, setFont, [&](const std::string& line, std::int32_t y) {
+  const std::int32_t end = DrawSection("mnu.qul", Key, Image, Y0, Step, setFont, [&](const std::string& line, std::int32_t y) {
     DrawImageText(Image, AlignLeft, AlignBottom, X, y + shift, line);
   });
   return end + shift;
@@ -125,14 +133,14 @@ std::int32_t DrawMnuSection(const std::string& Key, ui::Image& Image, std::uint1
 
 std::int32_t DrawApdSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step) {
-  return DrawSection("apd.qul", Key, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
+  return DrawSection("apd.qul", Key, Image, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
     DrawRichText(Image, X, y, line);
   });
 }
 
 std::int32_t DrawCnvSection(const std::string& Key, ui::Image& Image, std::uint16_t X,
                             std::uint16_t Y0, std::uint16_t Step) {
-  return DrawSection("cnv.qul", Key, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
+  return DrawSection("cnv.qul", Key, Image, Y0, Step, nullptr, [&](const std::string& line, std::int32_t y) {
     DrawRichText(Image, X, y, line);
   });
 }

@@ -28,6 +28,10 @@ std::int32_t DrawCnvSection(const std::string& Key, ui::Image& Image, std::uint1
 long double PrintPdpSection(const std::string& Key, long double X, long double Y0,
                             long double Step);
 
+// The last y at which a section's line (in the image's font now) can still reach the image:
+// the readers count the lines below it for the y they return but draw none of them.
+std::int32_t LastDrawnLineY(ui::Image& Image, std::uint16_t Step);
+
 // The file of a suffix in the current edition's folder: AppDir + code + "\" + code + "-" +
 // suffix; empty when LanguageNo names no edition.
 std::string PageTextFileName(const std::string& Suffix);

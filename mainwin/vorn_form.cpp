@@ -4,10 +4,13 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/ins_cost_file.h"
 #include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialogs/insu_file.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/dialogs/param_file.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
@@ -28,6 +31,13 @@ void PictureStep(Step step) {
 }
 
 std::string PictureFolder() { return AppDir + "QULgraph\\"; }
+
+// A save killed before its rename leaves its work file beside the file it wrote; a later save
+// of that file removes it, and so does the next start, whether or not it saves anything.
+void RemoveLeftWorkFilesOfTheProgramFolder() {
+  for (const std::string& file : {SettingsFileName(), ParaFileName(), InsuFileName(), InsCostFileName()})
+    ui::RemoveLeftWorkFiles(file);
+}
 
 // A picture that fills the window's height shows in the centred 4:3 area of a wider display, so
 // that it keeps its proportions; the window's black shows beside it.
@@ -228,13 +238,14 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   const int W = ui::Screen::Width(), H = ui::Screen::Height();
   SetWindowState(ui::TWindowState::Maximized);
   AppDir = ProgramFolder();
+  RemoveLeftWorkFilesOfTheProgramFolder();
   SetColor(ui::clBlack);
   ui::TReadStatus settings = ui::TReadStatus::Ok;
   LanguageNo = ReadLanguageNo(&settings);
   // The rest of the file is read at Start; until then nothing may be written into it.
   SettingsFileState = TSettingsFileState::NotRead;
   // A settings file that is there but cannot be read counts as none; it is said once, here.
-  if (settings == ui::TReadStatus::Unreadable) ui::ReportUnreadableFile(ui::ResolvePath(SettingsFileName()));
+  if (ui::IsUnread(settings)) ui::ReportUnreadFile(ui::ResolvePath(SettingsFileName()), settings);
 
   AlignToLayoutArea(*SplashImage);
   const bool second = LanguageNo == 6;

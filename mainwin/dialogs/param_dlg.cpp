@@ -12,6 +12,7 @@
 #include "foundation/engine/param_source.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialogs/insu_file.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/duct_screen.h"
@@ -136,9 +137,10 @@ void AnimateHaPanel(TParamDlg& d, int target) {
 std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
   using O = TSettingsSave::TOutcome;
   std::string text, unwritten;
-  if (!paraSaved) unwritten += "\n" + ParaFileName();
+  if (!paraSaved && !ParaFileLeftUnread()) unwritten += "\n" + ParaFileName();
   if (settings.Outcome == O::NotWritten || settings.Outcome == O::NotRead) unwritten += "\n" + SettingsFileName();
   if (!unwritten.empty()) text += ProgramText(Msg::FilesNotSaved) + unwritten;
+  if (ParaFileLeftUnread()) text += std::string(text.empty() ? "" : "\n\n") + DataFileLeftUnreadText(ParaFileName());
   if (settings.Outcome == O::Unreadable)
     text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsLeftUnread) + "\n" +
             SettingsFileName();

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
+#include "platform/textfile.h"
 #include "tests/foundation/state_support.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -362,14 +365,25 @@ TEST(ScreenPrimitives, PictureIsStretchedIntoTheRectangle) {
   EXPECT_EQ(b.bottom, 50);
 }
 
-TEST(ScreenPrimitives, LoadPictureFileKeepsTheOldPictureOnFailure) {
+// A picture that does not load is named once, however often it is asked for, and the page
+// goes on without it: the picture object holds none (not the one it held before, which would
+// stand in the missing one's place).
+TEST(ScreenPrimitives, LoadPictureFileNamesAFailureOnceAndLeavesNoPicture) {
+  testsupport::BoxLog boxes;
   ui::Picture p;
   LoadPictureFile(p, statetest::WriteSolidBmp("load-ok", 8, 6, ui::clBlue));
   EXPECT_EQ(p.Width(), 8);
-  EXPECT_THROW(LoadPictureFile(p, statetest::OutputDir() + "/missing.bmp"), ui::EPictureError);
-  EXPECT_EQ(p.Width(), 8);
-  EXPECT_THROW(LoadPictureFile(p, statetest::OutputDir() + "/unknown.xyz"), ui::EPictureError);
-  EXPECT_EQ(p.Height(), 6);
+  const std::string missing = statetest::OutputDir() + "/missing.bmp", unknown = statetest::OutputDir() + "/unknown.xyz";
+  std::ofstream(unknown) << "x";
+  for (int i = 0; i < 3; ++i) {
+    LoadPictureFile(p, missing);
+    EXPECT_TRUE(p.Empty());
+    LoadPictureFile(p, unknown);
+    EXPECT_TRUE(p.Empty());
+  }
+  ASSERT_EQ(boxes.errors.size(), 2u);
+  EXPECT_EQ(boxes.errors[0], ui::FileReportText(ui::TFileReport::PictureMissing, missing));
+  EXPECT_EQ(boxes.errors[1], ui::FileReportText(ui::TFileReport::PictureDamaged, unknown));
 }
 
 }  // namespace

@@ -406,7 +406,7 @@ TEST_F(SettingsRun, AFolderThatCannotBeWritten) {
   // The minimised window's layout pass looks for the menu pictures there too: only those
   // errors may show.
   VORNForm->ExitLblClick(VORNForm);
-  for (const std::string& e : errors_) EXPECT_NE(e.find("Cannot open picture file"), std::string::npos) << e;
+  for (const std::string& e : errors_) EXPECT_EQ(e.rfind("The picture ", 0), 0u) << e;
   errors_.clear();
   EXPECT_TRUE(messages_.empty());
   EXPECT_FALSE(fs::exists(blocker.string() + "/disc"));
@@ -459,6 +459,18 @@ TEST_F(SettingsRun, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
   Folder().Write(meanwhile);
   VORNForm->ExitLblClick(VORNForm);
   EXPECT_EQ(Folder().Read(), meanwhile) << "what the program did not read, it does not write over";
+}
+
+// A value longer than its field takes (32,767 characters) is refused as typing it is: the
+// field keeps its default, and no save writes the value's start in its place.
+TEST_F(SettingsRun, AValueLongerThanItsFieldIsRefusedNotSavedCut) {
+  Folder().Write("[CHILLED-WATER]\r\nTdb=" + std::string(40000, '1') + "\r\n");
+  Start();
+  EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "25.0");
+  ASSERT_TRUE(SaveSettings());
+  const std::string saved = Folder().Read();
+  EXPECT_NE(saved.find("\r\nTdb=25.0\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find(std::string(100, '1')), std::string::npos);
 }
 
 // A file without write permission stays as it is, for the administrator too: silent at the

@@ -143,35 +143,25 @@ struct NumberText {
   }
 };
 
-class EditImpl : public ControlImpl {
+// An edit or an editable list: one text that a number rule reads.
+class TextFieldImpl : public ControlImpl {
  public:
-  explicit EditImpl(QWidget* parent) : ControlImpl(new QLineEdit(parent), StackLayer::Windowed) {
-    consumeMouse = false;
-    edit = static_cast<QLineEdit*>(widget);
-    edit->setFrame(true);
-  }
-  QLineEdit* edit;
-  bool bypass = false;
+  using ControlImpl::ControlImpl;
   NumberText number;
-  // What a key or a paste types passes the number rule, then the edit's own filter.
-  TKeyPressEvent typing = [this](Control* s, char32_t& k) { number.Filter(s, k, E().OnKeyPress); };
 
-  Edit& E() const { return *static_cast<Edit*>(owner); }
-  TColor DefaultColor() const override { return clWhite; }
-  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
-  void ApplyFont() override {
-    ControlImpl::ApplyFont();
-    LookAgain();
-  }
-  void Resized() override { LookAgain(); }
+  // The text the rule reads now, and whether it shows whole.
+  virtual QString NumberTextNow() const = 0;
+  virtual bool NumberTextFits(const QString& text) const = 0;
 
   // The rule read for the text now; the colour and the form's refusal line follow it.
   void LookAgain() {
     if (!owner || !number.numeric) return;
-    const bool changed = number.Evaluate(edit->text(), TextFitsEdit(*edit, edit->text()));
+    const QString text = NumberTextNow();
+    const bool changed = number.Evaluate(text, NumberTextFits(text));
     ApplyTextColour(widget, EffectiveFont().color, !number.refused.empty());
     if (changed) NumberLookChanged(owner);
   }
+  void Resized() override { LookAgain(); }
   bool TakeNumberRule(int Col, TNumberRule Rule) override {
     if (Col != 0) return false;
     number.numeric = true;
@@ -185,6 +175,30 @@ class EditImpl : public ControlImpl {
     return number.Shown(owner);
   }
   TFieldRefusal ShownRefusal() const override { return number.Shown(owner); }
+};
+
+class EditImpl : public TextFieldImpl {
+ public:
+  explicit EditImpl(QWidget* parent) : TextFieldImpl(new QLineEdit(parent), StackLayer::Windowed) {
+    consumeMouse = false;
+    edit = static_cast<QLineEdit*>(widget);
+    edit->setFrame(true);
+  }
+  QLineEdit* edit;
+  bool bypass = false;
+  // What a key or a paste types passes the number rule, then the edit's own filter.
+  TKeyPressEvent typing = [this](Control* s, char32_t& k) { number.Filter(s, k, E().OnKeyPress); };
+
+  Edit& E() const { return *static_cast<Edit*>(owner); }
+  TColor DefaultColor() const override { return clWhite; }
+  void ApplyColor() override { SetBaseColor(widget, EffectiveColor()); }
+  void ApplyFont() override {
+    ControlImpl::ApplyFont();
+    LookAgain();
+  }
+
+  QString NumberTextNow() const override { return edit->text(); }
+  bool NumberTextFits(const QString& text) const override { return TextFitsEdit(*edit, text); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
@@ -229,6 +243,9 @@ std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edi
 void Edit::SetText(const std::string& text) {
   auto& ei = static_cast<EditImpl&>(*impl_);
   QLineEdit& edit = *ei.edit;
+  // The widget would keep the text's start only, and a save would then write that start in
+  // place of the whole value: a text longer than the field takes is refused, as typing is.
+  if (ToQ(text).size() > edit.maxLength()) return;
   bool changed;
   {
     const ProgramTextChange program(&edit);
@@ -417,9 +434,9 @@ class LazyPopupComboBox : public QComboBox {
   QList<QEvent::Type> pending_;
 };
 
-class ComboImpl : public ControlImpl {
+class ComboImpl : public TextFieldImpl {
  public:
-  explicit ComboImpl(QWidget* parent) : ControlImpl(new LazyPopupComboBox(parent), StackLayer::Windowed) {
+  explicit ComboImpl(QWidget* parent) : TextFieldImpl(new LazyPopupComboBox(parent), StackLayer::Windowed) {
     consumeMouse = false;
     box = static_cast<QComboBox*>(widget);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -464,32 +481,16 @@ class ComboImpl : public ControlImpl {
     if (QLineEdit* le = box->lineEdit()) le->setFont(widget->font());
     LookAgain();
   }
-  void Resized() override { LookAgain(); }
 
-  NumberText number;
   TKeyPressEvent typing = [this](Control* s, char32_t& k) { number.Filter(s, k, C().OnKeyPress); };
   // Only a text that is typed can be refused: a pick-only list holds its items.
-  void LookAgain() {
-    if (!owner || !number.numeric) return;
+  QString NumberTextNow() const override {
+    return Editable() && box->lineEdit() ? box->currentText() : QString();
+  }
+  bool NumberTextFits(const QString& text) const override {
     QLineEdit* le = Editable() ? box->lineEdit() : nullptr;
-    const QString text = le ? box->currentText() : QString();
-    const bool changed = number.Evaluate(text, !le || TextFitsEdit(*le, text));
-    ApplyTextColour(widget, EffectiveFont().color, !number.refused.empty());
-    if (changed) NumberLookChanged(owner);
+    return !le || TextFitsEdit(*le, text);
   }
-  bool TakeNumberRule(int Col, TNumberRule Rule) override {
-    if (Col != 0) return false;
-    number.numeric = true;
-    number.rule = std::move(Rule);
-    LookAgain();
-    return true;
-  }
-  bool HasNumberRule() const override { return number.numeric; }
-  TFieldRefusal ReadRefusal() override {
-    LookAgain();
-    return number.Shown(owner);
-  }
-  TFieldRefusal ShownRefusal() const override { return number.Shown(owner); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
@@ -679,6 +680,8 @@ void ComboBox::SetText(const std::string& text) {
   auto& ci = CI(this);
   const QString t = ToQ(text);
   if (ci.Editable()) {
+    // Refused when longer than the box takes, as an edit's text is.
+    if (t.size() > ci.box->lineEdit()->maxLength()) return;
     {
       const QSignalBlocker block(ci.box);
       const ProgramTextChange program(ci.box->lineEdit());

@@ -149,6 +149,12 @@ void TInsuSzDlg::StrGrdtoValStrGrdKeyUp(ui::Control* Sender, int& Key, ui::TShif
 
 void TInsuSzDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (InsuFileLeftUnread()) {
+    // The grids do not show what the file holds: it stays as it is.
+    SetModalResult(ui::TModalResult::None);
+    ui::ShowMessage(DataFileLeftUnreadText(InsuFileName()));
+    return;
+  }
   if (RefusedOnOK(*this)) return;
   StoreInsuSzGrids();
   // The open R-value screen recomputes with the sizes now in force, saved or not.

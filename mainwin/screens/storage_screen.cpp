@@ -341,6 +341,6 @@ void PrintStorageData() {
 
 void OpenStorageScreen() {
   if (!VORNForm) return;
-  BeginScreenOpen();
+  BeginScreenOpen(TScreenGround::MenuPicture);
   ShowStoragePanel();
 }

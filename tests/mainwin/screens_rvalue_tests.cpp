@@ -182,8 +182,8 @@ TEST_F(RValueScreen, TypedKLimitsAndTheFirstSwitchCopiesTheMeanTemperatureK) {
   EXPECT_EQ(RValueDlg->kEdit->Text(), "12");
 }
 
-// One tube is one column in the middle; a backward tube range draws the empty frame and gives
-// no read-out point.
+// One tube is one column in the middle; a backward tube range is refused with its reason and
+// gives no read-out point.
 TEST_F(RValueScreen, OneSizeAndBackwardTubeRanges) {
   TVORNForm& f = *VORNForm;
   Mode(RValueDlg->kConstSpdBtn);
@@ -199,6 +199,7 @@ TEST_F(RValueScreen, OneSizeAndBackwardTubeRanges) {
   EXPECT_EQ(f.RValueImage->PixelAt(x, y), ColorOfIndex(3)) << "the dot of the thickest wall";
   Choose(*f.RValueNomIDFrCbBox, 2);
   EXPECT_EQ(f.RValueImage->PixelAt(x, y), ui::clWhite) << "no curve";
+  EXPECT_EQ(RefusalLine(TWorkCalc::RValueByThickness), "the tube size: From must not be after To");
   SaveControl(f, "rvalue-backward-tubes");
   f.RValueImageMouseMove(f.RValueImage, 0, L, B);
   EXPECT_FALSE(f.RValuePtShape->Visible());

@@ -753,13 +753,12 @@ TEST_F(Preview, FamilyRangesDrawWhatTheyCan) {
     EXPECT_NE(img.PixelAt(200, bottom + 21), ui::clBlack);
     EXPECT_EQ(AnyPixel(img, 50, 256, 105, bottom, ui::clBlue), c.rows > 0) << "row labels";
     EXPECT_EQ(AnyPixel(img, 111, 236, 527, 252, ui::clBlue), c.headings) << "column headings";
-    // A refused range: its line in the middle row in place of the values, where there are rows.
-    const int middle = 254 + 21 * ((c.rows + 1) / 2);
-    const bool line = !c.values && c.rows > 0;
+    // A refused range: its line in the middle row in place of the values; without a row, on the
+    // line below the headings.
+    const int middle = 254 + 21 * std::max(1, (c.rows + 1) / 2);
+    const bool line = !c.values;
     EXPECT_EQ(!RefusalLine(TWaterCalc::ChillkConst).empty(), !c.values) << "refused";
-    if (c.rows > 0) {
-      EXPECT_EQ(AnyPixel(img, 111, middle - 19, 527, middle, ui::clBlue), c.values || line) << "values or the line";
-    }
+    EXPECT_EQ(AnyPixel(img, 111, middle - 19, 527, middle, ui::clBlue), c.values || line) << "values or the line";
     EXPECT_EQ(AnyPixel(img, 111, 256, 527, std::max(middle - 21, 257), ui::clBlue), c.values && c.rows > 1) << "values";
   }
 }

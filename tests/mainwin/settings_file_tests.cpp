@@ -8,6 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/engine/engine_types.h"
+#include "foundation/engine/param_source.h"
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/named_controls.h"
 #include "mainwin/screens/duct_screen.h"
@@ -526,6 +529,27 @@ TEST_F(SettingsRun, AValueLongerThanItsFieldIsRefusedNotSavedCut) {
   const std::string saved = Folder().Read();
   EXPECT_NE(saved.find("\r\nTdb=25.0\r\n"), std::string::npos);
   EXPECT_EQ(saved.find(std::string(100, '1')), std::string::npos);
+}
+
+// A number its field refuses is never written: its key keeps what the file had, and no
+// calculation reads it (as 0 or otherwise) meanwhile.
+TEST_F(SettingsRun, ARefusedNumberKeepsWhatTheFileHad) {
+  Folder().Write("[PARAMETERS]\r\nElec-Cost=4.5\r\n[DUCT]\r\nTdb=30\r\n");
+  Start();
+  ASSERT_EQ(ParamDlg->SrcElecCostEdit->Text(), "4.5");
+  ParamDlg->SrcElecCostEdit->SetText("3,5");     // a decimal comma in the English edition
+  VORNForm->DuctTdbEdit->SetText("2000");        // beyond any room temperature
+  ASSERT_TRUE(ui::FieldRefusal(*ParamDlg->SrcElecCostEdit));
+  ASSERT_TRUE(ui::FieldRefusal(*VORNForm->DuctTdbEdit));
+  EXPECT_EQ(ParamValue(&TParamSource::SrcElecCostEdit), InvalidResult);
+  ASSERT_TRUE(SaveSettings());
+  const std::string saved = Folder().Read();
+  EXPECT_NE(saved.find("\r\nElec-Cost=4.5\r\n"), std::string::npos) << saved;
+  const std::size_t duct = saved.find("[DUCT]\r\n");
+  ASSERT_NE(duct, std::string::npos);
+  EXPECT_EQ(saved.find("\r\nTdb=", duct), saved.find("\r\nTdb=30\r\n", duct)) << saved;
+  EXPECT_EQ(saved.find("3,5"), std::string::npos);
+  EXPECT_EQ(saved.find("=2000"), std::string::npos);
 }
 
 // A file without write permission stays as it is, for the administrator too: silent at the

@@ -260,7 +260,8 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
     M.RowText(1, G.LabelCentre, Y, MessageTexts[Msg::DiameterSymbol]);
     M.RowText(1, G.CaptionCentre, Y, FamilyCaption(D.Calc));
     Y += S;
-    M.RowText(1, G.LabelCentre, Y, Parenthesized(Unit(Qty::Thickness)));
+    // The unit the row names are given in, as the screens' pipe-size headings say it.
+    M.RowText(1, G.LabelCentre, Y, Parenthesized(PipeSizeUnit()));
     for (int c : slots)
       if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();

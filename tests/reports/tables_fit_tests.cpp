@@ -1,13 +1,20 @@
 // Every table page and the printed overall-cost graph pages of every edition, in every unit
 // system, with usual results: no text crosses a line of its table or of the page (its column,
-// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page.
-// The preview image is read by its pixels, the printed pages by their words and lines.
+// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page;
+// on the overall-cost graphs, on the screen and on paper, no curve or marker runs through a
+// series label. The preview image is read by its pixels, the printed pages by their words and
+// lines.
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/lang_texts.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/water/water_frame.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "platform/printer.h"
+#include "platform/test_hooks.h"
 #include "reports/graph_pages.h"
 #include "reports/table_rvalue.h"
 #include "tests/mainwin/water_drive.h"
@@ -255,24 +262,91 @@ TEST_P(TablesFit, TablePages) {
 #endif
 }
 
+// The x maxima of the overall-cost graphs in a unit system: the usual one, one that ends on
+// a standard thickness (drawn on the frame on no medium), one just beyond the 75 mm thickness.
+std::vector<std::string> CostXMaxima(TUnitSystem U) {
+  if (U == 1) return {"4.0", "2.0", "3.0"};
+  return {"100", "50", "76"};
+}
+
+// On the screen: each series label's text cell holds no pixel of a curve or a marker.
+std::vector<std::string> ScreenSeriesLabelFaults(ui::Image& Img, const std::vector<ui::test::TDrawnText>& Log) {
+  std::vector<std::string> out;
+  const TPixels px = PixelsOf(Img);
+  for (const std::string& label : {MessageTexts[Msg::InsCostLegend], MessageTexts[Msg::TotalCostLegend]}) {
+    const auto t = std::find_if(Log.rbegin(), Log.rend(), [&](const ui::test::TDrawnText& d) {
+      return d.Canvas == &Img.Canvas().Impl() && d.Text == label;
+    });
+    if (t == Log.rend()) {
+      out.push_back("\"" + label + "\" is not drawn");
+      continue;
+    }
+    const QFontMetrics fm(ui::test::FontOf(*t));
+    const std::string at = CurveInkIn(px, t->X, t->Y, t->X + fm.horizontalAdvance(QString::fromStdString(label)) - 1,
+                                      t->Y + fm.height() - 1);
+    if (!at.empty()) out.push_back("\"" + label + "\" meets a curve or a marker " + at);
+  }
+  return out;
+}
+
 #ifndef VORN_FIT_SCREEN_ONLY
-// The chilled-water and the hot-water overall-cost graph, printed on one job.
-TEST_P(TablesFit, OverallCostGraphPages) {
+// On paper: no curve or marker within 0.2 mm of a series label's ink.
+void PaperSeriesLabelsClear(const std::string& Name, const std::vector<TWordBox>& Words, const TRaster& R, double) {
+  std::vector<std::string> faults;
+  const double pxPerMm = GraphLines.PxPerMm();
+  for (const std::string& label : {MessageTexts[Msg::InsCostLegend], MessageTexts[Msg::TotalCostLegend]}) {
+    const TWordBox w = PhraseBox(Words, label);
+    if (w.text.empty()) {
+      faults.push_back("\"" + label + "\" is not printed");
+      continue;
+    }
+    const TWordBox ink = InkBox(w, R, pxPerMm);
+    auto px = [&](double mm) { return int(std::lround(mm * pxPerMm)); };
+    const std::string at =
+        CurveInkIn(PixelsOf(R), px(ink.xMin - 0.2), px(ink.yMin - 0.2), px(ink.xMax + 0.2), px(ink.yMax + 0.2), true);
+    if (!at.empty()) faults.push_back(Describe(ink) + " meets a curve or a marker " + at);
+  }
+  EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on paper");
+}
+#endif
+
+// The chilled-water and the hot-water overall-cost graph for each x maximum, on the screen and
+// printed on one job: each series label clear of every curve and marker, every text of the
+// printed page inside its box.
+TEST_P(TablesFit, OverallCostGraphs) {
   EconomicInputs econ;
   SetCurrency("EUR");
   const TUnitSystem u = UnitSystem;
-  ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [&] {
-    Drive(TWaterCalc::ChillOvallCst, InputsFor(TWaterCalc::ChillOvallCst, u));
-    PrintChillGraph();
-    ui::Printer::Instance().NewPage();
-    Drive(TWaterCalc::HotOvallCst, InputsFor(TWaterCalc::HotOvallCst, u));
-    PrintHotGraph();
-  }));
+  std::vector<std::string> pages;
+  auto each = [&](bool Print) {
+    for (const std::string& xmax : CostXMaxima(u))
+      for (TWaterCalc c : {TWaterCalc::ChillOvallCst, TWaterCalc::HotOvallCst}) {
+        const std::string name = CalcName(c) + " graph to " + xmax;
+        TDriveInputs in = InputsFor(c, u);
+        in.Thickness = xmax;
+        Drive(c, in);
+        std::vector<ui::test::TDrawnText> log;
+        ui::test::SetTextLog(&log);
+        IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
+        ui::test::SetTextLog(nullptr);
+        SaveScreen(ImageOf(c), Look(CalcName(c) + "-graph-" + xmax));
+        const std::vector<std::string> faults = ScreenSeriesLabelFaults(ImageOf(c), log);
+        EXPECT_TRUE(faults.empty()) << Joined(faults, name + " on screen");
+        if (!Print) continue;
+        if (!pages.empty()) ui::Printer::Instance().NewPage();
+        IsChill(c) ? PrintChillGraph() : PrintHotGraph();
+        pages.push_back(name);
+      }
+  };
+#ifdef VORN_FIT_SCREEN_ONLY
+  each(false);
+#else
+  ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [&] { each(true); }));
   const std::string pdf = ui::Printer::Instance().LastOutputFile();
   std::filesystem::copy_file(pdf, OutputDir() / (Look("graph") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-  CheckPaper(pdf, {"ChillOvallCst graph", "HotOvallCst graph"}, TPageOrientation::Landscape);
-}
+  CheckPaper(pdf, pages, TPageOrientation::Landscape, PaperSeriesLabelsClear);
 #endif
+}
 
 INSTANTIATE_TEST_SUITE_P(Editions, TablesFit, ::testing::Combine(::testing::ValuesIn(kEditions), ::testing::Values(1, 2, 3)),
                          [](const auto& info) {

@@ -24,17 +24,46 @@ using namespace water_panel;
 namespace {
 
 
+// Where the interest group's divider stands by design.
+constexpr int InterestGroupLeft = 520;
+
 void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = ChangeHandler(Form);
   CreateSizeKThicknessInputs(Form, D, P);
-  NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
-  Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
-  Form.*D.In<TWaterInput::Intr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), 640, 2, 41, handler);
-  Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", 684, 4, 16, 16);
+  const int x = InterestGroupLeft;
+  NewDivider(P, pre + "Bevel2", x, 0, 6, 50);
+  Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", x + 8, 4, 100, 16);
+  Form.*D.In<TWaterInput::Intr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), x + 120, 2, 41, handler);
+  Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", x + 164, 4, 16, 16);
   (Form.*D.IntrUnitLabel)->SetCaption("%");
-  Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", 528, 28, 100, 16);
-  Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
+  Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", x + 8, 28, 100, 16);
+  Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), x + 120, 26, 41, handler);
+}
+
+// The interest group (its divider and everything right of it) stands where the conductivity
+// unit before it leaves room: further right in an edition whose widest unit of the three unit
+// systems would reach the divider.
+void PlaceInterestGroup(const TWaterCalcDesc& D) {
+  const ui::Label& unit = ControlOf(D.kUnitLabel);
+  int widest = 0;
+  for (int u = 1; u <= 3; ++u) widest = std::max(widest, unit.TextExtent(UnitLabels[u][Qty::Conductivity]).Advance);
+  const int left = std::max(InterestGroupLeft, unit.Left() + widest + 4);
+  ui::Panel* P = VORNForm->*D.Panel;
+  const std::vector<ui::Control*>& all = P->OwnerForm()->Controls();
+  const auto divider = std::find_if(all.begin(), all.end(), [&](const ui::Control* c) {
+    return c->Parent() == P && dynamic_cast<const ui::Bevel*>(c) && c->Left() >= InterestGroupLeft;
+  });
+  if (divider == all.end()) return;
+  const int from = (*divider)->Left(), by = left - from;
+  if (by == 0) return;
+  for (ui::Control* c : all)
+    if (c->Parent() == P && c->Left() >= from) c->SetLeft(c->Left() + by);
+}
+
+void InitCostPanel(const TWaterCalcDesc& D) {
+  InitSizeKThicknessPanel(D);
+  PlaceInterestGroup(D);
 }
 
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
@@ -310,4 +339,4 @@ void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
 
 }  // namespace
 
-const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitSizeKThicknessPanel, CostChange, ReadOutCost};
+const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitCostPanel, CostChange, ReadOutCost};

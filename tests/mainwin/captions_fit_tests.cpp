@@ -74,10 +74,6 @@ struct TLayoutFault {
   const char* neighbour;
 };
 const TLayoutFault kLayoutFaults[] = {
-    // The interest group starts 68 pixels after the conductivity unit: less than the
-    // inch-pound and kilocalorie units need in any edition.
-    {"", "OvallCstkUnitLabel", "OvallCstBevel2"},
-    {"", "OvallCstkUnitLabel", "OvallCstIntrLabel"},
     // The Thai face's ascent puts the first row's baseline on the track bar's top edge, so
     // the pipe-size caption's parentheses dip under it.
     {"THAI", "TtimePpSzLabel", "TtimehrTrackBar"},

@@ -35,6 +35,8 @@ class TWaterLocalDlg : public ui::Form {
   ui::BitBtn* CloseBitBtn;
 
   void CloseBitBtnClick(ui::Control* Sender);
+  // Room for the edition's captions where its face would not fit the design places.
+  void FitCaptionsToEdition();
   // Digits, "-", "." and Backspace pass; every other character is swallowed.
   void NumKeyPress(ui::Control* Sender, char32_t& Key);
 

@@ -122,10 +122,11 @@ Msg::TSlot TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? Msg::Ove
 
 
 // Where the right text of a header line starts: in the right column, moved right to keep a gap
-// after a long left text, or left to end inside the page while the gap allows.
+// of four blanks after a long left text (with two, both read as one text), or left to end inside the
+// page while the gap allows.
 long double RightTextX(TTableMedium& M, const std::string& L, const std::string& R) {
   const TFrameGeometry& G = M.Geo;
-  const long double gap = M.TextWidth("  ");
+  const long double gap = M.TextWidth("    ");
   const long double leftEnd = L.empty() ? G.LeftX : G.LeftX + M.TextWidth(L) + gap;
   long double x = std::max(G.RightX, leftEnd);
   const long double w = M.TextWidth(R);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "foundation/lang_texts.h"
 #include "mainwin/main_menu.h"
@@ -68,14 +69,70 @@ std::pair<double, double> OriginOf(TPageOrientation O) {
   return {0, 0};
 }
 
+// The texts a page draws above its first table (its header lines), in the medium's unit.
+struct THeaderText {
+  int Page;
+  std::string Text;
+  long double X1, X2, Y;
+};
+class THeaderRecord {
+ public:
+  std::vector<THeaderText> Texts;
+  void Begin() { ++page_, table_ = false; }
+  // The first table of the page: what was drawn on its rows (the column headings over it) is
+  // not of the header.
+  void Table(long double Top) {
+    if (table_) return;
+    table_ = true;
+    std::erase_if(Texts, [&](const THeaderText& t) { return t.Page == page_ && t.Y > Top; });
+  }
+  void Put(TTableMedium& M, TTextAlign H, long double X, long double Y, const std::string& S) {
+    if (table_ || S.empty()) return;
+    const long double w = M.TextWidth(S), x = X - (H == 1 ? w / 2 : H == 2 ? w : 0);
+    Texts.push_back({page_, S, x, x + w, Y});
+  }
+
+ private:
+  int page_ = 0;
+  bool table_ = false;
+};
+
+// Texts of one header line nearer each other than Least: they read as one.
+std::vector<std::string> HeaderGaps(const std::vector<THeaderText>& Texts, long double Least) {
+  std::vector<std::string> out;
+  for (const THeaderText& a : Texts)
+    for (const THeaderText& b : Texts)
+      if (a.Page == b.Page && std::abs(a.Y - b.Y) < 0.01L && a.X2 <= b.X1 && b.X1 - a.X2 < Least) {
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << "\"" << a.Text << "\" ends " << double(b.X1 - a.X2) << " before \"" << b.Text << "\"";
+        out.push_back(s.str());
+      }
+  return out;
+}
+
 // The preview image medium, keeping the cell of every text it draws.
 class TRecordingScreen : public TScreenMedium {
  public:
   explicit TRecordingScreen(ui::Image& Img) : TScreenMedium(Img), img_(Img) {}
   std::vector<TTextCell> Cells;
+  THeaderRecord Header;
+  void BeginPage(bool First, long double Bottom) override {
+    Header.Begin();
+    TScreenMedium::BeginPage(First, Bottom);
+  }
+  void Table(const TTableShape& T) override {
+    Header.Table(T.Y0);
+    TScreenMedium::Table(T);
+  }
+  void Grid(const TGridShape& G) override {
+    Header.Table(G.Y0);
+    TScreenMedium::Grid(G);
+  }
 
  protected:
   void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override {
+    Header.Put(*this, H, X, Y, S);
     ui::Canvas& c = img_.Canvas();
     const int w = c.TextWidth(S), h = c.TextHeight(S);
     const int x = int(std::lround(X)) - (H == 1 ? w / 2 : H == 2 ? w : 0);
@@ -93,9 +150,25 @@ class TRecordingScreen : public TScreenMedium {
 class TJobPaper : public TPaperMedium {
  public:
   TJobPaper(std::vector<std::string>& Pages, std::string Name) : pages_(Pages), name_(std::move(Name)) {}
+  THeaderRecord Header;
   void BeginPage(bool First, long double Bottom) override {
+    Header.Begin();
     TPaperMedium::BeginPage(First && pages_.empty(), Bottom);
     pages_.push_back(name_);
+  }
+  void Table(const TTableShape& T) override {
+    Header.Table(T.Y0);
+    TPaperMedium::Table(T);
+  }
+  void Grid(const TGridShape& G) override {
+    Header.Table(G.Y0);
+    TPaperMedium::Grid(G);
+  }
+
+ protected:
+  void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override {
+    Header.Put(*this, H, X, Y, S);
+    TPaperMedium::PutText(H, V, X, Y, S);
   }
 
  private:
@@ -230,15 +303,19 @@ TEST_P(TablesFit, TablePages) {
   SetCurrency("EUR");
   ui::Image& img = *PreviewDlg->PvwImage;
   std::vector<std::string> printed;  // what each printed page shows
+  // The texts of a header line keep three blanks' width of the body font apart, or more.
   auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
     TRecordingScreen S(img);
     Draw(S);
     SaveScreen(img, Look(Name));
-    const std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    for (const std::string& f : HeaderGaps(S.Header.Texts, 12)) faults.push_back(f + " px");
     EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
 #ifndef VORN_FIT_SCREEN_ONLY
     TJobPaper M(printed, Name);
     Draw(M);
+    const std::vector<std::string> gaps = HeaderGaps(M.Header.Texts, 3);
+    EXPECT_TRUE(gaps.empty()) << Joined(gaps, Name + " on paper (mm)");
 #endif
   };
   auto all = [&] {

@@ -780,9 +780,9 @@ std::vector<unsigned char> LinePixels(const QImage& Page, const std::set<long lo
 
 // The faults of the texts of a product page drawn on its image: a text that leaves the page,
 // meets another, crosses the title rule, lies on the corner logo, draws a character blank, or
-// has a grid line (or a picture's edge) inside one of its words.
+// has a grid line (or a picture's edge) inside one of its words or (Touch) beside one.
 std::string ScreenPageFaults(const std::vector<TDrawnText>& Texts, const QImage& Page, const QRect& Logo,
-                             const TFrameLine& TitleRule, bool GridLines = true) {
+                             const TFrameLine& TitleRule, bool GridLines = true, bool Touch = true) {
   std::ostringstream out;
   out << DrawnTextFaults(Texts, {TitleRule}, Page.rect());
   std::set<long long> textInk;
@@ -807,6 +807,16 @@ std::string ScreenPageFaults(const std::vector<TDrawnText>& Texts, const QImage&
           if (lines[std::size_t(y) * Page.width() + x]) {
             crossed = true;
             out << "\"" << t.Text << "\" has a line inside it at (" << x << ", " << y << ")\n";
+          }
+      if (crossed) break;
+      // A word whose ink reaches the pixel beside a rule reads as run into it; but the copper
+      // tube 1.25" fills its column's five character cells, and no shorter name says it.
+      if (!Touch || t.Text.starts_with("      1.25\" ")) break;
+      for (int y = std::max(piece.top(), 0); y <= std::min(piece.bottom(), Page.height() - 1) && !crossed; ++y)
+        for (const int x : {piece.left() - 1, piece.right() + 1})
+          if (x >= 0 && x < Page.width() && lines[std::size_t(y) * Page.width() + x] && !crossed) {
+            crossed = true;
+            out << "\"" << t.Text << "\" touches a line at (" << x << ", " << y << ")\n";
           }
       if (crossed) break;
     }
@@ -839,9 +849,12 @@ TEST_P(CaptionsFit, ProductPagesTextsApart) {
     // Thai face that fills in for it does not keep at the wide display's larger size: their
     // lines meet the grid there (the texts would need a spacing of their own per size).
     const bool grid = !(EditionCode == "THAI" && (tab == 3 || tab == 7 || tab == 8) && ScreenFontSize() > 12);
+    // At that size the Chinese and Japanese full-width characters take more than two of the
+    // monospaced face's cells, so their words come up to the rules.
+    const bool touch = grid && !((EditionCode == "CN" || EditionCode == "JP") && ScreenFontSize() > 12);
     const std::string faults =
         ScreenPageFaults(onScreen, page, QRect(QPoint(W - 200, 5), QPoint(W - 51, 54)),
-                         {QRect(QPoint(20, 60), QPoint(W - 50, 60)), 4, "title rule"}, grid);
+                         {QRect(QPoint(20, 60), QPoint(W - 50, 60)), 4, "title rule"}, grid, touch);
     EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
 
     log.clear();

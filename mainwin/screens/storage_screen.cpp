@@ -292,6 +292,6 @@ void PrintStorageData() {
 
 void OpenStorageScreen() {
   if (!VORNForm) return;
-  BeginScreenOpen();
+  BeginScreenOpen(TScreenGround::MenuPicture);
   ShowStoragePanel();
 }

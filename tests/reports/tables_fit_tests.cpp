@@ -111,23 +111,30 @@ std::vector<std::string> HeaderGaps(const std::vector<THeaderText>& Texts, long 
   return out;
 }
 
-// The preview image medium, keeping the cell of every text it draws.
-class TRecordingScreen : public TScreenMedium {
+// A medium that keeps its header lines' texts: a page's first table or grid ends them.
+template <class Medium>
+class TRecordingHeader : public Medium {
  public:
-  explicit TRecordingScreen(ui::Image& Img) : TScreenMedium(Img), img_(Img) {}
-  std::vector<TTextCell> Cells;
+  using Medium::Medium;
   THeaderRecord Header;
-  void BeginPage(bool First, long double Bottom) override {
-    Header.Begin();
-    TScreenMedium::BeginPage(First, Bottom);
-  }
   void Table(const TTableShape& T) override {
     Header.Table(T.Y0);
-    TScreenMedium::Table(T);
+    Medium::Table(T);
   }
   void Grid(const TGridShape& G) override {
     Header.Table(G.Y0);
-    TScreenMedium::Grid(G);
+    Medium::Grid(G);
+  }
+};
+
+// The preview image medium, keeping the cell of every text it draws.
+class TRecordingScreen : public TRecordingHeader<TScreenMedium> {
+ public:
+  explicit TRecordingScreen(ui::Image& Img) : TRecordingHeader(Img), img_(Img) {}
+  std::vector<TTextCell> Cells;
+  void BeginPage(bool First, long double Bottom) override {
+    Header.Begin();
+    TScreenMedium::BeginPage(First, Bottom);
   }
 
  protected:
@@ -147,22 +154,13 @@ class TRecordingScreen : public TScreenMedium {
 
 // The paper medium of a job that prints several tables one after another: each table begins
 // on a page of its own, and every page is named after its table.
-class TJobPaper : public TPaperMedium {
+class TJobPaper : public TRecordingHeader<TPaperMedium> {
  public:
   TJobPaper(std::vector<std::string>& Pages, std::string Name) : pages_(Pages), name_(std::move(Name)) {}
-  THeaderRecord Header;
   void BeginPage(bool First, long double Bottom) override {
     Header.Begin();
     TPaperMedium::BeginPage(First && pages_.empty(), Bottom);
     pages_.push_back(name_);
-  }
-  void Table(const TTableShape& T) override {
-    Header.Table(T.Y0);
-    TPaperMedium::Table(T);
-  }
-  void Grid(const TGridShape& G) override {
-    Header.Table(G.Y0);
-    TPaperMedium::Grid(G);
   }
 
  protected:

@@ -63,7 +63,7 @@ void PlaceInterestGroup(const TWaterCalcDesc& D) {
 
 void InitCostPanel(const TWaterCalcDesc& D) {
   InitSizeKThicknessPanel(D);
-  PlaceInterestGroup(D);
+  if (VORNForm) PlaceInterestGroup(D);
 }
 
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {

@@ -54,6 +54,13 @@ struct TFieldRefusal {
   explicit operator bool() const { return !Line.empty(); }
 };
 
+// How a control lays out a one-line text in its font: the advance, and the rows its ink takes
+// below the top of the text's line (InkTop of the first, InkBottom one past the last; both 0
+// for an empty text).
+struct TTextExtent {
+  int Advance = 0, InkTop = 0, InkBottom = 0;
+};
+
 class Control {
  public:
   // parent: the form or container control it lies on (it owns the control).
@@ -101,6 +108,7 @@ class Control {
   void SetShowHint(bool v);
 
   const TFontSpec& Font() const;
+  TTextExtent TextExtent(const std::string& text) const;
   void SetFont(const TFontSpec& font);
   void SetFontName(const std::string& name);  // empty: unchanged
   void SetFontSize(int points);

@@ -14,6 +14,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_labels.h"
 #include "mainwin/water/water_panel.h"
 #include "reports/graph_curve.h"
 #include "reports/graph_page_list.h"
@@ -39,31 +40,26 @@ void ScaleCostPage(TCurvePageState& St) {
   }
 }
 
-// A point of a cost series is drawn when left of or on the frame's right edge (the thickness
-// at the x maximum is on the graph) and strictly below its top edge.
+// A point of a cost series is drawn when strictly left of the frame's right edge (as on the
+// screen: the thickness at the x maximum stands on the frame line) and strictly below its top.
 TPrnPoint CostPoint(const TCurvePageState& St, const TPrnFrame& Fr, int J, const TCostByThickness& Cost,
                     const TCostByThickness& PrintY) {
   const bool known = St.HasData && St.X.Valid && St.Y.Valid && IsPlottable(Cost[J]);
   const long double x = Fr.L + PrintCostThicknessX[J], y = Fr.B - PrintY[J];
-  return {x, y, known && x <= Fr.R + 1e-9L && y > Fr.T};
+  return {x, y, known && x < Fr.R - 1e-9L && y > Fr.T};
 }
 
-// A text's box on the page, mm.
-struct TPrnBox {
-  long double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  bool Meets(const TPrnBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
-};
+// The pens' half widths and the markers' reach, mm.
+constexpr long double HalfPen = 0.2L, MarkerReach = 1.2L;
+
+TLabelBox TextBox(const std::string& Text, long double X, long double Y) {
+  const long double w = PrnTextWidth(Text), h = PrnTextHeight(Text);
+  return {X, Y - h / 2, X + w, Y + h / 2};
+}
 
 // Whether a label starting Gap right of X would cross the frame's right edge.
 bool CrossesRight(const std::string& Label, long double X, long double Gap, const TPrnFrame& Fr) {
   return X + Gap + PrnTextWidth(Label) > Fr.R;
-}
-
-// A label beside a point at (X, Y), centred on Y: starting Gap to its right, or ending Gap to
-// its left. Returns its box.
-TPrnBox LabelBox(const std::string& Label, long double X, long double Y, long double Gap, bool Left) {
-  const long double w = PrnTextWidth(Label), h = PrnTextHeight(Label);
-  return Left ? TPrnBox{X - Gap - w, Y - h / 2, X - Gap, Y + h / 2} : TPrnBox{X + Gap, Y - h / 2, X + Gap + w, Y + h / 2};
 }
 
 // A mark's label, printed after every line and dot on its own white so that no other mark
@@ -75,7 +71,7 @@ struct TMarkLabel {
 };
 
 void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr,
-                         std::vector<TPrnBox>& Taken, std::vector<TMarkLabel>& Labels) {
+                         TGraphObstacles& Obstacles, std::vector<TMarkLabel>& Labels) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
@@ -95,7 +91,9 @@ void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, con
     const bool left = CrossesRight(label, x + tick, 1, Fr);
     const long double tickEnd = left ? x - tick : x + tick;
     PrnLine(x, ys, tickEnd, ys);
-    Taken.push_back(LabelBox(label, tickEnd, ys, 1, left));
+    Obstacles.Line(x, Fr.T, x, Fr.B, HalfPen, false);
+    Obstacles.Line(x, ys, tickEnd, ys, HalfPen, false);
+    Obstacles.Box(TextBox(label, left ? tickEnd - 1 - PrnTextWidth(label) : tickEnd + 1, ys));
     Labels.push_back({label, tickEnd, ys, left});
   }
 }
@@ -107,71 +105,100 @@ void PrintMarkLabels(const std::vector<TMarkLabel>& Labels) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
 }
 
-// Where the label of a series goes: beside its anchor, moved up or down by whole text heights
-// where it would meet a text already on the graph, and kept inside the frame.
-long double FreeLabelY(const std::string& Label, long double X, long double Y, bool Left, const TPrnFrame& Fr,
-                       const std::vector<TPrnBox>& Taken) {
-  const long double h = PrnTextHeight(Label), lo = Fr.T + h / 2 + 0.5L, hi = Fr.B - h / 2 - 0.5L;
-  if (!(lo < hi)) return Y;
-  const long double y0 = std::clamp(Y, lo, hi);
-  auto free = [&](long double y) {
-    const TPrnBox b = LabelBox(Label, X, y, 2, Left);
-    return std::none_of(Taken.begin(), Taken.end(), [&](const TPrnBox& t) { return b.Meets(t); });
-  };
-  for (int k = 0; k * h <= hi - lo; ++k)
-    for (long double y : {y0 + k * h, y0 - k * h})
-      if (y >= lo && y <= hi && free(y)) return y;
-  return y0;
+// A cost series as it is printed: the segment to each point that is drawn from the point
+// before it wherever that one's cost is known, drawn or not; the last point so reached (where
+// the label belongs); the markers.
+struct TCostSeries {
+  int No = 0;
+  std::vector<std::pair<TPrnPoint, TPrnPoint>> Segments;
+  std::vector<TPrnPoint> Points;
+  TPrnPoint Anchor;
+  std::string Label;
+  long double LabelX = 0, LabelY = 0;  // left, vertical centre
+};
+
+TCostSeries CostSeries(int No, const TCurvePageState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
+                       const TCostByThickness& PrintY, const std::string& Label) {
+  TCostSeries s;
+  s.No = No;
+  s.Label = Label;
+  for (int j = 1; j <= 15; ++j) s.Points.push_back(CostPoint(St, Fr, j, Cost, PrintY));
+  const auto known = [&](int j) { return St.HasData && St.X.Valid && St.Y.Valid && IsPlottable(Cost[j]); };
+  s.Anchor = {Fr.L + PrintCostThicknessX[1], Fr.B - PrintY[1], known(1)};
+  for (int j = 2; j <= 15; ++j) {
+    const TPrnPoint& b = s.Points[std::size_t(j - 1)];
+    if (!b.Drawn) continue;
+    if (known(j - 1)) s.Segments.emplace_back(TPrnPoint{Fr.L + PrintCostThicknessX[j - 1], Fr.B - PrintY[j - 1], true}, b);
+    s.Anchor = b;
+  }
+  return s;
 }
 
-// A cost series: the segment to each point that is drawn from the point before it wherever
-// that one's cost is known, drawn or not; the label beside the last point so reached; then the
-// markers.
-void PrintCostSeries(const TCurvePageState& St, const TPrnFrame& Fr, const TCostByThickness& Cost,
-                     const TCostByThickness& PrintY, ui::TColor Fill, const std::string& Label,
-                     std::vector<TPrnBox>& Taken) {
+void AddSeries(TGraphObstacles& O, const TCostSeries& S) {
+  for (const auto& [a, b] : S.Segments) O.Line(a.X, a.Y, b.X, b.Y, HalfPen, true, S.No);
+  for (const TPrnPoint& p : S.Points)
+    if (p.Drawn) O.Dot(p.X, p.Y, MarkerReach, S.No);
+}
+
+// The series label beside its last point reached, clear of everything on the page (in the
+// label font).
+void PutSeriesLabel(TCostSeries& S, const TPrnFrame& Fr, TGraphObstacles& Obstacles) {
+  if (!S.Anchor.Drawn) return;
+  TLabelRequest r;
+  r.Series = S.No;
+  r.AnchorX = S.Anchor.X, r.AnchorY = S.Anchor.Y;
+  r.Width = PrnTextWidth(S.Label), r.Height = PrnTextHeight(S.Label);
+  r.Gap = 2;
+  r.Margin = 0.3L;
+  r.Step = 0.25L;
+  // 0.6 mm clear of the frame's 0.8 mm line.
+  r.Inside = {Fr.L + 1, Fr.T + 1, Fr.R - 1, Fr.B - 1};
+  const TLabelBox b = PlaceSeriesLabel(Obstacles, r);
+  S.LabelX = b.X1, S.LabelY = (b.Y1 + b.Y2) / 2;
+  Obstacles.Box(b);
+}
+
+void PrintCostSeries(const TCostSeries& S, ui::TColor Fill) {
   SetPrnCurvePen();
-  std::vector<TPrnPoint> points;
-  for (int j = 1; j <= 15; ++j) points.push_back(CostPoint(St, Fr, j, Cost, PrintY));
-  const auto known = [&](int j) { return St.HasData && St.X.Valid && St.Y.Valid && IsPlottable(Cost[j]); };
-  TPrnPoint anchor{Fr.L + PrintCostThicknessX[1], Fr.B - PrintY[1], known(1)};
-  for (int j = 2; j <= 15; ++j) {
-    const TPrnPoint& b = points[std::size_t(j - 1)];
-    if (!b.Drawn) continue;
-    if (known(j - 1)) PrnLine(Fr.L + PrintCostThicknessX[j - 1], Fr.B - PrintY[j - 1], b.X, b.Y);
-    anchor = b;
-  }
+  for (const auto& [a, b] : S.Segments) PrnLine(a.X, a.Y, b.X, b.Y);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  if (anchor.Drawn) {
-    // The label ends at its anchor where it would cross the frame's right edge (the brand logo
-    // stands beyond it).
-    const bool left = CrossesRight(Label, anchor.X, 2, Fr);
-    const long double y = FreeLabelY(Label, anchor.X, anchor.Y, left, Fr, Taken);
-    PrnText(left ? 2 : 0, 1, Label, left ? anchor.X - 2 : anchor.X + 2, y);
-    Taken.push_back(LabelBox(Label, anchor.X, y, 2, left));
-  }
-  PrintMarkers(points, Fill);
+  if (S.Anchor.Drawn) PrnText(0, 1, S.Label, S.LabelX, S.LabelY);
+  PrintMarkers(S.Points, Fill);
 }
 
 void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr) {
-  // The note is printed last but its place is fixed: the labels keep clear of it.
+  // The note is printed last but its place is fixed: the labels keep clear of it. A page
+  // without this calculation's results has no economic thickness to name.
   SetPrnLabelFont();
-  const std::string note =
-      MessageTexts[Msg::EconomicThickness] + " " + (St.HasData ? OptimumThicknessName : std::string());
+  const std::string note = MessageTexts[Msg::EconomicThickness] + " " + OptimumThicknessName;
   const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
-  std::vector<TPrnBox> taken{{noteX, noteY, noteX + PrnTextWidth(note), noteY + PrnTextHeight(note)}};
+  TGraphObstacles obstacles;
+  if (St.HasData) obstacles.Box({noteX, noteY, noteX + PrnTextWidth(note), noteY + PrnTextHeight(note)});
   std::vector<TMarkLabel> markLabels;
-  PrintThicknessMarks(D, St, Fr, taken, markLabels);
+  PrintThicknessMarks(D, St, Fr, obstacles, markLabels);
   SetPrnLabelFont();
   SetPrnCurvePen();
-  PrintChain(Curve41PagePoints(St, CurveEnergy, PrintCurveEnergyY, Fr));
+  const std::vector<TPrnPoint> curve = Curve41PagePoints(St, CurveEnergy, PrintCurveEnergyY, Fr);
+  PrintChain(curve);
+  for (std::size_t i = 1; i < curve.size(); ++i)
+    if (curve[i - 1].Drawn && curve[i].Drawn) obstacles.Line(curve[i - 1].X, curve[i - 1].Y, curve[i].X, curve[i].Y, HalfPen, true, EnergySeries);
   std::vector<TPrnPoint> energy;
   for (int j = 1; j <= 15; ++j) energy.push_back(CostPoint(St, Fr, j, AnnualEnergyCost, PrintAnnualEnergyCostY));
   PrintMarkers(energy, ui::clAqua);
-  PrintCostSeries(St, Fr, AnnualInsCost, PrintAnnualInsCostY, ui::clYellow, MessageTexts[Msg::InsCostLegend], taken);
-  PrintCostSeries(St, Fr, AnnualTotalCost, PrintAnnualTotalCostY, ui::clWhite, MessageTexts[Msg::TotalCostLegend],
-                  taken);
+  for (const TPrnPoint& p : energy)
+    if (p.Drawn) obstacles.Dot(p.X, p.Y, MarkerReach, EnergySeries);
+  TCostSeries ins = CostSeries(InsSeries, St, Fr, AnnualInsCost, PrintAnnualInsCostY, MessageTexts[Msg::InsCostLegend]),
+              total = CostSeries(TotalSeries, St, Fr, AnnualTotalCost, PrintAnnualTotalCostY,
+                                 MessageTexts[Msg::TotalCostLegend]);
+  AddSeries(obstacles, ins);
+  AddSeries(obstacles, total);
+  SetPrnLabelFont();
+  PutSeriesLabel(ins, Fr, obstacles);
+  PutSeriesLabel(total, Fr, obstacles);
+  PrintCostSeries(ins, ui::clYellow);
+  PrintCostSeries(total, ui::clWhite);
   PrintMarkLabels(markLabels);
+  if (!St.HasData) return;
   // On its own white as well: a mark line runs through the top of the frame.
   SetPrnLabelFont();
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid);

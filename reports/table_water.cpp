@@ -122,10 +122,11 @@ Msg::TSlot TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? Msg::Ove
 
 
 // Where the right text of a header line starts: in the right column, moved right to keep a gap
-// after a long left text, or left to end inside the page while the gap allows.
+// of four blanks after a long left text (with two, both read as one text), or left to end inside the
+// page while the gap allows.
 long double RightTextX(TTableMedium& M, const std::string& L, const std::string& R) {
   const TFrameGeometry& G = M.Geo;
-  const long double gap = M.TextWidth("  ");
+  const long double gap = M.TextWidth("    ");
   const long double leftEnd = L.empty() ? G.LeftX : G.LeftX + M.TextWidth(L) + gap;
   long double x = std::max(G.RightX, leftEnd);
   const long double w = M.TextWidth(R);
@@ -261,7 +262,8 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
     M.RowText(1, G.LabelCentre, Y, MessageTexts[Msg::DiameterSymbol]);
     M.RowText(1, G.CaptionCentre, Y, FamilyCaption(D.Calc));
     Y += S;
-    M.RowText(1, G.LabelCentre, Y, Parenthesized(Unit(Qty::Thickness)));
+    // The unit the row names are given in, as the screens' pipe-size headings say it.
+    M.RowText(1, G.LabelCentre, Y, Parenthesized(PipeSizeUnit()));
     for (int c : slots)
       if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();

@@ -3,6 +3,8 @@
 // surface at the dew point, and for the tank the heat gain through that thickness.
 #include "mainwin/screens/duct_screen.h"
 
+#include "mainwin/caption_fit.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -244,6 +246,9 @@ void ShowPanel(const TDuctDesc& D) {
   Of(D, kRoles.Panel).BringToFront();
   FillHaHelp(Of(D, kRoles.Help));
   LabelScreenButtons(Of(D, kRoles.Ret), Of(D, kRoles.Print));
+  std::vector<ui::Label*> captions;
+  for (const TBoth<ui::Label>& l : kRoles.Labels) captions.push_back(&Of(D, l));
+  FitCaptionColumn(captions, kCaptionLeft, kEditLeft, kCaptionGap);
   PrepareInputs(D);
   Calc(D);
 }

@@ -12,6 +12,8 @@
 namespace screen_inputs {
 
 inline constexpr int kCaptionLeft = 12, kEditLeft = 222, kEditWidth = 80, kUnitLeft = 308;
+// The least ground between the widest input caption and the inputs.
+inline constexpr int kCaptionGap = 16;
 inline constexpr int kPictureLeft = 462;  // the right column: picture, answers, buttons
 // The coefficient help is as high as five lines of the tallest edition face (Thai) need.
 inline constexpr int kHelpWidth = 370, kHelpHeight = 131, kButtonWidth = 178, kButtonHeight = 34;

@@ -3,6 +3,8 @@
 // storage time.
 #include "mainwin/screens/storage_screen.h"
 
+#include "mainwin/caption_fit.h"
+
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/lang_texts.h"
@@ -144,6 +146,9 @@ void ShowStoragePanel() {
   f.StoragePanel->BringToFront();
   FillHaHelp(*f.StorhaHelp);
   LabelScreenButtons(*f.StorRetBitBtn, *f.StoragePrintBitBtn);
+  FitCaptionColumn({f.StorLabel01, f.StorLabel02, f.StorLabel03, f.StorLabel04, f.StorLabel05, f.StorLabel06,
+                    f.StorLabel07},
+                   kCaptionLeft, kEditLeft, kCaptionGap);
   PrepareStorageInputs();
   CalcStorage();
 }

@@ -11,4 +11,5 @@ target_sources(vorn_mainwin PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/water_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_tline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_energy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/water_cost.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/water_cost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_labels.cpp)

@@ -3,6 +3,7 @@
 // thickness, and marks at the least thickness that meets each slot of the RH list (chilled
 // water: the surface stays above the dew point) or of the surface-temperature list (hot).
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "foundation/engine/engine.h"
@@ -16,6 +17,7 @@
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_header.h"
+#include "mainwin/water/water_labels.h"
 #include "mainwin/water/water_panel.h"
 
 using namespace water_panel;
@@ -23,17 +25,46 @@ using namespace water_panel;
 namespace {
 
 
+// Where the interest group's divider stands by design.
+constexpr int InterestGroupLeft = 520;
+
 void CreateCostPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = ChangeHandler(Form);
   CreateSizeKThicknessInputs(Form, D, P);
-  NewDivider(P, pre + "Bevel2", 520, 0, 6, 50);
-  Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", 528, 4, 100, 16);
-  Form.*D.In<TWaterInput::Intr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), 640, 2, 41, handler);
-  Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", 684, 4, 16, 16);
+  const int x = InterestGroupLeft;
+  NewDivider(P, pre + "Bevel2", x, 0, 6, 50);
+  Form.*D.IntrLabel = NewLabel(P, pre + "IntrLabel", x + 8, 4, 100, 16);
+  Form.*D.In<TWaterInput::Intr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Intr), x + 120, 2, 41, handler);
+  Form.*D.IntrUnitLabel = NewUnitLabel(P, pre + "IntrUnitLabel", x + 164, 4, 16, 16);
   (Form.*D.IntrUnitLabel)->SetCaption("%");
-  Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", 528, 28, 100, 16);
-  Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), 640, 26, 41, handler);
+  Form.*D.YrLabel = NewLabel(P, pre + "YrLabel", x + 8, 28, 100, 16);
+  Form.*D.In<TWaterInput::Yr>() = NewNumberEdit(P, WaterInputName(D.Id, TWaterInput::Yr), x + 120, 26, 41, handler);
+}
+
+// The interest group (its divider and everything right of it) stands where the conductivity
+// unit before it leaves room: further right in an edition whose widest unit of the three unit
+// systems would reach the divider.
+void PlaceInterestGroup(const TWaterCalcDesc& D) {
+  const ui::Label& unit = ControlOf(D.kUnitLabel);
+  int widest = 0;
+  for (int u = 1; u <= 3; ++u) widest = std::max(widest, unit.TextExtent(UnitLabels[u][Qty::Conductivity]).Advance);
+  const int left = std::max(InterestGroupLeft, unit.Left() + widest + 4);
+  ui::Panel* P = VORNForm->*D.Panel;
+  const std::vector<ui::Control*>& all = P->OwnerForm()->Controls();
+  const auto divider = std::find_if(all.begin(), all.end(), [&](const ui::Control* c) {
+    return c->Parent() == P && dynamic_cast<const ui::Bevel*>(c) && c->Left() >= InterestGroupLeft;
+  });
+  if (divider == all.end()) return;
+  const int from = (*divider)->Left(), by = left - from;
+  if (by == 0) return;
+  for (ui::Control* c : all)
+    if (c->Parent() == P && c->Left() >= from) c->SetLeft(c->Left() + by);
+}
+
+void InitCostPanel(const TWaterCalcDesc& D) {
+  InitSizeKThicknessPanel(D);
+  if (VORNForm) PlaceInterestGroup(D);
 }
 
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
@@ -131,23 +162,18 @@ TCostPoint PointOf(const TGraphPage& P, std::int32_t XOff, std::int32_t YOff) {
   return {x, y, known && x < P.R && y > P.T};
 }
 
-// A text's box on the graph, pixels, right and bottom excluded.
-struct TTextBox {
-  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  bool Meets(const TTextBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
-};
-
 // A label drawn after every line and dot; a mark's on its own white, so that no other mark
-// line, curve or dot crosses it (a series label is left clear, its own dots showing through).
+// line, curve or dot crosses it; a series label clear, placed where nothing runs through it.
 struct TPlacedLabel {
   int X, Y;  // left, vertical centre
   std::string Text;
   bool Opaque = false;
 };
 
-TTextBox BoxOf(ui::Image& Img, const TPlacedLabel& L) {
+TLabelBox BoxOf(ui::Image& Img, const TPlacedLabel& L) {
   const int w = Img.Canvas().TextWidth(L.Text), h = Img.Canvas().TextHeight(L.Text);
-  return {L.X, L.Y - h / 2, L.X + w, L.Y - h / 2 + h};
+  using LD = long double;
+  return {LD(L.X), LD(L.Y - h / 2), LD(L.X + w), LD(L.Y - h / 2 + h)};
 }
 
 // Starting Gap right of X, or ending Gap left of it where it would cross the frame's right edge.
@@ -156,8 +182,14 @@ int LabelLeft(ui::Image& Img, const TGraphPage& P, const std::string& Text, int 
   return X + Gap + w < P.R ? X + Gap : X - Gap - w;
 }
 
+// A line of pen width Pen as an obstacle to the labels, whole pixels round it.
+void AddLine(TGraphObstacles& O, int X1, int Y1, int X2, int Y2, int Pen, bool Hard = true, int Series = 0) {
+  O.Line(X1, Y1, X2, Y2, Pen / 2.0L + 0.5L, Hard, Series);
+}
+
+// The thickness marks: their lines and ticks now, their labels into Labels.
 void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run,
-               std::vector<TPlacedLabel>& Labels) {
+               std::vector<TPlacedLabel>& Labels, TGraphObstacles& Obstacles) {
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
   const int rowHeight = (P.B - P.T) / 12, tick = (P.R - P.L) / 30;
@@ -173,75 +205,106 @@ void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, con
     const int tickEnd = left ? x - tick : x + tick;
     DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
     DrawImageLine(Img, x, ys, tickEnd, ys, ui::clBlue);
+    AddLine(Obstacles, x, P.T, x, P.B, 1, false);
+    AddLine(Obstacles, x, ys, tickEnd, ys, 1, false);
     Labels.push_back({LabelLeft(Img, P, label, tickEnd, FontSize), ys, label, true});
+    Obstacles.Box(BoxOf(Img, Labels.back()));
   }
 }
 
-// Where a series label goes: beside its anchor, moved up or down by whole text heights where
-// it would meet a label already placed, and kept inside the frame (off its lines).
-int FreeLabelY(ui::Image& Img, const TGraphPage& P, const TPlacedLabel& L, const std::vector<TPlacedLabel>& Taken) {
-  const int h = Img.Canvas().TextHeight(L.Text), lo = P.T + h / 2 + 3, hi = P.B - (h - h / 2) - 3;
-  if (lo >= hi) return L.Y;
-  const int y0 = std::clamp(L.Y, lo, hi);
-  auto free = [&](int y) {
-    const TTextBox b = BoxOf(Img, {L.X, y, L.Text, L.Opaque});
-    return std::none_of(Taken.begin(), Taken.end(), [&](const TPlacedLabel& t) { return b.Meets(BoxOf(Img, t)); });
-  };
-  for (int k = 0; k * h <= hi - lo; ++k)
-    for (int y : {y0 + k * h, y0 - k * h})
-      if (y >= lo && y <= hi && free(y)) return y;
-  return y0;
-}
+// A cost series as it is drawn: the segment to each point inside the frame from a point
+// before it whose cost is known, the last point so reached (where the label belongs), the dots.
+struct TSeriesPicture {
+  std::vector<std::pair<TCostPoint, TCostPoint>> Segments;
+  std::vector<TCostPoint> Dots;
+  TCostPoint Anchor{};
+  bool Anchored = false;
+};
 
-// A cost series: the segment to each point inside the frame, its label placed at the last
-// point reached, then its dots.
-void DrawSeries(ui::Image& Img, const TGraphPage& P, const TCostRun& Run, const TArray1<std::int32_t, 1, 15>& Y,
-                ui::TColor Pen, ui::TColor DotBrush, const std::string& Label, std::vector<TPlacedLabel>& Labels) {
-  SetImagePen(Img, Pen, ui::TPenStyle::Solid, 2);
+TSeriesPicture SeriesPicture(const TGraphPage& P, const TCostRun& Run, const TArray1<std::int32_t, 1, 15>& Y) {
+  TSeriesPicture s;
   const auto known = [&](int j) { return Run.ThX[j] < NoPointPixel && Y[j] < NoPointPixel; };
-  TCostPoint anchor = PointOf(P, Run.ThX[1], Y[1]);
-  bool anchored = known(1);
+  s.Anchor = PointOf(P, Run.ThX[1], Y[1]);
+  s.Anchored = known(1);
   for (int j = 2; j <= 15; ++j) {
     const TCostPoint a = PointOf(P, Run.ThX[j - 1], Y[j - 1]), b = PointOf(P, Run.ThX[j], Y[j]);
     if (!b.Inside) continue;
-    if (known(j - 1)) DrawImageLine(Img, a.X, a.Y, b.X, b.Y, Pen);
-    anchor = b;
-    anchored = true;
+    if (known(j - 1)) s.Segments.emplace_back(a, b);
+    s.Anchor = b;
+    s.Anchored = true;
   }
-  if (anchored) {
-    // Two blanks' width from the anchor, as the label's leading blanks would place it.
-    TPlacedLabel l{LabelLeft(Img, P, Label, anchor.X, Img.Canvas().TextWidth("  ")), anchor.Y, Label};
-    // Ending at its point, the label would lie along its own curve: it starts a line lower.
-    if (l.X < anchor.X) l.Y += Img.Canvas().TextHeight(Label);
-    l.Y = FreeLabelY(Img, P, l, Labels);
-    Labels.push_back(l);
-  }
+  for (int j = 1; j <= 15; ++j)
+    if (const TCostPoint p = PointOf(P, Run.ThX[j], Y[j]); p.Inside) s.Dots.push_back(p);
+  return s;
+}
+
+void AddSeries(TGraphObstacles& O, const TSeriesPicture& S, int DotRadius, int Series) {
+  for (const auto& [a, b] : S.Segments) AddLine(O, a.X, a.Y, b.X, b.Y, 2, true, Series);
+  for (const TCostPoint& p : S.Dots) O.Dot(p.X, p.Y, DotRadius + 1.5L, Series);
+}
+
+void DrawSeries(ui::Image& Img, const TSeriesPicture& S, ui::TColor Pen, ui::TColor DotBrush) {
+  SetImagePen(Img, Pen, ui::TPenStyle::Solid, 2);
+  for (const auto& [a, b] : S.Segments) DrawImageLine(Img, a.X, a.Y, b.X, b.Y, Pen);
   SetImagePen(Img, Pen, ui::TPenStyle::Solid, 1);
   SetImageBrush(Img, DotBrush, ui::TBrushStyle::Solid);
-  for (int j = 1; j <= 15; ++j)
-    if (const TCostPoint p = PointOf(P, Run.ThX[j], Y[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
+  for (const TCostPoint& p : S.Dots) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
+}
+
+// The series label beside its last point reached, clear of everything on the graph.
+void PutSeriesLabel(ui::Image& Img, const TGraphPage& P, const TSeriesPicture& S, int Series,
+                    const std::string& Label, TGraphObstacles& Obstacles, std::vector<TPlacedLabel>& Labels) {
+  if (!S.Anchored) return;
+  TLabelRequest r;
+  r.Series = Series;
+  r.AnchorX = S.Anchor.X, r.AnchorY = S.Anchor.Y;
+  r.Width = Img.Canvas().TextWidth(Label), r.Height = Img.Canvas().TextHeight(Label);
+  // Two blanks' width from the point, as the label's leading blanks would place it.
+  r.Gap = Img.Canvas().TextWidth("  ");
+  r.Margin = 1;
+  using LD = long double;
+  // Two pixels clear of the frame's 3-pixel line.
+  r.Inside = {LD(P.L + 4), LD(P.T + 4), LD(P.R - 3), LD(P.B - 3)};
+  const TLabelBox b = PlaceSeriesLabel(Obstacles, r);
+  const int h = int(r.Height);
+  Labels.push_back({int(std::lround(b.X1)), int(std::lround(b.Y1)) + h / 2, Label});
+  Obstacles.Box(BoxOf(Img, Labels.back()));
 }
 
 void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run) {
   // The note's place is fixed: the other labels keep clear of it.
   const std::string note = MessageTexts[Msg::EconomicThickness] + " " + Run.Optimum;
   const int noteX = (P.L + P.R) / 2, noteTop = P.T + FontSize;
-  std::vector<TPlacedLabel> labels{{noteX, noteTop + Img.Canvas().TextHeight(note) / 2, note}};
-  DrawMarks(Img, P, D, Run, labels);
+  TGraphObstacles obstacles;
+  obstacles.Box(BoxOf(Img, {noteX, noteTop + Img.Canvas().TextHeight(note) / 2, note}));
+  std::vector<TPlacedLabel> labels;
+  DrawMarks(Img, P, D, Run, labels, obstacles);
+  const int radius = FontSize / 2;
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
   for (int i = 1; i <= 40; ++i)
-    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel)
-      DrawImageLine(Img, P.L + Run.XPix[i - 1], P.B - Run.EnergyY[i - 1], P.L + Run.XPix[i], P.B - Run.EnergyY[i],
-                    ui::clBlack);
+    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel) {
+      const int x1 = P.L + Run.XPix[i - 1], y1 = P.B - Run.EnergyY[i - 1], x2 = P.L + Run.XPix[i],
+                y2 = P.B - Run.EnergyY[i];
+      DrawImageLine(Img, x1, y1, x2, y2, ui::clBlack);
+      AddLine(obstacles, x1, y1, x2, y2, 2, true, EnergySeries);
+    }
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
   SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
   for (int j = 1; j <= 15; ++j)
-    if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) DrawImageDot(Img, p.X, p.Y, FontSize / 2);
-  DrawSeries(Img, P, Run, Run.InsY, ui::clRed, ui::clYellow, MessageTexts[Msg::InsCostLegend], labels);
-  DrawSeries(Img, P, Run, Run.TotalY, ui::clBlack, ui::clWhite, MessageTexts[Msg::TotalCostLegend], labels);
-  for (std::size_t i = 1; i < labels.size(); ++i) {
-    SetImageBrush(Img, ui::clWhite, labels[i].Opaque ? ui::TBrushStyle::Solid : ui::TBrushStyle::Clear);
-    DrawImageText(Img, 0, 1, labels[i].X, labels[i].Y, labels[i].Text);
+    if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) {
+      DrawImageDot(Img, p.X, p.Y, radius);
+      obstacles.Dot(p.X, p.Y, radius + 1.5L, EnergySeries);
+    }
+  const TSeriesPicture ins = SeriesPicture(P, Run, Run.InsY), total = SeriesPicture(P, Run, Run.TotalY);
+  AddSeries(obstacles, ins, radius, InsSeries);
+  AddSeries(obstacles, total, radius, TotalSeries);
+  PutSeriesLabel(Img, P, ins, InsSeries, MessageTexts[Msg::InsCostLegend], obstacles, labels);
+  PutSeriesLabel(Img, P, total, TotalSeries, MessageTexts[Msg::TotalCostLegend], obstacles, labels);
+  DrawSeries(Img, ins, ui::clRed, ui::clYellow);
+  DrawSeries(Img, total, ui::clBlack, ui::clWhite);
+  for (const TPlacedLabel& l : labels) {
+    SetImageBrush(Img, ui::clWhite, l.Opaque ? ui::TBrushStyle::Solid : ui::TBrushStyle::Clear);
+    DrawImageText(Img, 0, 1, l.X, l.Y, l.Text);
   }
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   DrawImageText(Img, 0, 0, noteX, noteTop, note);
@@ -282,4 +345,4 @@ void ReadOutCost(const TWaterCalcDesc& D, TReadOut& RO) {
 
 }  // namespace
 
-const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitSizeKThicknessPanel, CostChange, ReadOutCost};
+const TWaterKindRoutines CostRoutines = {CreateCostPanel, InitCostPanel, CostChange, ReadOutCost};

@@ -1,5 +1,7 @@
 #include "mainwin/water/water_frame.h"
 
+#include "mainwin/caption_fit.h"
+
 #include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
@@ -73,11 +75,15 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
 void OpenWaterScreen(TWaterSide S) {
   BeginScreenOpen();
   const TWaterScreenForms f = ScreenForms(S);
+  f.Dlg->FitCaptionsToEdition();
   f.Dlg->SetVisible(true);
   f.Panel->SetAlign(ui::TAlign::Client);
   f.Panel->SetVisible(true);
   SetupGraphArea();
   RefreshWaterScreen(S);
+  // The captions as the lists' set-up left them, in the edition's face; the panels are 50
+  // pixels high once the screen is laid out.
+  for (int i = 0; i < CalcsPerScreen; ++i) KeepLowerRowAboveEdge(*(VORNForm->*WaterCalcDesc(CalcOf(S, i)).Panel), 50);
 }
 
 ui::Panel* SubPanel(TWaterSide S, int Button) {

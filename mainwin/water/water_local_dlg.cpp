@@ -1,5 +1,6 @@
 #include "mainwin/water/water_local_dlg.h"
 
+#include "mainwin/caption_fit.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/main_menu.h"
@@ -104,6 +105,12 @@ void TWaterLocalDlg::CreateCalcButtons() {
     b->OnClick = [this](ui::Control* s) { CalcSpdBtnClick(s); };
     CalcSpdBtns[i] = this->*d.ButtonMember = b;
   }
+}
+
+void TWaterLocalDlg::FitCaptionsToEdition() {
+  for (ui::Label* g : {Label1, Label2, Label3}) KeepCaptionBelowTop(*g, 0, 140, 2);
+  FitCaptionColumn({TdbLabel, TopLabel, haLabel}, 20, 232, 16);
+  for (ui::SpeedButton* b : CalcSpdBtns) FitButtonCaption(*b, 155, 2, 4, 159);
 }
 
 TWaterCalc TWaterLocalDlg::DownCalc() const {

@@ -35,6 +35,8 @@ class TWaterLocalDlg : public ui::Form {
   ui::BitBtn* CloseBitBtn;
 
   void CloseBitBtnClick(ui::Control* Sender);
+  // Room for the edition's captions where its face would not fit the design places.
+  void FitCaptionsToEdition();
 
  protected:
   // The eight buttons in button order, named and held as the screen's descriptions say.

@@ -28,9 +28,11 @@ ui::TFontSpec WithHeight(ui::TFontSpec F, int Pixels, ui::TColor Colour) {
 
 }  // namespace
 
+// Transparent, so that a tall face's line of the lower row does not cover the one above it.
 ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, int H) {
   ui::Label* l = new ui::Label(P, Name);
   l->SetAutoSize(true);
+  l->SetTransparent(true);
   l->SetBounds(X, Y, W, H);
   return l;
 }
@@ -38,6 +40,7 @@ ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y, int W, 
 ui::Label* NewLabel(ui::Panel* P, const std::string& Name, int X, int Y) {
   ui::Label* l = new ui::Label(P, Name);
   l->SetAutoSize(true);
+  l->SetTransparent(true);
   l->SetLeft(X);
   l->SetTop(Y);
   return l;

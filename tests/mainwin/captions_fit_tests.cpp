@@ -83,10 +83,6 @@ struct TLayoutFault {
   const char* neighbour;
 };
 const TLayoutFault kLayoutFaults[] = {
-    // The interest group starts 68 pixels after the conductivity unit: less than the
-    // inch-pound and kilocalorie units need in any edition.
-    {"", "OvallCstkUnitLabel", "OvallCstBevel2"},
-    {"", "OvallCstkUnitLabel", "OvallCstIntrLabel"},
     // The Thai face's ascent puts the first row's baseline on the track bar's top edge, so
     // the pipe-size caption's parentheses dip under it.
     {"THAI", "TtimePpSzLabel", "TtimehrTrackBar"},
@@ -284,6 +280,130 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       EXPECT_TRUE(faults.empty()) << faults;
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room round the texts of the companion dialogs and of the panels of the water, duct and
+// storage screens: a text that fits may still touch what is beside it.
+
+// The ink of a control's own picture: the pixels that differ much from its ground (the colour
+// at its top-left corner), in the control's coordinates.
+QRect OwnInk(const ui::Control& C, int Inset = 0) {
+  const QImage img = W(C)->grab().toImage();
+  if (img.isNull()) return {};
+  const QRgb ground = img.pixel(Inset, Inset);
+  QRect ink;
+  for (int y = Inset; y < img.height() - Inset; ++y)
+    for (int x = Inset; x < img.width() - Inset; ++x) {
+      const QRgb p = img.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) + std::abs(qBlue(p) - qBlue(ground)) > 240)
+        ink = ink.united(QRect(x, y, 1, 1));
+    }
+  return ink;
+}
+
+// A caption of a panel: its ink stays clear of the panel's lower edge and of every other
+// caption's; before an input of a column of them (Gap above 0), it ends Gap pixels or more
+// before the input.
+std::string CaptionClearance(const ui::Label& L, int Gap) {
+  std::ostringstream out;
+  const std::vector<QPoint> dots = InkDots(L);
+  if (dots.empty()) return {};
+  if (const auto* panel = dynamic_cast<const ui::Panel*>(L.Parent())) {
+    // Above the bevel's two pixels and the one inside them.
+    const int bottom = panel->Height() - 3;
+    const auto low = std::max_element(dots.begin(), dots.end(), [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    if (low->y() > bottom)
+      out << "reaches down to y " << low->y() << ", onto the lower edge of " << panel->Name() << " ("
+          << panel->Height() << " high)\n";
+  }
+  const auto key = [](QPoint P) { return (static_cast<long long>(P.x()) << 32) ^ static_cast<unsigned>(P.y()); };
+  std::set<long long> own;
+  for (const QPoint& d : dots) own.insert(key(d));
+  for (const ui::Control* s : L.OwnerForm()->Controls()) {
+    if (s == &L || s->Parent() != L.Parent() || !s->Visible() || dynamic_cast<const ui::Bevel*>(s) || IsLayoutFault(L, *s))
+      continue;
+    if (const auto* other = dynamic_cast<const ui::Label*>(s)) {
+      // Inks that touch read as one; each pair is told once, by the upper or left one.
+      if (s->Top() < L.Top() || (s->Top() == L.Top() && s->Left() < L.Left())) continue;
+      for (const QPoint& d : InkDots(*other)) {
+        bool met = false;
+        for (int dy = -1; dy <= 1 && !met; ++dy)
+          for (int dx = -1; dx <= 1 && !met; ++dx) met = own.count(key(d + QPoint(dx, dy))) > 0;
+        if (met) {
+          out << "meets " << other->Name() << " \"" << other->Caption() << "\" at (" << d.x() << ", " << d.y() << ")\n";
+          break;
+        }
+      }
+      continue;
+    }
+    if (Gap <= 0 || s->Left() <= L.Left()) continue;
+    const QRect near = QRect(s->Left(), s->Top(), s->Width(), s->Height()).adjusted(-Gap, 0, 0, 0);
+    const auto hit = std::find_if(dots.begin(), dots.end(), [&](const QPoint& d) { return near.contains(d); });
+    if (hit != dots.end())
+      out << "ends " << s->Left() - hit->x() - 1 << " px before " << s->Name() << " (at x " << s->Left() << "), less than " << Gap << "\n";
+  }
+  return out.str();
+}
+
+// A caption that fills its own coloured box at the top of its form (the companion dialogs'
+// group captions) or a button: its ink keeps Room pixels from the form's top and from the
+// box's sides, a button's from its frame.
+std::string BoxClearance(const ui::Control& C, int Frame, int Room) {
+  const QRect ink = OwnInk(C, Frame);
+  if (ink.isNull()) return {};
+  const int edge = Frame + Room;
+  std::ostringstream out;
+  if (ink.left() < edge || ink.right() > C.Width() - 1 - edge || C.Top() + ink.top() < edge)
+    out << "ink from (" << ink.left() << ", " << ink.top() << ") to (" << ink.right() << ", " << ink.bottom()
+        << ") in " << C.Width() << " x " << C.Height() << ": less than " << Room << " px from an edge\n";
+  return out.str();
+}
+
+TEST_P(CaptionsFit, DialogAndPanelTextsKeepClear) {
+  std::ostringstream faults;
+  auto check = [&](const ui::Control& c, const std::string& f) {
+    std::istringstream lines(f);
+    for (std::string line; std::getline(lines, line);)
+      faults << c.OwnerForm()->Name() << "." << c.Name() << " \"" << c.Caption() << "\": " << line << "\n";
+  };
+  // A column of input captions keeps two blanks' width or more before its inputs.
+  constexpr int columnGap = 16;
+  auto panelCaptions = [&](const ui::Panel& P, int Gap) {
+    for (const ui::Control* c : P.OwnerForm()->Controls())
+      if (const auto* l = dynamic_cast<const ui::Label*>(c); l && c->Parent() == &P && c->Visible() && !l->WordWrap())
+        check(*l, CaptionClearance(*l, Gap));
+  };
+  for (std::uint8_t unit = 1; unit <= 3; ++unit) {
+    SCOPED_TRACE("unit system " + std::to_string(unit));
+    UnitSystem = unit;
+    for (const TWaterSide side : {TWaterSide::Chill, TWaterSide::Hot}) {
+      const bool chill = side == TWaterSide::Chill;
+      TWaterLocalDlg& dlg = chill ? static_cast<TWaterLocalDlg&>(*ChillLocalDlg) : *HotLocalDlg;
+      chill ? OpenChillScreen() : OpenHotScreen();
+      for (int i = 0; i < TVORNForm::SubPanelCount; ++i) {
+        dlg.CalcSpdBtns[i]->Click();
+        ShowWidestItems(*VORNForm);
+        panelCaptions(*(VORNForm->*WaterCalcDesc(CalcOf(side, i)).Panel), 0);
+      }
+      if (unit == 1) {
+        for (ui::Label* g : {dlg.Label1, dlg.Label2, dlg.Label3}) check(*g, BoxClearance(*g, 0, 2));
+        for (ui::SpeedButton* b : dlg.CalcSpdBtns) check(*b, BoxClearance(*b, 2, 3));
+        panelCaptions(*dlg.LocalPanel, columnGap);
+      }
+      ReturnToMainMenu();
+    }
+    const std::string name = "clear-" + std::string(GetParam().code) + "-" + std::to_string(unit);
+    OpenDuctScreen();
+    panelCaptions(*VORNForm->DuctPanel, columnGap);
+    SaveControl(*VORNForm->DuctPanel, name + "-duct");
+    ReturnToMainMenu();
+    OpenStorageScreen();
+    panelCaptions(*VORNForm->StoragePanel, columnGap);
+    SaveControl(*VORNForm->StoragePanel, name + "-storage");
+    ReturnToMainMenu();
+  }
+  EXPECT_TRUE(faults.str().empty()) << faults.str();
 }
 
 // Every line of a memo shows whole as the memo lays it out on screen: one line each (none
@@ -803,9 +923,9 @@ std::vector<unsigned char> LinePixels(const QImage& Page, const std::set<long lo
 
 // The faults of the texts of a product page drawn on its image: a text that leaves the page,
 // meets another, crosses the title rule, lies on the corner logo, draws a character blank, or
-// has a grid line (or a picture's edge) inside one of its words.
+// has a grid line (or a picture's edge) inside one of its words or (Touch) beside one.
 std::string ScreenPageFaults(const std::vector<TDrawnText>& Texts, const QImage& Page, const QRect& Logo,
-                             const TFrameLine& TitleRule, bool GridLines = true) {
+                             const TFrameLine& TitleRule, bool GridLines = true, bool Touch = true) {
   std::ostringstream out;
   out << DrawnTextFaults(Texts, {TitleRule}, Page.rect());
   std::set<long long> textInk;
@@ -830,6 +950,16 @@ std::string ScreenPageFaults(const std::vector<TDrawnText>& Texts, const QImage&
           if (lines[std::size_t(y) * Page.width() + x]) {
             crossed = true;
             out << "\"" << t.Text << "\" has a line inside it at (" << x << ", " << y << ")\n";
+          }
+      if (crossed) break;
+      // A word whose ink reaches the pixel beside a rule reads as run into it; but the copper
+      // tube 1.25" fills its column's five character cells, and no shorter name says it.
+      if (!Touch || t.Text.starts_with("      1.25\" ")) break;
+      for (int y = std::max(piece.top(), 0); y <= std::min(piece.bottom(), Page.height() - 1) && !crossed; ++y)
+        for (const int x : {piece.left() - 1, piece.right() + 1})
+          if (x >= 0 && x < Page.width() && lines[std::size_t(y) * Page.width() + x] && !crossed) {
+            crossed = true;
+            out << "\"" << t.Text << "\" touches a line at (" << x << ", " << y << ")\n";
           }
       if (crossed) break;
     }
@@ -862,9 +992,12 @@ TEST_P(CaptionsFit, ProductPagesTextsApart) {
     // Thai face that fills in for it does not keep at the wide display's larger size: their
     // lines meet the grid there (the texts would need a spacing of their own per size).
     const bool grid = !(EditionCode == "THAI" && (tab == 3 || tab == 7 || tab == 8) && ScreenFontSize() > 12);
+    // At that size the Chinese and Japanese full-width characters take more than two of the
+    // monospaced face's cells, so their words come up to the rules.
+    const bool touch = grid && !((EditionCode == "CN" || EditionCode == "JP") && ScreenFontSize() > 12);
     const std::string faults =
         ScreenPageFaults(onScreen, page, QRect(QPoint(W - 200, 5), QPoint(W - 51, 54)),
-                         {QRect(QPoint(20, 60), QPoint(W - 50, 60)), 4, "title rule"}, grid);
+                         {QRect(QPoint(20, 60), QPoint(W - 50, 60)), 4, "title rule"}, grid, touch);
     EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
 
     log.clear();

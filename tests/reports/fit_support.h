@@ -47,6 +47,33 @@ inline bool IsLine(ui::TColor C, int Darkest = 160) {
   return Red(C) < Darkest && Green(C) < Darkest && Blue(C) < Darkest && Blue(C) - Red(C) < 40;
 }
 
+// A pixel of a graph's curves and markers: black (the curves, the markers' outlines), red
+// (the screen's insulation-cost line), yellow or aqua (the markers' fills); not the blue of
+// the texts and the thickness marks, nor the greys of the grid and the background.
+inline bool IsBlack(ui::TColor C) { return Red(C) < 100 && Green(C) < 100 && Blue(C) < 100 && Blue(C) - Red(C) < 50; }
+inline bool IsCurveInk(ui::TColor C) {
+  const int r = Red(C), g = Green(C), b = Blue(C);
+  const bool red = r > 170 && g < 90 && b < 90;
+  const bool yellow = r > 170 && g > 170 && b < 90;
+  const bool aqua = r < 90 && g > 170 && b > 170;
+  return IsBlack(C) || red || yellow || aqua;
+}
+
+// Where curve ink lies in the box X1..X2, Y1..Y2 (pixels, ends included): "at (x, y)" of the
+// first such pixel, or nothing. On paper (Wide) a black pixel counts only with the three
+// below and to the right of it: the pen of the curves and markers is 0.4 mm wide, the dotted
+// grid a pixel.
+inline std::string CurveInkIn(const TPixels& P, int X1, int Y1, int X2, int Y2, bool Wide = false) {
+  auto black = [&](int x, int y) {
+    return IsBlack(P.At(x, y)) && (!Wide || (IsBlack(P.At(x + 1, y)) && IsBlack(P.At(x, y + 1)) && IsBlack(P.At(x + 1, y + 1))));
+  };
+  for (int y = Y1; y <= Y2; ++y)
+    for (int x = X1; x <= X2; ++x)
+      if (IsBlack(P.At(x, y)) ? black(x, y) : IsCurveInk(P.At(x, y)))
+        return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return {};
+}
+
 // The pixels of the straight lines of a page: runs of line pixels at least MinLength long,
 // vertical and horizontal, that a few pixels of ink may break (a text drawn across the line).
 struct TLineMask {
@@ -214,6 +241,51 @@ inline std::string Describe(const TWordBox& W) {
   s << std::fixed << "\"" << W.text << "\" (" << W.xMin << ".." << W.xMax << ", " << W.yMin << ".." << W.yMax
     << " mm)";
   return s.str();
+}
+
+// A text as the words pdftotext reads from a page can be matched with it: without its blanks,
+// the Thai vowel and tone marks above and below the line, and the private-use forms (U+F700
+// to U+F7FF) that the Thai face draws those marks with and pdftotext reads back.
+inline std::string AsPdfWords(const std::string& Text) {
+  std::string out;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(Text[k]); };
+    if (Text[i] == ' ') continue;
+    // The Thai block, U+0E00 to U+0E7F, is E0 B8 80 .. E0 B9 BF.
+    if (i + 2 < Text.size() && b(i) == 0xE0 && (b(i + 1) == 0xB8 || b(i + 1) == 0xB9)) {
+      const int cp = 0x0E00 + ((b(i + 1) - 0xB8) << 6) + (b(i + 2) & 0x3F);
+      if (cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) {
+        i += 2;
+        continue;
+      }
+    }
+    if (i + 2 < Text.size() && b(i) == 0xEF && b(i + 1) >= 0x9C && b(i + 1) <= 0x9F) {
+      i += 2;
+      continue;
+    }
+    out += Text[i];
+  }
+  return out;
+}
+
+// The box of Text among a page's words: the consecutive words that spell it (as AsPdfWords
+// reads both), joined into one; an empty text where no run of words does.
+inline TWordBox PhraseBox(const std::vector<TWordBox>& Words, const std::string& Text) {
+  const std::string want = AsPdfWords(Text);
+  for (std::size_t i = 0; i < Words.size() && !want.empty(); ++i) {
+    TWordBox box = Words[i];
+    std::string got = AsPdfWords(Words[i].text);
+    for (std::size_t j = i + 1; got.size() < want.size() && want.compare(0, got.size(), got) == 0 && j < Words.size(); ++j) {
+      got += AsPdfWords(Words[j].text);
+      box.xMin = std::min(box.xMin, Words[j].xMin), box.xMax = std::max(box.xMax, Words[j].xMax);
+      box.yMin = std::min(box.yMin, Words[j].yMin), box.yMax = std::max(box.yMax, Words[j].yMax);
+    }
+    if (got == want) {
+      box.text = Text;
+      return box;
+    }
+  }
+  return {};
 }
 
 // How a printed page is read, and what counts as a line on it: at least MinMm long, below

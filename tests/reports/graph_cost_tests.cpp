@@ -1,7 +1,8 @@
 // The printed overall-cost pages: the marks at the thickness of each list slot (whole
-// millimetres, one row a twelfth of the frame apart), the economic-thickness note, the standard
-// thicknesses up to and including the x maximum (a point on the right edge is on the graph),
-// a label beside that point, and a price that cannot be computed.
+// millimetres, one row a twelfth of the frame apart), the economic-thickness note (none on a
+// refused page), the standard thicknesses short of the x maximum, the same as the screen
+// shows, a label near the right edge kept inside the frame, and a price that cannot be
+// computed.
 #include <algorithm>
 #include <cmath>
 
@@ -52,46 +53,67 @@ TEST_F(CostPages, MarksStandAtWholeMillimetresAndTheNoteNamesTheEconomicThicknes
   }
 }
 
-TEST_F(CostPages, StandardThicknessesUpToTheMaximumAreDrawnThoseBeyondAreNot) {
+// The screen and the page draw the same standard thicknesses: those short of the x maximum.
+// One that stands on the maximum would stand on the frame's right edge.
+TEST_F(CostPages, StandardThicknessesShortOfTheMaximumAreDrawnOnScreenAndPaper) {
   struct Case {
     int unit;
     const char* xmax;
     int lastDrawn;  // of the 15 standard thicknesses
-  } cases[] = {{2, "50", 10}, {1, "2.0", 10}, {2, "75", 14}};
+  } cases[] = {{2, "50", 9}, {1, "2.0", 10}, {2, "75", 13}, {2, "76", 14}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("x maximum ") + c.xmax);
     UnitSystem = std::uint16_t(c.unit);
     Drive(TWaterCalc::ChillOvallCst);
     SetXMax(TWaterCalc::ChillOvallCst, c.xmax);
     const TPagePdf page = PrintPage(TWaterSide::Chill);
-    // The last one drawn (on the right edge at 50 mm and 2.0 in.) and none beyond it; the
-    // thinner ones may lie under the markers of the other two series.
+    ui::Image& img = ImageOf(TWaterCalc::ChillOvallCst);
+    std::int32_t L = 0, T = 0, R = 0, B = 0;
+    GetPlotFrame(2, L, T, R, B);
+    // The last one drawn and none beyond it; the thinner ones may lie under the markers of
+    // the other two series.
     for (int j = c.lastDrawn; j <= 15; ++j) {
       const double x = 42 + double(PrintCostThicknessX[j]), y = 170 - double(PrintAnnualEnergyCostY[j]);
-      EXPECT_EQ(page.NearPoint(x, y, ui::clAqua), j == c.lastDrawn) << "thickness " << j << " with x maximum " << c.xmax;
-      const double yi = 170 - double(PrintAnnualInsCostY[j]);
+      EXPECT_EQ(page.NearPoint(x, y, ui::clAqua), j == c.lastDrawn) << "thickness " << j << " on paper";
       if (j > c.lastDrawn) {
-        EXPECT_FALSE(page.NearPoint(x, yi, ui::clYellow)) << "thickness " << j;
+        EXPECT_FALSE(page.NearPoint(x, 170 - double(PrintAnnualInsCostY[j]), ui::clYellow)) << "thickness " << j;
       }
+      const int sx = L + CostThicknessX[j], sy = B - AnnualEnergyCostY[j];
+      EXPECT_EQ(NearColour(img.PixelAt(sx, sy), ui::clAqua), j == c.lastDrawn) << "thickness " << j << " on screen";
     }
     // 50 mm in the unit system's thickness unit, on the 196 mm wide frame.
     EXPECT_NEAR(double(PrintCostThicknessX[10]), 196 * (c.unit == 1 ? 50 / 25.4 : 50) / std::stod(c.xmax), 1e-6);
   }
 }
 
-// A series whose last point stands on the frame's right edge: its label ends 2 mm left of the
-// point instead of running over the edge onto the logo beyond it.
-TEST_F(CostPages, ALabelAtTheRightEdgeEndsAtItsPoint) {
-  Drive(TWaterCalc::HotOvallCst);  // up to 100 mm, the last standard thickness
+// A series whose last point stands near the frame's right edge: its label stays inside the
+// frame instead of running over the edge onto the logo beyond it.
+TEST_F(CostPages, ALabelNearTheRightEdgeStaysInsideTheFrame) {
+  Drive(TWaterCalc::HotOvallCst);
+  SetXMax(TWaterCalc::HotOvallCst, "76");  // 75 mm, the 14th thickness, 2.6 mm inside the edge
   const TPagePdf page = PrintPage(TWaterSide::Hot, "cost-right-edge");
-  ASSERT_NEAR(double(PrintCostThicknessX[15]), 196, 1e-6);
-  ASSERT_LT(double(PrintAnnualTotalCostY[15]), 100) << "the last total is inside the frame";
-  const std::string label = MessageTexts[Msg::TotalCostLegend];
+  ASSERT_LT(double(PrintAnnualTotalCostY[14]), 100) << "the total at 75 mm is inside the frame";
   const auto phrases = page.Phrases();
-  const auto it = std::find_if(phrases.begin(), phrases.end(), [&](const TWordBox& w) { return w.text == label; });
-  ASSERT_NE(it, phrases.end()) << label;
-  EXPECT_NEAR(it->xMax, 238 - 2, 0.5);
-  EXPECT_GT(it->yMin, 70);
-  EXPECT_LT(it->yMax, 170);
+  for (const std::string& label : {MessageTexts[Msg::TotalCostLegend], MessageTexts[Msg::InsCostLegend]}) {
+    const auto it = std::find_if(phrases.begin(), phrases.end(), [&](const TWordBox& w) { return w.text == label; });
+    ASSERT_NE(it, phrases.end()) << label;
+    EXPECT_LT(it->xMax, 238 - 0.4) << label;
+    EXPECT_GT(it->xMin, 42 + 0.4) << label;
+    EXPECT_GT(it->yMin, 70) << label;
+    EXPECT_LT(it->yMax, 170) << label;
+  }
+}
+
+// A page whose inputs were refused names no economic thickness: the note would end in
+// nothing, as the other values of the page are left out.
+TEST_F(CostPages, ARefusedPageNamesNoEconomicThickness) {
+  Drive(TWaterCalc::ChillOvallCst);
+  Type(*VORNForm->ChillOvallCstIntrEdit, "0");
+  ASSERT_FALSE(WaterArraysHold(TWaterCalc::ChillOvallCst));
+  const TPagePdf page = PrintPage(TWaterSide::Chill, "cost-refused");
+  const std::string first = FirstWord(MessageTexts[Msg::EconomicThickness]);
+  for (const TWordBox& w : page.Find(first)) EXPECT_LT(w.yMin, 70) << "only the title's word " << first;
+  EXPECT_TRUE(page.Has(FirstWord(MessageTexts[Msg::ChillOvallCstTitle])));
 }
 
 TEST_F(CostPages, APriceThatCannotBeComputedPrintsAsNotAvailable) {

@@ -29,7 +29,8 @@ class Preview : public WaterScreens {
   static void DriveChillFamily(int PFrom, int PTo, int CFrom, int CTo) {
     OpenChillScreen();
     TypeLocalInputs(*ChillLocalDlg, "30", "7", "8");
-    ChillLocalDlg->CH_kConstSpdBtn->Click();
+    // A second press would raise the button.
+    if (!ChillLocalDlg->CH_kConstSpdBtn->Down()) ChillLocalDlg->CH_kConstSpdBtn->Click();
     TVORNForm& f = *VORNForm;
     Choose(*f.ChillkConstPpSzFrComboBox, PFrom);
     Choose(*f.ChillkConstPpSzToComboBox, PTo);
@@ -182,6 +183,32 @@ TEST_F(Preview, FamilyPageFillsOnlyItsColumns) {
   EXPECT_NEAR(line->xMin - ox, 110, 0.5);
   EXPECT_EQ(FindWord(words, "(1/1)"), nullptr) << "a table of one page is not numbered";
   EXPECT_NEAR(line->yMax, room->yMax, 0.2);
+}
+
+// The pipe-size column of a family table is headed by the unit its names are given in, as
+// the screens' pipe-size headings are: iron pipes in the thickness unit, copper tubes by their
+// inch sizes in every unit system.
+TEST_F(Preview, FamilyTableHeadsThePipeNamesWithTheirUnit) {
+  for (const std::uint16_t pipe : {1, 2}) {
+    SCOPED_TRACE(pipe == 1 ? "iron pipes" : "copper tubes");
+    PipeType = pipe;
+    DriveChillFamily(0, 3, 2, 4);
+    const std::string unit = "(" + UnitLabels[pipe == 2 ? 1 : 2][Qty::Thickness] + ")";
+    ASSERT_NE(VORNForm->ChillkConstPpSzLabel1->Caption().find(unit), std::string::npos) << "the screen's heading";
+    std::string pdf;
+    WithPreview(*VORNForm->ChillTableBitBtn, [&] { pdf = PressPrint(); });
+    const auto words = WordsOf(pdf);
+    const TWordBox* d = FindWord(words, MessageTexts[Msg::DiameterSymbol]);
+    ASSERT_NE(d, nullptr);
+    // The word under the column's first heading line.
+    const auto under = std::find_if(words.begin(), words.end(), [&](const TWordBox& w) {
+      return w.yMin > d->yMax - 0.5 && w.yMin < d->yMax + 5 && w.xMin < (d->xMin + d->xMax) / 2 &&
+             w.xMax > (d->xMin + d->xMax) / 2;
+    });
+    ASSERT_NE(under, words.end());
+    EXPECT_EQ(under->text, unit);
+  }
+  PipeType = 1;
 }
 
 // Forty sizes: the preview page grows to hold them, the print continues on a second page with

@@ -1,13 +1,21 @@
 // Every table page and the printed overall-cost graph pages of every edition, in every unit
 // system, with usual results: no text crosses a line of its table or of the page (its column,
-// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page.
-// The preview image is read by its pixels, the printed pages by their words and lines.
+// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page;
+// on the overall-cost graphs, on the screen and on paper, no curve or marker runs through a
+// series label. The preview image is read by its pixels, the printed pages by their words and
+// lines.
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "foundation/lang_texts.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/water/water_frame.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "platform/printer.h"
+#include "platform/test_hooks.h"
 #include "reports/graph_pages.h"
 #include "reports/table_rvalue.h"
 #include "tests/mainwin/water_drive.h"
@@ -61,14 +69,77 @@ std::pair<double, double> OriginOf(TPageOrientation O) {
   return {0, 0};
 }
 
-// The preview image medium, keeping the cell of every text it draws.
-class TRecordingScreen : public TScreenMedium {
+// The texts a page draws above its first table (its header lines), in the medium's unit.
+struct THeaderText {
+  int Page;
+  std::string Text;
+  long double X1, X2, Y;
+};
+class THeaderRecord {
  public:
-  explicit TRecordingScreen(ui::Image& Img) : TScreenMedium(Img), img_(Img) {}
+  std::vector<THeaderText> Texts;
+  void Begin() { ++page_, table_ = false; }
+  // The first table of the page: what was drawn on its rows (the column headings over it) is
+  // not of the header.
+  void Table(long double Top) {
+    if (table_) return;
+    table_ = true;
+    std::erase_if(Texts, [&](const THeaderText& t) { return t.Page == page_ && t.Y > Top; });
+  }
+  void Put(TTableMedium& M, TTextAlign H, long double X, long double Y, const std::string& S) {
+    if (table_ || S.empty()) return;
+    const long double w = M.TextWidth(S), x = X - (H == 1 ? w / 2 : H == 2 ? w : 0);
+    Texts.push_back({page_, S, x, x + w, Y});
+  }
+
+ private:
+  int page_ = 0;
+  bool table_ = false;
+};
+
+// Texts of one header line nearer each other than Least: they read as one.
+std::vector<std::string> HeaderGaps(const std::vector<THeaderText>& Texts, long double Least) {
+  std::vector<std::string> out;
+  for (const THeaderText& a : Texts)
+    for (const THeaderText& b : Texts)
+      if (a.Page == b.Page && std::abs(a.Y - b.Y) < 0.01L && a.X2 <= b.X1 && b.X1 - a.X2 < Least) {
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << "\"" << a.Text << "\" ends " << double(b.X1 - a.X2) << " before \"" << b.Text << "\"";
+        out.push_back(s.str());
+      }
+  return out;
+}
+
+// A medium that keeps its header lines' texts: a page's first table or grid ends them.
+template <class Medium>
+class TRecordingHeader : public Medium {
+ public:
+  using Medium::Medium;
+  THeaderRecord Header;
+  void Table(const TTableShape& T) override {
+    Header.Table(T.Y0);
+    Medium::Table(T);
+  }
+  void Grid(const TGridShape& G) override {
+    Header.Table(G.Y0);
+    Medium::Grid(G);
+  }
+};
+
+// The preview image medium, keeping the cell of every text it draws.
+class TRecordingScreen : public TRecordingHeader<TScreenMedium> {
+ public:
+  explicit TRecordingScreen(ui::Image& Img) : TRecordingHeader(Img), img_(Img) {}
   std::vector<TTextCell> Cells;
+  void BeginPage(bool First, long double Bottom) override {
+    Header.Begin();
+    TScreenMedium::BeginPage(First, Bottom);
+  }
 
  protected:
   void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override {
+    Header.Put(*this, H, X, Y, S);
     ui::Canvas& c = img_.Canvas();
     const int w = c.TextWidth(S), h = c.TextHeight(S);
     const int x = int(std::lround(X)) - (H == 1 ? w / 2 : H == 2 ? w : 0);
@@ -83,12 +154,19 @@ class TRecordingScreen : public TScreenMedium {
 
 // The paper medium of a job that prints several tables one after another: each table begins
 // on a page of its own, and every page is named after its table.
-class TJobPaper : public TPaperMedium {
+class TJobPaper : public TRecordingHeader<TPaperMedium> {
  public:
   TJobPaper(std::vector<std::string>& Pages, std::string Name) : pages_(Pages), name_(std::move(Name)) {}
   void BeginPage(bool First, long double Bottom) override {
+    Header.Begin();
     TPaperMedium::BeginPage(First && pages_.empty(), Bottom);
     pages_.push_back(name_);
+  }
+
+ protected:
+  void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) override {
+    Header.Put(*this, H, X, Y, S);
+    TPaperMedium::PutText(H, V, X, Y, S);
   }
 
  private:
@@ -223,15 +301,19 @@ TEST_P(TablesFit, TablePages) {
   SetCurrency("EUR");
   ui::Image& img = *PreviewDlg->PvwImage;
   std::vector<std::string> printed;  // what each printed page shows
+  // The texts of a header line keep three blanks' width of the body font apart, or more.
   auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
     TRecordingScreen S(img);
     Draw(S);
     SaveScreen(img, Look(Name));
-    const std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    for (const std::string& f : HeaderGaps(S.Header.Texts, 12)) faults.push_back(f + " px");
     EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
 #ifndef VORN_FIT_SCREEN_ONLY
     TJobPaper M(printed, Name);
     Draw(M);
+    const std::vector<std::string> gaps = HeaderGaps(M.Header.Texts, 3);
+    EXPECT_TRUE(gaps.empty()) << Joined(gaps, Name + " on paper (mm)");
 #endif
   };
   auto all = [&] {
@@ -255,24 +337,91 @@ TEST_P(TablesFit, TablePages) {
 #endif
 }
 
+// The x maxima of the overall-cost graphs in a unit system: the usual one, one that ends on
+// a standard thickness (drawn on the frame on no medium), one just beyond the 75 mm thickness.
+std::vector<std::string> CostXMaxima(TUnitSystem U) {
+  if (U == 1) return {"4.0", "2.0", "3.0"};
+  return {"100", "50", "76"};
+}
+
+// On the screen: each series label's text cell holds no pixel of a curve or a marker.
+std::vector<std::string> ScreenSeriesLabelFaults(ui::Image& Img, const std::vector<ui::test::TDrawnText>& Log) {
+  std::vector<std::string> out;
+  const TPixels px = PixelsOf(Img);
+  for (const std::string& label : {MessageTexts[Msg::InsCostLegend], MessageTexts[Msg::TotalCostLegend]}) {
+    const auto t = std::find_if(Log.rbegin(), Log.rend(), [&](const ui::test::TDrawnText& d) {
+      return d.Canvas == &Img.Canvas().Impl() && d.Text == label;
+    });
+    if (t == Log.rend()) {
+      out.push_back("\"" + label + "\" is not drawn");
+      continue;
+    }
+    const QFontMetrics fm(ui::test::FontOf(*t));
+    const std::string at = CurveInkIn(px, t->X, t->Y, t->X + fm.horizontalAdvance(QString::fromStdString(label)) - 1,
+                                      t->Y + fm.height() - 1);
+    if (!at.empty()) out.push_back("\"" + label + "\" meets a curve or a marker " + at);
+  }
+  return out;
+}
+
 #ifndef VORN_FIT_SCREEN_ONLY
-// The chilled-water and the hot-water overall-cost graph, printed on one job.
-TEST_P(TablesFit, OverallCostGraphPages) {
+// On paper: no curve or marker within 0.2 mm of a series label's ink.
+void PaperSeriesLabelsClear(const std::string& Name, const std::vector<TWordBox>& Words, const TRaster& R, double) {
+  std::vector<std::string> faults;
+  const double pxPerMm = GraphLines.PxPerMm();
+  for (const std::string& label : {MessageTexts[Msg::InsCostLegend], MessageTexts[Msg::TotalCostLegend]}) {
+    const TWordBox w = PhraseBox(Words, label);
+    if (w.text.empty()) {
+      faults.push_back("\"" + label + "\" is not printed");
+      continue;
+    }
+    const TWordBox ink = InkBox(w, R, pxPerMm);
+    auto px = [&](double mm) { return int(std::lround(mm * pxPerMm)); };
+    const std::string at =
+        CurveInkIn(PixelsOf(R), px(ink.xMin - 0.2), px(ink.yMin - 0.2), px(ink.xMax + 0.2), px(ink.yMax + 0.2), true);
+    if (!at.empty()) faults.push_back(Describe(ink) + " meets a curve or a marker " + at);
+  }
+  EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on paper");
+}
+#endif
+
+// The chilled-water and the hot-water overall-cost graph for each x maximum, on the screen and
+// printed on one job: each series label clear of every curve and marker, every text of the
+// printed page inside its box.
+TEST_P(TablesFit, OverallCostGraphs) {
   EconomicInputs econ;
   SetCurrency("EUR");
   const TUnitSystem u = UnitSystem;
-  ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [&] {
-    Drive(TWaterCalc::ChillOvallCst, InputsFor(TWaterCalc::ChillOvallCst, u));
-    PrintChillGraph();
-    ui::Printer::Instance().NewPage();
-    Drive(TWaterCalc::HotOvallCst, InputsFor(TWaterCalc::HotOvallCst, u));
-    PrintHotGraph();
-  }));
+  std::vector<std::string> pages;
+  auto each = [&](bool Print) {
+    for (const std::string& xmax : CostXMaxima(u))
+      for (TWaterCalc c : {TWaterCalc::ChillOvallCst, TWaterCalc::HotOvallCst}) {
+        const std::string name = CalcName(c) + " graph to " + xmax;
+        TDriveInputs in = InputsFor(c, u);
+        in.Thickness = xmax;
+        Drive(c, in);
+        std::vector<ui::test::TDrawnText> log;
+        ui::test::SetTextLog(&log);
+        IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
+        ui::test::SetTextLog(nullptr);
+        SaveScreen(ImageOf(c), Look(CalcName(c) + "-graph-" + xmax));
+        const std::vector<std::string> faults = ScreenSeriesLabelFaults(ImageOf(c), log);
+        EXPECT_TRUE(faults.empty()) << Joined(faults, name + " on screen");
+        if (!Print) continue;
+        if (!pages.empty()) ui::Printer::Instance().NewPage();
+        IsChill(c) ? PrintChillGraph() : PrintHotGraph();
+        pages.push_back(name);
+      }
+  };
+#ifdef VORN_FIT_SCREEN_ONLY
+  each(false);
+#else
+  ASSERT_TRUE(RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, [&] { each(true); }));
   const std::string pdf = ui::Printer::Instance().LastOutputFile();
   std::filesystem::copy_file(pdf, OutputDir() / (Look("graph") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-  CheckPaper(pdf, {"ChillOvallCst graph", "HotOvallCst graph"}, TPageOrientation::Landscape);
-}
+  CheckPaper(pdf, pages, TPageOrientation::Landscape, PaperSeriesLabelsClear);
 #endif
+}
 
 INSTANTIATE_TEST_SUITE_P(Editions, TablesFit, ::testing::Combine(::testing::ValuesIn(kEditions), ::testing::Values(1, 2, 3)),
                          [](const auto& info) {

@@ -1,0 +1,75 @@
+#pragma once
+// Where the label of a graph's series goes, on the screen (pixels) and on paper (millimetres)
+// alike: beside the series' last point where nothing is in the way, else next to its own
+// series wherever no curve, marker or text comes within reach of it and no other curve runs
+// between the two. Positions run right and down from the top-left corner, in the graph's own
+// unit.
+#include <vector>
+
+struct TLabelBox {
+  long double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Meets(const TLabelBox& O) const { return X1 < O.X2 && O.X1 < X2 && Y1 < O.Y2 && O.Y1 < Y2; }
+};
+
+// What a label must keep clear of. A hard obstacle (a curve, a marker, a text) is never run
+// through where any place is free of it; a soft one (a thickness mark's line and tick) where
+// going round it would take the label much farther from its series. Lines and markers carry
+// the number of the series they draw (0 for none), so that a label finds its own.
+class TGraphObstacles {
+ public:
+  // A line of the pen's half width.
+  void Line(long double X1, long double Y1, long double X2, long double Y2, long double Half, bool Hard = true,
+            int Series = 0);
+  // A marker: a disc of radius R, its outline included.
+  void Dot(long double X, long double Y, long double R, int Series = 0);
+  void Box(const TLabelBox& B);
+  // -1 where a hard obstacle comes within Margin of the box, else the number of soft ones
+  // that do.
+  int Meet(const TLabelBox& B, long double Margin) const;
+  // How many hard lines of other series than Series the segment crosses.
+  int CurvesCrossed(long double X1, long double Y1, long double X2, long double Y2, int Series) const;
+  // The point of the series' lines and markers nearest the box, and its distance; false for a
+  // series with neither.
+  bool NearestOf(int Series, const TLabelBox& B, long double& X, long double& Y, long double& Distance) const;
+  // The lines and markers of one series alone.
+  TGraphObstacles OnlySeries(int Series) const;
+  // Whether a line or marker of another series comes nearer the box than Distance.
+  bool OtherSeriesWithin(int Series, const TLabelBox& B, long double Distance) const;
+
+ private:
+  struct TLine {
+    long double X1, Y1, X2, Y2, Half;
+    bool Hard;
+    int Series;
+    TLabelBox Bounds;
+  };
+  struct TDot {
+    long double X, Y, R;
+    int Series;
+  };
+  std::vector<TLine> lines_;
+  std::vector<TDot> dots_;
+  std::vector<TLabelBox> boxes_;
+};
+
+// The series of the overall-cost graphs, screen and paper, as their lines are numbered.
+enum TCostSeriesNo { EnergySeries = 1, InsSeries, TotalSeries };
+
+struct TLabelRequest {
+  int Series = 0;                        // the series the label names, as its lines are numbered
+  long double AnchorX = 0, AnchorY = 0;  // the series' last point drawn
+  long double Width = 0, Height = 0;     // the label's text cell
+  long double Gap = 0;                   // from the point to the label's near end
+  long double Margin = 0;                // clear room kept round the label
+  long double Step = 1;                  // of the search
+  TLabelBox Inside;                      // the plot within its frame's pen
+};
+
+// The box of the place found. The place Gap right of the anchor on its height where nothing
+// comes within Margin of it; else, of the places free of the hard obstacles (beside the anchor,
+// starting Gap to its right or ending Gap to its left, at every height by Step, and over the
+// whole plot), the one nearest its own series and, less, nearest the anchor, each soft
+// obstacle it runs through, each curve between it and its series and a series nearer it than
+// its own counting as a longer way.
+// Where no place is free of the hard obstacles, the first place, kept inside the plot.
+TLabelBox PlaceSeriesLabel(const TGraphObstacles& Obstacles, const TLabelRequest& R);

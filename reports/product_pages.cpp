@@ -124,10 +124,14 @@ void ShowProductPage() {
     DrawProductPage(F.PRODTabControl->TabIndex());
   } catch (const std::exception& E) {
     F.PRODPrintBitBtn->SetVisible(true);
+    ui::Application::ReturnFreeMemory();
     ui::Application::ShowException(E.what());
     return;
   }
   F.PRODPrintBitBtn->SetVisible(true);
+  // The page's pictures were decoded at full size and let go: give their memory back, so that
+  // the product screen holds little more than its page.
+  ui::Application::ReturnFreeMemory();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -200,7 +200,8 @@ TEST_F(CurvePages, AnUncomputedPointNeitherFlattensTheCurveNorPrints) {
   const TPagePdf page = PrintPage(TWaterSide::Hot);
   EXPECT_EQ(PrintCurveEnergyY[20], 0);
   for (int i = 0; i <= 40; ++i) {
-    if (i != 20) EXPECT_EQ(double(PrintCurveEnergyY[i]), double(heights[i])) << "point " << i;
+    if (i == 20) continue;
+    EXPECT_EQ(double(PrintCurveEnergyY[i]), double(heights[i])) << "point " << i;
   }
   EXPECT_GT(double(PrintCurveEnergyY[0]), 50);
   EXPECT_FALSE(page.Has("99999.0"));

@@ -13,6 +13,7 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "platform/application.h"
+#include "platform/textfile.h"
 #include "reports/graph_pages.h"
 #include "reports/preview_dlg.h"
 #include "reports/product_pages.h"
@@ -34,6 +35,9 @@ void ConnectReportPages() {
 
 void CreateProgramForms() {
   ConnectReportPages();
+  // What the forms find wrong with their files is said once the last form has read the
+  // edition's texts, in its words.
+  ui::HoldFileReports();
   ui::Application::CreateForm(VORNForm);
   ui::Application::CreateForm(ParamDlg);
   ui::Application::CreateForm(ChillLocalDlg);
@@ -44,5 +48,6 @@ void CreateProgramForms() {
   ui::Application::CreateForm(InsuSzDlg);
   ui::Application::CreateForm(RValueDlg);
   ui::Application::CreateForm(VORNWaitDlg);
+  ui::ReleaseFileReports();
   ReportMissingControls();
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/offscreen_start.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
@@ -79,16 +80,7 @@ BENCHMARK(BM_PrintLandscapeGraphPageWithTable)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::create_directories(VORN_BENCH_OUTPUT);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
-  const std::string fonts = std::string(VORN_BENCH_APP_DIR) + "fonts/fonts.conf";
-  if (std::filesystem::exists(fonts)) setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
-  // Every job writes a new file; start from an empty folder so they do not pile up.
-  const std::string pdfFolder = std::string(VORN_BENCH_OUTPUT) + "/print";
-  std::filesystem::remove_all(pdfFolder);
-  setenv("VORN_PRINT_TO_PDF", pdfFolder.c_str(), 0);
-  ui::Application::Initialize(argc, argv);
+  StartOffscreenBench(argc, argv, "print");
   TBenchMainForm* form = nullptr;
   ui::Application::CreateForm(form);
   ::benchmark::Initialize(&argc, argv);

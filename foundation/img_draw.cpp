@@ -1,8 +1,7 @@
 #include "foundation/img_draw.h"
 
-#include <sys/stat.h>
-
 #include <map>
+#include <optional>
 
 #include "base/state_registry.h"
 #include "foundation/draw_common.h"
@@ -183,9 +182,9 @@ void LoadPictureFile(ui::Picture& Picture, const std::string& FileName) {
   try {
     Loaded.LoadFromFile(FileName);
   } catch (const ui::EPictureError& e) {
-    // Pages that show a picture again at every draw would say so at every draw.
-    if (e.Fault() != ui::EPictureError::TFault::Unreadable) throw;
-    ui::ReportUnreadableFile(e.Path());
+    // Pages that show a picture again at every draw would say so at every draw; the page is
+    // drawn on without it.
+    ui::ReportPictureError(e);
   }
   Picture = Loaded;
 }
@@ -193,15 +192,8 @@ void LoadPictureFile(ui::Picture& Picture, const std::string& FileName) {
 namespace {
 
 struct TKeptPicture {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  timespec Modified{};
+  ui::TFileStamp Stamp;
   ui::Picture Picture;
-  bool SameFile(const struct stat& S) const {
-    return S.st_dev == Device && S.st_ino == Inode && S.st_size == Size && S.st_mtim.tv_sec == Modified.tv_sec &&
-           S.st_mtim.tv_nsec == Modified.tv_nsec;
-  }
 };
 
 }  // namespace
@@ -213,20 +205,20 @@ VORN_STATE(kept)
 
 void LoadPictureFileKept(ui::Picture& Picture, const std::string& FileName) {
   const std::string path = ui::ResolvePath(FileName);
-  struct stat s {};
-  if (stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) {
+  const std::optional<ui::TFileStamp> stamp = ui::StampOf(path);
+  if (!stamp || !stamp->Regular()) {
     kept.erase(path);
     LoadPictureFile(Picture, FileName);  // reports the file as LoadPictureFile does
     return;
   }
-  if (const auto it = kept.find(path); it != kept.end() && it->second.SameFile(s)) {
+  if (const auto it = kept.find(path); it != kept.end() && it->second.Stamp == *stamp) {
     Picture = it->second.Picture;
     return;
   }
   kept.erase(path);
   LoadPictureFile(Picture, FileName);
   if (kept.size() >= 8) kept.clear();
-  kept[path] = {s.st_dev, s.st_ino, s.st_size, s.st_mtim, Picture};
+  kept[path] = {*stamp, Picture};
 }
 
 namespace {

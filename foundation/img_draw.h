@@ -42,13 +42,13 @@ void DrawImageText(ui::Image& Image, TTextAlign HAlign, TTextAlign VAlign, int X
 void DrawRichText(ui::Image& Image, int X, int Y, const std::string& Text);
 // Stretched into (X1, Y1)-(X2, Y2) without keeping proportions.
 void DrawImagePicture(ui::Image& Image, int X1, int Y1, int X2, int Y2, const ui::Picture& Graphic);
-// Loads a bitmap, JPEG or metafile by the file's extension. A missing file or one that is not
-// a picture raises ui::EPictureError and the picture keeps what it held. A file that is there
-// but cannot be read, or asks for more than a picture may, is reported once for the whole run
-// (ui::ReportUnreadableFile) and leaves the picture empty: the page goes on without it.
+// Loads a bitmap, JPEG or metafile by the file's extension. A file that does not load (missing,
+// unreadable, damaged, of an unknown kind, or asking for more than a picture may) is reported
+// once for the whole run (ui::ReportPictureError) and leaves the picture empty: the page goes
+// on without it.
 void LoadPictureFile(ui::Picture& Picture, const std::string& FileName);
 // As LoadPictureFile, for a picture shown again at every unit switch: a file loaded before and
-// unchanged since (same size and modification time) is not decoded again.
+// unchanged since (ui::TFileStamp) is not decoded again.
 void LoadPictureFileKept(ui::Picture& Picture, const std::string& FileName);
 
 // A striped table: Rt title rows and Rh header rows (one band), Rd data rows, two label

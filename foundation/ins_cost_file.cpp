@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -48,10 +49,18 @@ void GridToTable(const ui::StringGrid& Grid, TInsCostTable& Table) {
 
 }  // namespace
 
+namespace {
+// How the last load found the file: one there but not read is never written over.
+ui::TReadStatus InsCostFileRead = ui::TReadStatus::Missing;
+}  // namespace
+VORN_STATE(InsCostFileRead)
+
 std::string InsCostFileName() { return AppDir + "VORNcost.qul"; }
 
+bool InsCostFileLeftUnread() { return ui::IsUnread(InsCostFileRead); }
+
 bool LoadInsCostFile(ui::Edit& RemEdit) {
-  const auto Lines = ReadLanguageTextFile(InsCostFileName());
+  const auto Lines = ReadLanguageTextFile(InsCostFileName(), ui::TLineEnds::Any, &InsCostFileRead);
   if (!Lines) return false;
   RemEdit.SetText(LineAt(*Lines, 0));
   ReadTable(*Lines, 2, InsCostIPS);
@@ -68,6 +77,8 @@ std::string StoredRemark() {
 bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
   std::string Remark = RemEdit.Text();
   if (UnheldRemark) UnheldRemark->clear();
+  // The tables do not hold what that file holds.
+  if (InsCostFileLeftUnread()) return false;
   // Written as it is, it would come back with "?" in place of what the code page lacks.
   if (!ui::HoldsText(Remark, FileCodePage())) {
     if (UnheldRemark) *UnheldRemark = Remark;

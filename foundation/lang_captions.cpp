@@ -368,6 +368,11 @@ constexpr TFontRow kDialogFontRows[] = {
     {"InsCostDlg", "HdInsCostLabel", F::Caption},
 };
 
+constexpr TMessageCaption kMessageCaptions[] = {
+    {"VORNForm", "TaglineLabel", Msg::SplashTagline, "Arial"},
+    {"VORNForm", "ZEBMORTitle", Msg::CreditLine, "Arial"},
+};
+
 std::vector<TControlRef> CollectLoaderControls() {
   std::vector<TControlRef> all;
   for (const TCaptionLine& c : kCaptionLines)
@@ -376,6 +381,7 @@ std::vector<TControlRef> CollectLoaderControls() {
   for (const TFontRow& f : kPanelFontRows) all.push_back({f.Form, f.Control});
   for (const TControlRef& r : kUnitFontControls) all.push_back(r);
   for (const TFontRow& f : kDialogFontRows) all.push_back({f.Form, f.Control});
+  for (const TMessageCaption& m : kMessageCaptions) all.push_back({m.Form, m.Control});
   for (const TControlRef& r : {ProductTabsRef, AppendixTabsRef, ConversionTabsRef, StorageShapeListRef,
                                StorageHourUnitRef, SourceHeadingRef, PipeTypeListRef})
     all.push_back(r);
@@ -392,6 +398,7 @@ std::span<const TCaptionCopy> CaptionCopies() { return kCaptionCopies; }
 std::span<const TFontRow> PanelFontRows() { return kPanelFontRows; }
 std::span<const TControlRef> UnitFontControls() { return kUnitFontControls; }
 std::span<const TFontRow> DialogFontRows() { return kDialogFontRows; }
+std::span<const TMessageCaption> MessageCaptions() { return kMessageCaptions; }
 std::span<const TControlRef> LoaderControls() {
   static const std::vector<TControlRef> all = CollectLoaderControls();
   return all;

@@ -46,6 +46,16 @@ struct TControlRef {
   const char* Control;
 };
 
+// A control whose caption is one of the program's own messages: the edition's text, or the
+// built-in English where its message file gives none. The Latin editions keep the face the
+// control was designed with; the others take the caption font, which has their script.
+struct TMessageCaption {
+  const char* Form;
+  const char* Control;
+  int Slot;                // a program message slot (Msg::TSlot)
+  const char* LatinFace;
+};
+
 constexpr int CaptionLineCount = 237;
 
 std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
@@ -59,8 +69,10 @@ std::span<const TFontRow> PanelFontRows();
 std::span<const TControlRef> UnitFontControls();
 // Fonts of the parameters dialog, the appendix read-outs and the cost dialog, set last.
 std::span<const TFontRow> DialogFontRows();
-// Every (form, control) the loader touches, caption lines, copies, font rows and the
-// controls that receive list items or copied captions.
+// The splash's tagline and credit strip, captioned with program messages.
+std::span<const TMessageCaption> MessageCaptions();
+// Every (form, control) the loader touches, caption lines, copies, font rows, message
+// captions and the controls that receive list items or copied captions.
 std::span<const TControlRef> LoaderControls();
 
 // Controls that the loader fills with list items or copied captions after the caption lines.

@@ -16,8 +16,8 @@ constexpr int CaptionFontSlot = 22;
 constexpr int MenuTextFontSlot = 10;  // also the unit font of the Latin editions
 constexpr char32_t EndOfFileMark = 0x1A;
 
-// The message file's lines in order; past the end every read gives an empty text, never an
-// error. A Ctrl-Z ends the file where it stands.
+// The message file's lines in order; past the end a read gives nothing, never an error, and
+// the reader remembers that the file ran out. A Ctrl-Z ends the file where it stands.
 class TMessageReader {
  public:
   explicit TMessageReader(std::vector<std::string> lines) : lines_(std::move(lines)) {
@@ -30,32 +30,43 @@ class TMessageReader {
       break;
     }
   }
-  bool AtEnd() const { return next_ >= lines_.size(); }
-  std::string Read() { return AtEnd() ? std::string() : lines_[next_++]; }
+  // The next line; none once the file has ended.
+  std::optional<std::string> Next() {
+    if (next_ >= lines_.size()) {
+      ranOut_ = true;
+      return std::nullopt;
+    }
+    return lines_[next_++];
+  }
+  // Whether a line was asked for after the file's end: the file is shorter than its layout.
+  bool RanOut() const { return ranOut_; }
 
  private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  bool ranOut_ = false;
 };
 
 // Reads one part that ends at a line beginning with "@" (that line is consumed). Lines
-// beyond the table's slots are read and dropped, so that the parts after stay in place.
+// beyond the table's slots are read and dropped, so that the parts after stay in place; the
+// slots the file does not reach keep what they hold.
 template <class Table>
 void ReadAtSignPart(TMessageReader& in, Table& table) {
   int slot = Table::Low;
-  while (!in.AtEnd()) {
-    std::string line = in.Read();
-    if (!line.empty() && line[0] == '@') return;
-    if (Table::InRange(slot)) table[slot] = std::move(line);
+  while (std::optional<std::string> line = in.Next()) {
+    if (!line->empty() && (*line)[0] == '@') return;
+    if (Table::InRange(slot)) table[slot] = std::move(*line);
     ++slot;
   }
 }
 
+// A list's entries from the file; those it does not reach keep their built-in texts.
 template <class Table>
 void ReadList(TMessageReader& in, Table& table, std::size_t width = 0) {
   for (int i = Table::Low; i <= Table::High; ++i) {
-    std::string line = in.Read();
-    table[i] = width ? CutToChars(line, width) : line;
+    const std::optional<std::string> line = in.Next();
+    if (!line) return;
+    table[i] = width ? CutToChars(*line, width) : *line;
   }
 }
 
@@ -73,7 +84,7 @@ void ReadLists(TMessageReader& in) {
   ReadList(in, ConversionNames);
   ReadList(in, TankShapeNames);
   for (int u = 1; u <= 3; ++u) ReadList(in, UnitLabels[u], ShortText20);
-  for (int i = 0; i < IgnoredListLines; ++i) in.Read();
+  for (int i = 0; i < IgnoredListLines; ++i) in.Next();
 }
 
 ui::Control* FindTarget(const char* form, const char* control) {
@@ -106,7 +117,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
   auto copies = CaptionCopies();
   auto copy = copies.begin();
   for (const TCaptionLine& row : CaptionLines()) {
-    lines[row.Line] = in.AtEnd() ? std::string(row.BuiltIn) : in.Read();
+    lines[row.Line] = in.Next().value_or(row.BuiltIn);
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
@@ -192,14 +203,100 @@ void ApplyPanelTexts(const std::vector<std::string>& captions, const std::string
   for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row, unitFont);
 }
 
+// The controls captioned with program messages: in the built-in English and their designed
+// face, or in the edition's texts and face.
+void ApplyMessageCaptions(bool BuiltIn) {
+  for (const TMessageCaption& m : MessageCaptions())
+    if (ui::Control* c = FindTarget(m.Form, m.Control)) {
+      const auto slot = Msg::TSlot(m.Slot);
+      c->SetCaption(BuiltIn ? BuiltInMessage(slot) : ProgramText(slot));
+      c->SetFontName(BuiltIn || IsLatinEdition() ? m.LatinFace : FontNames[CaptionFontSlot]);
+    }
+}
+
 void ApplyDialogTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
   SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine]);
   AppendItems(PipeTypeListRef, {captions[IronPipeTabLine], captions[CopperPipeTabLine]});
   for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row, unitFont);
 }
 
-// The program's own messages in English, from Msg::FirstProgramMessageSlot on.
+// Every slot's text in English: what a text, title or label shows where the message file gives
+// none (a file cut short, an older one, none at all). The slots nothing uses are empty.
 constexpr const char* kBuiltInMessages[] = {
+    "",
+    "Minimum Insulation Thickness to Prevent Condensation",
+    "Room Temp. Tdb = ",
+    "Operating Temp. Top = ",
+    "Nominal Pipe Size ",
+    "D,",
+    "Insulation Thickness ",
+    "Surface Temperature of an Insulated Chilled-Water Pipe",
+    "t,",
+    "T,",
+    "Temperature",
+    "Chilled-Water Temperature along the Pipe Length",
+    "Flow Rate = ",
+    "L,",
+    "Pipe Length ",
+    "Dew Point Tdp = ",
+    "Chilled-Water Temperature over the Standing Time",
+    "t,",
+    "Standing Time ",
+    "Chiller Power to Remove the Heat Gain",
+    "Annual Chiller Power Cost",
+    "/year",
+    "Overall Annual Cost by Insulation Thickness",
+    "Q,",
+    "C,",
+    "Surface Temp.",
+    "Minimum Insulation Thickness for a Surface Temperature Limit",
+    "Surface Temperature ",
+    "Hot-Water Temperature along the Pipe Length",
+    "Hot-Water Temperature over the Standing Time",
+    "Heat Loss of the Hot-Water Pipe",
+    "Annual Cost of the Heat Loss",
+    "",
+    "Installed insulation cost per pipe length ",
+    "Overall Cost and Economic Thickness, Chilled-Water Pipe",
+    "Operating time",
+    "hr/day",
+    "days/year",
+    "Annual insulation cost",
+    "Annual total cost",
+    "Economic thickness:",
+    "Energy price",
+    "Overall Cost and Economic Thickness, Hot-Water Pipe",
+    "Insulation Thickness Calculator",
+    "Guide values of ha",
+    "Indoors, still air",
+    "Indoors, moving air",
+    "Outdoors, with wind",
+    "No.",
+    "Nominal Size",
+    "OD",
+    "k, Chilled Water",
+    "k, Hot Water",
+    "k =",
+    "Thermal conductivity k",
+    "Mean temperature",
+    "ID",
+    "Nominal",
+    "Name",
+    "R Value",
+    "Size",
+    "Thickness",
+    "",
+    "R Value by Nominal Insulation Thickness",
+    "at mean temperature",
+    "Insulation Tube Size",
+    "Insulation Thickness Needed for an R Value",
+    "R value of insulation sheets",
+    "R value of insulation tubes",
+    "Insulation",
+    "Tube Size",
+    "Sheet thickness for each R value",
+    "Tube wall thickness for each R value",
+    // The program's own messages.
     "%1 is not a number",
     "%1 must be above 0",
     "%1 must be above %2",
@@ -245,18 +342,41 @@ constexpr const char* kBuiltInMessages[] = {
     "The print job \"%1\" could not be written whole (is the disc full?). Nothing was printed.",
     "The next page of the table could not be started.",
     "This remark holds characters that %1 cannot store in this edition's character set; its earlier text was kept:",
+    "Thermal insulation design for pipes, ducts and tanks",
+    "Thermal insulation calculator, version 2001",
+    "The file %1 is not a regular file. The program goes on without it.",
+    "The file %1 is too large. The program goes on without it.",
+    "The picture %1 was not found. The program goes on without it.",
+    "The picture %1 is damaged or not a picture this program shows. The program goes on without it.",
+    "The picture %1 is too large or too complex to show. The program goes on without it.",
+    "The file %1 could not be read, so it was left as it was; nothing was saved in it.",
+    "The language file %1 ends early; the texts it does not reach are shown in English.",
 };
-static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot - Msg::FirstProgramMessageSlot + 1);
+static_assert(std::size(kBuiltInMessages) == Msg::LastMessageSlot + 1);
 
-// The loaded program messages, applied to the library's own report of an unreadable file.
+// The slot of each report the library makes of a file it goes on without.
+Msg::TSlot SlotOfReport(ui::TFileReport what) {
+  switch (what) {
+    case ui::TFileReport::NotRegular: return Msg::FileNotRegular;
+    case ui::TFileReport::TooLarge: return Msg::FileTooLarge;
+    case ui::TFileReport::PictureMissing: return Msg::PictureMissing;
+    case ui::TFileReport::PictureDamaged: return Msg::PictureDamaged;
+    case ui::TFileReport::PictureTooLarge: return Msg::PictureTooLarge;
+    case ui::TFileReport::Unreadable: break;
+  }
+  return Msg::FileUnreadable;
+}
+
+// The loaded program messages, applied to the library's own reports of files.
 void UseLoadedFileMessages() {
-  ui::SetUnreadableFileText([](const std::string& path) { return ProgramText(Msg::FileUnreadable, path); });
+  ui::SetFileReportTexts(
+      [](ui::TFileReport what, const std::string& path) { return ProgramText(SlotOfReport(what), path); });
 }
 
 }  // namespace
 
 const char* BuiltInMessage(Msg::TSlot Slot) {
-  const int i = int(Slot) - Msg::FirstProgramMessageSlot;
+  const int i = int(Slot);
   return i >= 0 && i < int(std::size(kBuiltInMessages)) ? kBuiltInMessages[i] : "";
 }
 
@@ -292,7 +412,7 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
   ui::TReadStatus read;
   std::optional<std::vector<std::string>> lines =
       ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &read);
-  if (read == ui::TReadStatus::Unreadable) ui::ReportUnreadableFile(resolved);
+  if (ui::IsUnread(read)) ui::ReportUnreadFile(resolved, read);
   if (status) *status = read;
   return lines;
 }
@@ -302,10 +422,17 @@ std::string MessageFileMissingText(const std::string& path, bool empty) {
          ". The program shows its built-in English texts.";
 }
 
-void LoadMessageFile() {
-  ApplyBuiltInCaptions();
-  const std::string path = MessageFileName();
-  if (path.empty()) return;
+namespace {
+
+// What each slot shows until the file gives it a text: its built-in English one.
+void UseBuiltInMessageTexts() {
+  for (int slot = MessageTexts.Low; slot <= MessageTexts.High; ++slot)
+    MessageTexts[slot] = BuiltInMessage(Msg::TSlot(slot));
+}
+
+// The lines of the edition's message file; none when it is missing, empty or unreadable (each
+// said once, the unreadable one by the library's report).
+std::vector<std::string> MessageFileLines(const std::string& path) {
   // Only a carriage return ends a line here: a lone line feed is part of its text, so that it
   // cannot shift every later slot, font and caption.
   ui::TReadStatus status;
@@ -313,26 +440,39 @@ void LoadMessageFile() {
       ReadLanguageTextFile(path, ui::TLineEnds::CarriageReturn, &status);
   // An empty file would blank every caption and menu name: it counts as missing.
   const bool empty = file && std::all_of(file->begin(), file->end(), [](const std::string& l) { return l.empty(); });
-  if (!file || empty) {
-    if (status != ui::TReadStatus::Unreadable)
-      ui::Application::ShowException(MessageFileMissingText(ui::ResolvePath(path), empty));
-    return;
-  }
-  TMessageReader in(std::move(*file));
+  if (file && !empty) return std::move(*file);
+  if (!ui::IsUnread(status)) ui::Application::ShowException(MessageFileMissingText(ui::ResolvePath(path), empty));
+  return {};
+}
+
+}  // namespace
+
+void LoadMessageFile() {
+  ApplyBuiltInCaptions();
+  UseBuiltInMessageTexts();
+  UseLoadedFileMessages();
+  // A language number that names no edition has no file: the built-in texts stay, unsaid.
+  const std::string path = MessageFileName();
+  const std::vector<std::string> lines = path.empty() ? std::vector<std::string>() : MessageFileLines(path);
+  TMessageReader in(lines);
 
   ReadAtSignPart(in, MessageTexts);
   ReadAtSignPart(in, FontNames);
   ReadLists(in);
   const std::vector<std::string> captions = ReadCaptions(in);
+  // A file cut short shows English where it ends; that is said once, as a missing file is.
+  if (!lines.empty() && in.RanOut())
+    ui::Application::ShowException(ProgramText(Msg::MessageFileShort, ui::ResolvePath(path)));
 
   const std::string unitFont =
       IsLatinEdition() ? FontNames[MenuTextFontSlot] : FontNames[CaptionFontSlot];
   // Tabs, the storage list and the screens' help memos come before the unit fonts: where a
-  // control is in both, the unit font wins.
+  // control is in both, the unit font wins. Without a file they carry the built-in names.
   ApplyPanelTexts(captions, unitFont);
   for (const TControlRef& ref : UnitFontControls()) SetFont(ref, unitFont);
   ApplyDialogTexts(captions, unitFont);
+  // Without a file the message captions keep their built-in English in their Latin faces.
+  ApplyMessageCaptions(lines.empty());
 
-  if (LanguageNo == 6) LogoFileName = "SIMBREX.WMF";
-  UseLoadedFileMessages();
+  if (LanguageNo == 6 && !lines.empty()) LogoFileName = "SIMBREX.WMF";
 }

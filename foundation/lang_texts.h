@@ -9,10 +9,12 @@
 #include "foundation/message_slots.h"
 #include "platform/textfile.h"
 
-// Called once, when the last form has been created. Every control of the caption lines first
-// shows its built-in text, which a line of the file then replaces. A missing, empty or
-// unreadable file changes nothing more but says so in the error box (MessageFileMissingText,
-// or the unreadable file's report); a LanguageNo outside 1..6 changes nothing more.
+// Called once, when the last form has been created. Every text slot, list entry, unit label and
+// control of the caption lines first holds its built-in English text, which a line of the file
+// then replaces: what the file does not reach keeps it. A missing, empty or unreadable file
+// replaces nothing and says so in the error box (MessageFileMissingText, or the unreadable
+// file's report), a file cut short says so once (Msg::MessageFileShort); a LanguageNo outside
+// 1..6 replaces nothing, unsaid. The page tabs and lists are filled in every case.
 void LoadMessageFile();
 std::string MessageFileMissingText(const std::string& path, bool empty);
 
@@ -21,8 +23,8 @@ std::string MessageFileMissingText(const std::string& path, bool empty);
 std::string MessageFileName();
 
 // The decoded lines of a text file of the current edition (its code page), path as the
-// program writes it. nullopt when the file is missing or cannot be read (reported once,
-// ui::ReportUnreadableFile); *status (if given) says which.
+// program writes it. nullopt when the file is missing or is there but was not read (reported
+// once, ui::ReportUnreadFile); *status (if given) says which.
 std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path,
                                                              ui::TLineEnds ends = ui::TLineEnds::Any,
                                                              ui::TReadStatus* status = nullptr);
@@ -32,5 +34,5 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
 std::string ProgramText(Msg::TSlot Slot);
 // The same with %1 and %2 replaced by A1 and A2.
 std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2 = {});
-// The built-in English text of a program message slot; empty for the slots before them.
+// The built-in English text of a slot; empty for the slots nothing uses.
 const char* BuiltInMessage(Msg::TSlot Slot);

@@ -123,7 +123,16 @@ enum TSlot : int {
   PrintNotWhole = 115,      // %1 the job
   TableNextPageFailed = 116,
   RemarkUnheld = 117,       // %1 the insulation-cost file; followed by the remark
+  SplashTagline = 118,      // on the splash picture, below the wordmark
+  CreditLine = 119,         // the strip along the splash's bottom edge
+  FileNotRegular = 120,     // %1 the file: a named pipe, a device
+  FileTooLarge = 121,
+  PictureMissing = 122,
+  PictureDamaged = 123,
+  PictureTooLarge = 124,    // too many pixels, or too much work to decode or draw
+  FileLeftUnread = 125,     // a data dialog's OK: %1 the file it did not write over
+  MessageFileShort = 126,   // %1 the message file
 };
-inline constexpr int LastMessageSlot = 117;
+inline constexpr int LastMessageSlot = 126;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

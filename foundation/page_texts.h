@@ -2,7 +2,8 @@
 // Page-text section readers: a page asks for one section of one page-text file of the
 // current edition by its "@" tag, and the section's lines are drawn one under the other.
 // Each returns the y at which the caller goes on: Y0 + lines drawn x Step (Y0 when the file,
-// the key or the section's lines are missing). Every call reads the file afresh.
+// the key or the section's lines are missing). A file is read once and kept; it is read again
+// only when it has changed on the disc.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ std::int32_t DrawCnvSection(const std::string& Key, ui::Image& Image, std::uint1
 // Product pages on paper ("pdp.qul"), millimetres, bottom-aligned on the printer canvas.
 long double PrintPdpSection(const std::string& Key, long double X, long double Y0,
                             long double Step);
+
+// The last y at which a section's line (in the image's font now) can still reach the image:
+// the readers count the lines below it for the y they return but draw none of them.
+std::int32_t LastDrawnLineY(ui::Image& Image, std::uint16_t Step);
 
 // The file of a suffix in the current edition's folder: AppDir + code + "\" + code + "-" +
 // suffix; empty when LanguageNo names no edition.

@@ -1,8 +1,10 @@
-# Fills the disc's language folders from the program folder: cmake -DAPP_DIR=.. -DDISC_DIR=.. -P
+# Fills the disc's language folders from the program folder:
+#   cmake -DAPP_DIR=.. -DDISC_DIR=.. -DCOST_DIR=.. -P
 # Each is a real copy (the calculator finds its own folder and settings file through its own
-# path), with the settings file of its language in SI units. A settings file a run of the
-# calculator wrote keeps its other choices while it still names the right language and a unit
-# system.
+# path), with the settings file of its language in SI units and, where COST_DIR/<folder> has
+# one, its own insulation-cost file in place of the program folder's. A settings file a run of
+# the calculator wrote keeps its other choices while it still names the right language and a
+# unit system.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/settings_file.cmake)
 if(NOT IS_DIRECTORY "${APP_DIR}" OR NOT EXISTS "${APP_DIR}/VORN2001")
@@ -19,9 +21,14 @@ foreach(language ${languages})
   math(EXPR number "${number} + 1")
   set(dest "${DISC_DIR}/${language}")
   file(MAKE_DIRECTORY "${dest}")
+  set(own_costs "${COST_DIR}/${language}/VORNcost.qul")
   foreach(f ${app_files})
     get_filename_component(sub "${f}" DIRECTORY)
-    file(COPY "${APP_DIR}/${f}" DESTINATION "${dest}/${sub}")
+    if(f STREQUAL "VORNcost.qul" AND EXISTS "${own_costs}")
+      file(COPY "${own_costs}" DESTINATION "${dest}")
+    else()
+      file(COPY "${APP_DIR}/${f}" DESTINATION "${dest}/${sub}")
+    endif()
   endforeach()
 
   # Files the program folder no longer has.

@@ -101,7 +101,6 @@ void HideMainMenu() {
   VORNForm->BgdImage->SetVisible(false);
   VORNForm->DescImage->SetVisible(false);
   VORNForm->BtnImage->SetVisible(false);
-  VORNForm->ReleaseMenuBackground();
 }
 
 namespace {
@@ -135,14 +134,18 @@ void ReturnToMainMenu() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->BgdImage, f->DescImage, f->BtnImage})
     c->SetVisible(true);
   for (ui::Control* c : std::initializer_list<ui::Control*>{f->PRODPanel, f->MainBarPanel, f->ZEBMORTitle,
-                                                            f->TitleLabel, f->SplashImage, f->StartImage,
-                                                            f->StartLabel})
+                                                            f->TitleLabel, f->TaglineLabel, f->SplashImage,
+                                                            f->StartImage, f->StartLabel})
     c->SetVisible(false);
 }
 
-void BeginScreenOpen() {
+void BeginScreenOpen(TScreenGround Ground) {
   if (!VORNForm) return;
   HideMainMenu();
+  if (Ground == TScreenGround::MenuPicture)
+    VORNForm->LoadMenuPictures();
+  else
+    VORNForm->ReleaseMenuBackground();
   ui::Screen::SetCursor(ui::TCursor::Default);
   VORNForm->MainBarPanel->SetVisible(true);
 }

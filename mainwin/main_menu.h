@@ -23,8 +23,14 @@ TMenuDescription MenuDescription(std::uint16_t Item, int W);
 // every other character becomes 0, so the edit ignores it.
 void FilterNumKey(char32_t& Key);
 
+// What a screen stands on: a ground of its own that covers the window, or the menu's
+// background picture around a panel of fixed size.
+enum class TScreenGround { Own, MenuPicture };
+
 // What every screen opener does first: the menu hidden, the arrow cursor, the main bar shown.
-void BeginScreenOpen();
+// The menu's background picture is let go for a screen on its own ground, and kept (read
+// again if it was let go) for one that stands on it.
+void BeginScreenOpen(TScreenGround Ground = TScreenGround::Own);
 
 // Hides the splash items and every screen and shows the menu pictures.
 void ReturnToMainMenu();

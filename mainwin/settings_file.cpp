@@ -47,7 +47,7 @@ std::uint16_t ReadLanguageNo(ui::TReadStatus* Status) {
 void LoadSettings() {
   const ui::IniFile ini = SettingsAsTheyAre();
   SettingsFileState =
-      ini.ReadStatus() == ui::TReadStatus::Unreadable ? TSettingsFileState::Unreadable : TSettingsFileState::Read;
+      ui::IsUnread(ini.ReadStatus()) ? TSettingsFileState::Unreadable : TSettingsFileState::Read;
   LoadSettingSection(ini, "VORN2000");
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[UnitSystem]);
   LoadSettingSection(ini, "PARAMETERS");
@@ -97,7 +97,7 @@ TSettingsSave SaveSettings() {
     // Every key into the lines held, then the file written once: a failure on the way
     // leaves the old file whole.
     ui::IniFile ini = ui::IniFile::Buffered(ui::ResolvePath(SettingsFileName()), ui::CodePageOfLanguage(LanguageNo));
-    if (ini.ReadStatus() == ui::TReadStatus::Unreadable) {
+    if (ui::IsUnread(ini.ReadStatus())) {
       result.Outcome = O::Unreadable;
       return result;
     }

@@ -4,10 +4,13 @@
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/ins_cost_file.h"
 #include "foundation/page_background.h"
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialogs/insu_file.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/dialogs/param_file.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
@@ -28,6 +31,13 @@ void PictureStep(Step step) {
 }
 
 std::string PictureFolder() { return AppDir + "QULgraph\\"; }
+
+// A save killed before its rename leaves its work file beside the file it wrote; a later save
+// of that file removes it, and so does the next start, whether or not it saves anything.
+void RemoveLeftWorkFilesOfTheProgramFolder() {
+  for (const std::string& file : {SettingsFileName(), ParaFileName(), InsuFileName(), InsCostFileName()})
+    ui::RemoveLeftWorkFiles(file);
+}
 
 // A picture that fills the window's height shows in the centred 4:3 area of a wider display, so
 // that it keeps its proportions; the window's black shows beside it.
@@ -92,7 +102,6 @@ void TVORNForm::CreateSplashControls() {
   ZEBMORTitle->SetFont(ui::PixelFont("Arial", 13, ui::clWhite));
   ZEBMORTitle->SetColor(ui::clBlack);
   ZEBMORTitle->SetAutoSize(true);
-  ZEBMORTitle->SetCaption("Thermal insulation calculator, version 2001");
   ZEBMORTitle->SetVisible(false);
 
   TitleLabel = new ui::Label(this, "TitleLabel");
@@ -102,6 +111,10 @@ void TVORNForm::CreateSplashControls() {
   TitleLabel->SetFont(ui::PixelFont("Times New Roman", 33, ui::clLime, ui::fsBold));
   TitleLabel->SetTransparent(true);
   TitleLabel->SetCaption("-The advanced");
+
+  TaglineLabel = new ui::Label(this, "TaglineLabel");
+  TaglineLabel->SetAutoSize(true);
+  TaglineLabel->SetTransparent(true);
 
   DescImage = new ui::Image(this, "DescImage");
   DescImage->SetTransparent(true);
@@ -191,7 +204,7 @@ void TVORNForm::CreateScreenPanels() {
   CONVTabControl = new ui::TabControl(CONVPanel, "CONVTabControl");
 }
 
-// The start picture, the logos and the main bar's corner picture are kept with the window, in
+// The start picture, the logos and the main bar's corner pictures are kept with the window, in
 // the forms folder beside the program.
 void TVORNForm::LoadFormPictures() {
   const std::string dir = ProgramFolder() + "forms/";
@@ -201,13 +214,19 @@ void TVORNForm::LoadFormPictures() {
   } pictures[] = {{StartImage, "StartImage.bmp"},     {LogoImage, "LogoImage.wmf"},
                   {LogoBgdImage, "LogoBgdImage.wmf"}, {LogopImage, "LogopImage.wmf"},
                   {Logo2BgdImage, "Logo2BgdImage.wmf"}, {Logop2Image, "Logop2Image.wmf"},
-                  {Logo2Image, "Logo2Image.wmf"},     {ConnerImage, "ConnerImage.bmp"}};
+                  {Logo2Image, "Logo2Image.wmf"}};
   for (const auto& p : pictures) {
     ui::Image* image = p.image;
     const std::string path = dir + p.file;
     PictureStep([&] { image->LoadPicture(path); });
   }
-  // The main bar's corner picture keeps its own size.
+}
+
+// The main bar's corner picture is the edition's brand mark, as the splash is; it keeps its
+// own size.
+void TVORNForm::LoadCornerMark(bool SecondBrand) {
+  const std::string path = ProgramFolder() + "forms/" + (SecondBrand ? "ConnerImageC.bmp" : "ConnerImage.bmp");
+  PictureStep([&] { ConnerImage->LoadPicture(path); });
   if (!ConnerImage->Picture().Empty())
     ConnerImage->SetBounds(ConnerImage->Left(), 5, ConnerImage->Picture().Width(), ConnerImage->Picture().Height());
 }
@@ -219,24 +238,33 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   const int W = ui::Screen::Width(), H = ui::Screen::Height();
   SetWindowState(ui::TWindowState::Maximized);
   AppDir = ProgramFolder();
+  RemoveLeftWorkFilesOfTheProgramFolder();
   SetColor(ui::clBlack);
   ui::TReadStatus settings = ui::TReadStatus::Ok;
   LanguageNo = ReadLanguageNo(&settings);
   // The rest of the file is read at Start; until then nothing may be written into it.
   SettingsFileState = TSettingsFileState::NotRead;
   // A settings file that is there but cannot be read counts as none; it is said once, here.
-  if (settings == ui::TReadStatus::Unreadable) ui::ReportUnreadableFile(ui::ResolvePath(SettingsFileName()));
+  if (ui::IsUnread(settings)) ui::ReportUnreadFile(ui::ResolvePath(SettingsFileName()), settings);
 
   AlignToLayoutArea(*SplashImage);
   const bool second = LanguageNo == 6;
   PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + (second ? "SplashC.jpg" : "SplashQX1.jpg")); });
   SetCaption(second ? "SIMBREX 2001" : "TEVRALON 2001");
+  LoadCornerMark(second);
 
   // What lies on the splash keeps to the splash picture.
   const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth();
   ZEBMORTitle->SetLeft(X0 + 5);
   ZEBMORTitle->SetTop(H - 25);
   ZEBMORTitle->SetVisible(true);
+
+  // The tagline stands where the splash picture leaves room for it below the wordmark's rule
+  // (from x 168, y 198 of its 1024 x 768), in the picture's proportions.
+  TaglineLabel->SetFont(ui::PixelFont("Arial", Round(24.0L * LW / 1024), second ? ui::RGBColor(206, 220, 206)
+                                                                             : ui::RGBColor(196, 212, 228)));
+  TaglineLabel->SetLeft(X0 + Round(168.0L * LW / 1024));
+  TaglineLabel->SetTop(Round(198.0L * H / 768));
 
   TitleLabel->SetCaption(MessageTexts[Msg::SplashTitle]);
   // Right-justified, the title keeps a margin from the picture's right edge, where a glyph's

@@ -68,6 +68,8 @@ class TVORNForm : public ui::Form,
   ui::Image* StartImage;
   ui::Label* ZEBMORTitle;
   ui::Label* TitleLabel;
+  // The splash picture's tagline, in the edition's language (the picture holds no text).
+  ui::Label* TaglineLabel;
   ui::Image* DescImage;
   ui::Image* BtnImage;
   ui::Label* StartLabel;
@@ -227,9 +229,10 @@ class TVORNForm : public ui::Form,
 
   // The menu's background picture and button face, read the first time the menu is shown
   // (the splash does not show them); the buttons are painted with the face then. The
-  // background is let go while a screen covers the menu (ReleaseMenuBackground) and read again
-  // when the menu shows; a file missing then is not reported again. Nothing else is read
-  // again (a later layout pass, the minimise at quit, reads nothing).
+  // background is let go while a screen on its own ground covers the window
+  // (ReleaseMenuBackground) and read again when the menu or a screen that stands on it shows;
+  // a file missing then is not reported again. Nothing else is read again (a later layout
+  // pass, the minimise at quit, reads nothing).
   void LoadMenuPictures();
   void ReleaseMenuBackground();
 
@@ -238,6 +241,7 @@ class TVORNForm : public ui::Form,
   void CreateMainBar();
   void CreateScreenPanels();
   void LoadFormPictures();
+  void LoadCornerMark(bool SecondBrand);
   void LayoutScreenPanels(int W, int H);
   void PaintMenuButtons();
   void PaintMenuButton(std::uint16_t Item, ui::TColor Colour);  // face, then caption

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "base/state_registry.h"
+#include "platform/picture.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
 
@@ -206,6 +207,9 @@ std::string Application::ExeName() {
 void Application::Guard(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const EPictureError& e) {
+    // A picture shown again and again (at every hover, every page) is named once.
+    ReportPictureError(e);
   } catch (const std::exception& e) {
     ShowException(e.what());
   } catch (...) {

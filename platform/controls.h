@@ -202,7 +202,9 @@ class Edit : public Control {
  public:
   Edit(Control* parent, const std::string& name);
   std::string Text() const;
-  // Fires OnChange only when the text really changes; the key filter does not see it.
+  // Fires OnChange only when the text really changes; the key filter does not see it. A text
+  // longer than the edit takes (MaxLength, 32767 characters unless set) is refused, as typing
+  // it is: the edit keeps its text.
   void SetText(const std::string& text);
   std::string Caption() const override { return Text(); }
   void SetCaption(const std::string& text) override { SetText(text); }
@@ -255,7 +257,9 @@ class ComboBox : public Control {
   int ItemIndex() const;
   void SetItemIndex(int index);  // out of range: -1; fires nothing
   std::string Text() const;      // the chosen item's text, or what is typed
-  void SetText(const std::string& text);  // fires nothing
+  // Fires nothing; an editable list refuses a text longer than its edit part takes, as an
+  // edit does.
+  void SetText(const std::string& text);
   std::string Caption() const override { return Text(); }
   void SetCaption(const std::string& text) override { SetText(text); }
   void SetDropDownCount(int n);

@@ -163,6 +163,9 @@ std::string Edit::Text() const { return FromQ(static_cast<EditImpl&>(*impl_).edi
 
 void Edit::SetText(const std::string& text) {
   QLineEdit& edit = *static_cast<EditImpl&>(*impl_).edit;
+  // The widget would keep the text's start only, and a save would then write that start in
+  // place of the whole value: a text longer than the field takes is refused, as typing is.
+  if (ToQ(text).size() > edit.maxLength()) return;
   bool changed;
   {
     const ProgramTextChange program(&edit);
@@ -571,6 +574,8 @@ void ComboBox::SetText(const std::string& text) {
   auto& ci = CI(this);
   const QString t = ToQ(text);
   if (ci.Editable()) {
+    // Refused when longer than the box takes, as an edit's text is.
+    if (t.size() > ci.box->lineEdit()->maxLength()) return;
     const QSignalBlocker block(ci.box);
     const ProgramTextChange program(ci.box->lineEdit());
     ci.box->setEditText(t);

@@ -299,7 +299,7 @@ bool IniFile::Apply(Change change) {
   mode_ = TMode::Afresh;
   doc_.reset();
   const auto d = Load(path_, cp_);
-  if (d->Status == TReadStatus::Unreadable || !change(*d)) return false;
+  if (IsUnread(d->Status) || !change(*d)) return false;
   return !d->Changed || WriteFileBytes(path_, Render(*d));
 }
 
@@ -334,7 +334,7 @@ bool IniFile::DeleteKey(const std::string& section, const std::string& key) {
 
 bool IniFile::UpdateFile() {
   if (mode_ != TMode::Buffered) return true;
-  if (doc_->Status == TReadStatus::Unreadable) return false;
+  if (IsUnread(doc_->Status)) return false;
   if (!doc_->Changed) return true;
   if (!WriteFileBytes(path_, Render(*doc_))) return false;
   doc_->Changed = false;

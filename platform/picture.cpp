@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/gfx_canvas.h"
@@ -44,34 +45,81 @@ static std::string LowerExtension(const std::string& path) {
   return ext;
 }
 
+namespace {
+
+// The words of a picture's fault.
+TFileReport ReportOf(EPictureError::TFault fault) {
+  using F = EPictureError::TFault;
+  switch (fault) {
+    case F::Missing: return TFileReport::PictureMissing;
+    case F::Unreadable: return TFileReport::Unreadable;
+    case F::NotRegular: return TFileReport::NotRegular;
+    case F::TooLarge: return TFileReport::TooLarge;
+    case F::Refused: return TFileReport::PictureTooLarge;
+    case F::NotAPicture: break;
+  }
+  return TFileReport::PictureDamaged;
+}
+
+EPictureError PictureFault(EPictureError::TFault fault, const std::string& path) {
+  return EPictureError(FileReportText(ReportOf(fault), path), fault, path);
+}
+
+EPictureError::TFault FaultOfStatus(TReadStatus status) {
+  using F = EPictureError::TFault;
+  switch (status) {
+    case TReadStatus::Missing: return F::Missing;
+    case TReadStatus::NotRegular: return F::NotRegular;
+    case TReadStatus::TooLarge: return F::TooLarge;
+    default: return F::Unreadable;
+  }
+}
+
+std::shared_ptr<PictureData> Decode(const std::string& ext, const std::string& bytes, const std::string& path) {
+  auto data = std::make_shared<PictureData>();
+  if (ext == "bmp") {
+    data->kind = Picture::Kind::Bitmap;
+    data->image = DecodeBmp(bytes, path);
+  } else if (ext == "wmf") {
+    data->kind = Picture::Kind::Metafile;
+    data->metafile = ParseMetafile(bytes, path);
+  } else {
+    data->kind = Picture::Kind::Jpeg;
+    data->image = DecodeJpeg(bytes, path);
+  }
+  return data;
+}
+
+}  // namespace
+
 void Picture::LoadFromFile(const std::string& fileName) {
   // Messages name the file as it is found, with one kind of separator.
   const std::string path = ResolvePath(fileName);
   const std::string ext = LowerExtension(path);
   using F = EPictureError::TFault;
-  if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && ext != "wmf")
-    throw EPictureError("Unknown picture file extension (." + ext + "): " + path, F::NotAPicture, path);
-  const TFileContent file = ReadWholeFile(path);
-  if (file.Status == TReadStatus::Missing) throw EPictureError("Cannot open picture file " + path, F::Missing, path);
-  if (file.Status != TReadStatus::Ok) throw EPictureError(UnreadableFileText(path), F::Unreadable, path);
-  const std::string& bytes = file.Bytes;
-
-  auto data = std::make_shared<PictureData>();
-  if (ext == "bmp") {
-    data->kind = Kind::Bitmap;
-    data->image = DecodeBmp(bytes, path);
-  } else if (ext == "wmf") {
-    data->kind = Kind::Metafile;
-    data->metafile = ParseMetafile(bytes, path);
-  } else {
-    data->kind = Kind::Jpeg;
-    data->image = DecodeJpeg(bytes, path);
+  if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && ext != "wmf") {
+    // A file of an unknown kind is named for what it is not; a missing one for being missing.
+    const TFileContent probe = ReadWholeFile(path, 0);
+    throw PictureFault(probe.Status == TReadStatus::Missing ? F::Missing : F::NotAPicture, path);
   }
-  data_ = std::move(data);
+  const TFileContent file = ReadWholeFile(path, kMaxPictureFileBytes);
+  if (file.Status != TReadStatus::Ok) throw PictureFault(FaultOfStatus(file.Status), path);
+  try {
+    data_ = Decode(ext, file.Bytes, path);
+  } catch (const EPictureError& e) {
+    // The decoders say what is wrong in their own words; the program names the fault.
+    throw PictureFault(e.Fault() == F::Refused ? F::Refused : F::NotAPicture, path);
+  }
 }
 
-EPictureError PictureRefused(const std::string& path) {
-  return EPictureError(UnreadableFileText(path), EPictureError::TFault::Unreadable, path);
+EPictureError PictureRefused(const std::string& path) { return PictureFault(EPictureError::TFault::Refused, path); }
+
+void ReportPictureError(const EPictureError& e) {
+  if (e.Path().empty()) {
+    Application::ShowException(e.what());
+    return;
+  }
+  ReportFile(ReportOf(e.Fault()), e.Path());
 }
 
 bool LoadOptionalPicture(Picture& picture, const std::string& fileName) {
@@ -79,7 +127,7 @@ bool LoadOptionalPicture(Picture& picture, const std::string& fileName) {
     picture.LoadFromFile(fileName);
     return true;
   } catch (const EPictureError& e) {
-    if (e.Fault() == EPictureError::TFault::Unreadable) ReportUnreadableFile(e.Path());
+    ReportPictureError(e);
   }
   picture.Clear();
   return false;

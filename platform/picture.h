@@ -20,7 +20,8 @@ class Picture {
   Picture& operator=(const Picture& other);
 
   // The name may use backslashes and any letter case; it is resolved against the real
-  // file system (see ResolvePath). Raises EPictureError when missing, unreadable or unknown.
+  // file system (see ResolvePath). Raises EPictureError when the file does not load: its
+  // message is the report of the fault (FileReportText), naming the file as it was found.
   void LoadFromFile(const std::string& fileName);
   void Clear();
   Kind GetKind() const;
@@ -38,9 +39,13 @@ class Picture {
   std::shared_ptr<PictureData> data_;
 };
 
-// Loads a picture the program can do without (a button face, a screen's illustration): a
-// missing or broken file leaves it empty without a word, one that cannot be read is reported
-// (ReportUnreadableFile) and leaves it empty too. True when it loaded.
+// Says what kept a picture from loading, once per file in a run (ReportFile), in the words of
+// its fault: missing, unreadable, no regular file, too large, damaged or refused.
+void ReportPictureError(const EPictureError& e);
+
+// Loads a picture the program goes on without (a button face, a screen's illustration): a file
+// that does not load is reported (ReportPictureError) and leaves the picture empty. True when it
+// loaded.
 bool LoadOptionalPicture(Picture& picture, const std::string& fileName);
 
 }  // namespace ui

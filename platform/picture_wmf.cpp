@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 #include <variant>
 
 #include "platform/qt/canvas_qt.h"
@@ -26,11 +28,32 @@ std::uint32_t DWord(const std::string& b, std::size_t at) { return Word(b, at) |
 
 }  // namespace
 
-// The program's artwork holds under a hundred records and touches each pixel of its frame a few
-// times; a file far beyond that would freeze every screen that shows it, so it is refused.
+// The program's artwork holds under a hundred records, a few dozen points and characters in one
+// or two fonts, and touches each pixel of its frame a few times. One play of a file far beyond
+// that would freeze every screen that shows it, and the page background plays its tile about 17
+// times on a screen page and 35 times on a printed one: a file whose play costs more is refused.
 constexpr std::size_t kMaxMetafileRecords = 20000;
+// The pixels a play touches, per pixel of its target (plus a few tiles' worth for frames of a
+// few pixels): this part of the work grows with the target, as a bitmap's does.
 constexpr double kMaxMetafileWorkPerPixel = 64;
-constexpr double kMetafileWorkAllowance = 1e6;
+constexpr double kMetafilePixelAllowance = 4096;
+// The rest does not shrink with the target: what the player, the rasterizer and the PDF writer
+// spend on each record, point, character and font look-up (a face fontconfig has to search for
+// takes a millisecond and more), in nanoseconds of a play, measured with some room on this
+// kind of machine; a play may take 12 ms of it, so that a page of tiles stays below half a
+// second.
+constexpr double kNsPerRecord = 300, kNsPerPoint = 600, kNsPerCharacter = 600, kNsPerFontLookup = 2e6;
+constexpr double kMaxMetafilePlayNs = 12e6;
+
+double MetafileWork::FixedNs() const {
+  return kNsPerRecord * Records + kNsPerPoint * Points + kNsPerCharacter * Characters +
+         kNsPerFontLookup * double(FontLookups);
+}
+
+bool MetafileWork::Allowed(int frameWidth, int frameHeight) const {
+  return Pixels <= kMaxMetafileWorkPerPixel * frameWidth * frameHeight + kMetafilePixelAllowance &&
+         FixedNs() <= kMaxMetafilePlayNs;
+}
 
 std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const std::string& fileName) {
   const auto fail = [&](const char* why) { return EPictureError(std::string("Not a readable metafile (") + why + "): " + fileName); };
@@ -67,8 +90,7 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
     at += std::size_t(words) * 2;
   }
   if (!sawEnd) throw fail("no end record");
-  if (MetafilePlayWork(*mf) > kMaxMetafileWorkPerPixel * mf->WidthAt96() * mf->HeightAt96() + kMetafileWorkAllowance)
-    throw PictureRefused(fileName);
+  if (!MetafilePlayWork(*mf).Allowed(mf->WidthAt96(), mf->HeightAt96())) throw PictureRefused(fileName);
   return mf;
 }
 
@@ -142,7 +164,7 @@ bool ClipSegment(const QPointF& a, const QPointF& b, const QRectF& clip, double&
 class Player {
  public:
   // With `work` the records are not drawn: their drawing work is added up instead.
-  Player(QPainter& p, const QRectF& target, const Metafile& mf, double* work = nullptr)
+  Player(QPainter& p, const QRectF& target, const Metafile& mf, MetafileWork* work = nullptr)
       : p_(p), target_(target), mf_(mf), work_(work) {
     orgX_ = mf.left;
     orgY_ = mf.top;
@@ -160,6 +182,10 @@ class Player {
     ApplyTransform();
     for (const auto& r : mf_.records) Do(r);
     p_.restore();
+    if (work_) {
+      work_->Records = double(mf_.records.size());
+      work_->FontLookups = fontsUsed_.size();
+    }
   }
 
  private:
@@ -215,9 +241,10 @@ class Player {
   // outline dashed over its whole length.
   void SpendShape(const QRectF& bounds, int points) {
     const QRectF onDevice = p_.transform().mapRect(bounds);
-    double w = points + AreaOnDevice(bounds.adjusted(-pen_.width, -pen_.width, pen_.width, pen_.width));
+    double w = AreaOnDevice(bounds.adjusted(-pen_.width, -pen_.width, pen_.width, pen_.width));
     if (Dashed()) w += 2 * (onDevice.width() + onDevice.height());
-    *work_ += w;
+    work_->Pixels += w;
+    work_->Points += points;
   }
 
   void StrokeAndFill(const QRectF& bounds, int points, const std::function<void()>& draw) {
@@ -244,14 +271,15 @@ class Player {
   void Lines(const QPolygonF& points, bool polyline) {
     if (work_) {
       const QRectF clip = DashClip();
-      double w = points.size();
+      double w = 0;
       for (int i = 1; i < points.size(); ++i) {
         double t0, t1;
         if (ClipSegment(points[i - 1], points[i], clip, t0, t1))
           w += (t1 - t0) * Length(p_.transform().map(points[i - 1]), p_.transform().map(points[i])) *
                PenWidthOnDevice();
       }
-      *work_ += w;
+      work_->Pixels += w;
+      work_->Points += points.size();
       return;
     }
     QPen pen = Pen();
@@ -297,11 +325,16 @@ class Player {
   }
 
   void Text(int x, int y, const std::string& bytes) {
+    // Nothing to draw: not even a font to look up.
+    if (bytes.empty()) return;
     if (work_) {
-      // Bounded by the glyph cells of the text, without asking the font.
+      // Bounded by the glyph cells of the text, without asking the font; each face, style and
+      // size is one look-up, whatever the text it draws.
       const double em = std::abs(font_.height) + 1.0;
       const double n = double(bytes.size());
-      *work_ += n + AreaOnDevice(QRectF(x - em * n, y - em, 2 * em * n + em, 3 * em));
+      work_->Pixels += AreaOnDevice(QRectF(x - em * n, y - em, 2 * em * n + em, 3 * em));
+      work_->Characters += n;
+      fontsUsed_.insert(FontKey());
       return;
     }
     const QString s = QString::fromStdString(DecodeText(bytes, CodePageOfCharset(font_.charset)));
@@ -442,10 +475,20 @@ class Player {
     }
   }
 
+  // What the font engine is asked for: faces differing only in letter case are one face.
+  std::string FontKey() const {
+    std::string face = font_.face;
+    for (char& c : face)
+      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return face + '\0' + std::to_string(font_.height) + '\0' + std::to_string(font_.weight >= 600) +
+           std::to_string(font_.italic) + std::to_string(font_.charset);
+  }
+
   QPainter& p_;
   QRectF target_;
   const Metafile& mf_;
-  double* work_;
+  MetafileWork* work_;
+  std::set<std::string> fontsUsed_;
   QTransform base_;
   int orgX_, orgY_, extX_, extY_;
   std::vector<Object> objects_;
@@ -467,10 +510,10 @@ void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf) {
   painter.restore();
 }
 
-double MetafilePlayWork(const Metafile& mf) {
+MetafileWork MetafilePlayWork(const Metafile& mf) {
   QImage device(1, 1, QImage::Format_RGB32);
   QPainter painter(&device);
-  double work = 0;
+  MetafileWork work;
   Player(painter, QRectF(0, 0, mf.WidthAt96(), mf.HeightAt96()), mf, &work).Play();
   return work;
 }

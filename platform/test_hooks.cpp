@@ -10,6 +10,7 @@
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
+#include "platform/qt/gfx_files.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/timer_impl.h"
 
@@ -81,5 +82,18 @@ void SetTextLog(std::vector<TDrawnText>* Log) {
 }
 
 QFont FontOf(const TDrawnText& T) { return MakeQFont(T.FontName, T.FontPixels, T.FontStyle); }
+
+namespace {
+std::vector<std::string>* FileReadLog = nullptr;
+void LogFileRead(const std::string& Path) {
+  if (FileReadLog) FileReadLog->push_back(Path);
+}
+}  // namespace
+VORN_STATE(FileReadLog)
+
+void SetFileReadLog(std::vector<std::string>* Log) {
+  FileReadLog = Log;
+  FileReadObserver = Log ? &LogFileRead : nullptr;
+}
 
 }  // namespace ui::test

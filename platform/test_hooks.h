@@ -56,5 +56,8 @@ struct TDrawnText {
 // While a log is set, every canvas adds each text it writes to it; nullptr stops the logging.
 void SetTextLog(std::vector<TDrawnText>* Log);
 QFont FontOf(const TDrawnText& T);
+// While a log is set, the path of every file the program opens to read (texts, data files,
+// settings, pictures) is added to it as opened; nullptr stops the logging.
+void SetFileReadLog(std::vector<std::string>* Log);
 }  // namespace test
 }  // namespace ui

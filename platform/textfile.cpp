@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -130,62 +131,131 @@ bool HoldsText(const std::string& utf8, CodePage cp) {
   return lossless && DecodeText(bytes, cp) == utf8;
 }
 
-TFileContent ReadWholeFile(const std::string& path) {
+TFileReadObserver FileReadObserver = nullptr;
+VORN_STATE(FileReadObserver)
+
+TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   // Plain system calls: a stream would open a folder and then throw from inside its buffer.
+  // Without O_NONBLOCK a named pipe would wait for a writer in open(); what the name is, is
+  // asked of the file opened, so that nothing can be put in its place between the two.
   TFileContent content;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FileReadObserver) FileReadObserver(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     content.Status = errno == ENOENT || errno == ENOTDIR ? TReadStatus::Missing : TReadStatus::Unreadable;
     return content;
   }
-  content.Status = TReadStatus::Unreadable;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) content.Status = TReadStatus::Unreadable;
+  else if (!S_ISREG(st.st_mode)) content.Status = TReadStatus::NotRegular;
+  else if (std::uintmax_t(st.st_size) > maxBytes) content.Status = TReadStatus::TooLarge;
+  else content.Status = TReadStatus::Ok;
+  if (content.Status == TReadStatus::Ok) {
+    // A regular file is read as any other read waits for it (a file system over a network).
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string bytes;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+    bytes.reserve(std::size_t(st.st_size));
     char buf[65536];
-    for (;;) {
+    // A file that grows while it is read, or says nothing of its size, is still read no further.
+    while (content.Status == TReadStatus::Ok) {
       const ssize_t n = ::read(fd, buf, sizeof buf);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) {
-        content.Status = TReadStatus::Ok;
-        content.Bytes = std::move(bytes);
-        break;
-      }
-      bytes.append(buf, std::size_t(n));
+      if (n < 0) content.Status = TReadStatus::Unreadable;
+      else if (n == 0) break;
+      else if (bytes.size() + std::size_t(n) > maxBytes) content.Status = TReadStatus::TooLarge;
+      else bytes.append(buf, std::size_t(n));
     }
+    if (content.Status == TReadStatus::Ok) content.Bytes = std::move(bytes);
   }
   ::close(fd);
   return content;
 }
 
-namespace {
-// The edition's words for a file that cannot be read; the program sets them once its texts are read.
-std::function<std::string(const std::string&)> UnreadableFileWordsSet;
-std::function<std::string(const std::string&)>& UnreadableFileWords() { return UnreadableFileWordsSet; }
-}  // namespace
-VORN_STATE(UnreadableFileWordsSet)
+bool TFileStamp::Regular() const { return S_ISREG(Mode); }
 
-void SetUnreadableFileText(std::function<std::string(const std::string&)> text) {
-  UnreadableFileWords() = std::move(text);
+std::optional<TFileStamp> StampOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  TFileStamp s;
+  s.Device = st.st_dev;
+  s.Inode = st.st_ino;
+  s.Mode = st.st_mode;
+  s.Size = st.st_size;
+  s.ModifiedSec = st.st_mtim.tv_sec;
+  s.ModifiedNsec = st.st_mtim.tv_nsec;
+  s.ChangedSec = st.st_ctim.tv_sec;
+  s.ChangedNsec = st.st_ctim.tv_nsec;
+  return s;
 }
 
-std::string UnreadableFileText(const std::string& path) {
-  if (UnreadableFileWords()) return UnreadableFileWords()(path);
+namespace {
+// The edition's words for the reports; the program sets them once its texts are read.
+std::function<std::string(TFileReport, const std::string&)> FileReportTextsSet;
+std::function<std::string(TFileReport, const std::string&)>& FileReportTexts() { return FileReportTextsSet; }
+
+std::string BuiltInReportText(TFileReport what, const std::string& path) {
+  switch (what) {
+    case TFileReport::NotRegular: return "The file " + path + " is not a regular file. The program goes on without it.";
+    case TFileReport::TooLarge: return "The file " + path + " is too large. The program goes on without it.";
+    case TFileReport::PictureMissing: return "The picture " + path + " was not found. The program goes on without it.";
+    case TFileReport::PictureDamaged:
+      return "The picture " + path + " is damaged or not a picture this program shows. The program goes on without it.";
+    case TFileReport::PictureTooLarge:
+      return "The picture " + path + " is too large or too complex to show. The program goes on without it.";
+    case TFileReport::Unreadable: break;
+  }
   return "The file " + path + " cannot be read. The program goes on without it.";
 }
+}  // namespace
+VORN_STATE(FileReportTextsSet)
+
+TFileReport ReportOfStatus(TReadStatus status) {
+  switch (status) {
+    case TReadStatus::NotRegular: return TFileReport::NotRegular;
+    case TReadStatus::TooLarge: return TFileReport::TooLarge;
+    default: return TFileReport::Unreadable;
+  }
+}
+
+void SetFileReportTexts(std::function<std::string(TFileReport, const std::string&)> texts) {
+  FileReportTexts() = std::move(texts);
+}
+
+std::string FileReportText(TFileReport what, const std::string& path) {
+  if (FileReportTexts()) return FileReportTexts()(what, path);
+  return BuiltInReportText(what, path);
+}
+
+std::string UnreadableFileText(const std::string& path) { return FileReportText(TFileReport::Unreadable, path); }
 
 namespace {
 // The files already reported: each once per run.
-std::set<std::string> ReportedUnreadableFiles;
+std::set<std::string> ReportedFiles;
+// Reports waiting for the edition's words, in their order, while reports are held.
+bool FileReportsHeld = false;
+std::vector<std::pair<TFileReport, std::string>> HeldFileReports;
 }  // namespace
-VORN_STATE(ReportedUnreadableFiles)
+VORN_STATE(ReportedFiles, FileReportsHeld, HeldFileReports)
 
-void ReportUnreadableFile(const std::string& path) {
-  if (!ReportedUnreadableFiles.insert(path).second) return;
-  Application::ShowException(UnreadableFileText(path));
+void ReportFile(TFileReport what, const std::string& path) {
+  if (!ReportedFiles.insert(path).second) return;
+  if (FileReportsHeld) {
+    HeldFileReports.emplace_back(what, path);
+    return;
+  }
+  Application::ShowException(FileReportText(what, path));
 }
+
+void HoldFileReports() { FileReportsHeld = true; }
+
+void ReleaseFileReports() {
+  FileReportsHeld = false;
+  const auto held = std::move(HeldFileReports);
+  HeldFileReports.clear();
+  for (const auto& [what, path] : held) Application::ShowException(FileReportText(what, path));
+}
+
+void ReportUnreadFile(const std::string& path, TReadStatus status) { ReportFile(ReportOfStatus(status), path); }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   TFileContent file = ReadWholeFile(path);
@@ -233,12 +303,21 @@ std::string WriteTarget(const std::string& path) {
   return p;
 }
 
+// Whether the file can be opened for reading now (without waiting on it).
+bool ReadableNow(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 // A file without any write permission is kept as it is, also for the administrator, who
-// could otherwise replace it.
+// could otherwise replace it; so is one that cannot be read, or is larger than the text
+// readers take, whose content nobody has seen.
 bool WritableFile(const std::string& path, const struct stat& st) {
-  if (!S_ISREG(st.st_mode)) return false;
+  if (!S_ISREG(st.st_mode) || std::uintmax_t(st.st_size) > kMaxTextFileBytes) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::access(path.c_str(), W_OK) == 0;
+  return ::access(path.c_str(), W_OK) == 0 && ReadableNow(path);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -291,9 +370,9 @@ pid_t WorkFileProcess(const std::string& name, const std::string& targetName) {
 bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // A save killed between writing its work file and the rename leaves the work file behind;
-// the next save of the same file removes every such file whose process is gone. A work file
-// of a save still running (this program started twice) is left alone.
-void RemoveLeftWorkFiles(const std::string& target) {
+// the next save of the same file, and the next start, remove every such file whose process is
+// gone. A work file of a save still running (this program started twice) is left alone.
+void RemoveLeftWorkFilesOf(const std::string& target) {
   const auto slash = target.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -320,7 +399,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !WritableFile(target, st)) return false;
-  RemoveLeftWorkFiles(target);
+  RemoveLeftWorkFilesOf(target);
 
   // A work file beside the target, named for this process; one left by a save that was
   // killed (or anything else of that name) is passed over.
@@ -352,6 +431,8 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   SyncFolderOf(target);
   return true;
 }
+
+void RemoveLeftWorkFiles(const std::string& path) { RemoveLeftWorkFilesOf(WriteTarget(ResolvePath(path))); }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
   std::string bytes;

@@ -1,8 +1,9 @@
 #pragma once
 // Code pages, text files and paths. Text files are in the ANSI code page of their language;
 // the program works in UTF-8 and converts here, at the layer's boundary.
-#include <optional>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,35 +23,69 @@ bool HoldsText(const std::string& utf8, CodePage cp);
 // Which bytes end a line: CR LF, LF or CR; or CR alone (one LF right after it is skipped, a
 // lone LF is part of the text).
 enum class TLineEnds { Any, CarriageReturn };
-// How reading a file ended: read whole; nothing of that name; or there but not readable (a
-// folder of that name, no permission, an I/O error).
-enum class TReadStatus { Ok, Missing, Unreadable };
-// A whole file's bytes (path as on the file system); Bytes is empty unless Status is Ok.
+// How reading a file ended: read whole; nothing of that name; or there but not taken: it cannot
+// be read (a folder of that name, no permission, an I/O error), it is no regular file (a named
+// pipe, a device, a link to one), or it is larger than its reader takes.
+enum class TReadStatus { Ok, Missing, Unreadable, NotRegular, TooLarge };
+// Whether the file is there but was not read: the program goes on as without it, and never
+// writes over it.
+inline bool IsUnread(TReadStatus s) { return s != TReadStatus::Ok && s != TReadStatus::Missing; }
+
+// No text or data file of the program comes near a megabyte; a larger one is refused unread.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t(1) << 20;
+
+// A whole file's bytes (path as on the file system); Bytes is empty unless Status is Ok. The
+// file is opened without waiting (a named pipe without a writer, a device), taken only when it
+// is a regular file, and read up to maxBytes.
 struct TFileContent {
   TReadStatus Status = TReadStatus::Missing;
   std::string Bytes;
 };
-TFileContent ReadWholeFile(const std::string& path);
+TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
-// What the program says of a file that is there but cannot be read (path as on the file
-// system), and the report itself: the standard error box, once per file in a run, after which
-// the caller goes on as for a missing file. A file read again and again (a page's texts, a
-// dialog's file at each showing) so says it once.
+// What the program says of a file it goes on without, in the words of the report.
+enum class TFileReport { Unreadable, NotRegular, TooLarge, PictureMissing, PictureDamaged, PictureTooLarge };
+// The report of a file that is there but was not read (IsUnread(status)).
+TFileReport ReportOfStatus(TReadStatus status);
+// The words of a report (path as on the file system), in the edition's language once its texts
+// are loaded (SetFileReportTexts); until then, and with an empty function, in English.
+std::string FileReportText(TFileReport what, const std::string& path);
+void SetFileReportTexts(std::function<std::string(TFileReport, const std::string&)> texts);
+// The report itself: the standard error box, once per file in a run, after which the caller goes
+// on as for a missing file. A file read again and again (a page's picture, a dialog's file at each
+// showing) so says it once.
+void ReportFile(TFileReport what, const std::string& path);
+// The same for a file that is there but was not read.
+void ReportUnreadFile(const std::string& path, TReadStatus status);
+// While held, reports wait (in their order) instead of showing; ReleaseFileReports shows them in
+// the words set then. The program holds them while it makes its forms, before its texts are read.
+void HoldFileReports();
+void ReleaseFileReports();
+// The words of the report of a file that cannot be read.
 std::string UnreadableFileText(const std::string& path);
-// The words of that report in the edition's language, once its texts are loaded; until then
-// (and with an empty function) the built-in English words.
-void SetUnreadableFileText(std::function<std::string(const std::string&)> text);
-void ReportUnreadableFile(const std::string& path);
+
+// What tells one state of a file from another without reading it: the file it is (device and
+// inode), its kind, size and times of change. A file written again differs in one of them.
+struct TFileStamp {
+  unsigned long long Device = 0, Inode = 0;
+  unsigned Mode = 0;
+  long long Size = 0;
+  long long ModifiedSec = 0, ModifiedNsec = 0, ChangedSec = 0, ChangedNsec = 0;
+  bool Regular() const;
+  bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of what path names now (a link followed); nullopt when there is nothing of that name.
+std::optional<TFileStamp> StampOf(const std::string& path);
 
 // Lines of a text file, decoded; nullopt when it cannot be read, *status (if given) says why.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
                                                       TLineEnds ends = TLineEnds::Any,
                                                       TReadStatus* status = nullptr);
 // Writes lines with CR LF ends through a work file flushed to the disc and renamed over the old
-// file; a symbolic link is written through, permissions are kept, a file without write
-// permission is not replaced. Work files of this file's name that a process no longer running
-// left behind (a save killed before its rename) are removed. False on failure, and for a line
-// that holds a line break, the old file then as it was.
+// file; a symbolic link is written through, permissions are kept; a file without write
+// permission, and one that is there but cannot be read, is not replaced. Work files of this
+// file's name that a process no longer running left behind (a save killed before its rename) are
+// removed. False on failure, and for a line that holds a line break, the old file then as it was.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)
@@ -58,5 +93,9 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 // separates parts unless it belongs to the name of an entry that exists (a program folder
 // whose real name holds one). A part that does not exist is kept as written, with slashes.
 std::string ResolvePath(const std::string& path);
+
+// Removes the work files of writes to path (as WriteTextLines names them, beside the file a link
+// leads to) that a process no longer running left behind; nothing else is touched.
+void RemoveLeftWorkFiles(const std::string& path);
 
 }  // namespace ui

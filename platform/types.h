@@ -55,8 +55,11 @@ using TMouseMoveEvent = std::function<void(Control* Sender, TShiftState Shift, i
 class EPictureError : public std::runtime_error {
  public:
   // Missing: nothing of that name; Unreadable: there, but it cannot be read (a folder of that
-  // name, no permission, an I/O error); NotAPicture: read, but not a picture the program shows.
-  enum class TFault { Missing, Unreadable, NotAPicture };
+  // name, no permission, an I/O error); NotRegular: no regular file (a named pipe, a device);
+  // TooLarge: more bytes than a picture may have; NotAPicture: read, but not a picture the
+  // program shows (damaged, or of an unknown kind); Refused: a picture that asks for more
+  // pixels or drawing work than the program allows.
+  enum class TFault { Missing, Unreadable, NotRegular, TooLarge, NotAPicture, Refused };
   explicit EPictureError(const std::string& message, TFault fault = TFault::NotAPicture, std::string path = {})
       : std::runtime_error(message), fault_(fault), path_(std::move(path)) {}
   TFault Fault() const { return fault_; }

@@ -7,35 +7,36 @@
 
 #include <string>
 
+// The dialog's texts a calculation reads, each once: the name of its reader (that of the
+// dialog's control) and of a source of texts' own copy. Wind speed (unit of UnitSystem) and
+// the three surface emittances chosen by EmittanceChoice; working days per year and hours
+// per day; energy prices: per kWh of electricity and of another source, per unit of gas and
+// of oil with the kWh that one unit gives; the air-conditioning system's power per ton of
+// refrigeration (kW/TR) and the unit of currency, as typed. The record of the work arrays
+// keeps every one of them.
+#define VORN_PARAM_TEXTS(X)                                                                       \
+  X(WindEdit, Wind) X(EmNoJacketEdit, EmNoJacket) X(EmJacketEdit, EmJacket) X(EmCusEdit, EmCus)     \
+  X(EconDpYEdit, EconDpY) X(EconHpDEdit, EconHpD) X(SrcElecCostEdit, SrcElecCost)                  \
+  X(SrcGasCostEdit, SrcGasCost) X(SrcGasEdit, SrcGas) X(SrcOilCostEdit, SrcOilCost)                \
+  X(SrcOilEdit, SrcOil) X(SrcOthCostEdit, SrcOthCost) X(kWTREdit, kWTR) X(EconUnComboBox, EconUn)
+
 struct TParamSource {
   virtual ~TParamSource() = default;
-  // Outer surface coefficient: wind speed (unit of UnitSystem) and the three
-  // surface emittances chosen by EmittanceChoice.
-  virtual std::string WindEdit() const = 0;
-  virtual std::string EmNoJacketEdit() const = 0;
-  virtual std::string EmJacketEdit() const = 0;
-  virtual std::string EmCusEdit() const = 0;
-  // Working days per year and working hours per day.
-  virtual std::string EconDpYEdit() const = 0;
-  virtual std::string EconHpDEdit() const = 0;
-  // Energy prices: per kWh of electricity and of another source; per unit
-  // of gas and of oil with the kWh that one unit gives.
-  virtual std::string SrcElecCostEdit() const = 0;
-  virtual std::string SrcGasCostEdit() const = 0;
-  virtual std::string SrcGasEdit() const = 0;
-  virtual std::string SrcOilCostEdit() const = 0;
-  virtual std::string SrcOilEdit() const = 0;
-  virtual std::string SrcOthCostEdit() const = 0;
-  // The air-conditioning system's power per ton of refrigeration (kW/TR) and
-  // the unit of currency, as typed.
-  virtual std::string kWTREdit() const = 0;
-  virtual std::string EconUnComboBox() const = 0;
+#define VORN_PARAM_TEXT_READER(Reader, Own) virtual std::string Reader() const = 0;
+  VORN_PARAM_TEXTS(VORN_PARAM_TEXT_READER)
+#undef VORN_PARAM_TEXT_READER
   // The titles of the k, %RH and surface-temperature pages, in the edition's
   // language: the family graphs name their curves with them.
   virtual std::string kSheet() const = 0;
   virtual std::string RHSheet() const = 0;
   virtual std::string TsufSheet() const = 0;
 };
+
+// The readers of the texts a calculation reads, in the order of the table.
+using TParamTextReader = std::string (TParamSource::*)() const;
+#define VORN_PARAM_TEXT_ADDRESS(Reader, Own) &TParamSource::Reader,
+inline constexpr TParamTextReader CalcParamTexts[] = {VORN_PARAM_TEXTS(VORN_PARAM_TEXT_ADDRESS)};
+#undef VORN_PARAM_TEXT_ADDRESS
 
 // Connects the source the engine reads (nullptr disconnects: every edit then
 // reads as an empty text). The source must outlive its connection.
@@ -44,26 +45,13 @@ const TParamSource* GetParamSource();
 
 // A source that holds the texts itself.
 struct TParamTexts : TParamSource {
-  std::string Wind, EmNoJacket, EmJacket, EmCus;
-  std::string EconDpY, EconHpD;
-  std::string SrcElecCost, SrcGasCost, SrcGas, SrcOilCost, SrcOil, SrcOthCost;
-  std::string kWTR, EconUn;
+#define VORN_PARAM_TEXT_OWN(Reader, Own) \
+  std::string Own;                        \
+  std::string Reader() const override { return Own; }
+  VORN_PARAM_TEXTS(VORN_PARAM_TEXT_OWN)
+#undef VORN_PARAM_TEXT_OWN
   std::string kPage, RHPage, TsufPage;
 
-  std::string WindEdit() const override { return Wind; }
-  std::string EmNoJacketEdit() const override { return EmNoJacket; }
-  std::string EmJacketEdit() const override { return EmJacket; }
-  std::string EmCusEdit() const override { return EmCus; }
-  std::string EconDpYEdit() const override { return EconDpY; }
-  std::string EconHpDEdit() const override { return EconHpD; }
-  std::string SrcElecCostEdit() const override { return SrcElecCost; }
-  std::string SrcGasCostEdit() const override { return SrcGasCost; }
-  std::string SrcGasEdit() const override { return SrcGas; }
-  std::string SrcOilCostEdit() const override { return SrcOilCost; }
-  std::string SrcOilEdit() const override { return SrcOil; }
-  std::string SrcOthCostEdit() const override { return SrcOthCost; }
-  std::string kWTREdit() const override { return kWTR; }
-  std::string EconUnComboBox() const override { return EconUn; }
   std::string kSheet() const override { return kPage; }
   std::string RHSheet() const override { return RHPage; }
   std::string TsufSheet() const override { return TsufPage; }

@@ -123,6 +123,12 @@ void TInsCostDlg::FormActivate(ui::Control* Sender) {
 
 void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (InsCostFileLeftUnread()) {
+    // The grids do not show what the file holds: it stays as it is.
+    SetModalResult(ui::TModalResult::None);
+    ui::ShowMessage(DataFileLeftUnreadText(InsCostFileName()));
+    return;
+  }
   GridsToInsCost(*IPSStringGrid, *CpStringGrid);
   // The open water screen recomputes with the prices now in force, saved or not.
   RefreshVisibleWaterScreen();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/field_reader.h"
@@ -55,7 +56,15 @@ ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
 
 }  // namespace
 
+namespace {
+// How the last load found the file: one there but not read is never written over.
+ui::TReadStatus InsuFileRead = ui::TReadStatus::Missing;
+}  // namespace
+VORN_STATE(InsuFileRead)
+
 std::string InsuFileName() { return AppDir + "VORNInsu.qul"; }
+
+bool InsuFileLeftUnread() { return ui::IsUnread(InsuFileRead); }
 
 std::vector<std::string> InsuFileLines() {
   std::vector<std::string> lines;
@@ -73,14 +82,18 @@ void InsuLinesToTables(const std::vector<std::string>& Lines) {
 
 bool LoadInsuFile() {
   EmptyInsuTables();
-  const auto lines = ReadLanguageTextFile(InsuFileName());
+  const auto lines = ReadLanguageTextFile(InsuFileName(), ui::TLineEnds::Any, &InsuFileRead);
   if (!lines) return false;
   InsuLinesToTables(*lines);
   return true;
 }
 
-bool SaveInsuFile() { return ui::WriteTextLines(InsuFileName(), InsuFileLines(), FileCodePage()); }
+bool SaveInsuFile() { return !InsuFileLeftUnread() && ui::WriteTextLines(InsuFileName(), InsuFileLines(), FileCodePage()); }
 
 std::string DataFileNotSavedText(const std::string& FileName) {
   return ProgramText(Msg::FileNotSaved, FileName);
+}
+
+std::string DataFileLeftUnreadText(const std::string& FileName) {
+  return ProgramText(Msg::FileLeftUnread, FileName);
 }

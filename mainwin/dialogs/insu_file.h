@@ -16,11 +16,17 @@ std::vector<std::string> InsuFileLines();
 void InsuLinesToTables(const std::vector<std::string>& Lines);
 
 // Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them.
-// False when it is missing or cannot be read (reported once); the tables then stay empty.
+// False when it is missing or is there but was not read (reported once); the tables then stay
+// empty.
 bool LoadInsuFile();
+// Whether the last load found the file there but could not read it: it is then not written
+// over, since the tables do not hold what it holds.
+bool InsuFileLeftUnread();
 // Writes the file through a temporary file renamed over the old one; false when it could
-// not be written (the old file is then intact).
+// not be written or was left unread (the old file is then intact).
 bool SaveInsuFile();
 
 // The message shown when a data file could not be written.
 std::string DataFileNotSavedText(const std::string& FileName);
+// The message shown when a data file was left as it was because it could not be read.
+std::string DataFileLeftUnreadText(const std::string& FileName);

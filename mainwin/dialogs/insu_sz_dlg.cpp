@@ -159,6 +159,12 @@ void TInsuSzDlg::NumKeyPress(ui::Control* Sender, char32_t& Key) {
 
 void TInsuSzDlg::OKBitBtnClick(ui::Control* Sender) {
   (void)Sender;
+  if (InsuFileLeftUnread()) {
+    // The grids do not show what the file holds: it stays as it is.
+    SetModalResult(ui::TModalResult::None);
+    ui::ShowMessage(DataFileLeftUnreadText(InsuFileName()));
+    return;
+  }
   StoreInsuSzGrids();
   // The open R-value screen recomputes with the sizes now in force, saved or not.
   RefreshRValueScreen();

@@ -12,6 +12,7 @@
 #include "foundation/engine/param_source.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/dialogs/insu_file.h"
 #include "mainwin/forms.h"
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/duct_screen.h"
@@ -31,20 +32,10 @@ namespace {
 class TParamDlgSource : public TParamSource {
  public:
   explicit TParamDlgSource(const TParamDlg& d) : d_(d) {}
-  std::string WindEdit() const override { return d_.WindEdit->Text(); }
-  std::string EmNoJacketEdit() const override { return d_.EmNoJacketEdit->Text(); }
-  std::string EmJacketEdit() const override { return d_.EmJacketEdit->Text(); }
-  std::string EmCusEdit() const override { return d_.EmCusEdit->Text(); }
-  std::string EconDpYEdit() const override { return d_.EconDpYEdit->Text(); }
-  std::string EconHpDEdit() const override { return d_.EconHpDEdit->Text(); }
-  std::string SrcElecCostEdit() const override { return d_.SrcElecCostEdit->Text(); }
-  std::string SrcGasCostEdit() const override { return d_.SrcGasCostEdit->Text(); }
-  std::string SrcGasEdit() const override { return d_.SrcGasEdit->Text(); }
-  std::string SrcOilCostEdit() const override { return d_.SrcOilCostEdit->Text(); }
-  std::string SrcOilEdit() const override { return d_.SrcOilEdit->Text(); }
-  std::string SrcOthCostEdit() const override { return d_.SrcOthCostEdit->Text(); }
-  std::string kWTREdit() const override { return d_.kWTREdit->Text(); }
-  std::string EconUnComboBox() const override { return d_.EconUnComboBox->Text(); }
+#define VORN_PARAM_TEXT_OF_DIALOG(Reader, Own) \
+  std::string Reader() const override { return d_.Reader->Text(); }
+  VORN_PARAM_TEXTS(VORN_PARAM_TEXT_OF_DIALOG)
+#undef VORN_PARAM_TEXT_OF_DIALOG
   std::string kSheet() const override { return d_.kSheet->Caption(); }
   std::string RHSheet() const override { return d_.RHSheet->Caption(); }
   std::string TsufSheet() const override { return d_.TsufSheet->Caption(); }
@@ -146,9 +137,10 @@ void AnimateHaPanel(TParamDlg& d, int target) {
 std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
   using O = TSettingsSave::TOutcome;
   std::string text, unwritten;
-  if (!paraSaved) unwritten += "\n" + ParaFileName();
+  if (!paraSaved && !ParaFileLeftUnread()) unwritten += "\n" + ParaFileName();
   if (settings.Outcome == O::NotWritten || settings.Outcome == O::NotRead) unwritten += "\n" + SettingsFileName();
   if (!unwritten.empty()) text += ProgramText(Msg::FilesNotSaved) + unwritten;
+  if (ParaFileLeftUnread()) text += std::string(text.empty() ? "" : "\n\n") + DataFileLeftUnreadText(ParaFileName());
   if (settings.Outcome == O::Unreadable)
     text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsLeftUnread) + "\n" +
             SettingsFileName();
@@ -391,9 +383,9 @@ void TParamDlg::FormShow(ui::Control* Sender) {
 }
 
 std::vector<ui::Control*> TParamDlg::OwnTextControls() const {
-  return {WindEdit,        EmNoJacketEdit, EmJacketEdit,   EmCusEdit,  EconUnComboBox,
-          EconDpYEdit,     EconHpDEdit,    SrcElecCostEdit, SrcGasCostEdit, SrcGasEdit,
-          SrcOilCostEdit,  SrcOilEdit,     SrcOthCostEdit, kWTREdit};
+#define VORN_PARAM_TEXT_CONTROL(Reader, Own) Reader,
+  return {VORN_PARAM_TEXTS(VORN_PARAM_TEXT_CONTROL)};
+#undef VORN_PARAM_TEXT_CONTROL
 }
 
 void TParamDlg::KeepOpenedState() {

@@ -1,12 +1,21 @@
 // The parameter file: read into the program-wide tables and written back from them.
 #include "mainwin/dialogs/param_file.h"
 
+#include "base/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/field_reader.h"
 #include "platform/textfile.h"
 
 std::string ParaFileName() { return AppDir + "VORNpara.qul"; }
+
+namespace {
+// How the last load found the file: one there but not read is never written over.
+ui::TReadStatus ParaFileRead = ui::TReadStatus::Missing;
+}  // namespace
+VORN_STATE(ParaFileRead)
+
+bool ParaFileLeftUnread() { return ui::IsUnread(ParaFileRead); }
 
 namespace {
 
@@ -35,7 +44,7 @@ void LoadParaFile() {
   KChillTable.FillAll(TValueText());
   KHotTable.FillAll(TValueText());
 
-  auto lines = ReadLanguageTextFile(ParaFileName());
+  auto lines = ReadLanguageTextFile(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
   if (!lines) return;
   TFieldReader in(std::move(*lines));
 
@@ -104,5 +113,6 @@ std::vector<std::string> ParaFileLines() {
 }
 
 bool SaveParaFile() {
+  if (ParaFileLeftUnread()) return false;
   return ui::WriteTextLines(ui::ResolvePath(ParaFileName()), ParaFileLines(), FileCodePage());
 }

@@ -13,8 +13,11 @@ std::string ParaFileName();
 // other lists as they were.
 // Past the end of a short file every value reads as an empty text.
 void LoadParaFile();
+// Whether the last load found the file there but could not read it: it is then not written
+// over, since the tables do not hold what it holds.
+bool ParaFileLeftUnread();
 // The six tables in the file's layout, headers in the current language's names.
 std::vector<std::string> ParaFileLines();
-// Writes ParaFileLines() over the parameter file; false when it cannot be written (the old
-// file is then left as it was).
+// Writes ParaFileLines() over the parameter file; false when it cannot be written or was left
+// unread (the old file is then left as it was).
 bool SaveParaFile();

@@ -87,26 +87,38 @@ void ShowConversionPanel() {
   DrawConversionPage(std::max(0, F.CONVTabControl->TabIndex()));
 }
 
+namespace {
+
+// One line of a table section: a line without tabs as rich text, else its fields right-aligned
+// in the sub-columns from X0 on.
+void DrawCnvTableLine(ui::Image& Image, const std::string& Line, int X, int X0, int SubW, int Inset, std::int32_t Y) {
+  if (Line.find('\t') == std::string::npos) {
+    DrawRichText(Image, X, Y, Line);
+    return;
+  }
+  int right = X0 + SubW;
+  for (const std::string& field : SplitFields(Line)) {
+    // A cell without inline codes is one run of text in one size: drawn at once, it puts
+    // each character where the rich-text walk would, in a fraction of the time.
+    const int x = right - Inset - Image.Canvas().TextWidth(field);
+    if (field.find('\\') != std::string::npos) DrawRichText(Image, x, Y, field);
+    else if (!field.empty()) DrawImageText(Image, 0, 0, x, Y, field);
+    right += SubW;
+  }
+}
+
+}  // namespace
+
 std::int32_t DrawCnvTableSection(const std::string& Key, ui::Image& Image, int X, int X0, int SubW,
                                  std::int32_t Y0, int Step) {
   const auto lines = ReadPageSection("cnv.qul", Key);
   if (!lines) return Y0;
   const int inset = Image.Canvas().TextWidth("O") / 2;
+  // Every line counts for the y returned; those below the image are not drawn.
+  const std::int32_t below = LastDrawnLineY(Image, std::uint16_t(std::clamp(Step, 0, 65535)));
   std::int32_t y = Y0;
   for (const std::string& line : *lines) {
-    if (line.find('\t') == std::string::npos) {
-      DrawRichText(Image, X, y, line);
-    } else {
-      int right = X0 + SubW;
-      for (const std::string& field : SplitFields(line)) {
-        // A cell without inline codes is one run of text in one size: drawn at once, it puts
-        // each character where the rich-text walk would, in a fraction of the time.
-        const int x = right - inset - Image.Canvas().TextWidth(field);
-        if (field.find('\\') != std::string::npos) DrawRichText(Image, x, y, field);
-        else if (!field.empty()) DrawImageText(Image, 0, 0, x, y, field);
-        right += SubW;
-      }
-    }
+    if (y <= below) DrawCnvTableLine(Image, line, X, X0, SubW, inset, y);
     y += Step;
   }
   return y;

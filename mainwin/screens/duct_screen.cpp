@@ -301,13 +301,13 @@ void PrintOprtData() { PrintSheet(Oprt); }
 
 void OpenDuctScreen() {
   if (!VORNForm) return;
-  BeginScreenOpen();
+  BeginScreenOpen(TScreenGround::MenuPicture);
   LoadScreenPicture(*VORNForm->DuctImage, AppDir + "QULgraph\\" + "Duct.jpg");
   ShowDuctPanel();
 }
 
 void OpenOprtScreen() {
   if (!VORNForm) return;
-  BeginScreenOpen();
+  BeginScreenOpen(TScreenGround::MenuPicture);
   ShowOprtPanel();
 }

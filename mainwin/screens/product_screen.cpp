@@ -17,13 +17,10 @@ void TProductScreen::CreateProductScreen(TVORNForm& Form) {
   PRODPrintBitBtn->SetShowHint(true);
   // The printer picture of the preview's print button, kept with the window; without it the
   // button says what it does in a letter.
-  try {
-    ui::Picture glyph;
-    glyph.LoadFromFile(ProgramFolder() + "forms/PvwPrintBitBtn.bmp");
+  if (ui::Picture glyph; ui::LoadOptionalPicture(glyph, ProgramFolder() + "forms/PvwPrintBitBtn.bmp"))
     PRODPrintBitBtn->SetGlyph(glyph);
-  } catch (const ui::EPictureError&) {
+  else
     PRODPrintBitBtn->SetCaption("P");
-  }
 
   Form.PRODTabControl->OnChange = [this](ui::Control* s) { PRODTabControlChange(s); };
   PRODPrintBitBtn->OnClick = [this](ui::Control* s) { PRODPrintBitBtnClick(s); };

@@ -287,6 +287,6 @@ void PrintStorageData() {
 
 void OpenStorageScreen() {
   if (!VORNForm) return;
-  BeginScreenOpen();
+  BeginScreenOpen(TScreenGround::MenuPicture);
   ShowStoragePanel();
 }

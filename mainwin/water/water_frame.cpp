@@ -71,9 +71,7 @@ TFrameControls CreateFrameControls(ui::Panel* Panel, ui::Panel* HeadPanel, const
 }
 
 void OpenWaterScreen(TWaterSide S) {
-  HideMainMenu();
-  ui::Screen::SetCursor(ui::TCursor::Default);
-  VORNForm->MainBarPanel->SetVisible(true);
+  BeginScreenOpen();
   const TWaterScreenForms f = ScreenForms(S);
   f.Dlg->SetVisible(true);
   f.Panel->SetAlign(ui::TAlign::Client);

@@ -46,14 +46,7 @@ namespace {
 void AppendParameterTexts(std::vector<std::string>& T) {
   for (int v : {int(PipeType), int(CoefMethod), int(SurfaceShape), int(EmittanceChoice), int(EnergySource)})
     T.push_back(std::to_string(v));
-  if (const TParamSource* src = GetParamSource())
-    for (auto edit : {&TParamSource::WindEdit, &TParamSource::EmNoJacketEdit, &TParamSource::EmJacketEdit,
-                      &TParamSource::EmCusEdit, &TParamSource::EconDpYEdit, &TParamSource::EconHpDEdit,
-                      &TParamSource::SrcElecCostEdit, &TParamSource::SrcGasCostEdit, &TParamSource::SrcGasEdit,
-                      &TParamSource::SrcOilCostEdit, &TParamSource::SrcOilEdit, &TParamSource::SrcOthCostEdit})
-      T.push_back((src->*edit)());
-  T.push_back(ParamText(&TParamSource::kWTREdit));
-  T.push_back(water_panel::CurrencyText());
+  for (TParamTextReader text : CalcParamTexts) T.push_back(ParamText(text));
 }
 
 }  // namespace

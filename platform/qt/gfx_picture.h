@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class PictureData {
 // for more is refused before it is decoded or anything is allocated for it.
 constexpr int kMaxPictureSide = 4096;
 constexpr long long kMaxPicturePixels = 8LL * 1024 * 1024;
+// The bytes of the largest picture those bounds allow (a bitmap of 4 bytes a pixel) and its
+// headers: a larger file is refused before it is read.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t(kMaxPicturePixels) * 4 + (std::size_t(1) << 20);
 inline bool PictureSizeAllowed(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
          width * height <= kMaxPicturePixels;
@@ -53,7 +57,18 @@ std::shared_ptr<const Metafile> ParseMetafile(const std::string& bytes, const st
 
 // Plays the metafile with its frame mapped onto `target` (device units of the painter).
 void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf);
-// The drawing work of one play into the frame at 96 dpi: about the device pixels it touches.
-double MetafilePlayWork(const Metafile& mf);
+// The drawing work of one play into the frame at 96 dpi, counted without drawing: about the
+// device pixels it touches, and what does not shrink with its target.
+struct MetafileWork {
+  double Pixels = 0;
+  double Records = 0, Points = 0, Characters = 0;
+  std::size_t FontLookups = 0;  // faces, styles and sizes its texts ask for
+  // Nanoseconds of a play spent on records, points, characters and fonts.
+  double FixedNs() const;
+  // Whether a file of that work is shown: within the pixels its frame allows, and within the
+  // time one play of the page background's tiles may take.
+  bool Allowed(int frameWidth, int frameHeight) const;
+};
+MetafileWork MetafilePlayWork(const Metafile& mf);
 
 }  // namespace ui

@@ -178,6 +178,20 @@ TEST_F(HeatTransfer, SurfaceTemperatureAndHeatFlow) {
   EXPECT_EQ(CalcHeatFlow(25.0L, 8.0L, 30.0L, 0.035L, 7.0L, 1.0L), InvalidResult);
 }
 
+// The heat flow and the surface temperature by their formulas, with the factor 0.001 that
+// turns the equivalent thickness in millimetres into metres exactly as written: a test within
+// a tolerance lets a mistyped factor through.
+TEST_F(HeatTransfer, HeatFlowAndSurfaceTemperatureByTheirFormulas) {
+  const long double Rterm = 33.304L, h = 8.0L, Ta = 30.0L, k = 0.035L, Ti = 7.0L, A = 0.2199L;
+  for (std::uint8_t U = 1; U <= 3; ++U) {
+    UnitSystem = U;
+    const long double R = U == 1 ? Rterm : Rterm / 1000.0L;
+    const long double Film = U == 1 ? Rterm * h + k : 0.001L * Rterm * h + k;
+    EXPECT_EQ(CalcHeatFlow(Rterm, h, Ta, k, Ti, A), (Ta - Ti) * A * k * h / Film) << "unit system " << +U;
+    EXPECT_EQ(CalcSurfaceTemp(Rterm, h, Ta, k, Ti), (R * h * Ta + k * Ti) / (R * h + k)) << "unit system " << +U;
+  }
+}
+
 TEST_F(HeatTransfer, SolverEndsAndStaysFiniteForAnyInput) {
   const long double Big = std::numeric_limits<long double>::max();
   const struct {

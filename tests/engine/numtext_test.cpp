@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstring>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -241,6 +242,36 @@ TEST(CalcAxisScale, StepFromTheSeriesAndEndsOnWholeSteps) {
     EXPECT_NEAR(static_cast<double>(Min), static_cast<double>(C.NewMin), 1e-9) << Name;
     EXPECT_NEAR(static_cast<double>(Max), static_cast<double>(C.NewMax), 1e-9) << Name;
   }
+}
+
+// The step table row by row: a range up to a row's limit takes its step, a range just above
+// it the next row's; above 5000000 the step stays 1000000.
+TEST(CalcAxisScale, EveryRowOfTheStepTableAtItsLimitAndJustAbove) {
+  const struct {
+    long double Limit, Step;
+  } Rows[] = {
+      {0.001L, 0.0001L},     {0.002L, 0.0002L},     {0.005L, 0.0005L},     {0.01L, 0.001L},
+      {0.02L, 0.002L},       {0.05L, 0.005L},       {0.1L, 0.01L},         {0.2L, 0.02L},
+      {0.5L, 0.05L},         {1.0L, 0.1L},          {2.0L, 0.2L},          {5.0L, 0.5L},
+      {10.0L, 1.0L},         {20.0L, 2.0L},         {50.0L, 5.0L},         {100.0L, 10.0L},
+      {200.0L, 20.0L},       {500.0L, 50.0L},       {1000.0L, 100.0L},     {2000.0L, 200.0L},
+      {5000.0L, 500.0L},     {10000.0L, 1000.0L},   {20000.0L, 2000.0L},   {50000.0L, 5000.0L},
+      {100000.0L, 10000.0L}, {200000.0L, 20000.0L}, {500000.0L, 50000.0L}, {1000000.0L, 100000.0L},
+      {2000000.0L, 200000.0L}, {5000000.0L, 500000.0L},
+  };
+  constexpr long double Largest = 1000000.0L;
+  const auto StepOf = [](long double R) {
+    long double Min = 0.0L, Max = R;
+    return CalcAxisScale(Min, Max);
+  };
+  for (std::size_t I = 0; I < std::size(Rows); ++I) {
+    const long double Limit = Rows[I].Limit, Above = Limit * 1.0001L;
+    const long double Next = I + 1 < std::size(Rows) ? Rows[I + 1].Step : Largest;
+    EXPECT_EQ(StepOf(Limit), Rows[I].Step) << "R " << FmtNum(0, 4, Limit);
+    EXPECT_EQ(StepOf(Above), Next) << "R just above " << FmtNum(0, 4, Limit);
+  }
+  EXPECT_EQ(StepOf(5e7L), Largest);
+  EXPECT_EQ(StepOf(1e12L), Largest);
 }
 
 TEST(CalcAxisScale, EndsForAnyInputWithAFiniteNonEmptyAxis) {

@@ -62,6 +62,38 @@ TEST_F(Psychrometrics, TableAgreesWithHylandWexler) {
   }
 }
 
+// Each pressure of the table lies on the smooth curve through four rows around it: the cubic
+// estimate differs from a smooth table by its rounding to 6 decimals, a few millionths, while
+// two digits transposed or two rows swapped stand out by 9 millionths or more. The curve over
+// ice ends at 32 °F, where the one over water begins, so no estimate spans that bend; at the
+// bend and at the table's ends the four rows lie to one side.
+TEST_F(Psychrometrics, TableIsSmoothRowByRow) {
+  struct TEstimate {
+    int Offset[4];
+    long double Weight[4];
+  };
+  const TEstimate Centred{{-2, -1, 1, 2}, {-1.0L / 6, 4.0L / 6, 4.0L / 6, -1.0L / 6}},
+      FromAbove{{1, 2, 3, 4}, {4, -6, 4, -1}}, OneBelow{{-1, 1, 2, 3}, {0.25L, 1.5L, -1, 0.25L}},
+      OneAbove{{-3, -2, -1, 1}, {0.25L, -1, 1.5L, 0.25L}}, FromBelow{{-4, -3, -2, -1}, {-1, 4, -6, 4}};
+  const auto EstimateOf = [&](int F) -> const TEstimate& {
+    if (F == -20 || F == 32) return FromAbove;
+    if (F == -19 || F == 33) return OneBelow;
+    if (F == 31 || F == 199) return OneAbove;
+    if (F == 200) return FromBelow;
+    return Centred;
+  };
+  for (int F = -20; F <= 200; ++F) {
+    EXPECT_EQ(SatPressureTable(F, 1), F);
+    if (F > -20) {
+      EXPECT_GT(SatPressureTable(F, 2), SatPressureTable(F - 1, 2)) << F << " °F";
+    }
+    const TEstimate& E = EstimateOf(F);
+    long double Estimate = 0;
+    for (int I = 0; I < 4; ++I) Estimate += E.Weight[I] * SatPressureTable(F + E.Offset[I], 2);
+    EXPECT_NEAR(static_cast<double>(SatPressureTable(F, 2) - Estimate), 0.0, 4e-6) << F << " °F";
+  }
+}
+
 TEST_F(Psychrometrics, DewPointAgreesWithAshrae) {
   UnitSystem = 2;
   // Published: air at 25 °C and 60 % has a dew point of 16.70 °C.

@@ -99,6 +99,53 @@ TEST(ConvertUnit, FactorsAgreeWithNistDefinitions) {
                 1e-15);
 }
 
+// Every conversion of the table with its factors exactly as the table gives them, formed in
+// extended precision in the order written: the agreement with the unit definitions above
+// allows each factor the deviation of its shorter value, and a mistyped digit within it.
+TEST(ConvertUnit, EachPairWithTheTablesOwnFactors) {
+  using F = long double (*)(long double);
+  constexpr long double FiveNinths = 0.5555555555555555556L;
+  const struct {
+    std::uint8_t Q;
+    F Pair[6];  // Eng to SI, Eng to kCal, SI to Eng, SI to kCal, kCal to Eng, kCal to SI
+  } Rows[] = {
+      {1, {[](long double X) { return (X - 32.0L) * FiveNinths; }, [](long double X) { return (X - 32.0L) * FiveNinths; },
+           [](long double X) { return 1.8L * X + 32.0L; }, [](long double X) { return X; },
+           [](long double X) { return 1.8L * X + 32.0L; }, [](long double X) { return X; }}},
+      {2, {[](long double X) { return X * 0.144L; }, [](long double X) { return X * 0.124L; },
+           [](long double X) { return X / 0.144L; }, [](long double X) { return X * 0.8611111111111111111L; },
+           [](long double X) { return X / 0.124L; }, [](long double X) { return X * 1.1612903225806451613L; }}},
+      {3, {[](long double X) { return X * 5.674L; }, [](long double X) { return X * 4.875L; },
+           [](long double X) { return X / 5.674L; }, [](long double X) { return X * 0.8591822347550229115L; },
+           [](long double X) { return X / 4.875L; }, [](long double X) { return X * 1.1638974358974358974L; }}},
+      {4, {[](long double X) { return X * 25.4L; }, [](long double X) { return X * 25.4L; },
+           [](long double X) { return X / 25.4L; }, [](long double X) { return X; },
+           [](long double X) { return X / 25.4L; }, [](long double X) { return X; }}},
+      {5, {[](long double X) { return X; }, [](long double X) { return X; }, [](long double X) { return X; },
+           [](long double X) { return X; }, [](long double X) { return X; }, [](long double X) { return X; }}},
+      {6, {[](long double X) { return X * 1.609L; }, [](long double X) { return X * 1.609L; },
+           [](long double X) { return X / 1.609L; }, [](long double X) { return X; },
+           [](long double X) { return X / 1.609L; }, [](long double X) { return X; }}},
+      {8, {[](long double X) { return X * 0.2271L; }, [](long double X) { return X * 0.2271L; },
+           [](long double X) { return X / 0.2271L; }, [](long double X) { return X; },
+           [](long double X) { return X / 0.2271L; }, [](long double X) { return X; }}},
+      {9, {[](long double X) { return X / 1.039368L; }, [](long double X) { return X * 0.82677L; },
+           [](long double X) { return X * 1.039368L; }, [](long double X) { return X * 1.039368L * 0.82677L; },
+           [](long double X) { return X / 0.82677L; }, [](long double X) { return X / 0.85931828136L; }}},
+      {11, {[](long double X) { return X * 3.152744L; }, [](long double X) { return X * 2.711352L; },
+            [](long double X) { return X / 3.152744L; }, [](long double X) { return X * 2.711352L / 3.152774L; },
+            [](long double X) { return X / 2.711352L; }, [](long double X) { return X * 3.152774L / 2.711352L; }}},
+  };
+  const std::uint8_t Pairs[6][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
+  for (const auto& R : Rows)
+    for (int P = 0; P < 6; ++P)
+      for (long double X : {1.0L, 37.25L, -12.5L}) {
+        const std::uint8_t From = Pairs[P][0], To = Pairs[P][1];
+        EXPECT_EQ(ConvertUnit(R.Q, From, To, X), R.Pair[P](X))
+            << "quantity " << +R.Q << " from " << +From << " to " << +To << " of " << static_cast<double>(X);
+      }
+}
+
 TEST(ConvertUnitText, NormalisedThreeDecimalText) {
   const struct {
     const char* Text;

@@ -77,9 +77,8 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
 // (the calculation buttons, MENU, PRINT Graph, TABLE Data, the field labels, the titles), as
 // the missing file's message promises; none is blank.
 TEST(LoaderWithoutMessageFile, EveryCaptionLineShowsItsBuiltInText) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vorn-no-messages-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir folder("no-messages");
+  const std::filesystem::path& dir = folder.Path();
   testsupport::BoxLog boxes;
   {
     testsupport::ProgramRun run((dir / "").string(), false);
@@ -97,7 +96,6 @@ TEST(LoaderWithoutMessageFile, EveryCaptionLineShowsItsBuiltInText) {
     EXPECT_EQ(Find({"ChillLocalDlg", "CH_kConstSpdBtn"})->Caption(), "-k Constant");
     EXPECT_EQ(Find({"VORNForm", "RetMainBitBtn"})->Caption(), "-Return to Mainmenu");
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

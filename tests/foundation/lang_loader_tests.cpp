@@ -149,7 +149,7 @@ TEST_F(MessageLoader, EmptyLinesAreSlotsAndOnlyALeadingAtSignEndsAPart) {
   EXPECT_EQ(MessageTexts[2], " @ not an end");
   EXPECT_EQ(MessageTexts[3], "\t@ nor this");
   EXPECT_EQ(MessageTexts[4], "last");
-  EXPECT_EQ(MessageTexts[5], "");
+  EXPECT_EQ(MessageTexts[5], BuiltInMessage(Msg::DiameterSymbol)) << "a slot after the file's texts";
   EXPECT_EQ(FontNames[0], "");
   EXPECT_EQ(FontNames[1], "Face1");
   EXPECT_EQ(MainMenuNames[1], "L1");  // the lists start right after the second at-sign line
@@ -171,39 +171,62 @@ TEST_F(MessageLoader, SurplusTextAndFontLinesKeepLaterPartsAligned) {
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
-TEST_F(MessageLoader, ShortFileEmptiesWhatItDoesNotReachAndStillRunsTheLastSteps) {
+// A file cut short keeps the built-in English text of every slot, list entry, unit label and
+// caption it does not reach, runs the last steps all the same, and says so once.
+TEST_F(MessageLoader, ShortFileKeepsTheBuiltInTextsItDoesNotReachAndSaysSo) {
   TMessageFile f = CompleteMessageFile();
   f.Lists.resize(5);
   f.Captions.clear();
+  testsupport::BoxLog boxes;
   Load(6, f.Lines());
   EXPECT_EQ(MainMenuNames[5], "L5");
-  EXPECT_EQ(MainMenuNames[6], "");
-  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "");
-  EXPECT_EQ(TankShapeNames[1], "");
+  EXPECT_EQ(MainMenuNames[6], "Operating Tank");
+  EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
+  EXPECT_EQ(TankShapeNames[1], "SQUARE TANK");
   EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled") << "the built-in text of a line the file lacks";
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
-            std::vector<std::string>(10, ""));
+            std::vector<std::string>(ProductChapterNames.begin(), ProductChapterNames.end()));
+  EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs()[0], " 1. Introduction");
   EXPECT_EQ(LogoFileName, "SIMBREX.WMF");
+  ASSERT_EQ(boxes.errors.size(), 1u);
+  EXPECT_EQ(boxes.errors[0], ProgramText(Msg::MessageFileShort, ui::ResolvePath(MessageFileName())));
 }
 
-TEST_F(MessageLoader, FileEndingInsideTheTextsLeavesFontsEmpty) {
-  Load(1, {"only", "two"});
-  EXPECT_EQ(MessageTexts[1], "two");
-  EXPECT_EQ(MessageTexts[2], "");
-  for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
-  EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
-  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+// Cut inside its texts, or to its first line: every text composed from a slot it does not reach
+// reads as the built-in English one, and no list entry is blank.
+TEST_F(MessageLoader, FileEndingInsideTheTextsKeepsTheBuiltInTextsAfterIt) {
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{"only", "two"},
+                                                std::vector<std::string>{"VORN2001 message texts"}}) {
+    SCOPED_TRACE(lines.size());
+    ResetLanguageState();
+    ResetTestForms();
+    testsupport::BoxLog boxes;
+    Load(1, lines);
+    EXPECT_EQ(MessageTexts[0], lines[0]);
+    EXPECT_EQ(MessageTexts[Msg::RoomTemp], lines.size() > 2 ? lines[2] : "Room Temp. Tdb = ");
+    EXPECT_EQ(MessageTexts[Msg::HaHelpTitle], "Guide values of ha");
+    EXPECT_EQ(MessageTexts[Msg::HaHelpGuide3], "Outdoors, with wind");
+    for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
+    EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+    for (int i = 1; i <= 10; ++i) EXPECT_FALSE(MainMenuNames[i].empty()) << "menu button " << i;
+    for (int u = 1; u <= 3; ++u)
+      for (int q = 1; q <= 12; ++q) EXPECT_FALSE(UnitLabels[u][q].empty()) << u << " " << q;
+    EXPECT_EQ(boxes.errors.size(), 1u) << "said once";
+  }
 }
 
 TEST_F(MessageLoader, CtrlZEndsTheFile) {
   LanguageNo = 1;
   WriteEditionBytes(1, "msg.qul", "kept\r\nhalf\x1A" "dropped\r\nalso dropped\r\n@\r\nF0\r\n");
+  testsupport::BoxLog boxes;
   LoadMessageFile();
   EXPECT_EQ(MessageTexts[0], "kept");
   EXPECT_EQ(MessageTexts[1], "half");
-  EXPECT_EQ(MessageTexts[2], "");
+  EXPECT_EQ(MessageTexts[2], BuiltInMessage(Msg::RoomTemp));
   EXPECT_EQ(FontNames[0], "");
+  EXPECT_EQ(boxes.errors.size(), 1u) << "ended early";
 }
 
 // Only a carriage return ends a line: a lone line feed stays in its text and every later slot,
@@ -239,9 +262,9 @@ TEST_F(MessageLoader, LastLineWithoutLineEndIsRead) {
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237");
 }
 
-// A missing file changes nothing but the built-in captions and says so; a language number
-// that names no edition changes nothing else at all.
-TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
+// A missing file leaves every text built in and says so; a language number that names no
+// edition leaves them so without a word. The page tabs and lists carry the built-in names.
+TEST_F(MessageLoader, MissingFileOrUnknownLanguageKeepsTheBuiltInTexts) {
   for (int code = 1; code <= 6; ++code) WriteEditionFile(code, "msg.qul", CompleteMessageFile().Lines());
   const std::vector<std::string> builtinMenu(MainMenuNames.begin(), MainMenuNames.end());
   testsupport::BoxLog boxes;
@@ -251,10 +274,11 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
     EXPECT_EQ(MessageFileName(), "");
     LoadMessageFile();
     EXPECT_EQ(std::vector<std::string>(MainMenuNames.begin(), MainMenuNames.end()), builtinMenu);
-    EXPECT_EQ(MessageTexts[1], "");
+    EXPECT_EQ(MessageTexts[1], BuiltInMessage(Msg::ChillMinThickTitle));
     EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
   }
   EXPECT_TRUE(boxes.errors.empty());
+  ResetTestForms();
   const std::string dir = UseTempAppDir("MissingFile-empty");
   LanguageNo = 6;
   LoadMessageFile();
@@ -266,8 +290,12 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageChangesNothing) {
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
   EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
-  EXPECT_TRUE(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().empty());
-  EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 0);
+  EXPECT_EQ(CaptionOf("VORNForm", "ZEBMORTitle"), "Thermal insulation calculator, version 2001");
+  EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), "Arial");
+  EXPECT_EQ(MessageTexts[Msg::RoomTemp], "Room Temp. Tdb = ");
+  EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs().back(),
+            "10. International distribution");
+  EXPECT_EQ(dynamic_cast<ui::ComboBox*>(Find("ParamDlg", "SelPipeComboBox"))->ItemCount(), 2);
 }
 
 // An empty file (no bytes, or nothing but empty lines) would blank every caption and menu
@@ -311,9 +339,10 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     int languageNo;
     const char* unitFont;      // unit labels and the companion dialogs' help memos
     const char* screenMemo;    // help memos of the duct, tank and storage screens
+    const char* splashStrip;   // the credit strip (and the tagline) on the splash
   };
-  const Case cases[] = {{1, "F10", "F10"}, {2, "F10", "F22"}, {3, "F22", "F22"},
-                        {4, "F22", "F22"}, {5, "F22", "F22"}, {6, "F10", "F10"}};
+  const Case cases[] = {{1, "F10", "F10", "Arial"}, {2, "F10", "F22", "Arial"}, {3, "F22", "F22", "F22"},
+                        {4, "F22", "F22", "F22"},   {5, "F22", "F22", "F22"},   {6, "F10", "F10", "Arial"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.languageNo);
     ResetLanguageState();
@@ -327,6 +356,7 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     EXPECT_EQ(FontOf("VORNForm", "DucthaHelp"), c.screenMemo);
     EXPECT_EQ(FontOf("VORNForm", "OprtHaHelp"), c.screenMemo);
     EXPECT_EQ(FontOf("VORNForm", "StorhaHelp"), c.screenMemo);
+    EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), c.splashStrip);
     EXPECT_EQ(LogoFileName, c.languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
   }
 }

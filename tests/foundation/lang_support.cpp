@@ -94,7 +94,7 @@ void CreateTestForms() {
   if (!Forms().forms.empty()) return;
   ui::Form* main = NewForm("VORNForm");
   for (const char* n : {"ChillText", "StartLabel", "TitleLabel", "StorUntLabel06", "ChillPtLabel",
-                        "ChillOvallCstYrLabel", "APDXApTdbUntLabel"})
+                        "ChillOvallCstYrLabel", "APDXApTdbUntLabel", "ZEBMORTitle"})
     Add<ui::Label>(main, n);
   for (const char* n : {"RetMainBitBtn", "PRODPrintBitBtn", "DuctPrintBitBtn", "StoragePrintBitBtn",
                         "OprtPrintBitBtn"})

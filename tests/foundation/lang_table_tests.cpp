@@ -101,7 +101,7 @@ const std::map<std::string, std::set<std::string>>& DesignedNames() {
         "StorSphLabel", "StorSqLabel01", "StorSqLabel02", "StorSqLabel03", "StorUntLabel01",
         "StorUntLabel02", "StorUntLabel03", "StorUntLabel04", "StorUntLabel05", "StorUntLabel06",
         "StorUntLabel07", "StorageComboBox", "StoragePrintBitBtn", "StorageText", "StorhaHelp",
-        "TitleLabel", "UnitSpdBtn", "kCalcBitBtn",
+        "TaglineLabel", "TitleLabel", "UnitSpdBtn", "ZEBMORTitle", "kCalcBitBtn",
     }},
     {"VORNWaitDlg", {
         "WaitPanel",

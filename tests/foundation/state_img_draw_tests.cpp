@@ -1,11 +1,17 @@
 // The screen primitives, checked by the pixels they leave on an image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
+#include "platform/textfile.h"
 #include "tests/foundation/state_support.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -180,77 +186,163 @@ TEST(ScreenPrimitives, DrawImageGridGroupsAndSubColumns) {
   EXPECT_EQ(img.PixelAt(50, 45), ui::clYellow);  // no line between data rows
 }
 
-// DrawRichText against the same characters placed by hand from the rules: each character on
-// the base line of the full-size text, smaller ones 4 points down, raised or lowered by a
-// third of the text height.
+// DrawRichText by what it draws: navy text on white at 20 points (27 pixels), its characters
+// found as the runs of inked columns. Every character stands on the bottom line of the
+// full-size text, so the baseline of a smaller one lies up to 2 pixels lower (its descent is
+// smaller); a raised or lowered character moves by a third of the text's height; a smaller
+// one is 16 points (21 pixels), a bigger one 24 (32).
 class RichText : public ::testing::Test {
  protected:
-  struct TPiece {
-    std::string ch;
-    int sizeDelta;   // points from the base size
-    int offsetSign;  // -1 raised, +1 lowered
-    bool shadow = false;
-  };
-  void ExpectSameAsPieces(const std::string& rich, const std::vector<TPiece>& pieces) {
-    ui::Image& got = TestImage(300, 80);
-    ui::Image& want = TestImage(300, 80);
-    for (ui::Image* img : {&got, &want}) {
-      ClearImage(*img, ui::clWhite);
-      SetImageFont(*img, "Arial", 20, ui::clNavy, 0);
-    }
-    DrawRichText(got, 10, 10, rich);
-    ui::Canvas& c = want.Canvas();
-    const int h = c.TextHeight(rich);
-    int x = 10;
-    c.SetBrushStyle(ui::TBrushStyle::Clear);
-    for (const TPiece& p : pieces) {
-      c.SetFontSize(20 + p.sizeDelta);
-      const int y = 10 + h - c.TextHeight(p.ch) + p.offsetSign * (h / 3);
-      if (p.shadow) {
-        c.SetFontColor(ui::clGray);
-        c.TextOut(x + 2, y + 2, p.ch);
+  static constexpr double Smaller = 21.0 / 27.0, Bigger = 32.0 / 27.0;
+
+  // The image of Text drawn at (10, 10).
+  static ui::Image& Drawn(const std::string& Text) {
+    ui::Image& img = TestImage(300, 80);
+    ClearImage(img, ui::clWhite);
+    SetImageFont(img, "Arial", 20, ui::clNavy, 0);
+    DrawRichText(img, 10, 10, Text);
+    return img;
+  }
+  static bool Navy(ui::TColor c) { return ui::BlueOf(c) - ui::RedOf(c) > 20; }
+  static bool Grey(ui::TColor c) {
+    return std::abs(ui::BlueOf(c) - ui::RedOf(c)) < 8 && std::abs(ui::GreenOf(c) - ui::RedOf(c)) < 8 &&
+           ui::RedOf(c) < 240;
+  }
+  // The box of each run of columns that hold a pixel of the kind.
+  static std::vector<TBox> Characters(ui::Image& Img, bool (*Kind)(ui::TColor)) {
+    std::vector<TBox> boxes;
+    bool inRun = false;
+    for (int x = 0; x < Img.Width(); ++x) {
+      TBox column;
+      for (int y = 0; y < Img.Height(); ++y)
+        if (Kind(Img.PixelAt(x, y))) {
+          column.top = std::min(column.top, y);
+          column.bottom = std::max(column.bottom, y + 1);
+        }
+      if (column.bottom < 0) {
+        inRun = false;
+        continue;
       }
-      c.SetFontColor(ui::clNavy);
-      c.TextOut(x, y, p.ch);
-      x += c.TextWidth(p.ch);
+      if (!inRun) boxes.push_back({x, column.top, x + 1, column.bottom});
+      TBox& b = boxes.back();
+      b.right = x + 1, b.top = std::min(b.top, column.top), b.bottom = std::max(b.bottom, column.bottom);
+      inRun = true;
     }
-    int differing = 0;
-    for (int y = 0; y < 80; ++y)
-      for (int xx = 0; xx < 300; ++xx) differing += got.PixelAt(xx, y) != want.PixelAt(xx, y);
-    EXPECT_EQ(differing, 0) << rich;
-    EXPECT_EQ(got.Canvas().FontSize(), 20);
-    EXPECT_EQ(got.Canvas().FontColor(), ui::clNavy);
-    EXPECT_EQ(got.Canvas().BrushStyle(), ui::TBrushStyle::Clear);
+    return boxes;
+  }
+  // The one character of Text drawn alone at the base size.
+  static TBox Plain(const std::string& Ch) {
+    const std::vector<TBox> b = Characters(Drawn(Ch), Navy);
+    EXPECT_EQ(b.size(), 1u) << Ch;
+    return b.empty() ? TBox{} : b.front();
+  }
+  static int Height(const TBox& B) { return B.bottom - B.top; }
+  // A smaller character's bottom, from Base's moved by Offset: on or up to 2 pixels below.
+  static void ExpectSmallerAt(const TBox& Small, const TBox& Base, int Offset, const char* What) {
+    EXPECT_GE(Small.bottom, Base.bottom + Offset) << What;
+    EXPECT_LE(Small.bottom, Base.bottom + Offset + 2) << What;
+  }
+  static int Third(const std::string& Text) {
+    ui::Image& img = TestImage(10, 10);
+    SetImageFont(img, "Arial", 20, ui::clNavy, 0);
+    return img.Canvas().TextHeight(Text) / 3;
+  }
+  // Boxes of Text, as many as Count, each to the right of the one before.
+  static std::vector<TBox> CharactersOf(const std::string& Text, std::size_t Count) {
+    ui::Image& img = Drawn(Text);
+    std::vector<TBox> b = Characters(img, Navy);
+    EXPECT_EQ(b.size(), Count) << Text;
+    b.resize(Count);
+    EXPECT_EQ(img.Canvas().FontSize(), 20) << "the base size again";
+    EXPECT_EQ(img.Canvas().FontColor(), ui::clNavy);
+    EXPECT_EQ(img.Canvas().BrushStyle(), ui::TBrushStyle::Clear);
+    return b;
   }
 };
 
 TEST_F(RichText, RaisedSuperscriptAndBackToBase) {
-  ExpectSameAsPieces("m\\U2\\Ux", {{"m", 0, 0}, {"2", -4, -1}, {"x", 0, 0}});
+  const std::string text = "m\\U2\\Ux";
+  const std::vector<TBox> b = CharactersOf(text, 3);
+  const TBox two = Plain("2"), x = Plain("x");
+  EXPECT_NEAR(Height(b[1]), Height(two) * Smaller, 1.5) << "the 2 four points smaller";
+  ExpectSmallerAt(b[1], b[0], -Third(text), "raised by a third of the height");
+  EXPECT_EQ(Height(b[2]), Height(x)) << "the x at the base size";
+  EXPECT_EQ(b[2].bottom, b[0].bottom) << "on the base line again";
 }
 
 TEST_F(RichText, LoweredSubscriptAndBackToBase) {
-  ExpectSameAsPieces("H\\D2\\DO", {{"H", 0, 0}, {"2", -4, 1}, {"O", 0, 0}});
+  const std::string text = "H\\D2\\DO";
+  const std::vector<TBox> b = CharactersOf(text, 3);
+  EXPECT_NEAR(Height(b[1]), Height(Plain("2")) * Smaller, 1.5);
+  ExpectSmallerAt(b[1], b[0], Third(text), "lowered by a third of the height");
+  EXPECT_EQ(Height(b[2]), Height(Plain("O")));
+  EXPECT_NEAR(b[2].bottom, b[0].bottom, 1) << "the O on the base line";
 }
 
 TEST_F(RichText, BiggerSmallerAndLowerCaseCodes) {
-  ExpectSameAsPieces("a\\bB\\bc\\sd\\Se", {{"a", 0, 0}, {"B", 4, 0}, {"c", 0, 0}, {"d", -4, 0}, {"e", 0, 0}});
+  const std::vector<TBox> b = CharactersOf("a\\bB\\bc\\sd\\Se", 5);
+  EXPECT_NEAR(Height(b[1]), Height(Plain("B")) * Bigger, 1.5) << "B four points bigger";
+  EXPECT_EQ(Height(b[2]), Height(Plain("c")));
+  EXPECT_NEAR(Height(b[3]), Height(Plain("d")) * Smaller, 1.5) << "d four points smaller";
+  EXPECT_EQ(Height(b[4]), Height(Plain("e")));
+  ExpectSmallerAt(b[3], b[0], 0, "d on the base line");
+  for (int i : {1, 2, 4}) EXPECT_NEAR(b[i].bottom, b[0].bottom, 1) << "character " << i << " on the base line";
 }
 
 // S after U restores the size but keeps the raise until the next U or D.
 TEST_F(RichText, SmallerAfterRaiseKeepsTheOffset) {
-  ExpectSameAsPieces("a\\Ub\\Sc\\Dd", {{"a", 0, 0}, {"b", -4, -1}, {"c", 0, -1}, {"d", -4, 1}});
+  const std::string text = "a\\Ub\\Sc\\Dd";
+  const std::vector<TBox> b = CharactersOf(text, 4);
+  const int third = Third(text);
+  ExpectSmallerAt(b[1], b[0], -third, "b raised");
+  EXPECT_EQ(Height(b[2]), Height(Plain("c"))) << "c at the base size";
+  EXPECT_EQ(b[2].bottom, b[0].bottom - third) << "and still raised";
+  EXPECT_NEAR(Height(b[3]), Height(Plain("d")) * Smaller, 1.5);
+  ExpectSmallerAt(b[3], b[0], third, "d lowered");
 }
 
+// The grey copy stands 2 pixels right and down behind b and c only.
 TEST_F(RichText, ShadowToggles) {
-  ExpectSameAsPieces("a\\Gbc\\Gd", {{"a", 0, 0}, {"b", 0, 0, true}, {"c", 0, 0, true}, {"d", 0, 0}});
+  ui::Image& img = Drawn("a\\Gbc\\Gd");
+  const std::vector<TBox> text = Characters(img, Navy), grey = Characters(img, Grey);
+  ASSERT_EQ(text.size(), 4u);
+  ASSERT_FALSE(grey.empty());
+  const TBox& c = text[2];
+  EXPECT_GE(grey.front().left, text[1].left) << "nothing behind the a";
+  EXPECT_EQ(grey.back().right, c.right + 2);
+  EXPECT_EQ(grey.back().bottom, std::max(text[1].bottom, c.bottom) + 2);
+  EXPECT_LE(grey.back().right, text[3].left) << "nothing behind the d";
 }
 
+// Codes unknown and backslashes draw nothing: the picture of the letters alone.
 TEST_F(RichText, UnknownCodesAndBackslashesDrawNothing) {
-  ExpectSameAsPieces("a\\xb\\\\c\\", {{"a", 0, 0}, {"b", 0, 0}, {"c", 0, 0}});
+  ui::Image &coded = Drawn("a\\xb\\\\c\\"), &plain = Drawn("abc");
+  int differing = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 300; ++x) differing += coded.PixelAt(x, y) != plain.PixelAt(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
+// Characters of several bytes are drawn whole, as the plain text draws them, codes between them
+// or not; the raised 2 among them stands above them.
 TEST_F(RichText, StepsThroughWholeCharacters) {
-  ExpectSameAsPieces("温\\U2\\U度°", {{"温", 0, 0}, {"2", -4, -1}, {"度", 0, 0}, {"°", 0, 0}});
+  ui::Image &coded = Drawn("温\\U\\U度°"), &rich = Drawn("温度°");
+  ui::Image& plain = TestImage(300, 80);
+  ClearImage(plain, ui::clWhite);
+  SetImageFont(plain, "Arial", 20, ui::clNavy, 0);
+  SetImageBrush(plain, ui::clWhite, ui::TBrushStyle::Clear);
+  DrawImageText(plain, 0, 0, 10, 10, "温度°");
+  int differing = 0, fromPlain = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 300; ++x) {
+      differing += coded.PixelAt(x, y) != rich.PixelAt(x, y);
+      fromPlain += rich.PixelAt(x, y) != plain.PixelAt(x, y);
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(fromPlain, 0);
+  const TBox whole = BoxOf(rich, ui::clWhite, true), raised = BoxOf(Drawn("温\\U2\\U度°"), ui::clWhite, true);
+  EXPECT_EQ(raised.bottom, whole.bottom) << "the two characters on the base line";
+  EXPECT_GT(raised.right, whole.right) << "the 2 between them";
 }
 
 TEST(ScreenPrimitives, RichTextOfAnEmptyTextDrawsNothing) {
@@ -273,14 +365,25 @@ TEST(ScreenPrimitives, PictureIsStretchedIntoTheRectangle) {
   EXPECT_EQ(b.bottom, 50);
 }
 
-TEST(ScreenPrimitives, LoadPictureFileKeepsTheOldPictureOnFailure) {
+// A picture that does not load is named once, however often it is asked for, and the page
+// goes on without it: the picture object holds none (not the one it held before, which would
+// stand in the missing one's place).
+TEST(ScreenPrimitives, LoadPictureFileNamesAFailureOnceAndLeavesNoPicture) {
+  testsupport::BoxLog boxes;
   ui::Picture p;
   LoadPictureFile(p, statetest::WriteSolidBmp("load-ok", 8, 6, ui::clBlue));
   EXPECT_EQ(p.Width(), 8);
-  EXPECT_THROW(LoadPictureFile(p, statetest::OutputDir() + "/missing.bmp"), ui::EPictureError);
-  EXPECT_EQ(p.Width(), 8);
-  EXPECT_THROW(LoadPictureFile(p, statetest::OutputDir() + "/unknown.xyz"), ui::EPictureError);
-  EXPECT_EQ(p.Height(), 6);
+  const std::string missing = statetest::OutputDir() + "/missing.bmp", unknown = statetest::OutputDir() + "/unknown.xyz";
+  std::ofstream(unknown) << "x";
+  for (int i = 0; i < 3; ++i) {
+    LoadPictureFile(p, missing);
+    EXPECT_TRUE(p.Empty());
+    LoadPictureFile(p, unknown);
+    EXPECT_TRUE(p.Empty());
+  }
+  ASSERT_EQ(boxes.errors.size(), 2u);
+  EXPECT_EQ(boxes.errors[0], ui::FileReportText(ui::TFileReport::PictureMissing, missing));
+  EXPECT_EQ(boxes.errors[1], ui::FileReportText(ui::TFileReport::PictureDamaged, unknown));
 }
 
 }  // namespace

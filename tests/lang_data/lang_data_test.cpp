@@ -26,14 +26,14 @@ const Edition kEditions[] = {
     {"EN", "CP1252"}, {"EU", "CP1252"}, {"CN", "CP936"}, {"JP", "CP932"}, {"THAI", "CP874"}, {"SIMBREX", "CP1252"},
 };
 
-// Message file: 117 texts (the 73 of every edition, then the program's own messages), an
+// Message file: 127 texts (the 73 of every edition, then the program's own messages), an
 // at-sign line, 23 font names, an at-sign line,
-// 132 list lines (L1 = file line 143), 237 caption lines (C1 = file line 275).
-constexpr int kTextCount = 118;
+// 132 list lines (L1 = file line 153), 237 caption lines (C1 = file line 285).
+constexpr int kTextCount = 127;
 constexpr int kFontCount = 23;
-constexpr int kFileLines = 512;
-constexpr int kFontsAtLine = 119;
-constexpr int kListsAtLine = 143;
+constexpr int kFileLines = 521;
+constexpr int kFontsAtLine = 128;
+constexpr int kListsAtLine = 152;
 int ListLine(int l) { return kListsAtLine + l; }
 int CaptionLine(int c) { return kListsAtLine + 132 + c; }
 const int kSeparatorCaptions[] = {137, 139, 156, 173, 180, 187, 218, 221, 228};

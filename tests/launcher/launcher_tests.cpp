@@ -28,6 +28,7 @@
 #include "launcher/cd_form.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "platform/textfile.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/tools.h"
@@ -65,21 +66,13 @@ std::vector<std::string> Lines(const std::string& text) {
 // marker <tag>.<pid> holding its working folder and its number of arguments.
 class TempDisc {
  public:
-  explicit TempDisc(const std::string& launcherFolder = "disc") {
-    root_ = testsupport::MakeTempDir("launcher");
-    markers_ = root_ / "markers";
-    launcher_ = root_ / launcherFolder;
+  explicit TempDisc(const std::string& launcherFolder = "disc")
+      : markers_(root_.Path() / "markers"), launcher_(root_.Path() / launcherFolder) {
     fs::create_directories(markers_);
     fs::create_directories(launcher_);
   }
-  ~TempDisc() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  TempDisc(const TempDisc&) = delete;
-  TempDisc& operator=(const TempDisc&) = delete;
 
-  const fs::path& Root() const { return root_; }
+  const fs::path& Root() const { return root_.Path(); }
   const fs::path& Launcher() const { return launcher_; }
   // LauncherDir as the launcher sets it: the folder with its trailing separator.
   std::string LauncherDirText() const { return launcher_.string() + "/"; }
@@ -115,7 +108,8 @@ class TempDisc {
   }
 
  private:
-  fs::path root_, markers_, launcher_;
+  const testsupport::TempDir root_{"launcher"};
+  fs::path markers_, launcher_;
 };
 
 class Launcher : public ::testing::Test {
@@ -412,7 +406,8 @@ TEST(DiscFolder, FontCacheGoesToTheUserCacheFolderNotTheCurrentOne) {
   const fs::path disc = app.parent_path() / "disc";
   for (const fs::path& conf : {app / "fonts" / "fonts.conf", disc / "fonts" / "fonts.conf"}) {
     SCOPED_TRACE(conf.string());
-    const fs::path here = testsupport::MakeTempDir("cwd"), cache = testsupport::MakeTempDir("cache");
+    const testsupport::TempDir cwd("cwd"), cacheHome("cache");
+    const fs::path &here = cwd.Path(), &cache = cacheHome.Path();
     QProcess p;
     p.setWorkingDirectory(QString::fromStdString(here.string()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -424,8 +419,6 @@ TEST(DiscFolder, FontCacheGoesToTheUserCacheFolderNotTheCurrentOne) {
     EXPECT_NE(p.readAllStandardOutput().toStdString().find("Liberation Sans"), std::string::npos) << "the fonts are found";
     EXPECT_TRUE(fs::is_empty(here)) << "nothing is written into the current folder";
     EXPECT_TRUE(fs::is_directory(cache / "vorn2001")) << "the cache is in the user's cache folder";
-    fs::remove_all(here);
-    fs::remove_all(cache);
   }
 }
 
@@ -470,6 +463,33 @@ TEST(DiscFolder, EachLanguageFolderIsACopyOfTheProgramFolderNamingItsLanguage) {
   const auto keys = HeadKeys(app / "VORN2000.ini");
   EXPECT_EQ(keys.count("Language") ? keys.at("Language") : "", "1");
   EXPECT_EQ(keys.count("Units") ? keys.at("Units") : "", "2");
+}
+
+// The insulation-cost file of each language folder holds the program folder's prices under a
+// remark in the folder's own language and code page; the English folder's is the program
+// folder's file, whose remark no other folder repeats.
+TEST(DiscFolder, EachFoldersCostFileRemarksInItsLanguage) {
+  const fs::path app = testsupport::BuiltProgramDir().parent_path();
+  const fs::path disc = app.parent_path() / "disc";
+  const std::vector<std::string> english = Lines(ReadBytes(app / "VORNcost.qul"));
+  ASSERT_EQ(english.size(), 1203u);
+  EXPECT_TRUE(SameBytes(disc / "English" / "VORNcost.qul", app / "VORNcost.qul"));
+  const struct {
+    const char* folder;
+    int language;
+    const char* code;
+  } editions[] = {{"German", 2, "EU"}, {"Chinese", 3, "CN"}, {"Japanese", 4, "JP"}, {"Thai", 5, "THAI"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.folder);
+    const std::vector<std::string> lines = Lines(ReadBytes(disc / e.folder / "VORNcost.qul"));
+    ASSERT_EQ(lines.size(), english.size());
+    std::string remark = ReadBytes(testsupport::SourceDir() / "data" / "cost_remarks" / (std::string(e.code) + ".txt"));
+    while (!remark.empty() && (remark.back() == '\n' || remark.back() == '\r')) remark.pop_back();
+    ASSERT_FALSE(remark.empty());
+    EXPECT_EQ(ui::DecodeText(lines[0], ui::CodePageOfLanguage(e.language)), remark);
+    EXPECT_NE(lines[0], english[0]);
+    EXPECT_TRUE(std::equal(lines.begin() + 1, lines.end(), english.begin() + 1)) << "the same prices";
+  }
 }
 
 // What the compiler and the assembler add to every object file under names of their own: the

@@ -43,6 +43,8 @@
 #include "screens_support.h"
 #include "water_drive.h"
 #include "tests/support/editions.h"
+#include "tests/support/program.h"
+#include "tests/support/program_folder.h"
 
 using namespace screens_test;
 
@@ -585,12 +587,11 @@ TEST_P(CaptionsFit, ProductPrintButtonClearOfThePage) {
 
 // Characters of a text that its font draws blank or as the missing-glyph box (with the fallback
 // faces the canvas uses); each face and character is tried once.
-std::string BlankGlyphs(const TDrawnText& T) {
+std::string BlankGlyphs(const QFont& font, const std::string& Text) {
   static std::map<std::pair<std::string, char32_t>, bool> drawn;
-  const QFont font = ui::test::FontOf(T);
   const std::string key = font.key().toStdString();
   std::string out;
-  for (char32_t ch : QString::fromStdString(T.Text).toStdU32String()) {
+  for (char32_t ch : QString::fromStdString(Text).toStdU32String()) {
     if (ch <= U' ' || QChar::category(ch) == QChar::Separator_Space || QChar::isMark(ch)) continue;
     auto it = drawn.find({key, ch});
     if (it == drawn.end()) {
@@ -602,6 +603,7 @@ std::string BlankGlyphs(const TDrawnText& T) {
   }
   return out;
 }
+std::string BlankGlyphs(const TDrawnText& T) { return BlankGlyphs(ui::test::FontOf(T), T.Text); }
 
 // The pieces of a text's ink between blank columns two or more pixels wide (the words and the
 // runs of figures of a table line): each piece's tight box.
@@ -749,6 +751,88 @@ TEST_P(CaptionsFit, ProductPagesTextsApart) {
     EXPECT_TRUE(paper.str().empty()) << "on paper:\n" << paper.str();
   }
   ReturnToMainMenu();
+}
+
+// The splash's tagline and credit strip in the edition's words: the English texts only in the
+// two English editions. The tagline stands whole on the splash picture, below the wordmark's
+// rule and above the drawing; the strip lies inside the picture along its bottom edge.
+TEST_P(CaptionsFit, SplashTextsInTheEditionsWordsOnThePicture) {
+  TVORNForm& f = *VORNForm;
+  const int no = GetParam().languageNo;
+  const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth(), H = ui::Screen::Height();
+  const struct {
+    ui::Label* label;
+    Msg::TSlot slot;
+    QRect room;  // where its ink must lie
+  } texts[] = {{f.TaglineLabel, Msg::SplashTagline, QRect(QPoint(X0, 190 * H / 768), QPoint(X0 + LW * 97 / 100, 320 * H / 768))},
+               {f.ZEBMORTitle, Msg::CreditLine, QRect(QPoint(X0, H - 25), QPoint(X0 + LW - 1, H - 1))}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.label->Name());
+    const std::string shown = t.label->Caption();
+    EXPECT_FALSE(MessageTexts[t.slot].empty()) << "the message file gives the text";
+    EXPECT_EQ(shown, MessageTexts[t.slot]);
+    const bool englishText = shown == BuiltInMessage(Msg::SplashTagline) || shown == BuiltInMessage(Msg::CreditLine);
+    if (no == 1) {
+      EXPECT_EQ(shown, BuiltInMessage(t.slot));
+    } else if (no != 6) {
+      EXPECT_FALSE(englishText) << shown;
+    }
+    EXPECT_EQ(BlankGlyphs(W(*t.label)->font(), shown), "") << "drawn blank or boxed";
+    for (const QPoint& p : InkDots(*t.label))
+      if (!t.room.contains(p)) {
+        ADD_FAILURE() << "\"" << shown << "\" in " << W(*t.label)->font().family().toStdString() << " reaches (" << p.x()
+                      << ", " << p.y() << "), out of its room from (" << t.room.left() << ", " << t.room.top() << ") to ("
+                      << t.room.right() << ", " << t.room.bottom() << ")";
+        break;
+      }
+  }
+}
+
+// The main bar as each edition's screens show it, on a program started in the edition, in each
+// unit system: every caption fits its control, no control lies on another or leaves the bar,
+// and the corner mark at the right end is the edition's brand mark, its emblem's insulation
+// ring in the colour of the emblem on the brand's menu picture.
+TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
+  const auto near = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 && std::abs(qBlue(a) - qBlue(b)) <= 24;
+  };
+  for (const Edition& e : kEditions) {
+    SCOPED_TRACE(e.code);
+    testsupport::ProgramFolder folder(std::string("main-bar-") + e.code);
+    folder.WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
+    testsupport::ProgramRun run(folder.Path());
+    TVORNForm& f = *VORNForm;
+    f.StartImageClick(f.StartImage);
+    OpenDuctScreen();
+    std::vector<const ui::Control*> bar;
+    for (const ui::Control* c : f.Controls())
+      if (c->Parent() == f.MainBarPanel && c->Visible()) bar.push_back(c);
+    ASSERT_EQ(bar.size(), 8u) << "six buttons, the unit button and the corner mark";
+    const QRect inside(0, 0, f.MainBarPanel->Width(), f.MainBarPanel->Height());
+    for (int unit = 1; unit <= 3; ++unit) {
+      SCOPED_TRACE("unit system " + std::to_string(int(UnitSystem)));
+      for (const ui::Control* c : bar) {
+        const QRect box(c->Left(), c->Top(), c->Width(), c->Height());
+        EXPECT_TRUE(inside.contains(box)) << c->Name() << " leaves the bar";
+        EXPECT_EQ(::FaultsOf(*c), "") << c->Name() << " \"" << c->Caption() << "\"";
+        for (const ui::Control* o : bar)
+          if (o != c && box.intersects(QRect(o->Left(), o->Top(), o->Width(), o->Height())))
+            ADD_FAILURE() << c->Name() << " lies on " << o->Name();
+      }
+      testsupport::Grab(*f.MainBarPanel)
+          .save(QString::fromStdString((OutputDir() / ("main-bar-" + std::string(e.code) + "-" + std::to_string(int(UnitSystem)) + ".png")).string()));
+      f.UnitSpdBtnClick(f.UnitSpdBtn);
+    }
+    EXPECT_EQ(f.ConnerImage->Left() + f.ConnerImage->Width(), f.Width() - 2);
+    const QImage mark = testsupport::Grab(*f.ConnerImage);
+    const QImage menu(QString::fromStdString(
+        folder.File(std::string("QULgraph/") + (e.languageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg")).string()));
+    ASSERT_FALSE(menu.isNull());
+    // The ring of the emblem at (20, 20), radius 15, on the mark; at (62, 70), radius 36, on the menu picture.
+    EXPECT_TRUE(near(mark.pixel(30, 20), menu.pixel(87, 70)))
+        << std::hex << mark.pixel(30, 20) << " on the mark, " << menu.pixel(87, 70) << " on the menu picture";
+    ReturnToMainMenu();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(kEditions),

@@ -189,7 +189,7 @@ TEST_F(KCalc, MouseMovesWithoutAPressDoNothing) {
 struct TableCase {
   const char* name;
   int unitSystem;
-  long double first[6], second[6];
+  const char *first[6], *second[6];  // the temperatures as the heading row reads them
   const char *firstK[6], *secondK[6];
 };
 
@@ -202,9 +202,9 @@ TEST_P(KTables, SixTemperaturesEachWithTheirK) {
   UnitSystem = c.unitSystem;
   d_->FormActivate(d_);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 0), FmtNum(0, 1, c.first[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
+    EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 0), c.first[i]) << i;
     EXPECT_EQ(d_->kTbl1StrGrd->Cell(i, 1), c.firstK[i]) << i;
-    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 0), FmtNum(0, 1, c.second[i]) + UnitLabels[c.unitSystem][Qty::Temperature]) << i;
+    EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 0), c.second[i]) << i;
     EXPECT_EQ(d_->kTbl2StrGrd->Cell(i, 1), c.secondK[i]) << i;
   }
 }
@@ -213,20 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
     Systems, KTables,
     ::testing::Values(TableCase{"Eng",
                                 1,
-                                {-80, -60, -40, -20, 0, 20},
-                                {40, 60, 80, 100, 120, 140},
+                                {"-80.0°F", "-60.0°F", "-40.0°F", "-20.0°F", "0.0°F", "20.0°F"},
+                                {"40.0°F", "60.0°F", "80.0°F", "100.0°F", "120.0°F", "140.0°F"},
                                 {"0.1983", "0.2068", "0.2153", "0.2238", "0.2323", "0.2407"},
                                 {"0.2492", "0.2577", "0.2662", "0.2747", "0.2832", "0.2917"}},
                       TableCase{"SI",
                                 2,
-                                {-50, -40, -30, -20, -10, 0},
-                                {10, 20, 30, 40, 50, 60},
+                                {"-50.0°C", "-40.0°C", "-30.0°C", "-20.0°C", "-10.0°C", "0.0°C"},
+                                {"10.0°C", "20.0°C", "30.0°C", "40.0°C", "50.0°C", "60.0°C"},
                                 {"0.0299", "0.0310", "0.0321", "0.0332", "0.0343", "0.0354"},
                                 {"0.0365", "0.0376", "0.0387", "0.0398", "0.0409", "0.0420"}},
                       TableCase{"KCal",
                                 3,
-                                {-50, -40, -30, -20, -10, 0},
-                                {10, 20, 30, 40, 50, 60},
+                                {"-50.0°C", "-40.0°C", "-30.0°C", "-20.0°C", "-10.0°C", "0.0°C"},
+                                {"10.0°C", "20.0°C", "30.0°C", "40.0°C", "50.0°C", "60.0°C"},
                                 {"0.0257", "0.0267", "0.0276", "0.0286", "0.0295", "0.0305"},
                                 {"0.0314", "0.0324", "0.0333", "0.0343", "0.0352", "0.0362"}}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });

@@ -7,6 +7,9 @@
 
 #include <jpeglib.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/ins_cost_dlg.h"
 #include "mainwin/main_menu.h"
+#include "mainwin/dialogs/insu_file.h"
 #include "mainwin/dialogs/insu_sz_dlg.h"
+#include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/conversion_screen.h"
 #include "mainwin/screens/duct_screen.h"
+#include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/storage_screen.h"
+#include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/water_frame.h"
 #include "mainwin/settings_file.h"
 #include "reports/preview_dlg.h"
 #include "mainwin/settings_keys.h"
@@ -34,9 +46,11 @@
 #include "platform/wmf_writer.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/program.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/program_state.h"
+#include "tests/support/tools.h"
 
 namespace fs = std::filesystem;
 
@@ -214,7 +228,9 @@ TEST_F(ProgramBody, SplashThenStartShowsTheMenu) {
 }
 
 // A full-screen picture that no screen shows is let go: the splash after Start for good, the
-// menu background while a screen covers the menu, read again and drawn as before on return.
+// menu background while a screen on its own ground covers the window, read again and drawn as
+// before on return. The duct, operating-tank and storage panels stand on the menu background:
+// it stays while they are open, and no pixel around them is the window's black.
 TEST_F(ProgramBody, PicturesNoScreenShowsAreLetGoAndTheMenuReadsItsBackgroundAgain) {
   TVORNForm& f = *VORNForm;
   ASSERT_FALSE(f.SplashImage->Picture().Empty());
@@ -222,8 +238,29 @@ TEST_F(ProgramBody, PicturesNoScreenShowsAreLetGoAndTheMenuReadsItsBackgroundAga
   EXPECT_TRUE(f.SplashImage->Picture().Empty()) << "the splash is never shown again";
   ASSERT_FALSE(f.BgdImage->Picture().Empty());
   const QImage menu = Grab(f);
-  OpenDuctScreen();
-  EXPECT_TRUE(f.BgdImage->Picture().Empty()) << "the duct screen covers the menu";
+  const struct {
+    const char* name;
+    void (*open)();
+    ui::Panel* panel;
+  } onTheMenuPicture[] = {{"duct", OpenDuctScreen, f.DuctPanel},
+                          {"operating tank", OpenOprtScreen, f.OprtPanel},
+                          {"storage", OpenStorageScreen, f.StoragePanel}};
+  for (const auto& s : onTheMenuPicture) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    EXPECT_TRUE(f.BgdImage->Visible());
+    EXPECT_FALSE(f.BgdImage->Picture().Empty()) << "the screen stands on the menu picture";
+    const QImage screen = Grab(f);
+    const QRect panel(s.panel->Left(), s.panel->Top(), s.panel->Width(), s.panel->Height());
+    const int aroundBlack = CountPixels(screen, 0, 0, screen.width(), screen.height() - 50, [&](QRgb c) {
+      return qRed(c) + qGreen(c) + qBlue(c) < 24;
+    }) - CountPixels(screen, panel.x(), panel.y(), panel.width(), panel.height(),
+                     [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 24; });
+    EXPECT_EQ(aroundBlack, 0) << "black pixels around the panel";
+    ReturnToMainMenu();
+  }
+  OpenChillScreen();
+  EXPECT_TRUE(f.BgdImage->Picture().Empty()) << "the chilled-water screen covers the window";
   ReturnToMainMenu();
   ASSERT_FALSE(f.BgdImage->Picture().Empty());
   const QImage again = Grab(f);
@@ -280,8 +317,11 @@ TEST(ProgramPictures, TheMenuPicturesAreReadAtStartAndNeverAtQuit) {
   VORNForm->StartImageClick(VORNForm->StartImage);
   EXPECT_EQ(errors.messages.size(), 2u) << "the menu background and the button face";
   errors.messages.clear();
-  OpenDuctScreen();
-  ReturnToMainMenu();
+  // One screen lets the background go, the other keeps it.
+  for (void (*open)() : {OpenChillScreen, OpenDuctScreen}) {
+    open();
+    ReturnToMainMenu();
+  }
   EXPECT_TRUE(errors.messages.empty()) << "said once, not at every return to the menu: " << errors.messages.front();
   VORNForm->ExitLblClick(VORNForm);
   ui::Application::ProcessMessages();
@@ -402,13 +442,23 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0, 0}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
-// A file that is there but cannot be read (here a folder of its name) is said once, in the
-// program's words, naming the file as it lies on the file system; the program goes on as
-// without the file, and reading it again says nothing more.
+// What can stand in a file's place: a folder of its name, a named pipe that no writer ever
+// opens, a link to a device that never ends, a file larger than any the program ships.
+void MakeFolder(const fs::path& p) { fs::create_directory(p); }
+void MakePipe(const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p; }
+void LinkToZero(const fs::path& p) { fs::create_symlink("/dev/zero", p); }
+void MakeTooLarge(const fs::path& p) { testsupport::WriteBytes(p, std::string(2 << 20, '\n')); }
+
+// A file that is there but cannot be read (a folder of its name, no regular file, too large)
+// is said once, in the program's words, naming the file as it lies on the file system; the
+// program goes on as without the file, without waiting on it, and reading it again says
+// nothing more.
 struct UnreadableCase {
   const char* name;
   const char* entry;                  // the file, relative to the program folder
   std::function<void()> readAgain;    // reads the file again after Start and the duct screen
+  void (*make)(const fs::path&) = MakeFolder;
+  ui::TFileReport words = ui::TFileReport::Unreadable;
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.entry; }
@@ -422,7 +472,7 @@ TEST_P(UnreadableFile, IsReportedOnceAndTheProgramGoesOn) {
   if (entry.has_parent_path()) leaveOut.push_back(c.entry);
   TestProgramFolder folder(c.name, leaveOut);
   fs::remove(folder.File(c.entry));
-  fs::create_directory(folder.File(c.entry));
+  c.make(folder.File(c.entry));
   const std::string path = folder.File(c.entry).string();
 
   ErrorBox errors;
@@ -430,44 +480,71 @@ TEST_P(UnreadableFile, IsReportedOnceAndTheProgramGoesOn) {
   ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
   ui::Application::Guard([] { OpenDuctScreen(); });
   EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
-  if (c.readAgain) ui::Application::Guard(c.readAgain);
+  if (c.readAgain) {
+    ui::Application::Guard(c.readAgain);
+    ui::Application::Guard(c.readAgain);
+  }
   ui::Application::Guard([] { OpenDuctScreen(); });
   ASSERT_EQ(errors.messages.size(), 1u) << (errors.messages.empty() ? "" : errors.messages[1]);
-  EXPECT_EQ(errors.messages[0], ui::UnreadableFileText(path));
+  EXPECT_EQ(errors.messages[0], ui::FileReportText(c.words, path));
   EXPECT_EQ(errors.messages[0].find('\\'), std::string::npos) << errors.messages[0];
+  EXPECT_EQ(errors.messages[0].find("bad_alloc"), std::string::npos) << errors.messages[0];
 }
 
+void HoverMenuItem(int item) {
+  ReturnToMainMenu();
+  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 2);
+  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + item * MenuItemPitch + 2);
+  VORNForm->MenuTimerTimer(VORNForm->MenuTimer);
+}
+
+void VisitProductTabs() {
+  OpenProductScreen();
+  for (int tab : {1, 0}) {
+    VORNForm->PRODTabControl->SetTabIndex(tab);
+    VORNForm->PRODTabControlChange(VORNForm->PRODTabControl);
+  }
+}
+
+using R = ui::TFileReport;
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFile,
     ::testing::Values(
         UnreadableCase{"Settings", "VORN2000.ini", [] { LoadSettings(); }},
+        UnreadableCase{"SettingsPipe", "VORN2000.ini", [] { LoadSettings(); }, MakePipe, R::NotRegular},
         UnreadableCase{"MessageFile", "EN/EN-msg.qul", [] {
                          EXPECT_EQ(VORNForm->StartLabel->Caption(), "-START Programme") << "design-time texts";
                        }},
-        UnreadableCase{"MenuTexts", "EN/EN-mnu.qul", [] {
-                         ReturnToMainMenu();
-                         VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 2);
-                         VORNForm->MenuTimerTimer(VORNForm->MenuTimer);
-                       }},
+        UnreadableCase{"MessageFilePipe", "EN/EN-msg.qul", nullptr, MakePipe, R::NotRegular},
+        UnreadableCase{"MenuTexts", "EN/EN-mnu.qul", [] { HoverMenuItem(1); }},
+        UnreadableCase{"MenuTextsZero", "EN/EN-mnu.qul", [] { HoverMenuItem(1); }, LinkToZero, R::NotRegular},
+        UnreadableCase{"AppendixTextsPipe", "EN/EN-apd.qul", [] { OpenAppendixScreen(); }, MakePipe, R::NotRegular},
+        UnreadableCase{"ProductTextsTooLarge", "EN/EN-prd.qul", VisitProductTabs, MakeTooLarge, R::TooLarge},
         UnreadableCase{"ParameterFile", "VORNpara.qul", [] {
                          EXPECT_TRUE(PipeSizeTable[1][1][1][1].empty()) << "no pipe sizes, as without the file";
                          LoadParaFile();
                        }},
+        UnreadableCase{"ParameterFilePipe", "VORNpara.qul", [] { LoadParaFile(); }, MakePipe, R::NotRegular},
         UnreadableCase{"SizeFile", "VORNInsu.qul", [] { EXPECT_TRUE(InsSheetTable[2][1][1].empty()); }},
+        UnreadableCase{"SizeFileTooLarge", "VORNInsu.qul", [] { LoadInsuFile(); }, MakeTooLarge, R::TooLarge},
         UnreadableCase{"CostFile", "VORNcost.qul", [] {
                          EXPECT_EQ(InsCostIPS[1][1], 0.0L);
                          InsCostDlg->FormActivate(InsCostDlg);
                        }},
+        UnreadableCase{"CostFileZero", "VORNcost.qul", [] { InsCostDlg->FormActivate(InsCostDlg); }, LinkToZero,
+                       R::NotRegular},
         UnreadableCase{"ButtonFace", "forms/CalcBitBtn.bmp", nullptr},
         UnreadableCase{"Splash", "QULgraph/SplashQX1.jpg", nullptr},
+        UnreadableCase{"SplashPipe", "QULgraph/SplashQX1.jpg", nullptr, MakePipe, R::NotRegular},
+        UnreadableCase{"MenuBackground", "QULgraph/MainMenu.jpg", [] { ReturnToMainMenu(); }},
         UnreadableCase{"DuctPicture", "QULgraph/Duct.jpg", [] {
                          EXPECT_TRUE(VORNForm->DuctImage->Picture().Empty()) << "the screen shows no picture";
                        }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
 // A picture that asks for more than the program allows (a size past the bounds, or a JPEG or
-// metafile whose decoding or drawing would take seconds) is refused as one that cannot be read:
-// said once, naming the file, and the program goes on without it.
+// metafile whose decoding or drawing would take seconds) is refused in the words of a picture
+// too large to show: said once, naming the file, and the program goes on without it.
 namespace refused {
 
 std::string LittleEndian32(int v) {
@@ -526,6 +603,23 @@ std::string MetafileOfManyLines() {
   return w.Bytes();
 }
 
+// A metafile of a large frame (which buys no more work) whose work is text: 100 records of
+// 2,000 characters.
+std::string MetafileOfMuchText() {
+  ui::WmfWriter w(4096, 2048);
+  for (int i = 0; i < 100; ++i) w.TextOut(0, i * 20, std::string(2000, 'W'));
+  return w.Bytes();
+}
+
+// The same with 20 polygons of 3,000 points in a 3 x 3 box.
+std::string MetafileOfManyPoints() {
+  ui::WmfWriter w(4096, 2048);
+  std::vector<ui::WmfPoint> box;
+  for (int i = 0; i < 3000; ++i) box.push_back({i % 3, (i / 3) % 3});
+  for (int i = 0; i < 20; ++i) w.Polygon(box);
+  return w.Bytes();
+}
+
 }  // namespace refused
 
 struct RefusedCase {
@@ -539,7 +633,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.entry; }
 
 class RefusedPicture : public ProgramState, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(RefusedPicture, IsReportedOnceAsUnreadableAndTheProgramGoesOn) {
+TEST_P(RefusedPicture, IsReportedOnceAndTheProgramGoesOn) {
   const RefusedCase& c = GetParam();
   TestProgramFolder folder(c.name, {c.entry});  // the entry not linked: written here
   testsupport::WriteBytes(folder.File(c.entry), c.bytes());
@@ -558,15 +652,10 @@ TEST_P(RefusedPicture, IsReportedOnceAsUnreadableAndTheProgramGoesOn) {
   std::string all;
   for (const std::string& m : errors.messages) all += m + "\n";
   ASSERT_EQ(errors.messages.size(), 1u) << all;
-  EXPECT_EQ(errors.messages[0], ui::UnreadableFileText(path));
+  EXPECT_EQ(errors.messages[0], ui::FileReportText(ui::TFileReport::PictureTooLarge, path));
 }
 
-void HoverQuitItem() {
-  ReturnToMainMenu();
-  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 2);
-  VORNForm->BtnImageMouseMove(VORNForm->BtnImage, {}, 10, MenuTop + 9 * MenuItemPitch + 2);
-  VORNForm->MenuTimerTimer(VORNForm->MenuTimer);
-}
+void HoverQuitItem() { HoverMenuItem(9); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RefusedPicture,
@@ -575,7 +664,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"MenuButtonFace", "QULgraph/Btn.bmp", refused::TopDownBitmap, nullptr},
                       RefusedCase{"BarButtonFace", "forms/CalcBitBtn.bmp", refused::TopDownBitmap, nullptr},
                       RefusedCase{"Logo", "forms/LogoImage.wmf", refused::MetafileOfManyLines, nullptr},
-                      RefusedCase{"QuitPicture", "QULgraph/QUL.WMF", refused::MetafileOfManyLines, HoverQuitItem}),
+                      RefusedCase{"QuitPicture", "QULgraph/QUL.WMF", refused::MetafileOfManyLines, HoverQuitItem},
+                      RefusedCase{"TileOfText", "forms/LogoBgdImage.wmf", refused::MetafileOfMuchText,
+                                  [] { OpenChillScreen(); }},
+                      RefusedCase{"QuitPictureOfPoints", "QULgraph/QUL.WMF", refused::MetafileOfManyPoints,
+                                  HoverQuitItem}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // The program folder's real name may hold a backslash: the program finds its pictures, texts
@@ -698,6 +791,230 @@ TEST_F(DataFiles, ParameterFileWithoutItsLastSections) {
   fs::remove(fs::path(folder.Path()) / "VORNpara.qul");
   LoadParaFile();
   EXPECT_TRUE(PipeSizeTable[1][1][1][1].empty()) << "no file: the pipe sizes are emptied";
+}
+
+
+// A data file its user may write but not read (mode 200, here as an ordinary user) is named
+// when its dialog loads it, and its dialog's OK leaves it as it was and says so: the tables
+// never held the file's values. The dialog stays open with what was typed.
+struct WriteOnlyCase {
+  const char* name;
+  const char* file;
+  std::function<void()> load;  // the dialog's load of its file
+  std::function<void()> ok;
+  std::function<ui::Form*()> dialog;  // nullptr: the dialog that also saves the settings
+};
+
+void PrintTo(const WriteOnlyCase& c, std::ostream* os) { *os << c.file; }
+
+class WriteOnlyDataFile : public ProgramState, public ::testing::WithParamInterface<WriteOnlyCase> {};
+
+TEST_P(WriteOnlyDataFile, IsNeverWrittenOverAndTheOkSaysSo) {
+  const WriteOnlyCase& c = GetParam();
+  TestProgramFolder folder(c.name);
+  const fs::path file = folder.File(c.file);
+  const std::string before = testsupport::ReadBytes(file);
+  ASSERT_FALSE(before.empty());
+  for (const fs::path& p : {folder.Dir().parent_path(), folder.Dir(), file}) testsupport::OrdinaryUser::Own(p);
+
+  testsupport::BoxLog boxes;
+  testsupport::ProgramRun run(folder.Path());
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  ASSERT_TRUE(boxes.errors.empty()) << boxes.errors.front();
+  // Its read permission taken away while the program runs: the dialog's next load finds it so.
+  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+  {
+    testsupport::OrdinaryUser user;
+    c.load();
+    c.ok();
+    c.load();
+  }
+  ASSERT_EQ(boxes.errors.size(), 1u) << "named once, at the first load";
+  EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(file.string()));
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0], DataFileLeftUnreadText(AppDir + c.file));
+  if (c.dialog) {
+    EXPECT_NE(c.dialog()->ModalResult(), ui::TModalResult::OK) << "the dialog stays open";
+  }
+  struct stat st;
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0200u);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // to read it back
+  EXPECT_EQ(testsupport::ReadBytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WriteOnlyDataFile,
+    ::testing::Values(
+        WriteOnlyCase{"CostFile", "VORNcost.qul", [] { InsCostDlg->FormActivate(InsCostDlg); },
+                      [] { InsCostDlg->OKBitBtnClick(InsCostDlg->OKBitBtn); }, [] { return (ui::Form*)InsCostDlg; }},
+        WriteOnlyCase{"SizeFile", "VORNInsu.qul", [] { LoadInsuFile(); },
+                      [] { InsuSzDlg->OKBitBtnClick(InsuSzDlg->OKBitBtn); }, [] { return (ui::Form*)InsuSzDlg; }},
+        WriteOnlyCase{"ParameterFile", "VORNpara.qul", [] { LoadParaFile(); },
+                      [] { ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn); }, nullptr}),
+    [](const ::testing::TestParamInfo<WriteOnlyCase>& info) { return std::string(info.param.name); });
+
+// A save killed before its rename leaves its work file beside the file; the next start removes
+// those of the program's files whose process has ended, even when it saves nothing, and leaves
+// every other name alone.
+TEST_F(DataFiles, AStartRemovesWorkFilesOfEndedSaves) {
+  TestProgramFolder folder("leftwork");
+  const std::string ended = std::to_string(testsupport::EndedProcess());
+  std::vector<fs::path> gone, kept;
+  for (const char* name : {"VORN2000.ini", "VORNcost.qul", "VORNpara.qul", "VORNInsu.qul"}) {
+    gone.push_back(folder.File(std::string(name) + "." + ended + "-0.tmp~"));
+    kept.push_back(folder.File(std::string(name) + ".1-0.tmp~"));  // a running process's
+  }
+  kept.push_back(folder.File("notes.txt." + ended + "-0.tmp~"));
+  kept.push_back(folder.File("VORNcost.qul." + ended + "-0.tmp"));
+  for (const fs::path& f : gone) testsupport::WriteBytes(f, "left over");
+  for (const fs::path& f : kept) testsupport::WriteBytes(f, "not ours");
+  {
+    testsupport::ProgramRun run(folder.Path());
+    VORNForm->Close();  // at the splash: nothing is saved
+  }
+  EXPECT_FALSE(fs::exists(folder.Settings()));
+  for (const fs::path& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
+  for (const fs::path& f : kept) EXPECT_EQ(testsupport::ReadBytes(f), "not ours") << f;
+}
+
+
+// A message file cut to its first line, an empty one and none at all: the program says so once,
+// and every text it composes has its built-in English text where the file gives none: the
+// menu's buttons, the unit labels, the ha guide, the product tabs and their pages, the words of
+// the graph headers.
+struct MessageFileCase {
+  const char* name;
+  const char* bytes;  // nullptr: no file
+};
+
+void PrintTo(const MessageFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortMessageFile : public ProgramState, public ::testing::WithParamInterface<MessageFileCase> {};
+
+TEST_P(ShortMessageFile, ShowsTheBuiltInTextsAndIsNamedOnce) {
+  const MessageFileCase& c = GetParam();
+  TestProgramFolder folder(c.name, {"EN/EN-msg.qul"});
+  if (c.bytes) testsupport::WriteBytes(folder.File("EN/EN-msg.qul"), c.bytes);
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n");
+  ErrorBox errors;
+  testsupport::ProgramRun run(folder.Path());
+  ASSERT_EQ(errors.messages.size(), 1u) << "said once, at start";
+  const std::string path = folder.File("EN/EN-msg.qul").string();
+  EXPECT_NE(errors.messages[0].find(path), std::string::npos) << errors.messages[0];
+
+  std::vector<ui::test::TDrawnText> drawn;
+  ui::test::SetTextLog(&drawn);
+  VORNForm->StartImageClick(VORNForm);
+  ui::test::SetTextLog(nullptr);
+  for (const char* item : {"Product Data", "Chilled Water", "Conversion", "Quit"})
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& t) { return t.Text == item; }))
+        << "the menu button " << item;
+  EXPECT_EQ(ChillLocalDlg->TdbUnitLabel->Caption(), "°C");
+  const std::vector<std::string> guide = ChillLocalDlg->haHelp->Lines();
+  ASSERT_EQ(guide.size(), 5u);
+  EXPECT_EQ(guide[0], "Guide values of ha");
+  EXPECT_EQ(guide[2].rfind("Indoors, still air  ", 0), 0u) << guide[2];
+  EXPECT_EQ(MessageTexts[Msg::RoomTemp], "Room Temp. Tdb = ");
+  EXPECT_EQ(MessageTexts[Msg::OperatingTemp], "Operating Temp. Top = ");
+
+  OpenProductScreen();
+  ASSERT_EQ(VORNForm->PRODTabControl->Tabs().size(), 10u);
+  EXPECT_EQ(VORNForm->PRODTabControl->Tabs()[0], " 1. Introduction");
+  const QImage page = Grab(*VORNForm->PRODImage);
+  int inked = 0;
+  for (int y = 0; y < std::min(page.height(), 400); y += 2)
+    for (int x = 0; x < page.width(); x += 2)
+      if (qGray(page.pixel(x, y)) < 128) ++inked;
+  EXPECT_GT(inked, 100) << "the first product page is drawn";
+  EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageFile, ShortMessageFile,
+    ::testing::Values(MessageFileCase{"FirstLineOnly", "VORN2001 message texts, English edition\r\n"},
+                      MessageFileCase{"Empty", ""}, MessageFileCase{"Missing", nullptr}),
+    [](const ::testing::TestParamInfo<MessageFileCase>& info) { return std::string(info.param.name); });
+
+
+// A picture that is damaged, missing or a folder is named once per start, in the edition's
+// language, however often it is shown again (at every hover, product visit, opening of its
+// dialog or screen); the program goes on without it, and the page around it is drawn.
+void MakeDamaged(const fs::path& p) { testsupport::WriteBytes(p, "not a picture at all"); }
+void LeaveMissing(const fs::path&) {}
+
+struct BrokenPictureCase {
+  const char* name;
+  const char* entry;
+  void (*make)(const fs::path&);
+  Msg::TSlot words;
+  std::function<void()> show;
+};
+
+void PrintTo(const BrokenPictureCase& c, std::ostream* os) { *os << c.entry; }
+
+class BrokenPicture : public ProgramState, public ::testing::WithParamInterface<BrokenPictureCase> {};
+
+void ShowProductPages(std::initializer_list<int> tabs) {
+  OpenProductScreen();
+  for (int tab : tabs) {
+    VORNForm->PRODTabControl->SetTabIndex(tab);
+    VORNForm->PRODTabControlChange(VORNForm->PRODTabControl);
+  }
+  ReturnToMainMenu();
+}
+
+TEST_P(BrokenPicture, IsNamedOnceInTheEditionsLanguage) {
+  const BrokenPictureCase& c = GetParam();
+  TestProgramFolder folder(c.name, {c.entry});
+  c.make(folder.File(c.entry));
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n");
+  ErrorBox errors;
+  testsupport::ProgramRun run(folder.Path());
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  for (int i = 0; i < 3; ++i) ui::Application::Guard(c.show);
+  std::string all;
+  for (const std::string& m : errors.messages) all += m + "\n";
+  ASSERT_EQ(errors.messages.size(), 1u) << all;
+  EXPECT_EQ(errors.messages[0], ProgramText(c.words, folder.File(c.entry).string()));
+  EXPECT_TRUE(errors.messages[0].rfind("Das Bild ", 0) == 0 || errors.messages[0].rfind("Die Datei ", 0) == 0)
+      << "in German: " << errors.messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BrokenPicture,
+    ::testing::Values(
+        BrokenPictureCase{"QuitPicture", "QULgraph/QUL.WMF", MakeDamaged, Msg::PictureDamaged, [] { HoverMenuItem(9); }},
+        BrokenPictureCase{"ProductPicture", "QULgraph/C1_1.jpg", MakeDamaged, Msg::PictureDamaged,
+                          [] { ShowProductPages({0}); }},
+        BrokenPictureCase{"BrandLogo", "QULgraph/TEVRALON.WMF", LeaveMissing, Msg::PictureMissing,
+                          [] { ShowProductPages({6, 9}); }},
+        BrokenPictureCase{"KGraph", "QULgraph/kGrh.bmp", MakeDamaged, Msg::PictureDamaged,
+                          [] { kCalcDlg->FormActivate(kCalcDlg); }},
+        BrokenPictureCase{"DuctPicture", "QULgraph/Duct.jpg", MakeDamaged, Msg::PictureDamaged, [] { OpenDuctScreen(); }},
+        BrokenPictureCase{"MenuBackground", "QULgraph/MainMenu.jpg", MakeFolder, Msg::FileUnreadable,
+                          [] { ReturnToMainMenu(); }}),
+    [](const ::testing::TestParamInfo<BrokenPictureCase>& info) { return std::string(info.param.name); });
+
+
+// The page texts are read once per start, not per page or per hover: pointing at the menu's
+// items again and again, and showing the product, appendix and conversion pages again, reads
+// each of their files once.
+TEST_F(ProgramBody, PageTextsAreReadOncePerStart) {
+  std::vector<std::string> reads;
+  ui::test::SetFileReadLog(&reads);
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  for (int round = 0; round < 3; ++round) {
+    for (int item = 0; item <= 9; ++item) HoverMenuItem(item);
+    ShowProductPages({0, 1});
+    OpenAppendixScreen();
+    OpenConversionScreen();
+  }
+  ui::test::SetFileReadLog(nullptr);
+  for (const char* suffix : {"mnu.qul", "prd.qul", "apd.qul", "cnv.qul"}) {
+    const std::string file = folder_->File(std::string("EU/EU-") + suffix).string();
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), file), 1) << file;
+  }
 }
 
 }  // namespace

@@ -373,15 +373,53 @@ TEST_F(ParamDialog, SettingsDefaultsRangesAndRoundTrip) {
   EXPECT_EQ(D().SrcGasEdit->Text(), "");
 }
 
-// The dialog as it opens, each page drawn: the grids filled, the factors laid out.
+// The dialog as it opens, each page drawn as the user sees it: only that page's grid shows,
+// an entry of its table drawn as text in its cell; the factors page shows the coefficient and the
+// economic panels side by side inside the dialog.
 TEST_F(ParamDialog, RendersEveryPage) {
   ShowDialog();
-  const char* names[] = {"pipe", "k", "rh", "r", "tsuf", "factors"};
+  const struct {
+    const char* name;
+    ui::StringGrid* grid;
+  } pages[] = {{"pipe", D().PpSzStrGrd}, {"k", D().kValStrGrd}, {"rh", D().RHStrGrd},
+               {"r", D().RValStrGrd},    {"tsuf", D().TsufStrGrd}, {"factors", nullptr}};
+  QWidget* dialog = ui::test::WidgetOf(D());
+  QImage previous;
   for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(pages[i].name);
     D().ParamPageControl->SetActivePageIndex(i);
     const QImage shot = Grab(D());
-    SavePng(shot, std::string("param-") + names[i] + ".png");
-    EXPECT_EQ(shot.width(), D().Width()) << names[i];
+    SavePng(shot, std::string("param-") + pages[i].name + ".png");
+    EXPECT_NE(shot, previous) << "each page draws its own";
+    previous = shot;
+    for (const auto& other : pages)
+      if (other.grid) {
+        EXPECT_EQ(ui::test::WidgetOf(*other.grid)->isVisible(), other.grid == pages[i].grid) << other.name;
+      }
+    if (pages[i].grid) {
+      ui::StringGrid& g = *pages[i].grid;
+      // The second entry: the first one's cell is the current one, drawn selected.
+      ASSERT_NE(g.Cell(1, 2).find_first_not_of(' '), std::string::npos) << "an entry in the cell";
+      auto* table = qobject_cast<QTableWidget*>(ui::test::WidgetOf(g));
+      ASSERT_NE(table, nullptr);
+      const QRect cell = table->visualItemRect(table->item(2, 1));
+      const QPoint at = table->viewport()->mapTo(dialog, cell.topLeft());
+      int dark = 0;
+      for (int y = at.y(); y < at.y() + cell.height(); ++y)
+        for (int x = at.x(); x < at.x() + cell.width(); ++x) dark += qGray(shot.pixel(x, y)) < 96;
+      EXPECT_GT(dark, 8) << "the entry " << g.Cell(1, 2) << " drawn in its cell";
+    } else {
+      const QRect inside = dialog->rect();
+      const auto place = [dialog](ui::Control& c) {
+        QWidget* w = ui::test::WidgetOf(c);
+        return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size());
+      };
+      const QRect ha = place(*D().HaPanel), econ = place(*D().EconPanel);
+      EXPECT_TRUE(ui::test::WidgetOf(*D().HaPanel)->isVisible());
+      EXPECT_TRUE(ui::test::WidgetOf(*D().EconPanel)->isVisible());
+      EXPECT_TRUE(inside.contains(ha) && inside.contains(econ));
+      EXPECT_FALSE(ha.intersects(econ));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/screen_inputs.h"
+#include "platform/textfile.h"
 #include "screens_support.h"
 
 using namespace screens_test;
@@ -230,7 +231,12 @@ TEST_F(DuctScreens, MissingPictureShowsNoPictureAndTheScreenWorks) {
   const std::filesystem::path empty = OutputDir() / ("no-pictures-" + std::to_string(getpid()));
   std::filesystem::create_directories(empty);
   AppDir = empty.string() + "/";
-  OpenDuctScreen();
+  {
+    testsupport::BoxLog boxes;
+    OpenDuctScreen();
+    ASSERT_EQ(boxes.errors.size(), 1u) << "the missing picture is named";
+    EXPECT_EQ(boxes.errors[0], ui::FileReportText(ui::TFileReport::PictureMissing, AppDir + "QULgraph/Duct.jpg"));
+  }
   AppDir = saved;
   std::filesystem::remove_all(empty);
   TVORNForm& f = *VORNForm;

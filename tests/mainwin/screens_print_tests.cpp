@@ -137,8 +137,11 @@ TEST_F(PrintedSheets, DuctSheetLinesAndTheComputedCoefficientUnderC680) {
   ASSERT_TRUE(f.DuctC680Label->Visible());
   CalcDuct();
   const std::string answer = f.DuctAnsLabel->Caption();
-  const long double used = CalcSurfaceCoef(8.25L, 99999, CalcDewPoint(30, 85), 30);
-  ASSERT_TRUE(std::isfinite(used) && used != InvalidResult);
+  // ASTM C680 on a flat surface (600 mm) at the dew point of 30 °C and 85 % (86 °F: 0.615572
+  // psia x 0.85 = 0.523236, saturated at 80.956 °F, 27.198 °C), no wind, emittance 0.95,
+  // horizontal-cylinder coefficient 11.58: hc = 11.58 x 600^-0.2 x 46.40^-0.181 x 2.802^0.266
+  // = 2.116, hr = 5.6697e-8 x 0.95 x (300.348^4 - 303.15^4) / -2.802 = 5.920.
+  const char* used = "8.04";
   const std::string pdf = PrintWith(*f.DuctPrintBitBtn);
   ASSERT_FALSE(pdf.empty());
   const std::string info = statetest::PdfInfo(pdf);
@@ -155,7 +158,7 @@ TEST_F(PrintedSheets, DuctSheetLinesAndTheComputedCoefficientUnderC680) {
   } lines[] = {{"30" + UnitLabels[2][Qty::Temperature], 60},
                {"7" + UnitLabels[2][Qty::Temperature], 70},
                {"85%", 80},
-               {FmtNum(0, 2, used), 90},
+               {used, 90},
                {"C680)", 90},
                {"0.035", 100},
                {answer, 120}};
@@ -231,13 +234,15 @@ TEST_F(PrintedSheets, StorageSheetAnswerByShape) {
     EXPECT_NEAR(BottomOf(pdf, "8", my), answerAt[shape] - 60, 0.6) << "the typed coefficient";
   }
   // Computed by ASTM C680: the coefficient used from room and starting temperature, the method.
+  // A flat surface at 5 °C in air at 30 °C, no wind, emittance 0.95: hc = 11.58 x 600^-0.2 x
+  // 35.3^-0.181 x 25^0.266 = 3.979, hr = 5.6697e-8 x 0.95 x (278.15^4 - 303.15^4) / -25 = 5.300.
   CoefMethod = 2;
-  const long double used = CalcSurfaceCoef(8, 99999, 5, 30);
+  const char* used = "9.28";
   const std::string pdf = PrintWith(*f.StoragePrintBitBtn);
   const statetest::TRaster r = statetest::RenderPdfPage(pdf);
   double mx = 0, my = 0;
   ASSERT_TRUE(FindOrigin(r, mx, my));
-  EXPECT_NEAR(BottomOf(pdf, FmtNum(0, 2, used), my), answerAt[2] - 60, 0.6) << "the sphere's sheet";
+  EXPECT_NEAR(BottomOf(pdf, used, my), answerAt[2] - 60, 0.6) << "the sphere's sheet";
   EXPECT_NEAR(BottomOf(pdf, "C680)", my), answerAt[2] - 60, 0.6);
   EXPECT_TRUE(WordsOf(pdf, "8").empty()) << "the typed coefficient was not used";
   CoefMethod = 1;

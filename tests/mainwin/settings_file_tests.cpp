@@ -26,22 +26,71 @@ using K = TSettingKind;
 
 ui::Control* KeyControl(const TSettingKey& k) { return ControlOf(k.Form, k.Control); }
 
-TEST(SettingKeyTable, EightSectionsOf122KeysInFileOrder) {
-  const std::map<std::string, int> expected = {{"VORN2000", 2}, {"PARAMETERS", 19}, {"CHILLED-WATER", 37},
-                                               {"HOT-WATER", 37}, {"DUCT", 5},      {"STORAGE", 8},
-                                               {"OPERATING", 5}, {"Rvalue", 9}};
-  std::map<std::string, int> counted;
-  std::vector<std::string> order;
+// The sections and keys of the settings file in file order, as every file saved so far names
+// them: a key the program spells otherwise finds nothing in those files, and the value is lost.
+struct TFileSection {
+  const char* Name;
+  std::vector<const char*> Keys;
+};
+const TFileSection FileFormat[] = {
+    {"VORN2000", {"Units", "Language"}},
+    {"PARAMETERS",
+     {"PipeSizes", "FactorBy", "Shape", "WINDspd", "Emission", "Em-NoJacket", "Em-Jacket", "Em-Customize",
+      "currency", "DayofYear", "HourofDay", "Source", "Elec-Cost", "Gas-Cost", "Gas-Energy", "Oil-Cost",
+      "Oil-Energy", "Other-Cost", "kWTR"}},
+    {"CHILLED-WATER",
+     {"Tdb", "Top", "Hair", "k_Const_PpSzFrom", "k_Const_PpSzTo", "k_Const_RHFrom", "k_Const_RHTo", "k_Const_k",
+      "RH_Const_PpSzFrom", "RH_Const_PpSzTo", "RH_Const_kFrom", "RH_Const_kTo", "RH_Const_RH", "Tsurface_PpSz",
+      "Tsurface_RH", "Tsurface_k", "Tsurface_Thc", "Tlen_PpSz", "Tlen_Length", "Tlen_k", "Tlen_Thc", "Tlen_Flow",
+      "Ttime_PpSz", "TtimeHr", "Ttime_k", "Ttime_Thc", "EInsTh_PpSz", "EInsTh_k", "EInsTh_Thc", "ECsInsTh_PpSz",
+      "ECsInsTh_k", "ECsInsTh_Thc", "OvallCst_PpSz", "OvallCst_k", "OvallCst_Thc", "OvallCst_Interest",
+      "OvallCst_Depre_Yr"}},
+    {"HOT-WATER",
+     {"Tdb", "Top", "Hair", "k_Const_PpSzFrom", "k_Const_PpSzTo", "k_Const_TsufFrom", "k_Const_TsufTo",
+      "k_Const_k", "T_Const_PpSzFrom", "T_Const_PpSzTo", "T_Const_kFrom", "T_Const_kTo", "T_Const_Tsuf",
+      "Tsurface_PpSz", "Tsurface_Tsuf", "Tsurface_k", "Tsurface_Thc", "Tlen_PpSz", "Tlen_Length", "Tlen_k",
+      "Tlen_Thc", "Tlen_Flow", "Ttime_PpSz", "TtimeHr", "Ttime_k", "Ttime_Thc", "Elos_PpSz", "Elos_k", "Elos_Thc",
+      "ElosCst_PpSz", "ElosCst_k", "ElosCst_Thc", "OvallCst_PpSz", "OvallCst_k", "OvallCst_Thc",
+      "OvallCst_Interest", "OvallCst_Depre_Yr"}},
+    {"DUCT", {"Tdb", "Top", "%RH", "Hair", "k"}},
+    {"STORAGE", {"k_CHILL", "Tdb", "Tst", "Hair", "Tend", "k", "Time-hr", "Percent"}},
+    {"OPERATING", {"Tdb", "Top", "%RH", "Hair", "k"}},
+    {"Rvalue", {"Select", "Tmean", "k", "IDFrom", "IDTo", "ThFrom", "ThTo", "RvalueFrom", "RvalueTo"}},
+};
+
+// Keys this program writes beside those, each in its section: a conductivity typed into a
+// list instead of chosen. A key added to the file goes here, by its full name; the file's own
+// keys above stay as every saved file spells them.
+const std::set<std::string> AddedKeys = {
+    "CHILLED-WATER/k_Const_k_Typed", "CHILLED-WATER/Tsurface_k_Typed", "CHILLED-WATER/Tlen_k_Typed",
+    "CHILLED-WATER/Ttime_k_Typed",   "CHILLED-WATER/EInsTh_k_Typed",   "CHILLED-WATER/ECsInsTh_k_Typed",
+    "CHILLED-WATER/OvallCst_k_Typed", "HOT-WATER/k_Const_k_Typed",     "HOT-WATER/Tsurface_k_Typed",
+    "HOT-WATER/Tlen_k_Typed",        "HOT-WATER/Ttime_k_Typed",        "HOT-WATER/Elos_k_Typed",
+    "HOT-WATER/ElosCst_k_Typed",     "HOT-WATER/OvallCst_k_Typed",
+};
+
+// Every key of the table is one of the file's, in the file's order, or an added one; none is
+// left out. A key may stand only once.
+TEST(SettingKeyTable, TheFilesSectionsAndKeysInFileOrder) {
+  std::vector<std::string> filed, added;
   std::set<std::string> seen;
   for (const TSettingKey& k : SettingKeys()) {
-    ++counted[k.Section];
-    if (order.empty() || order.back() != k.Section) order.push_back(k.Section);
-    EXPECT_TRUE(seen.insert(std::string(k.Section) + "/" + k.Key).second) << "twice: " << k.Section << "/" << k.Key;
+    std::vector<std::string> keys = {std::string(k.Section) + "/" + k.Key};
+    if (!k.TypedKey.empty()) keys.push_back(std::string(k.Section) + "/" + k.TypedKey);
+    for (const std::string& key : keys) {
+      EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
+      (AddedKeys.count(key) ? added : filed).push_back(key);
+    }
   }
-  EXPECT_EQ(SettingKeys().size(), 122u);
-  EXPECT_EQ(counted, expected);
-  EXPECT_EQ(order, std::vector<std::string>(SettingSections().begin(), SettingSections().end()))
-      << "each section's keys together, the sections in file order";
+  std::vector<std::string> expected, sections;
+  for (const TFileSection& s : FileFormat) {
+    sections.push_back(s.Name);
+    for (const char* key : s.Keys) expected.push_back(std::string(s.Name) + "/" + key);
+  }
+  ASSERT_EQ(expected.size(), 122u);
+  EXPECT_EQ(filed, expected);
+  EXPECT_EQ(std::set<std::string>(added.begin(), added.end()), AddedKeys) << "every added key is written";
+  EXPECT_EQ(std::vector<std::string>(SettingSections().begin(), SettingSections().end()), sections);
 }
 
 // Every control the table names exists under that name, of the kind its key reads: a name
@@ -357,7 +406,7 @@ TEST_F(SettingsRun, AFolderThatCannotBeWritten) {
   // The minimised window's layout pass looks for the menu pictures there too: only those
   // errors may show.
   VORNForm->ExitLblClick(VORNForm);
-  for (const std::string& e : errors_) EXPECT_NE(e.find("Cannot open picture file"), std::string::npos) << e;
+  for (const std::string& e : errors_) EXPECT_EQ(e.rfind("The picture ", 0), 0u) << e;
   errors_.clear();
   EXPECT_TRUE(messages_.empty());
   EXPECT_FALSE(fs::exists(blocker.string() + "/disc"));
@@ -410,6 +459,18 @@ TEST_F(SettingsRun, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
   Folder().Write(meanwhile);
   VORNForm->ExitLblClick(VORNForm);
   EXPECT_EQ(Folder().Read(), meanwhile) << "what the program did not read, it does not write over";
+}
+
+// A value longer than its field takes (32,767 characters) is refused as typing it is: the
+// field keeps its default, and no save writes the value's start in its place.
+TEST_F(SettingsRun, AValueLongerThanItsFieldIsRefusedNotSavedCut) {
+  Folder().Write("[CHILLED-WATER]\r\nTdb=" + std::string(40000, '1') + "\r\n");
+  Start();
+  EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "25.0");
+  ASSERT_TRUE(SaveSettings());
+  const std::string saved = Folder().Read();
+  EXPECT_NE(saved.find("\r\nTdb=25.0\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find(std::string(100, '1')), std::string::npos);
 }
 
 // A file without write permission stays as it is, for the administrator too: silent at the

@@ -10,6 +10,7 @@
 // 75, 80 % the vapour presses 0.369343, 0.430900, 0.461679, 0.492458 psia, saturated at
 // 70.5 (21.39 °C), 75.07 (23.93 °C), 77.14 (25.08 °C) and 79.10 °F (26.17 °C).
 #include <cmath>
+#include <utility>
 
 #include "foundation/engine/engine.h"
 #include "mainwin/main_menu.h"
@@ -35,6 +36,9 @@ struct FamilyCase {
   const char *tdb, *top, *fixedText;
   int slotFromItem, slotToItem;
   HandThickness hand[3];
+  // The y axis's top: 1.1 x the largest thickness (that of the last size), moved up to the
+  // next whole step of the 1-2-5 series.
+  long double axisTop;
 };
 
 // SI, pipe sizes DN20 (26.7 mm, row 5) to DN300 (323.9 mm, row 18). Chilled: room 30 °C, water
@@ -43,19 +47,23 @@ const FamilyCase FamilyCases[] = {
     // k 0.035, RH 60 to 75 % (slots 3 to 6). RH 60, DN20: X = 35 x 14.39 / (8 x 8.61) = 7.305,
     // r2 19.44; RH 70, DN50 (60.3): X = 12.19, r2 40.69; RH 75, DN300: X = 16.07, r2 177.32.
     {"ChillkConst", TWaterCalc::ChillkConst, "30", "7", "0.035", 2, 5,
-     {{3, 5, 6.09L}, {5, 9, 10.54L}, {6, 18, 15.37L}}},
+     {{3, 5, 6.09L}, {5, 9, 10.54L}, {6, 18, 15.37L}},
+     18},  // 16.90 in steps of 2
     // RH 80 %, k 0.020 to 0.035 (slots 1 to 4). k 0.020, DN20: X = 20 x 19.17 / (8 x 3.83) =
     // 12.50, r2 23.00; k 0.035, DN300: X = 21.88, r2 182.57.
     {"ChillRHConst", TWaterCalc::ChillRHConst, "30", "7", "80", 0, 3,
-     {{1, 5, 9.64L}, {4, 18, 20.62L}}},
+     {{1, 5, 9.64L}, {4, 18, 20.62L}},
+     25},  // 22.68 in steps of 5
     // k 0.040, surface 40 to 46 °C (slots 1 to 5). 40 °C, DN20: X = 40 x 40 / (8 x 10) = 20,
-    // r2 27.57; 46 °C, DN300: X = 40 x 34 / (8 x 16) = 10.625, r2 172.25.
+    // r2 27.57; DN300: r2 180.88; 46 °C, DN300: X = 40 x 34 / (8 x 16) = 10.625, r2 172.25.
     {"HotkConst", TWaterCalc::HotkConst, "30", "80", "0.040", 0, 4,
-     {{1, 5, 14.22L}, {5, 18, 10.30L}}},
+     {{1, 5, 14.22L}, {1, 18, 18.93L}, {5, 18, 10.30L}},
+     25},  // 20.83 in steps of 5
     // surface 45 °C, k 0.028 to 0.055 (slots 2 to 7). k 0.028, DN20: X = 28 x 35 / (8 x 15) =
     // 8.167, r2 20.06; k 0.055, DN300: X = 16.04, r2 177.29.
     {"HotTConst", TWaterCalc::HotTConst, "30", "80", "45", 1, 6,
-     {{2, 5, 6.71L}, {7, 18, 15.34L}}},
+     {{2, 5, 6.71L}, {7, 18, 15.34L}},
+     18},  // 16.87 in steps of 2
 };
 
 // Half the last decimal that the table pages show: 1 decimal of a millimetre or a degree
@@ -126,11 +134,17 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
     }
   EXPECT_EQ(CurveFamilyX[5], 0) << "the first size on the left edge";
   EXPECT_EQ(CurveFamilyX[18], R - L) << "the last on the right edge";
-  // The first slot's curve is drawn last: its markers show its colour, the segments between
-  // them are black (or another curve's marker where they cross).
+  // The first slot's curve is drawn last: its markers show its colour where the scale puts
+  // them (the sizes evenly from the left edge to the right, the thickness from 0 at the bottom
+  // to the axis top, truncated), the segments between them are black (or another curve's
+  // marker where they cross).
   ui::Image& img = ImageOf(c.calc);
+  const auto at = [&](int Row) {
+    return std::pair<int, int>{L + int(std::nearbyint((Row - 5) * (R - L) / 13.0L)),
+                               B - int(std::trunc(CurveFamily[firstSlot][Row] * (B - T) / c.axisTop))};
+  };
   for (int row = 5; row <= 18; ++row) {
-    const int x = L + CurveFamilyX[row], y = B - CurveFamilyY[firstSlot][row];
+    const auto [x, y] = at(row);
     EXPECT_EQ(img.PixelAt(x, y), ColorOfIndex(firstSlot)) << "marker of row " << row;
     ASSERT_GT(CurveFamily[firstSlot][row], 0);
     ASSERT_LE(y, B);
@@ -138,9 +152,9 @@ TEST_P(FamilyCalculation, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   }
   int blackMidpoints = 0;
   for (int row = 5; row < 18; ++row) {
-    const int x = L + (CurveFamilyX[row] + CurveFamilyX[row + 1]) / 2;
-    const int y = B - (CurveFamilyY[firstSlot][row] + CurveFamilyY[firstSlot][row + 1]) / 2;
-    if (Near(img, x, y, ui::clBlack)) ++blackMidpoints;
+    const auto [x1, y1] = at(row);
+    const auto [x2, y2] = at(row + 1);
+    if (Near(img, (x1 + x2) / 2, (y1 + y2) / 2, ui::clBlack)) ++blackMidpoints;
   }
   EXPECT_GE(blackMidpoints, 12);
 }
@@ -168,10 +182,11 @@ class ChilledFamily : public WaterScreens {
   std::int32_t L = 0, T = 0, R = 0, B = 0;
 };
 
-// The read-out of RH 70 % on DN50 (slot 5, row 9): 10.54 mm worked by hand above.
+// The read-out of RH 70 % on DN50 (slot 5, row 9): 10.54 mm worked by hand above, the last
+// size on the right edge, on an axis to 12 (1.1 x 10.54 in steps of 2).
 TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
   TVORNForm& f = *VORNForm;
-  const int px = L + CurveFamilyX[9], py = B - CurveFamilyY[5][9];
+  const int px = R, py = B - int(std::trunc(CurveFamily[5][9] * (B - T) / 12));
   f.ChillImage->OnMouseMove(f.ChillImage, 0, px + 6, py);
   ASSERT_TRUE(f.ChillPtShape->Visible());
   EXPECT_TRUE(f.ChillPtLabel->Visible());
@@ -250,10 +265,11 @@ TEST_F(ChilledFamily, UnreachableTargetIsMarkedNotAvailable) {
   SaveScreen(*f.ChillImage, "family-not-available");
   EXPECT_EQ(CurveFamily[5][8], InvalidResult);
   EXPECT_EQ(CurveFamilyY[5][8], B - T) << "on the top edge";
-  f.ChillImage->OnMouseMove(f.ChillImage, 0, L + CurveFamilyX[8], T);
+  const int middle = L + int(std::nearbyint((R - L) / 2.0L));  // the second of three sizes
+  f.ChillImage->OnMouseMove(f.ChillImage, 0, middle, T);
   EXPECT_TRUE(f.ChillPtLabel->Visible());
   EXPECT_EQ(f.ChillPtLabel->Caption(), NotAvailableText);
-  EXPECT_EQ(f.ChillImage->PixelAt(L + CurveFamilyX[8], T), ui::clWhite) << "a hollow marker";
+  EXPECT_EQ(f.ChillImage->PixelAt(middle, T), ui::clWhite) << "a hollow marker";
   RHTable[5] = saved;
 }
 
@@ -271,12 +287,14 @@ TEST_F(ChilledFamily, ItemAfterAnEmptyRowComputesItsOwnRow) {
   RHTable = saved;
 }
 
+// DN32 alone (42.2 mm, RH 70 %: X 12.19, r2 31.19, 10.09 mm) on an axis to 12.
 TEST_F(ChilledFamily, OneSizeIsDrawnInTheMiddle) {
   TVORNForm& f = *VORNForm;
   Choose(*f.ChillkConstPpSzToComboBox, 6);
   EXPECT_EQ(CurveFamilyX[7], (R - L) / 2);
-  EXPECT_GT(CurveFamily[5][7], 0);
-  EXPECT_EQ(f.ChillImage->PixelAt(L + CurveFamilyX[7], B - CurveFamilyY[5][7]), ColorOfIndex(5));
+  EXPECT_NEAR(CurveFamily[5][7], 10.09L, ShownMm);
+  EXPECT_EQ(f.ChillImage->PixelAt(L + (R - L) / 2, B - int(std::trunc(CurveFamily[5][7] * (B - T) / 12))),
+            ColorOfIndex(5));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,6 +304,9 @@ struct TsufCase {
   TWaterCalc calc;
   const char *tdb, *top, *second;
   long double at5, at12_5, at25;  // surface temperatures under 5, 12.5 and 25 mm, °C
+  // The y axis: from 0.05 x the warmer below the colder to 1.1 x the warmer, both moved out
+  // to whole steps of the 1-2-5 series from the range's middle cut to the decade below.
+  long double yMin, yMax;
 };
 
 class SurfaceTemperature : public WaterScreens, public ::testing::WithParamInterface<TsufCase> {
@@ -316,8 +337,10 @@ void PrintTo(const TsufCase& C, std::ostream* Os) { *Os << C.name; }
 // 5.393, 14.793 and 33.304 mm under 5, 12.5 and 25 mm. Chilled k 0.035, water 5 °C; hot
 // k 0.040, water 80 °C; room 30 °C, ha 8.
 const TsufCase TsufCases[] = {
-    {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5", "70", 18.80L, 24.29L, 27.10L},
-    {"HotTsuf", TWaterCalc::HotTsuf, "30", "80", "45", 54.05L, 42.63L, 36.53L},
+    // 3.5 .. 33 in steps of 5 from 10: 0 .. 35.
+    {"ChillTsuf", TWaterCalc::ChillTsuf, "30", "5", "70", 18.80L, 24.29L, 27.10L, 0, 35},
+    // 26 .. 88 in steps of 10 from 50: 20 .. 90.
+    {"HotTsuf", TWaterCalc::HotTsuf, "30", "80", "45", 54.05L, 42.63L, 36.53L, 20, 90},
 };
 
 TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
@@ -349,26 +372,27 @@ TEST_P(SurfaceTemperature, DrivenByTheUserGivesTheWorkedValuesAndIsDrawn) {
   EXPECT_EQ(CurveXPix[40], CurveXPix[0] + 564) << "the x axis ends at the typed maximum";
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(2, L, T, R, B);
+  // Where the scale puts a thickness and a temperature.
+  const auto px = [&](long double Mm) { return L + int(std::nearbyint(Mm * (R - L) / 25)); };
+  const auto py = [&](long double Temp) {
+    return B - int(std::nearbyint((Temp - c.yMin) * (B - T) / (c.yMax - c.yMin)));
+  };
   for (int i = 0; i <= 40; ++i)
-    EXPECT_EQ(img.PixelAt(L + CurveXPix[i], B - CurveTempY[i]), ui::clAqua) << "marker " << i;
+    EXPECT_EQ(img.PixelAt(px(CurveX[i]), py(CurveTemp[i])), ui::clAqua) << "marker " << i;
   int black = 0;
   for (int i = 0; i < 40; ++i) {
-    const int mx = L + (CurveXPix[i] + CurveXPix[i + 1]) / 2, my = B - (CurveTempY[i] + CurveTempY[i + 1]) / 2;
+    const int mx = (px(CurveX[i]) + px(CurveX[i + 1])) / 2, my = (py(CurveTemp[i]) + py(CurveTemp[i + 1])) / 2;
     if (Near(img, mx, my, ui::clBlack)) ++black;
   }
   EXPECT_GE(black, 38) << "the segments between the markers";
   // The red reference lines: room and water temperature (and dew point or limit) cross the plot.
-  long double yMin = 0, yMax = 0;
-  TemperatureRange(Tdb, Top, yMin, yMax);
-  TCurveScale s;
-  ASSERT_TRUE(MakeCurveScale(25, yMin, yMax, R - L, B - T, s));
-  EXPECT_EQ(img.PixelAt((L + R) / 2 + 3, B - YOffset(s, Top)), ui::clRed);
-  EXPECT_EQ(img.PixelAt(R - 3, B - YOffset(s, Tdb)), ui::clRed);
+  EXPECT_EQ(img.PixelAt((L + R) / 2 + 3, py(Top)), ui::clRed);
+  EXPECT_EQ(img.PixelAt(R - 3, py(Tdb)), ui::clRed);
 
   // The read-out on point 20: 12.5 mm of the 25, at the worked surface temperature.
   ui::Shape* shape = chill ? VORNForm->ChillPtShape : VORNForm->HotPtShape;
   ui::Label* label = chill ? VORNForm->ChillPtLabel : VORNForm->HotPtLabel;
-  img.OnMouseMove(&img, 0, L + CurveXPix[20], B - CurveTempY[20]);
+  img.OnMouseMove(&img, 0, px(CurveX[20]), py(CurveTemp[20]));
   EXPECT_TRUE(shape->Visible());
   EXPECT_EQ(label->Caption(), "13 " + UnitLabels[2][Qty::Thickness] + "=" + (chill ? "24" : "43") +
                                   UnitLabels[2][Qty::Temperature]);

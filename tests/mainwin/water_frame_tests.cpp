@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_inputs.h"
@@ -246,6 +247,23 @@ TEST_F(WaterScreens, EachButtonShowsItsOwnPanel) {
 
 // Only the sixteen water calculations index their tables; None and the R-value calculations
 // are refused, never read past the end.
+// The record of the work arrays keeps every text of the parameters dialog that a calculation
+// reads: after any of them changed, a page shows no numbers of the run before.
+TEST_F(WaterScreens, TheRecordKeepsEveryParameterText) {
+  const char* texts[] = {"WindEdit",       "EmNoJacketEdit", "EmJacketEdit",   "EmCusEdit",  "EconDpYEdit",
+                         "EconHpDEdit",    "SrcElecCostEdit", "SrcGasCostEdit", "SrcGasEdit", "SrcOilCostEdit",
+                         "SrcOilEdit",     "SrcOthCostEdit", "kWTREdit",       "EconUnComboBox"};
+  for (const char* name : texts) {
+    ui::Control* c = ParamDlg->FindControl(name);
+    ASSERT_NE(c, nullptr) << name;
+    const std::string was = c->Caption();
+    const std::vector<std::string> before = WaterInputTexts(TWaterCalc::ChillTsuf);
+    c->SetCaption(was + "1");
+    EXPECT_NE(WaterInputTexts(TWaterCalc::ChillTsuf), before) << name;
+    c->SetCaption(was);
+  }
+}
+
 TEST(WaterCalcIndex, RefusesEveryOtherCalculation) {
   for (TWaterCalc c : {TWaterCalc::None, TWaterCalc::RValueByThickness, TWaterCalc::ThicknessByRValue, TWaterCalc(-1)}) {
     SCOPED_TRACE(int(c));

@@ -39,6 +39,26 @@ TEST_F(TextTest, EditChangeFiresOnlyWhenTheTextReallyChanges) {
   EXPECT_EQ(edit->Text(), "34");
 }
 
+// A text longer than the field takes is refused, as typing it is: the field keeps its text
+// whole instead of the new one's start, which a save would then write in the value's place.
+TEST_F(TextTest, TextLongerThanTheFieldTakesIsRefused) {
+  edit->SetText("12");
+  edit->SetText(std::string(32768, '7'));
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(changes, 1);
+  edit->SetText(std::string(32767, '7'));
+  EXPECT_EQ(edit->Text().size(), 32767u) << "as long as the field takes";
+  edit->SetMaxLength(4);
+  edit->SetText("1234");
+  edit->SetText("12345");
+  EXPECT_EQ(edit->Text(), "1234") << "a field of 4 characters";
+  auto* list = new ComboBox(form.get(), "EconUnComboBox");
+  list->SetStyle(ComboBox::TStyle::DropDown);
+  list->SetText("THB");
+  list->SetText(std::string(40000, 'x'));
+  EXPECT_EQ(list->Text(), "THB");
+}
+
 TEST_F(FormTest, MemoChangeFiresOnlyWhenTheTextReallyChanges) {
   auto* memo = new ui::Memo(form.get(), "haHelp");
   int changes = 0;

@@ -392,7 +392,7 @@ TEST(Canvas, TextsAreThePixelsQtWrites) {
       const char* text = texts[random() % 5];
       const std::string face = faces[random() % 4];
       const int size = 8 + int(random() % 3) * 2;
-      const unsigned style = random() % 3 ? 0 : fsBold;
+      const unsigned style = random() % 3 ? 0u : unsigned(fsBold);
       const TColor colour = random() % 2 ? clBlack : RGBColor(int(random() % 256), 0, 128);
       const bool solid = random() % 4 == 0;
       // A handful of places, so that most texts fall again on a ground they were written on.

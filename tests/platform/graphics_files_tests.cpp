@@ -14,6 +14,7 @@
 #include "platform/qt/gfx_files.h"
 #include "platform/textfile.h"
 #include "tests/platform/graphics_support.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/tools.h"
 
 using namespace ui;
@@ -86,6 +87,72 @@ TEST(TextFile, TellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_EQ(lines.has_value(), c.status == TReadStatus::Ok) << c.name;
   }
   EXPECT_EQ(ReadWholeFile(dir + "/in.txt").Bytes, "a\r\nb");
+}
+
+// What the program reads is opened without waiting and taken only when it is a regular file of
+// at most a megabyte: a named pipe (no writer ever comes), a device or a link to one, and a
+// file larger than any the program ships are refused unread, each in its own words; a file of
+// exactly the bound is read. The settings reader refuses them as the text reader does.
+TEST(TextFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnreadWithoutWaiting) {
+  const std::string dir = gfxtest::ScratchDir("notregular");
+  ASSERT_EQ(::mkfifo((dir + "/pipe.qul").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.qul").c_str()), 0);
+  gfxtest::WriteAll(dir + "/big.qul", std::string(kMaxTextFileBytes + 1, '\n'));
+  gfxtest::WriteAll(dir + "/bound.qul", std::string(kMaxTextFileBytes, '\n'));
+  struct Case {
+    const char* name;
+    TReadStatus status;
+    const char* words;
+  };
+  for (const Case& c : {Case{"pipe.qul", TReadStatus::NotRegular, "is not a regular file"},
+                        Case{"zero.qul", TReadStatus::NotRegular, "is not a regular file"},
+                        Case{"big.qul", TReadStatus::TooLarge, "is too large"},
+                        Case{"bound.qul", TReadStatus::Ok, ""}}) {
+    const std::string path = dir + "/" + c.name;
+    TReadStatus status = TReadStatus::Missing;
+    const auto lines = ReadTextLines(path, CodePage::CP1252, TLineEnds::Any, &status);
+    EXPECT_EQ(status, c.status) << c.name;
+    EXPECT_EQ(lines.has_value(), c.status == TReadStatus::Ok) << c.name;
+    EXPECT_EQ(IniFile::Snapshot(path).ReadStatus(), c.status) << c.name;
+    if (c.status == TReadStatus::Ok) continue;
+    EXPECT_TRUE(IsUnread(c.status)) << c.name;
+    EXPECT_EQ(FileReportText(ReportOfStatus(status), path), "The file " + path + " " + c.words + ". The program goes on without it.");
+    // Never written over either: the pipe and the device stay what they are.
+    EXPECT_FALSE(WriteTextLines(path, {"x"}, CodePage::CP1252)) << c.name;
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat((dir + "/zero.qul").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(gfxtest::ReadAll(dir + "/big.qul").size(), kMaxTextFileBytes + 1);
+}
+
+// A file that is there but that its user cannot read (write permission alone, mode 200) is
+// never replaced, by the text or the profile writer: nobody has seen what it holds.
+TEST(TextFile, AFileThatCannotBeReadIsNotWrittenOver) {
+  const testsupport::OrdinaryUserFolder dir("writeonly");
+  const std::string data = dir.File("VORNcost.qul"), ini = dir.File("VORN2000.ini");
+  gfxtest::WriteAll(data, "remark\r\n");
+  gfxtest::WriteAll(ini, "[S]\r\nK=1\r\n");
+  for (const std::string& f : {data, ini}) {
+    testsupport::OrdinaryUser::Own(f);
+    ASSERT_EQ(::chmod(f.c_str(), 0200), 0);
+  }
+  {
+    testsupport::OrdinaryUser user;
+    TReadStatus status = TReadStatus::Ok;
+    EXPECT_FALSE(ReadTextLines(data, CodePage::CP1252, TLineEnds::Any, &status).has_value());
+    EXPECT_EQ(status, TReadStatus::Unreadable);
+    EXPECT_FALSE(WriteTextLines(data, {"0.00"}, CodePage::CP1252));
+    EXPECT_FALSE(IniFile(ini).WriteString("S", "K", "2"));
+    IniFile buffered = IniFile::Buffered(ini);
+    EXPECT_EQ(buffered.ReadStatus(), TReadStatus::Unreadable);
+    EXPECT_FALSE(buffered.UpdateFile());
+    // With read permission back the same user replaces it.
+    for (const std::string& f : {data, ini}) ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
+    EXPECT_TRUE(WriteTextLines(data, {"new"}, CodePage::CP1252));
+  }
+  EXPECT_EQ(gfxtest::ReadAll(data), "new\r\n");
+  EXPECT_EQ(gfxtest::ReadAll(ini), "[S]\r\nK=1\r\n");
 }
 
 namespace {

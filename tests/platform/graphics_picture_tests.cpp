@@ -6,6 +6,7 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include <jpeglib.h>
 
@@ -190,15 +191,29 @@ TEST(Picture, MissingBrokenOrUnknownFilesRaiseThePictureError) {
       {"picture.gif", "GIF89a"},
       {"noextension", "BM"},
   };
+  // The error names the file and says what is wrong with it, in the words of its report.
+  const auto expectFault = [](const std::string& path, EPictureError::TFault fault, TFileReport words) {
+    Picture p;
+    try {
+      p.LoadFromFile(path);
+      ADD_FAILURE() << path << " loaded";
+    } catch (const EPictureError& e) {
+      EXPECT_EQ(e.Fault(), fault) << path;
+      EXPECT_EQ(e.Path(), path);
+      EXPECT_EQ(e.what(), FileReportText(words, path));
+    }
+    EXPECT_TRUE(p.Empty()) << path;
+  };
+  using F = EPictureError::TFault;
   for (const Case& k : cases) {
     gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
-    Picture p;
-    EXPECT_THROW(p.LoadFromFile(dir + "/" + k.name), EPictureError) << k.name;
-    EXPECT_TRUE(p.Empty()) << k.name;
+    expectFault(dir + "/" + k.name, F::NotAPicture, TFileReport::PictureDamaged);
   }
-  Picture p;
-  EXPECT_THROW(p.LoadFromFile(dir + "/missing.jpg"), EPictureError);
-  EXPECT_THROW(p.LoadFromFile(dir + "/missing.wmf"), EPictureError);
+  expectFault(dir + "/missing.jpg", F::Missing, TFileReport::PictureMissing);
+  expectFault(dir + "/missing.wmf", F::Missing, TFileReport::PictureMissing);
+  // A named pipe in a picture's place is refused at once, never waited on.
+  ASSERT_EQ(::mkfifo((dir + "/pipe.jpg").c_str(), 0644), 0);
+  expectFault(dir + "/pipe.jpg", F::NotRegular, TFileReport::NotRegular);
 }
 
 TEST(Picture, TruncatedJpegStillLoads) {
@@ -382,13 +397,30 @@ WmfWriter FrameFills(int count) {
   return w;
 }
 
+// Over a frame of 4096 x 2048, which buys no more work than a small one: `records` texts of
+// `chars` characters, `polygons` polygons of `points` points in a 3 x 3 box, `fonts` texts
+// each in a face no font of the machine has.
+WmfWriter CheapDrawingsInALargeFrame(int records, int chars, int polygons, int points, int fonts) {
+  WmfWriter w(4096, 2048);
+  w.SetFont("Arial", -10);
+  for (int i = 0; i < records; ++i) w.TextOut(10, 10 + i % 2000, std::string(std::size_t(chars), 'x'));
+  std::vector<WmfPoint> box;
+  for (int i = 0; i < points; ++i) box.push_back({i % 3, (i / 3) % 3});
+  for (int i = 0; i < polygons; ++i) w.Polygon(box);
+  for (int i = 0; i < fonts; ++i) {
+    w.SetFont("No Such Face " + std::to_string(i), -10);
+    w.TextOut(10, 10, "x");
+  }
+  return w;
+}
+
 }  // namespace
 
 // The work a file asks for is bounded as its size is: a bitmap by the size its own header gives
 // (top-down and run-length ones too), a JPEG by its scans and the blocks they decode, a metafile
-// by its records and the drawing one play of it takes. A file beyond is refused as one that
-// cannot be read, in the same words.
-TEST(Picture, FilesAskingForTooMuchWorkAreRefusedAsUnreadable) {
+// by its records and the drawing one play of it takes. A file beyond is refused, in the words
+// of a picture too large to show.
+TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
   const std::string dir = gfxtest::ScratchDir("picture_work");
   struct Case {
     const char* name;
@@ -402,6 +434,10 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefusedAsUnreadable) {
       {"scan-work.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 200, RepeatedScan::First)},
       {"records.wmf", DottedLines(20000).Bytes()},
       {"fills.wmf", FrameFills(200).Bytes()},
+      // What a play spends on each character, point and font does not grow with the frame.
+      {"characters.wmf", CheapDrawingsInALargeFrame(40, 1000, 0, 0, 0).Bytes()},
+      {"points.wmf", CheapDrawingsInALargeFrame(0, 0, 10, 3000, 0).Bytes()},
+      {"fonts.wmf", CheapDrawingsInALargeFrame(0, 0, 0, 0, 10).Bytes()},
   };
   for (const Case& k : cases) {
     const std::string path = dir + "/" + k.name;
@@ -411,8 +447,8 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefusedAsUnreadable) {
       p.LoadFromFile(path);
       ADD_FAILURE() << k.name << " loaded";
     } catch (const EPictureError& e) {
-      EXPECT_EQ(e.Fault(), EPictureError::TFault::Unreadable) << k.name;
-      EXPECT_EQ(e.what(), UnreadableFileText(path)) << k.name;
+      EXPECT_EQ(e.Fault(), EPictureError::TFault::Refused) << k.name;
+      EXPECT_EQ(e.what(), FileReportText(TFileReport::PictureTooLarge, path)) << k.name;
       EXPECT_EQ(e.Path(), path) << k.name;
     }
     EXPECT_TRUE(p.Empty()) << k.name;
@@ -428,7 +464,8 @@ TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   gfxtest::WriteAll(dir + "/progressive.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 400, RepeatedScan::Chroma));
   ASSERT_TRUE(DottedLines(400).SaveToFile(dir + "/dotted.wmf"));
   ASSERT_TRUE(FrameFills(20).SaveToFile(dir + "/fills.wmf"));
-  for (const char* name : {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf"}) {
+  ASSERT_TRUE(CheapDrawingsInALargeFrame(4, 500, 2, 1000, 3).SaveToFile(dir + "/drawings.wmf"));
+  for (const char* name : {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf", "drawings.wmf"}) {
     Picture p;
     EXPECT_NO_THROW(p.LoadFromFile(dir + "/" + name)) << name;
     EXPECT_FALSE(p.Empty()) << name;

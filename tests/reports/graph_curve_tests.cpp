@@ -199,8 +199,9 @@ TEST_F(CurvePages, AnUncomputedPointNeitherFlattensTheCurveNorPrints) {
   CurveEnergy[20] = InvalidResult;
   const TPagePdf page = PrintPage(TWaterSide::Hot);
   EXPECT_EQ(PrintCurveEnergyY[20], 0);
-  for (int i = 0; i <= 40; ++i)
+  for (int i = 0; i <= 40; ++i) {
     if (i != 20) EXPECT_EQ(double(PrintCurveEnergyY[i]), double(heights[i])) << "point " << i;
+  }
   EXPECT_GT(double(PrintCurveEnergyY[0]), 50);
   EXPECT_FALSE(page.Has("99999.0"));
   CurveEnergy = computed;

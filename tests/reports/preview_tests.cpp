@@ -3,11 +3,13 @@
 // by pixels and the printed PDF by its words and their places.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include <QPixmap>
 #include <QWidget>
 
 #include "foundation/engine/numtext.h"
+#include "mainwin/water/water_panel.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"
 #include "tests/reports/preview_support.h"
@@ -406,6 +408,77 @@ TEST_F(Preview, CurveTableXColumnTakesTheDecimalsOfItsStep) {
   }
 }
 
+// The decimals of the curve tables in each unit system, where the step between the points
+// needs no more: the thickness of the surface-temperature pages with 2 decimals in inch-pound
+// units and 1 in SI and kCal, of the heat-flow and cost pages with 1 and none; the length
+// with 1 and the hours with 2 in every system; the temperatures, heat flows and costs with 1;
+// the chilled surface-temperature page's dew point with none in inch-pound units and 1
+// otherwise (86 °F at 70 %: 75.07 °F; 30 °C: 23.93 °C).
+TEST_F(Preview, CurveTablesTakeTheDecimalsOfTheirUnitSystem) {
+  EconomicInputs econ;
+  struct Case {
+    TWaterCalc calc;
+    TUnitSystem unit;
+    const char* xmax;  // thickness, length or hours
+    const char *first, *last;
+    int xDecimals, yDecimals;  // -1: as the spread of the values needs
+    const char* dewPoint;
+  } cases[] = {
+      {TWaterCalc::ChillTsuf, 1, "4", "0.10", "4.00", 2, 1, "75"},
+      {TWaterCalc::ChillTsuf, 3, "40", "1.0", "40.0", 1, 1, "23.9"},
+      {TWaterCalc::HotTsuf, 2, "40", "1.0", "40.0", 1, 1, nullptr},
+      {TWaterCalc::ChillTln, 1, "2000", "50.0", "2000.0", 1, -1, nullptr},
+      {TWaterCalc::HotTln, 3, "400", "10.0", "400.0", 1, -1, nullptr},
+      {TWaterCalc::ChillTtime, 2, "12", "0.30", "12.00", 2, -1, nullptr},
+      {TWaterCalc::HotTtime, 1, "12", "0.30", "12.00", 2, -1, nullptr},
+      {TWaterCalc::ChillEInsTh, 1, "4", "0.1", "4.0", 1, 1, nullptr},
+      {TWaterCalc::HotElos, 2, "40", "1", "40", 0, 1, nullptr},
+      {TWaterCalc::HotElosCst, 3, "40", "1", "40", 0, 1, nullptr},
+  };
+  const auto decimals = [](const std::string& t) {
+    const std::size_t point = t.find('.');
+    return point == std::string::npos ? 0 : int(t.size() - point - 1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(WaterCalcDesc(c.calc).Prefix) + " in unit system " + std::to_string(c.unit));
+    UnitSystem = c.unit;
+    TDriveInputs in = UsualInputs(c.calc);
+    if (c.unit == 1) {
+      in.Tdb = IsChill(c.calc) ? "86" : "68";
+      in.Top = IsChill(c.calc) ? "45" : "176";
+      in.Ha = "1.4";
+    }
+    if (WaterCalcDesc(c.calc).Kind == TWaterKind::Ttime) in.Hours = std::stoi(c.xmax);
+    else if (WaterCalcDesc(c.calc).Kind == TWaterKind::Tln) in.Length = c.xmax;
+    else in.Thickness = c.xmax;
+    Drive(c.calc, in);
+    const auto words = WordsOf(PrintPage(c.calc));
+    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[WaterCalcDesc(c.calc).Title]));
+    ASSERT_NE(title, nullptr);
+    const double ox = OriginX(*title, 25);
+    std::vector<std::string> xs, ys;  // the texts that end where a block's x and y values end
+    for (const TWordBox& w : words)
+      for (int b = 0; b < 4; ++b) {
+        if (w.yMin < title->yMax + 40 || w.text[0] == '(') continue;
+        if (std::abs(w.xMax - ox - (38 + 30 * b)) < 0.4) xs.push_back(w.text);
+        if (std::abs(w.xMax - ox - (53 + 30 * b)) < 0.4) ys.push_back(w.text);
+      }
+    ASSERT_EQ(xs.size(), 40u);
+    ASSERT_EQ(ys.size(), 40u);
+    EXPECT_NE(std::find(xs.begin(), xs.end(), c.first), xs.end()) << c.first;
+    EXPECT_NE(std::find(xs.begin(), xs.end(), c.last), xs.end()) << c.last;
+    for (const std::string& x : xs) EXPECT_EQ(decimals(x), c.xDecimals) << x;
+    for (const std::string& y : ys) {
+      if (c.yDecimals >= 0) {
+        EXPECT_EQ(decimals(y), c.yDecimals) << y;
+      }
+    }
+    if (c.dewPoint) {
+      EXPECT_NE(FindWord(words, c.dewPoint), nullptr) << "the dew point " << c.dewPoint;
+    }
+  }
+}
+
 // The temperature column of a line-temperature table takes the decimals its spread needs: a
 // rise of less than a kelvin over 100 m reads in hundredths, over 10 m in thousandths (one
 // decimal would read the same few values down 40 rows), a rise of kelvins keeps one decimal.
@@ -517,6 +590,93 @@ TEST_F(Preview, OverallCostFirstRow) {
     if (std::abs(found->yMax - lastY) > 0.3) ++lines, lastY = found->yMax;
   }
   EXPECT_GE(lines, 2) << "wider than its column: on more than one line";
+}
+
+// The overall-cost table of either screen as printed: under each heading its column of the 16
+// rows, the costs to their one decimal, as worked by hand. SI, DN50 (r1 30.15 mm), k 0.035
+// chilled (room 30 °C, water 7 °C) and 0.040 hot (room 20 °C, water 80 °C), ha 8, 0.1 per kWh
+// for 8760 hours (0.876 a year per watt; chilled, 1.2 kW/TR x 0.284 of the heat gain).
+// Energy cost per metre under t mm: r2 = 30.15 + t, Q = dT 2 pi r2 / 1000 k h / (r2 ln(r2 /
+// 30.15) h / 1000 + k) W: bare 34.86 W chilled (10.41 a year), 90.93 W hot (79.65). Insulation
+// of the test's own at 0.8 per metre and millimetre, repaid over 3 years at 8 % (capital
+// recovery 0.388034): 0.93 a year for 3 mm, 31.04 for 100 mm. The total adds the two as
+// rounded to 1 decimal.
+struct CostTableCase {
+  const char* name;
+  TWaterCalc calc;
+  Msg::TSlot energyHeading;
+  const char* rows[16][3];  // insulation, energy, total: no insulation, then 3 to 100 mm
+};
+const CostTableCase CostTables[] = {
+    {"chilled", TWaterCalc::ChillOvallCst, Msg::ChillECsInsThTitle,
+     {{"0.0", "10.4", "10.4"}, {"0.9", "6.7", "7.6"},   {"1.9", "5.0", "6.9"},   {"3.1", "3.8", "6.9"},
+      {"4.0", "3.3", "7.3"},   {"6.2", "2.5", "8.7"},   {"7.8", "2.2", "10.0"},  {"9.9", "1.9", "11.8"},
+      {"11.8", "1.7", "13.5"}, {"13.7", "1.6", "15.3"}, {"15.5", "1.5", "17.0"}, {"17.4", "1.4", "18.8"},
+      {"19.6", "1.3", "20.9"}, {"21.7", "1.2", "22.9"}, {"23.3", "1.2", "24.5"}, {"31.0", "1.0", "32.0"}}},
+    {"hot", TWaterCalc::HotOvallCst, Msg::HotElosCstTitle,
+     {{"0.0", "79.7", "79.7"}, {"0.9", "53.8", "54.7"}, {"1.9", "41.3", "43.2"}, {"3.1", "32.1", "35.2"},
+      {"4.0", "27.8", "31.8"}, {"6.2", "21.7", "27.9"}, {"7.8", "19.0", "26.8"}, {"9.9", "16.4", "26.3"},
+      {"11.8", "14.9", "26.7"}, {"13.7", "13.7", "27.4"}, {"15.5", "12.7", "28.2"}, {"17.4", "11.9", "29.3"},
+      {"19.6", "11.2", "30.8"}, {"21.7", "10.6", "32.3"}, {"23.3", "10.2", "33.5"}, {"31.0", "8.8", "39.8"}}},
+};
+
+// The words of one printed line in the column from Left to Left + 30 mm, joined by blanks
+// (the reader writes a quote mark as the entity).
+std::string CellAt(const std::vector<TWordBox>& Words, double Ox, double Left, double Y) {
+  std::string cell;
+  for (const TWordBox& w : Words)
+    if (std::abs(w.yMax - Y) < 0.3 && w.xMin - Ox >= Left && w.xMax - Ox <= Left + 30)
+      cell += (cell.empty() ? "" : " ") + w.text;
+  for (std::size_t q; (q = cell.find("&quot;")) != std::string::npos;) cell.replace(q, 6, "\"");
+  return cell;
+}
+
+// A text with each run of blanks made one, as the printed words read it back.
+std::string Words(const std::string& S) {
+  std::istringstream in(S);
+  std::string out;
+  for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+TEST_F(Preview, OverallCostRowsUnderTheirHeadings) {
+  EconomicInputs econ;
+  const TInsCostTable saved = InsCostIPS;
+  for (int j = 1; j <= 15; ++j) InsCostIPS[9][j] = 0.8L * InsThicknessMM[j];  // DN50
+  for (const CostTableCase& c : CostTables) {
+    SCOPED_TRACE(c.name);
+    Drive(c.calc);
+    const auto words = WordsOf(PrintPage(c.calc));
+    const TWordBox* title = FindWord(words, FirstWord(MessageTexts[Msg::OverallCostTableTitle]));
+    ASSERT_NE(title, nullptr);
+    const double ox = OriginX(*title, 25);
+    // The columns stand from 45 mm, 30 mm each; row 1 begins with the "0" of no insulation.
+    const double left[4] = {45, 75, 105, 135};
+    const TWordBox* row1 = nullptr;
+    for (const TWordBox& w : words)
+      if (w.text == "0" && std::abs(w.xMax - ox - 73) < 0.5) row1 = &w;
+    ASSERT_NE(row1, nullptr);
+    const std::string heads[4] = {MessageTexts[Msg::ThicknessSymbol], MessageTexts[Msg::InsCostLegend],
+                                  MessageTexts[c.energyHeading], MessageTexts[Msg::TotalCostLegend]};
+    const std::string money = FirstWord("(" + water_panel::CostUnitText() + ")");
+    for (int col = 0; col < 4; ++col) {
+      bool head = false, unit = false;
+      for (const TWordBox& w : words) {
+        if (w.yMax >= row1->yMax - 1 || w.xMin - ox < left[col] || w.xMax - ox > left[col] + 30) continue;
+        head |= w.text == FirstWord(heads[col]);
+        unit |= w.text == money;
+      }
+      EXPECT_TRUE(head) << "column " << col + 1 << " is headed " << heads[col];
+      EXPECT_EQ(unit, col > 0) << "the money unit under the costs' headings only";
+    }
+    for (int r = 0; r < 16; ++r) {
+      const double y = row1->yMax + 7 * r;
+      EXPECT_EQ(CellAt(words, ox, left[0], y), r == 0 ? "0" : Words(InsThicknessNames[r])) << "row " << r + 1;
+      for (int col = 1; col < 4; ++col)
+        EXPECT_EQ(CellAt(words, ox, left[col], y), c.rows[r][col - 1]) << "row " << r + 1 << ", column " << col + 1;
+    }
+  }
+  InsCostIPS = saved;
 }
 
 // The hot-water surface-temperature, length and time tables carry their own screen's titles.

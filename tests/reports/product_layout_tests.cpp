@@ -1,5 +1,5 @@
 // Where the product pages put their pictures, rules and grids, shown with flat marker pictures
-// and small page texts of the test's own; the failures of a missing picture.
+// and small page texts of the test's own; a missing picture, named and left out.
 #include "tests/reports/product_support.h"
 
 using namespace product_test;
@@ -255,14 +255,17 @@ TEST_F(ProductLayout, PrintedPipeSwatchIsBlue) {
   EXPECT_EQ(found, 2);
 }
 
-// The footer is printed before the page script: a page that fails later still carries it.
-TEST_F(ProductLayout, FooterStandsAtItsPlaceEvenWhenThePageFailsLater) {
+// The footer is printed before the page script, at its place also on a page whose picture is
+// missing (named, and left out).
+TEST_F(ProductLayout, FooterStandsAtItsPlaceOnAPageWithoutItsPicture) {
+  expectErrors_ = true;
   folder_.Remove("C_Map.jpg");
   SetPagePortrait();
   ui::Printer::Instance().SetTitle("VORN2000-Product");
   ASSERT_TRUE(BeginPrnDoc());
-  EXPECT_THROW(PrintProductPage(9), ui::EPictureError);
+  EXPECT_NO_THROW(PrintProductPage(9));
   ui::Printer::Instance().EndDoc();
+  EXPECT_EQ(errors_.size(), 1u);
   EXPECT_FALSE(VORNWaitDlg->Visible());
   const std::string pdf = ui::Printer::Instance().LastOutputFile();
   const QImage img = RenderPdf(pdf);
@@ -287,26 +290,33 @@ TEST_F(ProductLayout, FooterStandsAtItsPlaceEvenWhenThePageFailsLater) {
   EXPECT_TRUE(page && ten);
 }
 
-// A missing picture in the middle of a page: the part before it stays, the wait box closes,
-// the print button comes back and the error is reported once; the print job is aborted and
-// the next one prints.
-TEST_F(ProductLayout, MissingPictureIsReportedOnceAndTheNextPrintWorks) {
+// A missing picture in the middle of a page is named once, however often the page is shown or
+// printed, and the page goes on without it: the picture after it is drawn on the screen and on
+// paper, the wait box closes, the print button comes back and the job prints.
+TEST_F(ProductLayout, MissingPictureIsNamedOnceAndThePageGoesOnWithoutIt) {
   expectErrors_ = true;
-  folder_.Remove("C3_2.jpg");
+  folder_.Remove("C3_1.jpg");
+  const auto inked = [this](const QImage& img, const std::string& picture) {
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2)
+        if (Near(ColourAt(img, x, y), Marker(picture), 8)) ++n;
+    return n;
+  };
   Open(2);
   EXPECT_EQ(errors_.size(), 1u);
   EXPECT_FALSE(VORNWaitDlg->Visible());
   EXPECT_TRUE(F().PRODPrintBitBtn->Visible());
-  EXPECT_TRUE(Near(ColourAt(Page(), 160, 150), Marker("C3_1.jpg")));
+  const QImage page = Page();
+  EXPECT_EQ(inked(page, "C3_1.jpg"), 0);
+  EXPECT_GT(inked(page, "C3_2.jpg"), 1000) << "the picture after the missing one";
 
-  EXPECT_TRUE(PrintTab(2).empty());
-  EXPECT_EQ(errors_.size(), 2u);
-  EXPECT_FALSE(VORNWaitDlg->Visible());
+  const std::string pdf = PrintTab(2);
+  ASSERT_FALSE(pdf.empty());
   EXPECT_FALSE(ui::Printer::Instance().Printing());
-
-  folder_.Jpeg("C3_2.jpg", Marker("C3_2.jpg"));
-  EXPECT_FALSE(PrintTab(2).empty());
-  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_GT(inked(RenderPdf(pdf), "C3_2.jpg"), 1000);
+  Open(2);
+  EXPECT_EQ(errors_.size(), 1u) << "named once";
 }
 
 // Choosing another tab shows the new page from the top on a white image; a page that runs

@@ -1,5 +1,7 @@
 #include "tests/support/env.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,10 +20,56 @@ fs::path FromEnv(const char* name, const fs::path& fallback) {
 
 fs::path BuiltProgramDir() { return FromEnv("VORN_APP_DIR", "app"); }
 
+namespace {
+
+fs::path OutputBase() { return FromEnv("VORN_TEST_OUTPUT", fs::temp_directory_path()); }
+
+// The running test's folder: its suite and name, a parameter's "/" made "_"; empty outside a test.
+fs::path TestFolder() {
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!t) return {};
+  std::string name = std::string(t->test_suite_name()) + "." + t->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return OutputBase() / name;
+}
+
+bool KeepEveryTestsOutput() {
+  const char* v = std::getenv("VORN_KEEP_TEST_OUTPUT");
+  return v && *v && std::string(v) != "0";
+}
+
+class TOutputKeeper : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    std::error_code ec;
+    fs::remove_all(TestFolder(), ec);  // what an earlier run of the test left
+    // The print jobs with the rest, when the environment sends them to a folder.
+    const char* print = std::getenv("VORN_PRINT_TO_PDF");
+    printFolder_ = print ? print : "";
+    if (!printFolder_.empty()) setenv("VORN_PRINT_TO_PDF", (OutputDir() / "print").c_str(), 1);
+  }
+  void OnTestEnd(const ::testing::TestInfo& Test) override {
+    if (!printFolder_.empty()) setenv("VORN_PRINT_TO_PDF", printFolder_.c_str(), 1);
+    if (KeepEveryTestsOutput()) return;
+    const fs::path folder = TestFolder();
+    std::error_code ec;
+    if (Test.result()->Failed() && !fs::is_empty(folder, ec)) return;
+    fs::remove_all(folder, ec);
+  }
+  std::string printFolder_;
+};
+
+}  // namespace
+
 fs::path OutputDir() {
-  const fs::path p = FromEnv("VORN_TEST_OUTPUT", fs::temp_directory_path());
+  const fs::path test = TestFolder();
+  const fs::path p = test.empty() ? OutputBase() : test;
   fs::create_directories(p);
   return p;
+}
+
+void KeepOutputOfFailedTestsOnly() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new TOutputKeeper);
 }
 
 fs::path SourceDir() { return FromEnv("VORN_SOURCE_DIR", "."); }

@@ -10,8 +10,16 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 fs::path BuiltProgramDir();  // VORN_APP_DIR ("app" when unset)
-fs::path OutputDir();        // VORN_TEST_OUTPUT (the temporary folder when unset), created
 fs::path SourceDir();        // VORN_SOURCE_DIR ("." when unset)
+
+// Where a test puts what it writes for a look (pictures, printed pages), created: a folder of
+// the running test's own under VORN_TEST_OUTPUT (the temporary folder when unset), or that
+// folder itself outside a test.
+fs::path OutputDir();
+// With it, a test's folder and the print jobs of the test (which go there) are removed when
+// the test passes, unless VORN_KEEP_TEST_OUTPUT is set (and not "0"): what stays is the output
+// of the tests that failed, or of every test on request.
+void KeepOutputOfFailedTestsOnly();
 
 std::string ReadBytes(const fs::path& p);  // empty when the file cannot be read
 void WriteBytes(const fs::path& p, const std::string& bytes);
@@ -20,5 +28,21 @@ std::vector<std::string> ReadLinesCrLf(const fs::path& p);
 
 // A new empty folder of its own under the temporary folder, named after tag.
 fs::path MakeTempDir(const std::string& tag);
+
+// Such a folder, removed with what it holds when the object goes, however the test ends.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag) : path_(MakeTempDir(tag)) {}
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 }  // namespace testsupport

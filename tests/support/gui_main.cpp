@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/application.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
   if (!listing) {
+    testsupport::KeepOutputOfFailedTestsOnly();
     ui::Application::Initialize(argc, argv);
     testsupport::UseDefaultBoxSinks();
   }

@@ -1,6 +1,7 @@
 // Draws the calculator's own artwork at build time: the two splash pictures, the two menu
-// backgrounds and the menu button face into the picture folder, and the start button and the
-// six logo metafiles that the main window loads from the forms folder.
+// backgrounds and the menu button face into the picture folder, and the start button, the two
+// brands' corner marks of the main bar and the six logo metafiles that the main window loads
+// from the forms folder.
 //
 //   vorn_artwork <picture folder> <forms folder>
 //
@@ -291,10 +292,7 @@ QImage DrawTevralonSplash() {
   double right = DrawWordmark(p, QPointF(166, 166), 92, b, QColor(244, 247, 250), true);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(QRectF(166, 186, right - 166, 3), b.Accent);
-  QFont sub = WordFont(24, false);
-  p.setFont(sub);
-  p.setPen(QColor(196, 212, 228));
-  p.drawText(QPointF(168, 222), "Thermal insulation design for pipes, ducts and tanks");
+  // The tagline below the rule is the program's, in the edition's language.
 
   std::vector<Layer> layers{
       {132, 330, QColor(196, 202, 208), false},  // aluminium jacket
@@ -368,12 +366,11 @@ QImage DrawSimbrexSplash() {
     p.drawPolygon(QPolygonF{e + u * 8, e + n * 5, e - n * 5});
   }
 
-  DrawEmblem(p, QPointF(100, 130), 40, b, true);
-  double right = DrawWordmark(p, QPointF(160, 164), 92, b, QColor(244, 246, 240), true);
-  p.fillRect(QRectF(160, 184, right - 160, 3), b.Accent);
-  p.setFont(WordFont(24, false));
-  p.setPen(QColor(206, 220, 206));
-  p.drawText(QPointF(162, 220), "Insulation engineering calculator");
+  // The wordmark where the first brand's stands, so that the program's tagline below the rule
+  // stands in the same place on both.
+  DrawEmblem(p, QPointF(104, 132), 40, b, true);
+  double right = DrawWordmark(p, QPointF(166, 166), 92, b, QColor(244, 246, 240), true);
+  p.fillRect(QRectF(166, 186, right - 166, 3), b.Accent);
   DrawDimension(p, QPointF(c.x() - 86, c.y()), QPointF(c.x() - 178, c.y()), "t",
                 QColor(255, 226, 170));
   return img;
@@ -442,12 +439,13 @@ QImage DrawStartButton() {
   return img;
 }
 
-// The picture at the right end of the main bar: the emblem and the year, for both editions.
-QImage DrawBarCorner() {
+// The picture at the right end of the main bar: the brand's emblem and the year on a dark
+// ground of the brand's hue.
+QImage DrawBarCorner(const Brand& b, const QColor& top, const QColor& bottom) {
   QImage img = NewImage(96, 40);
   QPainter p(&img);
-  FillGradientBackground(p, img.rect(), QColor(40, 48, 58), QColor(16, 20, 26));
-  DrawEmblem(p, QPointF(20, 20), 15, Tevralon, true);
+  FillGradientBackground(p, img.rect(), top, bottom);
+  DrawEmblem(p, QPointF(20, 20), 15, b, true);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(WordFont(20, true));
   p.setPen(QColor(236, 240, 244));
@@ -482,7 +480,10 @@ int main(int argc, char** argv) {
   jpeg(DrawMenuBackground(Simbrex), "MainMenuC.jpg");
   if (!WriteBmp(DrawButtonFace(), (pictures / "Btn.bmp").string())) ok = false;
   if (!WriteBmp(DrawStartButton(), (forms / "StartImage.bmp").string())) ok = false;
-  if (!WriteBmp(DrawBarCorner(), (forms / "ConnerImage.bmp").string())) ok = false;
+  if (!WriteBmp(DrawBarCorner(Tevralon, QColor(40, 48, 58), QColor(16, 20, 26)), (forms / "ConnerImage.bmp").string()))
+    ok = false;
+  if (!WriteBmp(DrawBarCorner(Simbrex, QColor(40, 58, 46), QColor(16, 26, 20)), (forms / "ConnerImageC.bmp").string()))
+    ok = false;
   if (!WriteLogoMetafiles(forms.string())) ok = false;
   if (!WriteKGraphPicture(pictures.string())) ok = false;
   return ok ? 0 : 1;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, assembles the program folder and starts the calculator.
+# Installs what is missing, builds the calculator and the disc folder (not the tests and the
+# benchmarks: ./test.sh builds those), and starts the calculator from its program folder.
 set -euo pipefail
 VORN_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$VORN_ROOT/scripts/setup.sh"
 vorn_install "${vorn_packages_build[@]}" "${vorn_packages_run[@]}"
-vorn_build
+vorn_build VORN2001 vorn_disc
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display to open the calculator on."
   echo "Run it under a virtual X server instead:"

@@ -22,6 +22,25 @@ function(vorn_offscreen_conf size out)
 endfunction()
 vorn_offscreen_conf(1024x768 VORN_OFFSCREEN_CONF)
 
+# Seconds a test and a discovery run may take; the sanitizers make the programs several times
+# slower.
+set(VORN_TEST_TIMEOUT 300)
+set(VORN_DISCOVERY_TIMEOUT 60)
+if(VORN_SANITIZE)
+  set(VORN_TEST_TIMEOUT 1200)
+  set(VORN_DISCOVERY_TIMEOUT 240)
+endif()
+
+# Each test program as one test, its cases run one after another in one process, rather than
+# each case in a process of its own: what a build pays per process (the sanitizers' start)
+# is paid once per program.
+option(VORN_TEST_WHOLE_PROGRAMS "register each test program as one test" OFF)
+set(VORN_PROGRAM_TIMEOUT 3600)
+
+# Test programs this build leaves out: defined, but neither built nor run (CI's sanitizer build
+# names those it has no time for, .ci/run).
+set(VORN_TESTS_LEFT_OUT "" CACHE STRING "test programs this build neither builds nor runs")
+
 function(vorn_add_test)
   cmake_parse_arguments(T "GUI" "NAME;SCREEN" "SOURCES;LIBS" ${ARGN})
   if(T_GUI)
@@ -37,7 +56,7 @@ function(vorn_add_test)
           "VORN_APP_DIR=${VORN_APP_DIR}/"
           "VORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(VORN_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp")
+    list(APPEND env ${VORN_SANITIZER_ENV})
   endif()
   if(T_GUI)
     set(conf ${VORN_OFFSCREEN_CONF})
@@ -76,10 +95,20 @@ function(vorn_add_test)
   # The environment goes in through env(1) as the test launcher, so that the discovery run
   # (which creates the application object in GUI tests) sees it as well as every test.
   set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${env})
+  if(T_NAME IN_LIST VORN_TESTS_LEFT_OUT)
+    set_property(TARGET ${T_NAME} PROPERTY EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
+  if(VORN_TEST_WHOLE_PROGRAMS)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${VORN_PROGRAM_TIMEOUT})
+    return()
+  endif()
   # A source built again for another screen size registers its cases under the size.
   set(prefix)
   if(T_SCREEN)
     set(prefix TEST_PREFIX "${T_SCREEN}/")
   endif()
-  gtest_discover_tests(${T_NAME} ${prefix} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${T_NAME} ${prefix} DISCOVERY_TIMEOUT ${VORN_DISCOVERY_TIMEOUT}
+                       PROPERTIES TIMEOUT ${VORN_TEST_TIMEOUT})
 endfunction()

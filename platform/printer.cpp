@@ -184,6 +184,7 @@ class Printer::PrinterImpl {
   std::string currentOutput, lastOutput;
   TPrintStartFailure startFailure;
   QString offeredPdf;  // the file name the print dialog offered last
+  QString jobPdf;      // the PDF file the last job started on, whether or not it is still there
 };
 
 Printer::Printer() : impl_(new PrinterImpl) {}
@@ -228,6 +229,7 @@ bool Printer::BeginDoc() {
     claimed = NextPdfName(QDir::homePath(), impl_->title, true);
     q.setOutputFileName(claimed);
   }
+  if (q.outputFormat() == QPrinter::PdfFormat) impl_->jobPdf = q.outputFileName();
   impl_->startFailure = {};
   const auto refused = [&](TPrintStartFailure why) {
     if (!claimed.isEmpty() && QFileInfo(claimed).size() == 0) QFile::remove(claimed);
@@ -323,7 +325,8 @@ bool PrintDialog::Execute() {
     // accepting it would overwrite that page.
     q.setOutputFormat(QPrinter::PdfFormat);
     const QString current = q.outputFileName();
-    if (current.isEmpty() || current == printer.impl_->offeredPdf || QFileInfo::exists(current)) {
+    if (current.isEmpty() || current == printer.impl_->offeredPdf || current == printer.impl_->jobPdf ||
+        QFileInfo::exists(current)) {
       printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title(), false);
       q.setOutputFileName(printer.impl_->offeredPdf);
     }

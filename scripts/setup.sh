@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shared set-up of run.sh and test.sh: install what is missing, configure, build.
+# Shared set-up of run.sh, test.sh and .ci/run: install what is missing, configure, build.
 # Sourced; expects VORN_ROOT. Leaves VORN_BUILD set.
 set -euo pipefail
 
@@ -9,6 +9,8 @@ vorn_packages_build=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-tur
 vorn_packages_run=(fonts-liberation2 fonts-dejavu-core fonts-wqy-zenhei fonts-ipafont-gothic fonts-tlwg-kinnari-ttf fontconfig
   fonts-liberation fonts-tlwg-loma-ttf)
 vorn_packages_test=(poppler-utils xvfb xauth python3)
+# What CI needs beyond the tests: clang and its libFuzzer runtime, for the fuzz targets.
+vorn_packages_ci=(clang-14 libclang-rt-14-dev)
 
 vorn_missing_packages() {
   local p missing=()
@@ -42,7 +44,8 @@ vorn_install() {
   fi
 }
 
-vorn_build() {
+# Configures the build folder $VORN_BUILD; arguments go to cmake (-D options).
+vorn_configure() {
   # A compiler cache, where one is installed, is shared by checkouts side by side.
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
@@ -50,6 +53,13 @@ vorn_build() {
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$VORN_ROOT")} CCACHE_NOHASHDIR=true
     export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
   fi
-  cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-  cmake --build "$VORN_BUILD" -j "$(nproc)"
+  cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+}
+
+# Configures and builds the targets named (every target when none is).
+vorn_build() {
+  vorn_configure
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$VORN_BUILD" -j "$(nproc)" "${targets[@]}"
 }

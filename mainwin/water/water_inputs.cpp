@@ -1,5 +1,7 @@
 #include "mainwin/water/water_inputs.h"
 
+#include <vector>
+
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
@@ -436,10 +438,13 @@ bool LegendDown(const TWaterCalcDesc& D) { return SlotVar(D) == V::Tsuf; }
 
 const std::string& WaterInputName(TWaterCalcIndex C, TWaterInput In) {
   static const auto names = [] {
-    TWaterCalcArray<std::array<std::string, WaterInputCount>> n;
-    for (const TWaterCalcDesc& d : kDescs)
+    // A vector per calculation: clang 14 crashes on a table of arrays of strings.
+    TWaterCalcArray<std::vector<std::string>> n;
+    for (const TWaterCalcDesc& d : kDescs) {
+      n[d.Id].resize(WaterInputCount);
       for (int i = 0; i < WaterInputCount; ++i)
         if (d.Input(TWaterInput(i))) n[d.Id][std::size_t(i)] = d.Prefix + InputPart(d, TWaterInput(i));
+    }
     return n;
   }();
   return names[C][std::size_t(In)];

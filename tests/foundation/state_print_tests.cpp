@@ -204,7 +204,10 @@ TEST_F(PrintedPage, PortraitTextWhereTheMillimetresPutItAndAStripedTable) {
   }
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 
-  auto px = [&](double xmm, double ymm) { return r.At(ox + int(std::lround(xmm * 10)), oy + int(std::lround(ymm * 10))); };
+  // The origin copied in: clang 14 cannot capture a structured binding.
+  auto px = [&r, ox = ox, oy = oy](double xmm, double ymm) {
+    return r.At(ox + int(std::lround(xmm * 10)), oy + int(std::lround(ymm * 10)));
+  };
   // Data rows start under the band at 120 + 2 x 8 = 136 mm.
   const ui::TColor stripes[] = {ui::clWhite, ui::clYellow, ui::clSilver, ui::clAqua, ui::clLime, ui::clWhite};
   for (int i = 1; i <= 6; ++i)

@@ -1,7 +1,8 @@
 // A picture file of the kind VORN_FUZZ_PICTURE_EXT names: loaded, its corner colour taken
-// and drawn stretched, as an image control shows it. An input that takes longer than a
-// moment is a finding as a crash is: the program would freeze on it.
-#include <chrono>
+// and drawn stretched, as an image control shows it. The work is bounded, not timed: a
+// picture taken beyond the sizes the program promises to refuse is a finding, and the draw
+// goes to a small image whatever the picture's size. (A libFuzzer run also takes a slow
+// input as a finding: fuzz_time_limit.cpp.)
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,13 @@
 #include "platform/picture.h"
 #include "platform/types.h"
 #include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+// The largest picture the program takes: 4096 pixels a side and 8 M pixels.
+constexpr long long kMaxSide = 4096, kMaxPixels = 8LL * 1024 * 1024;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::EnsureApplication();
@@ -20,21 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return i;
   }();
   const std::string path = fuzz::WriteInput(std::string("fuzz.") + VORN_FUZZ_PICTURE_EXT, data, size);
-  const auto start = std::chrono::steady_clock::now();
   ui::Picture p;
   try {
     p.LoadFromFile(path);
-    p.BottomLeftColor();
-    image->Canvas().StretchDraw(0, 0, 64, 64, p);
   } catch (const ui::EPictureError&) {
+    return 0;
   }
-  // Far above what the largest picture allowed takes, even on a busy machine.
-  constexpr auto kSlowInput = std::chrono::seconds(3);
-  const auto took = std::chrono::steady_clock::now() - start;
-  if (took > kSlowInput) {
-    std::fprintf(stderr, "slow input: %lld ms for %zu bytes\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()), size);
+  const long long w = p.Width(), h = p.Height();
+  if (!p.Empty() && (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) {
+    std::fprintf(stderr, "a picture of %lld x %lld pixels was taken\n", w, h);
     std::abort();
   }
+  p.BottomLeftColor();
+  image->Canvas().StretchDraw(0, 0, 64, 64, p);
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -491,8 +492,17 @@ TEST(DiscFolder, EachFoldersCostFileRemarksInItsLanguage) {
   }
 }
 
+// What the compiler and the assembler add to every object file under names of their own: the
+// sanitizers' constructors and destructors (GCC's _sub_I_00099_0, clang's asan.module_ctor)
+// and local labels (.LC0). Alike in every file, they are nobody's functions.
+bool CompilerMade(const std::string& Name) {
+  static const std::regex made(R"(_sub_[ID]_[0-9]+_[0-9]+|[a-z]+\.module_[cd]tor|\.L.*)");
+  return std::regex_match(Name, made);
+}
+
 // The names of the functions and variables a file defines for itself (nm, demangled; text,
-// data and read-only symbols, not the weak copies of inline code that any user carries).
+// data and read-only symbols, not the weak copies of inline code that any user carries, nor
+// what the compiler adds to every file).
 std::set<std::string> DefinedSymbols(const fs::path& File) {
   std::set<std::string> names;
   std::istringstream lines(testsupport::RunTool("nm", {"--defined-only", "-C", File.string()}));
@@ -501,6 +511,7 @@ std::set<std::string> DefinedSymbols(const fs::path& File) {
     const std::size_t type = line.find(' ');
     if (type == std::string::npos || type + 3 > line.size()) continue;
     if (std::string("TtDdBbRr").find(line[type + 1]) == std::string::npos) continue;
+    if (CompilerMade(line.substr(type + 3))) continue;
     names.insert(line.substr(type + 3));
   }
   return names;

@@ -879,7 +879,7 @@ std::vector<QRect> InkPieces(const std::vector<QPoint>& Ink) {
   QRect r;
   int last = INT32_MIN;
   for (const auto& [x, span] : columns) {
-    if (x - last > 2 && !r.isNull()) pieces.push_back(r), r = QRect();
+    if (!r.isNull() && x - last > 2) pieces.push_back(r), r = QRect();  // r first: before it, last is no x
     const QRect column(QPoint(x, span.first), QPoint(x, span.second));
     r = r.isNull() ? column : r.united(column);
     last = x;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QImage>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -227,9 +228,14 @@ TEST(Printer, WithoutPrintersTheDialogOffersAPdfFileInTheHomeFolder) {
   const std::string home = gfxtest::ScratchDir("home");
   const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   const std::string savedPdf = std::getenv("VORN_PRINT_TO_PDF");
+  Printer& pr = Printer::Instance();
+  // A job printed earlier, its file gone since: its name is not what the dialog offers.
+  pr.SetTitle("Earlier");
+  ASSERT_TRUE(pr.BeginDoc());
+  pr.EndDoc();
+  std::remove(pr.LastOutputFile().c_str());
   setenv("HOME", home.c_str(), 1);
   unsetenv("VORN_PRINT_TO_PDF");
-  Printer& pr = Printer::Instance();
   pr.SetTitle("From the dialog");
   // The user accepts what the dialog offers, and prints a job with the word given.
   auto printThroughDialog = [&](const char* word) {

@@ -193,7 +193,9 @@ std::vector<ui::Control*> Inputs(const TDuctDesc& D) {
 }
 
 TDuctAnswer Compute(const TDuctDesc& D) {
-  TDuctAnswer a{NotAvailable, IsOprt(D) ? NotAvailable : ""};
+  TDuctAnswer a;
+  a.Thickness = NotAvailable;
+  a.HeatGain = IsOprt(D) ? NotAvailable : "";
   a.Refused = ScreenInputsRefusal({{&Of(D, kRoles.Tdb), {}},
                                    {&Of(D, kRoles.Top), {}},
                                    {&Of(D, kRoles.RH), Msg::InputRH},

@@ -227,16 +227,23 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
     // longest text where the field is too narrow to show it.
     const bool number = NumTextGiven(shown) && shown.find_first_of("0123456789") != std::string::npos;
     const bool tooLong = number && r.Line != NumberRefusalLine(F, shown, true, Col, Row);
-    if (!number) EXPECT_EQ(r.Line, NumberRefusalLine(F, shown, true, Col, Row)) << "no number is taken";
-    else if (tooLong) EXPECT_EQ(std::string(G.Name), "thousands") << r.Line;
-    else EXPECT_EQ(bool(r), !InRange(F.Kind, StrToNum(shown))) << r.Line;
+    if (!number) {
+      EXPECT_EQ(r.Line, NumberRefusalLine(F, shown, true, Col, Row)) << "no number is taken";
+    } else if (tooLong) {
+      EXPECT_EQ(std::string(G.Name), "thousands") << r.Line;
+    } else {
+      EXPECT_EQ(bool(r), !InRange(F.Kind, StrToNum(shown))) << r.Line;
+    }
     if (!number) {
       EXPECT_TRUE(r);
     }
     // Red while refused; a number the field takes may still be red where its calculation
     // refuses it beside another input ("Tdb must be above Top").
-    if (r) EXPECT_TRUE(ShownRed(C, Col, Row)) << "red while refused";
-    else if (!calcLine || calcLine().empty()) EXPECT_FALSE(ShownRed(C, Col, Row)) << "red only while refused";
+    if (r) {
+      EXPECT_TRUE(ShownRed(C, Col, Row)) << "red while refused";
+    } else if (!calcLine || calcLine().empty()) {
+      EXPECT_FALSE(ShownRed(C, Col, Row)) << "red only while refused";
+    }
 
     // What its form's calculation reads.
     if (calcLine) {

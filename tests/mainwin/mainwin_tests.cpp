@@ -812,6 +812,14 @@ class WriteOnlyDataFile : public ProgramState, public ::testing::WithParamInterf
 TEST_P(WriteOnlyDataFile, IsNeverWrittenOverAndTheOkSaysSo) {
   const WriteOnlyCase& c = GetParam();
   TestProgramFolder folder(c.name);
+  // The folder's links lead into the build tree, which the ordinary user may not be able to
+  // reach (a checkout in a private folder): what the program reads goes in as copies.
+  for (const auto& entry : fs::directory_iterator(folder.Dir()))
+    if (entry.is_symlink() && entry.path().filename() != "VORN2001") {
+      const fs::path target = fs::read_symlink(entry.path());
+      fs::remove(entry.path());
+      fs::copy(target, entry.path(), fs::copy_options::recursive);
+    }
   const fs::path file = folder.File(c.file);
   const std::string before = testsupport::ReadBytes(file);
   ASSERT_FALSE(before.empty());

@@ -1,5 +1,5 @@
-// The picture menu: hover highlight, the one-shot description timer, clicks and the quit
-// item; the return to the menu; the main bar's buttons; the numeric key filter.
+// The picture menu: Start, which opens it; hover highlight, the one-shot description timer,
+// clicks and the quit item; the return to the menu; the main bar's buttons.
 #include "mainwin/main_menu.h"
 
 #include <initializer_list>
@@ -26,7 +26,10 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "foundation/lang_texts.h"
 #include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/screen_open.h"
+#include "mainwin/settings_file.h"
 #include "mainwin/start_routines.h"
+#include "mainwin/unit_switch.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"
@@ -76,30 +79,7 @@ TMenuDescription MenuDescription(std::uint16_t Item, int W) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Return to the menu and the hide routines.
-
-void HideChillSubPanels() {
-  if (!VORNForm) return;
-  for (int i = 0; i < TVORNForm::SubPanelCount; ++i) VORNForm->ChillSubPanels()[i]->SetVisible(false);
-}
-
-void HideHotSubPanels() {
-  if (!VORNForm) return;
-  for (int i = 0; i < TVORNForm::SubPanelCount; ++i) VORNForm->HotSubPanels()[i]->SetVisible(false);
-}
-
-void HideRValueSubPanels() {
-  if (!VORNForm) return;
-  VORNForm->RValuekConstPanel->SetVisible(false);
-  VORNForm->RValueRConstPanel->SetVisible(false);
-}
-
-void HideMainMenu() {
-  if (!VORNForm) return;
-  VORNForm->BgdImage->SetVisible(false);
-  VORNForm->DescImage->SetVisible(false);
-  VORNForm->BtnImage->SetVisible(false);
-}
+// Return to the menu.
 
 namespace {
 
@@ -137,19 +117,26 @@ void ReturnToMainMenu() {
     c->SetVisible(false);
 }
 
-void BeginScreenOpen(TScreenGround Ground) {
-  if (!VORNForm) return;
-  HideMainMenu();
-  if (Ground == TScreenGround::MenuPicture)
-    VORNForm->LoadMenuPictures();
-  else
-    VORNForm->ReleaseMenuBackground();
-  ui::Screen::SetCursor(ui::TCursor::Default);
-  VORNForm->MainBarPanel->SetVisible(true);
-}
-
 // ---------------------------------------------------------------------------------------------
 // TVORNForm: the menu's and the main bar's handlers.
+
+// Start reads the settings and opens the menu for the first time, with the opening notice in
+// its description area.
+void TVORNForm::StartImageClick(ui::Control* Sender) {
+  (void)Sender;
+  const int s = Round(ui::Screen::LayoutWidth() / 100.0L);
+  TitleLabel->SetVisible(false);
+  LoadSettings();
+  ReturnToMainMenu();
+  // The splash is never shown again.
+  SplashImage->SetPicture(ui::Picture());
+  BgdImage->SetVisible(true);
+  ApplyUnitSystem(UnitSystem);
+  ShowCoefMethodInputs();
+  DescImage->SetTransparent(false);
+  ClearImage(*DescImage, ui::clYellow);
+  DrawMnuSection("@IMPORTANT", *DescImage, 20, 20, std::uint16_t(2 * s));
+}
 
 // The main bar's button pictures are kept with the window, in the forms folder; a missing
 // one leaves its button plain.

@@ -1,8 +1,7 @@
 #pragma once
 // The picture menu's routines that reach the window through VORNForm: the hit test of the
-// button column, the description of each item, the return to the menu and the hide routines,
-// what every screen opener does first. Each screen's opener
-// is declared with its screen.
+// button column, the description of each item and the return to the menu. Each screen's opener
+// is declared with its screen; what an opener does first is screen_open.h.
 #include <cstdint>
 #include <string>
 
@@ -19,22 +18,8 @@ struct TMenuDescription {
 };
 TMenuDescription MenuDescription(std::uint16_t Item, int W);
 
-// What a screen stands on: a ground of its own that covers the window, or the menu's
-// background picture around a panel of fixed size.
-enum class TScreenGround { Own, MenuPicture };
-
-// What every screen opener does first: the menu hidden, the arrow cursor, the main bar shown.
-// The menu's background picture is let go for a screen on its own ground, and kept (read
-// again if it was let go) for one that stands on it.
-void BeginScreenOpen(TScreenGround Ground = TScreenGround::Own);
-
 // Hides the splash items and every screen and shows the menu pictures.
 void ReturnToMainMenu();
-void HideMainMenu();
-// Hides the input panels of the chilled-water, hot-water and R-value screens.
-void HideChillSubPanels();
-void HideHotSubPanels();
-void HideRValueSubPanels();
 
 // The text the calculator button shows when no desktop calculator can be started.
 std::string NoCalculatorMessage();

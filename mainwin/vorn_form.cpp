@@ -1,21 +1,17 @@
 // The main window: its controls as designed, its creation, the layout pass that sizes the
-// menu from the display, Start and quit.
+// menu from the display, and quit.
 #include "mainwin/vorn_form.h"
 
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/ins_cost_file.h"
 #include "foundation/page_background.h"
-#include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/insu_file.h"
-#include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/dialogs/param_file.h"
-#include "mainwin/main_menu.h"
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
-#include "mainwin/unit_switch.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
@@ -396,22 +392,6 @@ void TVORNForm::PaintMenuButton(std::uint16_t Item, ui::TColor Colour) {
   SetImageFont(*BtnImage, FontNames[0], MenuButtonFontSize(), Colour, 0);
   SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
   DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[Item + 1]);
-}
-
-void TVORNForm::StartImageClick(ui::Control* Sender) {
-  (void)Sender;
-  const int s = Round(ui::Screen::LayoutWidth() / 100.0L);
-  TitleLabel->SetVisible(false);
-  LoadSettings();
-  ReturnToMainMenu();
-  // The splash is never shown again.
-  SplashImage->SetPicture(ui::Picture());
-  BgdImage->SetVisible(true);
-  ApplyUnitSystem(UnitSystem);
-  ShowCoefMethodInputs();
-  DescImage->SetTransparent(false);
-  ClearImage(*DescImage, ui::clYellow);
-  DrawMnuSection("@IMPORTANT", *DescImage, 20, 20, std::uint16_t(2 * s));
 }
 
 void TVORNForm::ExitLblClick(ui::Control* Sender) {

@@ -27,10 +27,10 @@ class TVORNForm : public ui::Form,
   void FormCreate(ui::Control* Sender) override;
   void FormResize(ui::Control* Sender);
   void FormClose(ui::Control* Sender, ui::TCloseAction& Action);
-  void StartImageClick(ui::Control* Sender);
   void ExitLblClick(ui::Control* Sender);
 
-  // Picture menu and main bar (main_menu.cpp).
+  // Start, the picture menu and the main bar (main_menu.cpp).
+  void StartImageClick(ui::Control* Sender);
   void ConnectMainMenu();
   void LoadMainBarGlyphs();
   void BtnImageMouseMove(ui::Control* Sender, ui::TShiftState Shift, int X, int Y);

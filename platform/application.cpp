@@ -21,6 +21,7 @@
 
 #include "base/state_registry.h"
 #include "platform/picture.h"
+#include "platform/textfile.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/forms_internal.h"
 
@@ -139,6 +140,8 @@ void Application::Initialize(int& argc, char** argv) {
   // The program ends by the main form's closing or Terminate, never by a last window going.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFormTracking();
+  // What the file layer finds wrong with a file it reads goes to the standard error box.
+  SetFileReportSink(&Application::ShowException);
 }
 
 bool Application::Initialized() { return S().app != nullptr; }

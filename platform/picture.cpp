@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/gfx_canvas.h"
@@ -116,7 +115,7 @@ EPictureError PictureRefused(const std::string& path) { return PictureFault(EPic
 
 void ReportPictureError(const EPictureError& e) {
   if (e.Path().empty()) {
-    Application::ShowException(e.what());
+    DeliverFileReport(e.what());
     return;
   }
   ReportFile(ReportOf(e.Fault()), e.Path());

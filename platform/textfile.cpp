@@ -2,7 +2,6 @@
 #include "platform/textfile.h"
 
 #include "base/state_registry.h"
-#include "platform/application.h"
 #include "platform/qt/gfx_files.h"
 
 #include <dirent.h>
@@ -229,6 +228,18 @@ std::string FileReportText(TFileReport what, const std::string& path) {
 std::string UnreadableFileText(const std::string& path) { return FileReportText(TFileReport::Unreadable, path); }
 
 namespace {
+// Where the reports go; the application sets it at start.
+std::function<void(const std::string&)> FileReportSink;
+}  // namespace
+VORN_STATE(FileReportSink)
+
+void SetFileReportSink(std::function<void(const std::string& text)> sink) { FileReportSink = std::move(sink); }
+
+void DeliverFileReport(const std::string& text) {
+  if (FileReportSink) FileReportSink(text);
+}
+
+namespace {
 // The files already reported: each once per run.
 std::set<std::string> ReportedFiles;
 // Reports waiting for the edition's words, in their order, while reports are held.
@@ -243,7 +254,7 @@ void ReportFile(TFileReport what, const std::string& path) {
     HeldFileReports.emplace_back(what, path);
     return;
   }
-  Application::ShowException(FileReportText(what, path));
+  DeliverFileReport(FileReportText(what, path));
 }
 
 void HoldFileReports() { FileReportsHeld = true; }
@@ -252,7 +263,7 @@ void ReleaseFileReports() {
   FileReportsHeld = false;
   const auto held = std::move(HeldFileReports);
   HeldFileReports.clear();
-  for (const auto& [what, path] : held) Application::ShowException(FileReportText(what, path));
+  for (const auto& [what, path] : held) DeliverFileReport(FileReportText(what, path));
 }
 
 void ReportUnreadFile(const std::string& path, TReadStatus status) { ReportFile(ReportOfStatus(status), path); }

@@ -51,8 +51,13 @@ TFileReport ReportOfStatus(TReadStatus status);
 // are loaded (SetFileReportTexts); until then, and with an empty function, in English.
 std::string FileReportText(TFileReport what, const std::string& path);
 void SetFileReportTexts(std::function<std::string(TFileReport, const std::string&)> texts);
-// The report itself: the standard error box, once per file in a run, after which the caller goes
-// on as for a missing file. A file read again and again (a page's picture, a dialog's file at each
+// Where the reports go: the program's standard error box, which the application sets as the
+// sink at start. Without a sink a report is shown nowhere.
+void SetFileReportSink(std::function<void(const std::string& text)> sink);
+// Hands a report's words to the sink as they stand: for a fault that names no file.
+void DeliverFileReport(const std::string& text);
+// The report itself: to the sink, once per file in a run, after which the caller goes on as for
+// a missing file. A file read again and again (a page's picture, a dialog's file at each
 // showing) so says it once.
 void ReportFile(TFileReport what, const std::string& path);
 // The same for a file that is there but was not read.

@@ -80,8 +80,9 @@ void TPreviewDlg::FormActivate(ui::Control* Sender) {
   if (pageDrawn_) return;
   pageDrawn_ = true;
   CloseBitBtn->SetFocus();
-  if (PreviewChillHotTable) DrawChillHotTablePreview();
-  if (PreviewRValueTable) DrawRValueTablePreview();
+  const auto sizePage = [this](int Height) { SizePage(Height); };
+  if (PreviewChillHotTable) DrawChillHotTablePreview(*PvwImage, sizePage);
+  if (PreviewRValueTable) DrawRValueTablePreview(*PvwImage, sizePage);
 }
 
 void TPreviewDlg::PvwImageMouseDown(ui::Control* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X,

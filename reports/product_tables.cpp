@@ -320,15 +320,102 @@ void PaperHeadingFont(TPaperPage& P) { P.Font(15, 12, ui::clBlack); }
 void PaperTableFont(TPaperPage& P) { P.Font(14, 6, ui::clBlack); }
 void PaperNotesFont(TPaperPage& P) { P.Font(16, 6, ui::clBlack); }
 
-// The brand logo beside a section heading; it was loaded once for the page.
-std::int32_t ScreenLogo(TScreenPage& P, std::int32_t y) {
-  P.PictureAgain(20, y, 200, y + 30);
-  return y + 37;
+// ---------------------------------------------------------------------------------------------
+// The packing pages: a column of sections, each a heading beside the brand logo, its ruled
+// tables (the grid first, then the text over it) and its notes.
+
+struct TScreenTable {
+  const char* Text;  // the section tag's ending
+  const TScreenGrid* Grid;
+  int Blocks;        // like blocks of the grid under the one text, 216 px (9 rows) apart
+};
+
+struct TScreenSection {
+  int HeadingSlot;   // the heading's face
+  int HeadingX;
+  int AfterHeading;  // from the y the heading returns to the first table's text
+  std::vector<TScreenTable> Tables;
+  const char* Notes;  // the notes' tag ending; none: null
+};
+
+std::vector<TScreenSection> ScreenPackSections(int Tab) {
+  const TScreenGrid* tube = &ScreenTubeGrid(Tab);
+  if (Tab == 7)
+    return {{12, 210, 5, {{"T1-1", tube, 1}, {"T1-2", tube, 1}}, "T1N"},
+            {12, 210, -20, {{"T2", &ScreenSheetGrid(), 2}}, "T2N"},
+            {12, 210, -20, {{"T3", &ScreenRollGrid(), 1}}, nullptr},
+            {12, 210, -5, {{"T4", &ScreenAccessoryGrid(), 1}}, "T4N"}};
+  return {{11, 210, 5, {{"T1-1", tube, 1}, {"T1-2", tube, 1}}, "T1N"},
+          {12, 200, 5, {{"T2", &ScreenMetricSheetGrid(), 1}}, nullptr},
+          {12, 210, -5, {{"T3", &ScreenAccessoryGrid(), 1}}, "T3N"}};
 }
 
-long double PaperLogo(TPaperPage& P, long double y) {
-  P.PictureAgain(25.0L, y, 60.0L, y + 6.0L);
-  return y + 7.0L;
+// The sections one under the other from y, the first heading's logo loaded for the page; the
+// page's last y.
+std::int32_t DrawScreenSections(TScreenPage& P, const std::string& Tag, const std::vector<TScreenSection>& Sections,
+                                std::int32_t y) {
+  for (std::size_t i = 0; i < Sections.size(); ++i) {
+    const TScreenSection& s = Sections[i];
+    HeadingFont(P, s.HeadingSlot);
+    if (i == 0) {
+      P.Picture(LogoFileName, 20, y, 200, y + 30);
+    } else {
+      y -= 20;
+      P.PictureAgain(20, y, 200, y + 30);
+    }
+    y = P.Section(Tag + "-H" + std::to_string(i + 1), s.HeadingX, y + 37, 30) + s.AfterHeading;
+    TableFont(P);
+    for (const TScreenTable& t : s.Tables) {
+      for (int b = 0; b < t.Blocks; ++b) DrawScreenGrid(P, *t.Grid, y - 22 + 216 * b);
+      y = P.Section(Tag + t.Text, 20, y, 24);
+    }
+    if (s.Notes) {
+      NotesFont(P);
+      y = P.Section(Tag + s.Notes, 20, y - 20, 24);
+    }
+  }
+  return y;
+}
+
+// On paper each section has one table.
+struct TPaperSection {
+  const char* Text;  // the section tag's ending
+  TPaperGrid Grid;
+  const char* Notes;  // the notes' tag ending; none: null
+};
+
+std::vector<TPaperSection> PaperPackSections(int Tab) {
+  if (Tab == 7)
+    return {{"T1", PaperTubeGrid(Tab), "T1N"},
+            {"T2", PaperSheetGrid(), "T2N"},
+            {"T3", PaperRollGrid(), nullptr},
+            {"T4", PaperAccessoryGrid(Tab), "T4N"}};
+  return {{"T1", PaperTubeGrid(Tab), "T1N"},
+          {"T2", PaperMetricSheetGrid(), "T2N"},
+          {"T3", PaperAccessoryGrid(Tab), "T3N"}};
+}
+
+// The printed twin: "O" is measured in the table font after the first heading.
+void PrintPaperSections(TPaperPage& P, const std::string& Tag, const std::vector<TPaperSection>& Sections,
+                        long double y) {
+  for (std::size_t i = 0; i < Sections.size(); ++i) {
+    const TPaperSection& s = Sections[i];
+    if (i == 0)
+      P.Picture(LogoFileName, 25.0L, y, 60.0L, y + 6.0L);
+    else
+      P.PictureAgain(25.0L, y, 60.0L, y + 6.0L);
+    PaperHeadingFont(P);
+    y = P.Section(Tag + "-H" + std::to_string(i + 1), 61.0L, y + 7.0L, 5.0L) - 5.0L;
+    PaperTableFont(P);
+    if (i == 0) P.MeasureO();
+    PrintPaperGrid(P, s.Grid, y - 3.0L);
+    y = P.Section(Tag + s.Text, 25.0L, y, 3.0L);
+    if (s.Notes) {
+      PaperNotesFont(P);
+      y = P.Section(Tag + s.Notes, 25.0L, y, 3.0L);
+    }
+    y -= 4.0L;
+  }
 }
 
 }  // namespace
@@ -357,7 +444,7 @@ std::int32_t DrawProductSpecPage(TScreenPage& P) {
     DrawImageRect(P.Img, P.CellLeft(c.A), top(h + c.R1), P.CellRight(c.B), G + R * (h + c.R2), ui::clBlack);
   SetImageBrush(P.Img, ui::clWhite, ui::TBrushStyle::Clear);
   y = P.Section("@SPECTBL1", 20, T, R);
-  P.Font(13, P.B - 2, ui::clMaroon);
+  NotesFont(P);
   return P.Section("@SPEC-N", 20, y, R);
 }
 
@@ -389,103 +476,13 @@ void PrintProductSpecPage(TPaperPage& P) {
 // Pages 8 and 9, packing.
 
 std::int32_t DrawProductPackPage(TScreenPage& P, int Tab) {
-  const bool first = Tab == 7;
-  const std::string k = first ? "@PACKIMP" : "@PACKMTR";
-  std::int32_t y = P.TitleBlock(k) - 10;
-  HeadingFont(P, first ? 12 : 11);
-  P.Picture(LogoFileName, 20, y, 200, y + 30);
-  y += 37;
-  y = P.Section(k + "-H1", 210, y, 30) + 5;
-  TableFont(P);
-  DrawScreenGrid(P, ScreenTubeGrid(Tab), y - 22);
-  y = P.Section(k + "T1-1", 20, y, 24);
-  DrawScreenGrid(P, ScreenTubeGrid(Tab), y - 22);
-  y = P.Section(k + "T1-2", 20, y, 24) - 20;
-  NotesFont(P);
-  y = P.Section(k + "T1N", 20, y, 24) - 20;
-  if (first) {
-    HeadingFont(P);
-    y = ScreenLogo(P, y);
-    y = P.Section(k + "-H2", 210, y, 30) - 20;
-    DrawScreenGrid(P, ScreenSheetGrid(), y - 22);
-    DrawScreenGrid(P, ScreenSheetGrid(), y - 22 + 216);
-    TableFont(P);
-    y = P.Section(k + "T2", 20, y, 24) - 20;
-    NotesFont(P);
-    y = P.Section(k + "T2N", 20, y, 24) - 20;
-    HeadingFont(P);
-    y = ScreenLogo(P, y);
-    y = P.Section(k + "-H3", 210, y, 30) - 20;
-    DrawScreenGrid(P, ScreenRollGrid(), y - 22);
-    TableFont(P);
-    y = P.Section(k + "T3", 20, y, 24) - 20;
-    HeadingFont(P);
-    y = ScreenLogo(P, y);
-    y = P.Section(k + "-H4", 210, y, 30) - 5;
-    TableFont(P);
-    DrawScreenGrid(P, ScreenAccessoryGrid(), y - 22);
-    y = P.Section(k + "T4", 20, y, 24) - 20;
-    NotesFont(P);
-    return P.Section(k + "T4N", 20, y, 24);
-  }
-  HeadingFont(P);
-  y = ScreenLogo(P, y);
-  y = P.Section(k + "-H2", 200, y, 30) + 5;
-  TableFont(P);
-  DrawScreenGrid(P, ScreenMetricSheetGrid(), y - 22);
-  y = P.Section(k + "T2", 20, y, 24) - 20;
-  HeadingFont(P);
-  y = ScreenLogo(P, y);
-  y = P.Section(k + "-H3", 210, y, 30) - 5;
-  TableFont(P);
-  DrawScreenGrid(P, ScreenAccessoryGrid(), y - 22);
-  y = P.Section(k + "T3", 20, y, 24) - 20;
-  NotesFont(P);
-  return P.Section(k + "T3N", 20, y, 24);
+  const std::string k = Tab == 7 ? "@PACKIMP" : "@PACKMTR";
+  return DrawScreenSections(P, k, ScreenPackSections(Tab), P.TitleBlock(k) - 10);
 }
 
 void PrintProductPackPage(TPaperPage& P, int Tab) {
-  const bool first = Tab == 7;
-  const std::string k = first ? "@P_PACKIMP" : "@P_PACKMTR";
+  const std::string k = Tab == 7 ? "@P_PACKIMP" : "@P_PACKMTR";
   // The logo and the heading beside it start below the title rule (at 32 mm): a title of one
   // line would put them across it, and a tall face's heading onto it.
-  long double y = std::max(P.TitleBlock(k) - 5.0L, 33.0L);
-  P.Picture(LogoFileName, 25.0L, y, 60.0L, y + 6.0L);
-  y += 7.0L;
-  PaperHeadingFont(P);
-  y = P.Section(k + "-H1", 61.0L, y, 5.0L) - 5.0L;
-  PaperTableFont(P);
-  P.MeasureO();
-  // Each ruled section: grid, its text, its notes, then the next heading beside the logo.
-  struct TBlock {
-    std::string Text;
-    TPaperGrid Grid;
-    bool Notes;
-  };
-  std::vector<TBlock> blocks;
-  blocks.push_back({"T1", PaperTubeGrid(Tab), true});
-  if (first) {
-    blocks.push_back({"T2", PaperSheetGrid(), true});
-    blocks.push_back({"T3", PaperRollGrid(), false});
-    blocks.push_back({"T4", PaperAccessoryGrid(Tab), true});
-  } else {
-    blocks.push_back({"T2", PaperMetricSheetGrid(), true});
-    blocks.push_back({"T3", PaperAccessoryGrid(Tab), true});
-  }
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const TBlock& b = blocks[i];
-    if (i > 0) {
-      y = PaperLogo(P, y);
-      PaperHeadingFont(P);
-      y = P.Section(k + "-H" + std::to_string(i + 1), 61.0L, y, 5.0L) - 5.0L;
-      PaperTableFont(P);
-    }
-    PrintPaperGrid(P, b.Grid, y - 3.0L);
-    y = P.Section(k + b.Text, 25.0L, y, 3.0L);
-    if (b.Notes) {
-      PaperNotesFont(P);
-      y = P.Section(k + b.Text + "N", 25.0L, y, 3.0L);
-    }
-    y -= 4.0L;
-  }
+  PrintPaperSections(P, k, PaperPackSections(Tab), std::max(P.TitleBlock(k) - 5.0L, 33.0L));
 }

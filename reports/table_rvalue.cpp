@@ -15,7 +15,6 @@
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_graph.h"
-#include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
 #include "reports/table_pages.h"
 #include "reports/table_rvalue.h"
@@ -276,9 +275,8 @@ void DrawRValueTablePage(TTableMedium& M) {
   for (const TRPage& P : pages) Y = DrawRPage(M, P, Y, first);
 }
 
-void DrawRValueTablePreview() {
-  if (!PreviewDlg) return;
-  TScreenMedium M(*PreviewDlg->PvwImage, [](int H) { PreviewDlg->SizePage(H); });
+void DrawRValueTablePreview(ui::Image& PageImage, const std::function<void(int Height)>& SizePage) {
+  TScreenMedium M(PageImage, SizePage);
   DrawRValueTablePage(M);
 }
 

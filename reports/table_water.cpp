@@ -20,7 +20,6 @@
 #include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
-#include "reports/preview_dlg.h"
 #include "reports/table_medium.h"
 #include "reports/table_pages.h"
 #include "reports/table_water.h"
@@ -464,9 +463,8 @@ void DrawWaterTablePage(TTableMedium& M, TWaterCalc C) {
   DrawPage(M, Pages()[C]);
 }
 
-void DrawChillHotTablePreview() {
-  if (!PreviewDlg) return;
-  TScreenMedium M(*PreviewDlg->PvwImage, [](int H) { PreviewDlg->SizePage(H); });
+void DrawChillHotTablePreview(ui::Image& PageImage, const std::function<void(int Height)>& SizePage) {
+  TScreenMedium M(PageImage, SizePage);
   DrawWaterTablePage(M, ShownWaterCalc());
 }
 

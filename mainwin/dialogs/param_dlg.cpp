@@ -14,7 +14,6 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/insu_file.h"
 #include "mainwin/forms.h"
-#include "mainwin/main_menu.h"
 #include "mainwin/number_fields.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/settings_file.h"

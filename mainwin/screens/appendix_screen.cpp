@@ -9,7 +9,7 @@
 #include "foundation/page_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"

@@ -16,7 +16,7 @@
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_graph.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/prn_draw.h"
 #include "mainwin/forms.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/report_hooks.h"
 #include "mainwin/start_routines.h"
 #include "mainwin/screens/reading_screen.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/settings_keys.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"

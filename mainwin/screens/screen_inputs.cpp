@@ -4,7 +4,6 @@
 #include "foundation/img_draw.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/main_menu.h"
 #include "mainwin/water/water_graph.h"
 
 namespace screen_inputs {

@@ -6,7 +6,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/forms.h"
 #include "mainwin/water/hot_local_dlg.h"

@@ -225,12 +225,6 @@ bool IsPlottable(long double V) { return std::isfinite(V) && V != InvalidResult;
 
 bool PositiveNumber(const std::string& Text) { return StrToNum(Text) > 0; }
 
-bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To) {
-  return From.ItemIndex() >= 0 && To.ItemIndex() >= 0 && From.ItemIndex() <= To.ItemIndex();
-}
-
-bool CommonInputsValid(TWaterSide S, bool CompareTemperatures) { return !CommonInputsRefusal(S, CompareTemperatures); }
-
 TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
   if (!dlg) return NoResultRefusal();

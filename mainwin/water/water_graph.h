@@ -13,9 +13,10 @@
 //     OnChange of every input is TVORNForm::WaterWhenDataChange, which runs the kind's Change
 //     for the calculation whose panel holds the input.
 //  3. Init: SavePanelReady, the captions, FillTableList / CopyListItems, RestorePanelReady.
-//  4. Change: WaterCalcChange with CommonInputsValid and the panel's own checks
-//     (RangeChosen, PositiveNumber): nothing while not ready, the bare background for refused
-//     inputs, else the calculation.
+//  4. Change: WaterCalcChange with the first refusal of its inputs: CommonInputsRefusal, then
+//     the panel's own (ChosenRefusal, RangeRefusal, PositiveRefusal) and the parameters it reads
+//     (ParamRefusal, EnergyPriceParamRefusal). Nothing while not ready, the bare background with
+//     the refusal's line for refused inputs, else the calculation.
 //  5. The calculation: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) into the value record of
 //     its step (foundation/engine/water_steps.h), call the step and scale what it returns
 //     (TemperatureRange, MakeCurveScale, ScaleCurve41); what cannot be computed is refused
@@ -167,15 +168,14 @@ int ChosenRow(const ui::ComboBox& Box);
 std::vector<int> ListRowRange(const ui::ComboBox& From, const ui::ComboBox& To);
 
 // ---------------------------------------------------------------------------------------------
-// Silent input checks of the change handlers (a failed check returns, nothing is shown).
+// Input checks of the change handlers: each says which input it refuses and why; Name is the
+// input's message slot.
 
 // TdbEdit and TopEdit given (NumTextGiven); with CompareTemperatures the line on the right side of the
 // room air (chilled: Tdb > Top, hot: Tdb < Top); unless CoefMethod is 2, ha > 0.
-bool CommonInputsValid(TWaterSide S, bool CompareTemperatures);
-bool RangeChosen(const ui::ComboBox& From, const ui::ComboBox& To);
-bool PositiveNumber(const std::string& Text);
-// The same checks, saying which input they refuse and why; Name is the input's message slot.
 TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures);
+// The text reads as a number above 0 (the test of PositiveRefusal, which names the rule).
+bool PositiveNumber(const std::string& Text);
 TRefusal RangeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name);
 TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name);
 // A number that must be above 0, read from the input's text (edit or list); first what the

@@ -3,7 +3,7 @@
 #include "mainwin/caption_fit.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/settings_keys.h"
-#include "mainwin/main_menu.h"
+#include "mainwin/screen_open.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
 

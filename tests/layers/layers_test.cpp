@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,80 @@ TEST(Layers, EveryFloorIncludesOnlyItselfAndTheFloorsUnderIt) {
     }
   }
   EXPECT_GT(files, 100) << "the sources were not found under " << SourceDir();
+}
+
+// Every file a source reaches through its includes: the project's files by path from the
+// project's root, the others by the name in the angle brackets.
+struct TReach {
+  std::set<std::string> Files, Angled;
+};
+
+TReach IncludeClosure(const std::string& File) {
+  TReach reach;
+  std::vector<std::string> todo{File};
+  while (!todo.empty()) {
+    const std::string file = todo.back();
+    todo.pop_back();
+    for (const TInclude& inc : IncludesOf(SourceDir() / file)) {
+      if (inc.Angled) {
+        reach.Angled.insert(inc.Name);
+        continue;
+      }
+      const std::string target = ResolvedPath(file, inc.Name);
+      if (fs::exists(SourceDir() / target) && reach.Files.insert(target).second) todo.push_back(target);
+    }
+  }
+  return reach;
+}
+
+std::vector<std::string> SourcesUnder(const std::string& Folder) {
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(SourceDir() / Folder)) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".h" || ext == ".cpp") files.push_back(fs::relative(e.path(), SourceDir()).generic_string());
+  }
+  return files;
+}
+
+// A module that stands above the rest of its folder: of the folder, only its own source reaches
+// its header, so no include circle runs through it.
+TEST(Layers, TheMenuAndThePreviewStandAboveWhatTheyOpen) {
+  struct TTop {
+    const char* Header;
+    const char* Source;
+    const char* Folder;
+    const char* Why;
+  };
+  const TTop tops[] = {
+      {"mainwin/main_menu.h", "mainwin/main_menu.cpp", "mainwin",
+       "the menu opens the screens; what they share with it stands in a module below both"},
+      {"reports/preview_dlg.h", "reports/preview_dlg.cpp", "reports",
+       "the preview hands its page image to the table pages"},
+  };
+  for (const TTop& top : tops) {
+    ASSERT_TRUE(fs::exists(SourceDir() / top.Header)) << top.Header;
+    for (const std::string& file : SourcesUnder(top.Folder)) {
+      if (file == top.Source || file == top.Header) continue;
+      EXPECT_EQ(IncludeClosure(file).Files.count(top.Header), 0u)
+          << file << " reaches " << top.Header << ": " << top.Why;
+    }
+  }
+}
+
+// Reading a file says what is wrong with it through the sink the application sets at start:
+// the file layer includes nothing that shows a box.
+TEST(Layers, TheFileLayerIncludesNothingThatShowsABox) {
+  const std::set<std::string> boxes{"platform/application.h", "platform/forms.h", "platform/controls.h"};
+  const std::set<std::string> qtBoxes{"QMessageBox", "QApplication", "QWidget", "QDialog", "QtWidgets"};
+  for (const char* file : {"platform/textfile.cpp", "platform/picture.cpp"}) {
+    ASSERT_TRUE(fs::exists(SourceDir() / file)) << file;
+    const TReach reach = IncludeClosure(file);
+    for (const std::string& f : reach.Files) EXPECT_EQ(boxes.count(f), 0u) << file << " reaches " << f;
+    for (const std::string& a : reach.Angled) {
+      const std::string name = a.substr(a.rfind('/') + 1);
+      EXPECT_EQ(qtBoxes.count(name) + qtBoxes.count(a.substr(0, a.find('/'))), 0u) << file << " reaches <" << a << ">";
+    }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <jpeglib.h>
 
 #include <sys/stat.h>
 
@@ -45,6 +44,7 @@
 #include "platform/textfile.h"
 #include "platform/wmf_writer.h"
 #include "tests/support/env.h"
+#include "tests/support/jpeg_files.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/program.h"
@@ -442,6 +442,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"StartPicture", "forms/StartImage.bmp", 0, 0, 0}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
+// In the running program: Start, the duct screen, ReadAgain (if any) twice and the duct screen
+// once more, each as an event, so that what escapes it goes to the error box.
+void StartThenDuctScreenTwice(const std::function<void()>& ReadAgain) {
+  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+  ui::Application::Guard([] { OpenDuctScreen(); });
+  EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
+  if (ReadAgain) {
+    ui::Application::Guard(ReadAgain);
+    ui::Application::Guard(ReadAgain);
+  }
+  ui::Application::Guard([] { OpenDuctScreen(); });
+}
+
 // What can stand in a file's place: a folder of its name, a named pipe that no writer ever
 // opens, a link to a device that never ends, a file larger than any the program ships.
 void MakeFolder(const fs::path& p) { fs::create_directory(p); }
@@ -477,14 +490,7 @@ TEST_P(UnreadableFile, IsReportedOnceAndTheProgramGoesOn) {
 
   ErrorBox errors;
   testsupport::ProgramRun run(folder.Path());
-  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
-  ui::Application::Guard([] { OpenDuctScreen(); });
-  EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
-  if (c.readAgain) {
-    ui::Application::Guard(c.readAgain);
-    ui::Application::Guard(c.readAgain);
-  }
-  ui::Application::Guard([] { OpenDuctScreen(); });
+  StartThenDuctScreenTwice(c.readAgain);
   ASSERT_EQ(errors.messages.size(), 1u) << (errors.messages.empty() ? "" : errors.messages[1]);
   EXPECT_EQ(errors.messages[0], ui::FileReportText(c.words, path));
   EXPECT_EQ(errors.messages[0].find('\\'), std::string::npos) << errors.messages[0];
@@ -563,29 +569,8 @@ std::string TopDownBitmap() {
 
 // A progressive JPEG of 1024 x 512 whose first scan (every block of the image) comes 400 times.
 std::string JpegOfManyScans() {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = 1024;
-  cinfo.image_height = 512;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(1024 * 3, 128);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string b(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
+  const auto grey = [](int, std::vector<unsigned char>& row) { row.assign(row.size(), 128); };
+  std::string b = testsupport::EncodeJpeg(1024, 512, grey, true);
   const std::size_t first = b.find("\xFF\xDA"), second = b.find("\xFF\xDA", first + 2);
   const std::string scan = b.substr(first, second - first);
   for (int i = 0; i < 400; ++i) b.insert(second, scan);
@@ -641,14 +626,7 @@ TEST_P(RefusedPicture, IsReportedOnceAndTheProgramGoesOn) {
 
   ErrorBox errors;
   testsupport::ProgramRun run(folder.Path());
-  ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
-  ui::Application::Guard([] { OpenDuctScreen(); });
-  EXPECT_TRUE(VORNForm->DuctPanel->Visible()) << "the duct screen opens";
-  if (c.readAgain) {
-    ui::Application::Guard(c.readAgain);
-    ui::Application::Guard(c.readAgain);
-  }
-  ui::Application::Guard([] { OpenDuctScreen(); });
+  StartThenDuctScreenTwice(c.readAgain);
   std::string all;
   for (const std::string& m : errors.messages) all += m + "\n";
   ASSERT_EQ(errors.messages.size(), 1u) << all;

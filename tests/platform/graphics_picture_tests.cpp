@@ -8,49 +8,28 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-#include <jpeglib.h>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/wmf_writer.h"
 #include "tests/platform/graphics_support.h"
+#include "tests/support/jpeg_files.h"
 
 using namespace ui;
 using gfxtest::Pixel;
 
 namespace {
 
-// A JPEG of w x h, the left half red and the right half blue, written with libjpeg.
+// A JPEG of w x h, the left half red and the right half blue.
 std::string MakeJpeg(int w, int h) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 95, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) {
-    row[size_t(x) * 3 + 0] = x < w / 2 ? 255 : 0;
-    row[size_t(x) * 3 + 2] = x < w / 2 ? 0 : 255;
-  }
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  const auto halves = [w](int, std::vector<unsigned char>& row) {
+    for (int x = 0; x < w; ++x) {
+      row[size_t(x) * 3 + 0] = x < w / 2 ? 255 : 0;
+      row[size_t(x) * 3 + 2] = x < w / 2 ? 0 : 255;
+    }
+  };
+  return testsupport::EncodeJpeg(w, h, halves, false, 95);
 }
 
 // A 100 x 50 metafile: blue background, a red bar, a black frame line and a text.
@@ -174,14 +153,42 @@ TEST(Picture, MetafileRecordsThePlayerDoesNotKnowAreSkipped) {
   EXPECT_EQ(Pixel(img, 30, 30), clBlue);
 }
 
+namespace {
+
+// A picture file of a test, written into the test's folder.
+struct TPictureCase {
+  const char* name;
+  std::string bytes;
+};
+
+std::string WriteCase(const std::string& Dir, const TPictureCase& C) {
+  const std::string path = Dir + "/" + C.name;
+  gfxtest::WriteAll(path, C.bytes);
+  return path;
+}
+
+// Loading the file raises the picture error of that fault, naming the file and saying what is
+// wrong with it in the words of its report, and leaves the picture empty.
+void ExpectLoadFault(const std::string& Path, EPictureError::TFault Fault, TFileReport Words) {
+  Picture p;
+  try {
+    p.LoadFromFile(Path);
+    ADD_FAILURE() << Path << " loaded";
+  } catch (const EPictureError& e) {
+    EXPECT_EQ(e.Fault(), Fault) << Path;
+    EXPECT_EQ(e.Path(), Path);
+    EXPECT_EQ(e.what(), FileReportText(Words, Path));
+  }
+  EXPECT_TRUE(p.Empty()) << Path;
+}
+
+}  // namespace
+
 TEST(Picture, MissingBrokenOrUnknownFilesRaiseThePictureError) {
   const std::string dir = gfxtest::ScratchDir("picture_broken");
   const std::string wmf = MakeWmf().Bytes();
   const std::string jpeg = MakeJpeg(16, 16);
-  struct Case {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const TPictureCase cases[] = {
       {"garbage.bmp", "BM this is not a bitmap"},
       {"garbage.jpg", "not a JPEG at all"},
       {"empty.jpg", ""},
@@ -191,29 +198,13 @@ TEST(Picture, MissingBrokenOrUnknownFilesRaiseThePictureError) {
       {"picture.gif", "GIF89a"},
       {"noextension", "BM"},
   };
-  // The error names the file and says what is wrong with it, in the words of its report.
-  const auto expectFault = [](const std::string& path, EPictureError::TFault fault, TFileReport words) {
-    Picture p;
-    try {
-      p.LoadFromFile(path);
-      ADD_FAILURE() << path << " loaded";
-    } catch (const EPictureError& e) {
-      EXPECT_EQ(e.Fault(), fault) << path;
-      EXPECT_EQ(e.Path(), path);
-      EXPECT_EQ(e.what(), FileReportText(words, path));
-    }
-    EXPECT_TRUE(p.Empty()) << path;
-  };
   using F = EPictureError::TFault;
-  for (const Case& k : cases) {
-    gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
-    expectFault(dir + "/" + k.name, F::NotAPicture, TFileReport::PictureDamaged);
-  }
-  expectFault(dir + "/missing.jpg", F::Missing, TFileReport::PictureMissing);
-  expectFault(dir + "/missing.wmf", F::Missing, TFileReport::PictureMissing);
+  for (const TPictureCase& k : cases) ExpectLoadFault(WriteCase(dir, k), F::NotAPicture, TFileReport::PictureDamaged);
+  ExpectLoadFault(dir + "/missing.jpg", F::Missing, TFileReport::PictureMissing);
+  ExpectLoadFault(dir + "/missing.wmf", F::Missing, TFileReport::PictureMissing);
   // A named pipe in a picture's place is refused at once, never waited on.
   ASSERT_EQ(::mkfifo((dir + "/pipe.jpg").c_str(), 0644), 0);
-  expectFault(dir + "/pipe.jpg", F::NotRegular, TFileReport::NotRegular);
+  ExpectLoadFault(dir + "/pipe.jpg", F::NotRegular, TFileReport::NotRegular);
 }
 
 TEST(Picture, TruncatedJpegStillLoads) {
@@ -266,10 +257,7 @@ std::string BmpClaiming(int w, int h) {
 // decoded.
 TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
   const std::string dir = gfxtest::ScratchDir("picture_huge");
-  struct Case {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const TPictureCase cases[] = {
       {"frame.wmf", WmfWriter(15448, 29954).Bytes()},
       {"wide.wmf", WmfWriter(9000, 10).Bytes()},
       {"square.jpg", JpegClaiming(20000, 20000)},
@@ -285,10 +273,10 @@ TEST(Picture, HeadersClaimingHugeSizesRaiseThePictureError) {
       {"side.wmf", WmfWriter(4097, 16).Bytes()},
       {"pixels.wmf", WmfWriter(3000, 3000).Bytes()},
   };
-  for (const Case& k : cases) {
-    gfxtest::WriteAll(dir + "/" + k.name, k.bytes);
+  for (const TPictureCase& k : cases) {
+    const std::string path = WriteCase(dir, k);
     Picture p;
-    EXPECT_THROW(p.LoadFromFile(dir + "/" + k.name), EPictureError) << k.name;
+    EXPECT_THROW(p.LoadFromFile(path), EPictureError) << k.name;
     EXPECT_TRUE(p.Empty()) << k.name;
   }
   // The largest size allowed still loads (a metafile costs nothing until it is drawn).
@@ -319,30 +307,10 @@ namespace {
 // image. The first scan holds every block of the image, a chroma scan a sixth of them.
 enum class RepeatedScan { First, Chroma };
 std::string ProgressiveJpegRepeatingAScan(int w, int h, int repeats, RepeatedScan which) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    for (int x = 0; x < w; ++x) row[size_t(x) * 3] = static_cast<unsigned char>((x + int(cinfo.next_scanline)) & 0xFF);
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string b(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
+  const auto stripes = [w](int line, std::vector<unsigned char>& row) {
+    for (int x = 0; x < w; ++x) row[size_t(x) * 3] = static_cast<unsigned char>((x + line) & 0xFF);
+  };
+  std::string b = testsupport::EncodeJpeg(w, h, stripes, true);
   // Scans run from one start-of-scan marker to the next, the last to the end marker.
   std::vector<std::size_t> starts;
   for (std::size_t at = b.find("\xFF\xDA"); at != std::string::npos; at = b.find("\xFF\xDA", at + 2)) starts.push_back(at);
@@ -422,10 +390,7 @@ WmfWriter CheapDrawingsInALargeFrame(int records, int chars, int polygons, int p
 // of a picture too large to show.
 TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
   const std::string dir = gfxtest::ScratchDir("picture_work");
-  struct Case {
-    const char* name;
-    std::string bytes;
-  } cases[] = {
+  const TPictureCase cases[] = {
       {"top-down.bmp", BmpClaiming(5000, -5000)},
       {"top-down-side.bmp", BmpClaiming(16, -4097)},
       {"run-length.bmp", Bmp8Claiming(5000, 5000, 1)},
@@ -439,20 +404,8 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
       {"points.wmf", CheapDrawingsInALargeFrame(0, 0, 10, 3000, 0).Bytes()},
       {"fonts.wmf", CheapDrawingsInALargeFrame(0, 0, 0, 0, 10).Bytes()},
   };
-  for (const Case& k : cases) {
-    const std::string path = dir + "/" + k.name;
-    gfxtest::WriteAll(path, k.bytes);
-    Picture p;
-    try {
-      p.LoadFromFile(path);
-      ADD_FAILURE() << k.name << " loaded";
-    } catch (const EPictureError& e) {
-      EXPECT_EQ(e.Fault(), EPictureError::TFault::Refused) << k.name;
-      EXPECT_EQ(e.what(), FileReportText(TFileReport::PictureTooLarge, path)) << k.name;
-      EXPECT_EQ(e.Path(), path) << k.name;
-    }
-    EXPECT_TRUE(p.Empty()) << k.name;
-  }
+  for (const TPictureCase& k : cases)
+    ExpectLoadFault(WriteCase(dir, k), EPictureError::TFault::Refused, TFileReport::PictureTooLarge);
 }
 
 // Within the bounds the same kinds still load: a top-down bitmap the right way up, a

@@ -62,8 +62,9 @@ void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf);
 struct MetafileWork {
   double Pixels = 0;
   double Records = 0, Points = 0, Characters = 0;
+  double Crossings = 0;  // scan lines crossed by the edges of fills, the tile's height stretched to 64 lines
   std::size_t FontLookups = 0;  // faces, styles and sizes its texts ask for
-  // Nanoseconds of a play spent on records, points, characters and fonts.
+  // Nanoseconds of a play spent on records, points, characters, fonts and crossings.
   double FixedNs() const;
   // Whether a file of that work is shown: within the pixels its frame allows, and within the
   // time one play of the page background's tiles may take.

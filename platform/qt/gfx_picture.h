@@ -50,6 +50,9 @@ inline bool PictureSizeAllowed(long long width, long long height) {
 // cannot be read: reported in the same words, and the program goes on without it.
 EPictureError PictureRefused(const std::string& path);
 
+// The picture in a file's bytes, of the kind its lower-case extension names ("bmp", "wmf", else
+// JPEG); raises EPictureError in the decoder's words, or as refused (PictureRefused).
+std::shared_ptr<PictureData> DecodePicture(const std::string& ext, const std::string& bytes, const std::string& path);
 // Each raises EPictureError with the file name when the bytes are not a picture of its kind.
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName);
 QImage DecodeJpeg(const std::string& bytes, const std::string& fileName);

@@ -464,7 +464,7 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
       {"zigzag.wmf", TileOfPolygons(1, 18000, true, false).Bytes()},
       {"zigzags.wmf", TileOfPolygons(6, 3000, true, false).Bytes()},
       {"zigzag-outlined.wmf", TileOfPolygons(1, 18000, true, true).Bytes()},
-      {"small-zigzags.wmf", TileOfPolygons(3, 100, true, false).Bytes()},
+      {"small-zigzags.wmf", TileOfPolygons(6, 100, true, false).Bytes()},
   };
   for (const Case& k : cases) {
     const std::string path = dir + "/" + k.name;

@@ -618,7 +618,6 @@ TEST_P(NumberLimits, EachEndOfEveryRangeIsWhereTheTableSays) {
       for (long long v : {end - Step(end), end, end + Step(end)}) {
         const std::string text = Hundredths(v);
         SCOPED_TRACE(RowName(f) + " given " + text);
-        Open(f, *c);
         if (auto* g = dynamic_cast<ui::StringGrid*>(c)) testsupport::TypeInCell(*g, f.FromCol, row, text);
         else testsupport::Type(*c, text);
         ui::Application::ProcessMessages();

@@ -1,6 +1,7 @@
 // The page background with its brick of logo tiles (about 17 plays of the tile on a screen
 // page, 35 on a printed one) when the tile is a metafile just inside the picture bounds, of
-// each kind of work a play does: text, points, fonts whose faces the machine lacks, fills. A
+// each kind of work a play does: text, points, fonts whose faces the machine lacks, fills, and
+// the edges of a fill zigzagging over the whole frame (each crossing every scan line). A
 // file just beyond them is refused when it loads; these show what the bounds still let through.
 // VORN_BENCH_SCALE=F multiplies each file's work (below 1 to see how the time scales; above, the
 // files are refused).
@@ -63,11 +64,22 @@ ui::WmfWriter Fills() {
   return w;
 }
 
+ui::WmfWriter Zigzag() {
+  ui::WmfWriter w = Frame();
+  w.SetPen(ui::clBlack, 0, ui::TPenStyle::Clear);
+  std::vector<ui::WmfPoint> zigzag;
+  const int n = Scaled(250);
+  for (int i = 0; i < n; ++i) zigzag.push_back({i * 2000 / n, i % 2 ? 0 : 399});
+  w.Polygon(zigzag);
+  return w;
+}
+
 struct TKind {
   const char* Name;
   ui::WmfWriter (*Make)();
 };
-const TKind Kinds[] = {{"characters", Characters}, {"points", Points}, {"fonts", Fonts}, {"fills", Fills}};
+const TKind Kinds[] = {{"characters", Characters}, {"points", Points}, {"fonts", Fonts},
+                       {"fills", Fills},           {"zigzag", Zigzag}};
 
 class TBenchMainForm : public ui::Form {
  public:
@@ -108,7 +120,7 @@ void BM_ScreenPageOfTiles(benchmark::State& state) {
     DrawScreenBackground(*Form->Screen);
   }
 }
-BENCHMARK(BM_ScreenPageOfTiles)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenPageOfTiles)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_PrintedPageOfTiles(benchmark::State& state) {
   const TKind& kind = Kinds[state.range(0)];
@@ -118,7 +130,7 @@ void BM_PrintedPageOfTiles(benchmark::State& state) {
     if (!RunPrintJob("VORN2000-GRAPH", TPageOrientation::Landscape, PrintGraphPageBackground))
       state.SkipWithError("the print job failed");
 }
-BENCHMARK(BM_PrintedPageOfTiles)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintedPageOfTiles)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

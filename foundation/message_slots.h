@@ -4,6 +4,7 @@
 
 namespace Msg {
 enum TSlot : int {
+  UnusedSlot0 = 0,
   ChillMinThickTitle = 1,   // the two chilled-water minimum-thickness graphs and tables
   RoomTemp = 2,             // "Tdb = " in headers and on reference lines
   OperatingTemp = 3,        // "Top = ", as RoomTemp
@@ -35,6 +36,7 @@ enum TSlot : int {
   HotTtimeTitle = 29,
   HotElosTitle = 30,        // heat loss
   HotElosCstTitle = 31,     // cost of the heat loss
+  UnusedSlot32 = 32,
   InsCostHeading = 33,      // heading of the insulation-cost dialog, + "(currency/length)"
   ChillOvallCstTitle = 34,
   OperatingTime = 35,       // OperatingTime hours HoursPerDay x days DaysPerYear
@@ -64,6 +66,7 @@ enum TSlot : int {
   RValueHead = 59,          // also the axis title of the thickness-by-R graph
   InsSizeThicknessHead = 60,
   TubeSizeWord2 = 61,
+  UnusedSlot62 = 62,
   RByThicknessTitle = 63,
   RMeanTempPrefix = 64,     // sub-title of the R-value pages, + the mean temperature
   TubeSizeAxisTitle = 65,   // x axis of the R-value graphs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "foundation/engine/numtext.h"
@@ -21,6 +22,7 @@ constexpr long double kNoLimit = std::numeric_limits<long double>::infinity();
 // The range of a kind by unit system (inch-pound, SI, kCal) and the unit its limits are
 // written with (a quantity's label, or a fixed text).
 struct TKindRange {
+  TNumberKind Kind;  // its row's kind: the table is read by position
   std::array<long double, 3> Low, High;
   bool LowExcluded;
   TQuantity Unit;  // 0: FixedUnit, or none
@@ -32,35 +34,40 @@ constexpr TQuantity kNoQty = TQuantity(0);
 
 // A room from absolute cold to well past any pipe the program is for; the physical
 // quantities from their zero to what an insulation calculation can mean.
-const TKindRange& RangeOfKind(TNumberKind Kind) {
-  static const std::array<TKindRange, 22> ranges = {{
-      {{-328, -200, -200}, {1832, 1000, 1000}, false, Qty::Temperature},  // Temperature
-      {kZero, {40, 250, 250}, true, Qty::Conductivity},
-      {kZero, {175, 1000, 860}, true, Qty::SurfaceCoef},
-      // As far as the thickness answers go: beyond, they read "N/A" or "> 100" / "> 1000".
-      {kZero, {100, 1000, 1000}, true, Qty::Thickness},
-      {kZero, {200, 5000, 5000}, true, Qty::Thickness},  // Diameter
-      {kZero, All(100), false, Qty::RelHumidity},
-      {kZero, {180, 300, 300}, false, Qty::WindSpeed},
-      {kZero, {300000, 100000, 100000}, true, Qty::PipeLength},
-      {kZero, {400000, 100000, 100000}, true, Qty::FlowRate},
-      {kZero, All(1000000), true, Qty::Time},  // Hours
-      {kZero, {500, 100, 100}, true, Qty::Resistance},
-      {kZero, {3000, 1000, 1000}, true, Qty::PipeLength},  // TankSize
-      {kZero, All(1), false, kNoQty},  // Emittance
-      {kZero, All(366), false, kNoQty},
-      {kZero, All(24), false, kNoQty},
-      {kZero, All(kNoLimit), false, kNoQty},  // Price
-      {kZero, All(1000), true, kNoQty},       // EnergyContent
-      {kZero, All(100), false, kNoQty},       // ChillerPower
-      {kZero, All(100), true, kNoQty, "%"},   // Interest
-      {kZero, All(100), true, kNoQty},        // Years
-      {kZero, All(100), true, kNoQty, "%"},   // WaterShare
-      {kZero, All(kNoLimit), false, kNoQty},  // Cost
-  }};
-  static_assert(int(K::Cost) + 1 == 22, "a range for every kind");
-  return ranges[std::size_t(Kind)];
+constexpr TKindRange kRanges[] = {
+    {K::Temperature, {-328, -200, -200}, {1832, 1000, 1000}, false, Qty::Temperature},
+    {K::Conductivity, kZero, {40, 250, 250}, true, Qty::Conductivity},
+    {K::SurfaceCoef, kZero, {175, 1000, 860}, true, Qty::SurfaceCoef},
+    // As far as the thickness answers go: beyond, they read "N/A" or "> 100" / "> 1000".
+    {K::Thickness, kZero, {100, 1000, 1000}, true, Qty::Thickness},
+    {K::Diameter, kZero, {200, 5000, 5000}, true, Qty::Thickness},
+    {K::RelHumidity, kZero, All(100), false, Qty::RelHumidity},
+    {K::WindSpeed, kZero, {180, 300, 300}, false, Qty::WindSpeed},
+    {K::PipeLength, kZero, {300000, 100000, 100000}, true, Qty::PipeLength},
+    {K::FlowRate, kZero, {400000, 100000, 100000}, true, Qty::FlowRate},
+    {K::Hours, kZero, All(1000000), true, Qty::Time},
+    {K::Resistance, kZero, {500, 100, 100}, true, Qty::Resistance},
+    {K::TankSize, kZero, {3000, 1000, 1000}, true, Qty::PipeLength},
+    {K::Emittance, kZero, All(1), false, kNoQty},
+    {K::DaysPerYear, kZero, All(366), false, kNoQty},
+    {K::HoursPerDay, kZero, All(24), false, kNoQty},
+    {K::Price, kZero, All(kNoLimit), false, kNoQty},
+    {K::EnergyContent, kZero, All(1000), true, kNoQty},
+    {K::ChillerPower, kZero, All(100), false, kNoQty},
+    {K::Interest, kZero, All(100), true, kNoQty, "%"},
+    {K::Years, kZero, All(100), true, kNoQty},
+    {K::WaterShare, kZero, All(100), true, kNoQty, "%"},
+    {K::Cost, kZero, All(kNoLimit), false, kNoQty},
+};
+constexpr bool EachRowAtItsKind() {
+  for (std::size_t i = 0; i < std::size(kRanges); ++i)
+    if (std::size_t(kRanges[i].Kind) != i) return false;
+  return true;
 }
+static_assert(std::size(kRanges) == std::size_t(K::Cost) + 1, "a range for every kind");
+static_assert(EachRowAtItsKind(), "each kind's range stands at the kind's place");
+
+const TKindRange& RangeOfKind(TNumberKind Kind) { return kRanges[std::size_t(Kind)]; }
 
 int UnitIndex() { return std::clamp(int(UnitSystemForTables()), 1, 3) - 1; }
 

@@ -74,7 +74,9 @@ EPictureError::TFault FaultOfStatus(TReadStatus status) {
   }
 }
 
-std::shared_ptr<PictureData> Decode(const std::string& ext, const std::string& bytes, const std::string& path) {
+}  // namespace
+
+std::shared_ptr<PictureData> DecodePicture(const std::string& ext, const std::string& bytes, const std::string& path) {
   auto data = std::make_shared<PictureData>();
   if (ext == "bmp") {
     data->kind = Picture::Kind::Bitmap;
@@ -89,8 +91,6 @@ std::shared_ptr<PictureData> Decode(const std::string& ext, const std::string& b
   return data;
 }
 
-}  // namespace
-
 void Picture::LoadFromFile(const std::string& fileName) {
   // Messages name the file as it is found, with one kind of separator.
   const std::string path = ResolvePath(fileName);
@@ -104,7 +104,7 @@ void Picture::LoadFromFile(const std::string& fileName) {
   const TFileContent file = ReadWholeFile(path, kMaxPictureFileBytes);
   if (file.Status != TReadStatus::Ok) throw PictureFault(FaultOfStatus(file.Status), path);
   try {
-    data_ = Decode(ext, file.Bytes, path);
+    data_ = DecodePicture(ext, file.Bytes, path);
   } catch (const EPictureError& e) {
     // The decoders say what is wrong in their own words; the program names the fault.
     throw PictureFault(e.Fault() == F::Refused ? F::Refused : F::NotAPicture, path);

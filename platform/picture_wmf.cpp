@@ -30,8 +30,8 @@ std::uint32_t DWord(const std::string& b, std::size_t at) { return Word(b, at) |
 
 // The program's artwork holds under a hundred records, a few dozen points and characters in one
 // or two fonts, and touches each pixel of its frame a few times. One play of a file far beyond
-// that would freeze every screen that shows it, and the page background plays its tile about 17
-// times on a screen page and 35 times on a printed one: a file whose play costs more is refused.
+// that would freeze every screen that shows it, and a page plays its background tile many times
+// over: a file whose play costs more than its share of a page is refused.
 constexpr std::size_t kMaxMetafileRecords = 20000;
 // The pixels a play touches, per pixel of its target (plus a few tiles' worth for frames of a
 // few pixels): this part of the work grows with the target, as a bitmap's does.
@@ -39,15 +39,23 @@ constexpr double kMaxMetafileWorkPerPixel = 64;
 constexpr double kMetafilePixelAllowance = 4096;
 // The rest does not shrink with the target: what the player, the rasterizer and the PDF writer
 // spend on each record, point, character and font look-up (a face fontconfig has to search for
-// takes a millisecond and more), in nanoseconds of a play, measured with some room on this
-// kind of machine; a play may take 12 ms of it, so that a page of tiles stays below half a
-// second.
-constexpr double kNsPerRecord = 300, kNsPerPoint = 600, kNsPerCharacter = 600, kNsPerFontLookup = 2e6;
-constexpr double kMaxMetafilePlayNs = 12e6;
+// takes a millisecond and more), and on each scan line an edge of a fill crosses, in nanoseconds
+// of a play, measured with some room on this kind of machine. Crossings are counted as the
+// tile shows on a screen page, stretched to 64 scan lines (61 at 1920 x 1080), where the
+// rasterizer visits each edge on each line it spans: an outline that zigzags over the frame
+// costs that many times a plain shape of its points.
+constexpr double kNsPerRecord = 300, kNsPerPoint = 600, kNsPerCharacter = 600, kNsPerFontLookup = 2e6,
+                 kNsPerCrossing = 700;
+constexpr double kTileScanLines = 64;
+// A page plays its tile up to 35 times (17 on a screen page, 35 on a printed one) and stays
+// below half a second: each play may take its share.
+constexpr double kTilePlaysPerPage = 35;
+constexpr double kMaxPageOfTilesNs = 420e6;
+constexpr double kMaxMetafilePlayNs = kMaxPageOfTilesNs / kTilePlaysPerPage;
 
 double MetafileWork::FixedNs() const {
   return kNsPerRecord * Records + kNsPerPoint * Points + kNsPerCharacter * Characters +
-         kNsPerFontLookup * double(FontLookups);
+         kNsPerFontLookup * double(FontLookups) + kNsPerCrossing * Crossings;
 }
 
 bool MetafileWork::Allowed(int frameWidth, int frameHeight) const {
@@ -237,18 +245,54 @@ class Player {
   }
   static double Length(const QPointF& a, const QPointF& b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
 
-  // Work of a filled and outlined shape: its pixels inside the target, its outline, and a dashed
-  // outline dashed over its whole length.
-  void SpendShape(const QRectF& bounds, int points) {
-    const QRectF onDevice = p_.transform().mapRect(bounds);
+  // Work of a filled and outlined shape: its pixels inside the target; its outline's length
+  // on the device by the pen's width (a dashed one dashed over its whole length, a solid one as
+  // far as it can show); filled, the scan lines each of its edges crosses.
+  void SpendShape(const QRectF& bounds, int points, const std::vector<QPolygonF>& outline) {
     double w = AreaOnDevice(bounds.adjusted(-pen_.width, -pen_.width, pen_.width, pen_.width));
-    if (Dashed()) w += 2 * (onDevice.width() + onDevice.height());
+    if ((pen_.style & 0x0F) != wmf::PS_NULL) w += OutlineOnDevice(outline);
     work_->Pixels += w;
     work_->Points += points;
+    if (brush_.style != wmf::BS_NULL) work_->Crossings += ScanLineCrossings(outline);
+  }
+  double OutlineOnDevice(const std::vector<QPolygonF>& outline) const {
+    const QRectF clip = DashClip();
+    const QTransform& t = p_.transform();
+    double length = 0;
+    for (const QPolygonF& poly : outline)
+      for (int i = 0; i < poly.size(); ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+        double t0 = 0, t1 = 1;
+        if (!Dashed() && !ClipSegment(a, b, clip, t0, t1)) continue;
+        length += (t1 - t0) * Length(t.map(a), t.map(b));
+      }
+    return length * PenWidthOnDevice();
+  }
+  // The scan lines whose centres the closed polygons' edges cross, with the target stretched to
+  // the tile's height on a screen page.
+  double ScanLineCrossings(const std::vector<QPolygonF>& outline) const {
+    const QTransform& t = p_.transform();
+    const QRectF target = base_.mapRect(target_);
+    if (!(target.height() > 0)) return 0;
+    const double scale = kTileScanLines / target.height();
+    const auto line = [&](const QPointF& p) {
+      return std::clamp((t.map(p).y() - target.top()) * scale, 0.0, kTileScanLines);
+    };
+    double crossings = 0;
+    for (const QPolygonF& poly : outline)
+      for (int i = 0; i < poly.size(); ++i) {
+        const double y0 = line(poly[i]), y1 = line(poly[(i + 1) % poly.size()]);
+        crossings += std::abs(std::ceil(std::max(y0, y1) - 0.5) - std::ceil(std::min(y0, y1) - 0.5));
+      }
+    return crossings;
   }
 
-  void StrokeAndFill(const QRectF& bounds, int points, const std::function<void()>& draw) {
-    if (work_) return SpendShape(bounds, points);
+  void StrokeAndFill(const std::vector<QPolygonF>& outline, int points, const std::function<void()>& draw) {
+    if (work_) {
+      QRectF bounds;
+      for (const QPolygonF& poly : outline) bounds |= poly.boundingRect();
+      return SpendShape(bounds, points, outline);
+    }
     p_.setPen(Pen());
     p_.setBrush(Brush());
     draw();
@@ -420,7 +464,7 @@ class Player {
         break;
       case META_POLYGON: {
         const QPolygonF poly = Points(r, 1, std::min<int>(S(r, 0), (int(r.params.size()) - 1) / 2));
-        StrokeAndFill(poly.boundingRect(), int(poly.size()),
+        StrokeAndFill({poly}, int(poly.size()),
                       [&] { p_.drawPolygon(poly, winding_ ? Qt::WindingFill : Qt::OddEvenFill); });
         break;
       }
@@ -428,6 +472,7 @@ class Player {
         const int n = U(r, 0);
         QPainterPath path;
         path.setFillRule(winding_ ? Qt::WindingFill : Qt::OddEvenFill);
+        std::vector<QPolygonF> outline;
         std::size_t at = 1 + std::size_t(n);
         for (int k = 0; k < n; ++k) {
           const int count = U(r, 1 + k);
@@ -436,27 +481,28 @@ class Player {
           if (!poly.isEmpty()) {
             poly << poly.first();
             path.addPolygon(poly);
+            if (work_) outline.push_back(poly);
           }
           at += 2 * std::size_t(count);
         }
-        StrokeAndFill(path.boundingRect(), path.elementCount(), [&] { p_.drawPath(path); });
+        StrokeAndFill(outline, path.elementCount(), [&] { p_.drawPath(path); });
         break;
       }
       case META_RECTANGLE: {
         const QRectF box(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)));
-        StrokeAndFill(box.normalized(), 4, [&] { p_.drawRect(box); });
+        StrokeAndFill({QPolygonF(box.normalized())}, 4, [&] { p_.drawRect(box); });
         break;
       }
       case META_ROUNDRECT: {
         const QRectF box(QPointF(S(r, 5), S(r, 4)), QPointF(S(r, 3), S(r, 2)));
-        StrokeAndFill(box.normalized(), 16, [&] {
+        StrokeAndFill({QPolygonF(box.normalized())}, 16, [&] {
           p_.drawRoundedRect(box, S(r, 1) / 2.0, S(r, 0) / 2.0, Qt::AbsoluteSize);
         });
         break;
       }
       case META_ELLIPSE: {
         const QRectF box(QPointF(S(r, 3), S(r, 2)), QPointF(S(r, 1), S(r, 0)));
-        StrokeAndFill(box.normalized(), 16, [&] { p_.drawEllipse(box); });
+        StrokeAndFill({QPolygonF(box.normalized())}, 16, [&] { p_.drawEllipse(box); });
         break;
       }
       case META_TEXTOUT: {

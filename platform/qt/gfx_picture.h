@@ -50,6 +50,9 @@ inline bool PictureSizeAllowed(long long width, long long height) {
 // cannot be read: reported in the same words, and the program goes on without it.
 EPictureError PictureRefused(const std::string& path);
 
+// The picture in a file's bytes, of the kind its lower-case extension names ("bmp", "wmf", else
+// JPEG); raises EPictureError in the decoder's words, or as refused (PictureRefused).
+std::shared_ptr<PictureData> DecodePicture(const std::string& ext, const std::string& bytes, const std::string& path);
 // Each raises EPictureError with the file name when the bytes are not a picture of its kind.
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName);
 QImage DecodeJpeg(const std::string& bytes, const std::string& fileName);
@@ -62,8 +65,9 @@ void PlayMetafile(QPainter& painter, const QRectF& target, const Metafile& mf);
 struct MetafileWork {
   double Pixels = 0;
   double Records = 0, Points = 0, Characters = 0;
+  double Crossings = 0;  // scan lines crossed by the edges of fills, the tile's height stretched to 64 lines
   std::size_t FontLookups = 0;  // faces, styles and sizes its texts ask for
-  // Nanoseconds of a play spent on records, points, characters and fonts.
+  // Nanoseconds of a play spent on records, points, characters, fonts and crossings.
   double FixedNs() const;
   // Whether a file of that work is shown: within the pixels its frame allows, and within the
   // time one play of the page background's tiles may take.

@@ -1,14 +1,19 @@
-// A picture file of the kind VORN_FUZZ_PICTURE_EXT names: loaded, its corner colour taken
-// and drawn stretched, as an image control shows it. The work is bounded, not timed: a
-// picture taken beyond the sizes the program promises to refuse is a finding, and the draw
-// goes to a small image whatever the picture's size. (A libFuzzer run also takes a slow
-// input as a finding: fuzz_time_limit.cpp.)
+// A picture of the kind VORN_FUZZ_PICTURE_EXT names, decoded from the input's bytes as a file of
+// that kind loads (no file in between: the file reading is the same for every picture and is
+// tested on its own), its corner colour taken, and drawn stretched into a tile of a screen page,
+// as the page background draws it. The work is bounded, not timed: a picture taken beyond the
+// sizes the program promises to refuse is a finding. So is one whose tile would keep a page
+// longer than the slow-input time: the page plays its tile up to 35 times, so one play may take
+// a 35th of that. (A libFuzzer run also takes a slow decode as a finding: fuzz_time_limit.cpp.)
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/picture.h"
+#include "platform/qt/gfx_picture.h"
 #include "platform/types.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -16,6 +21,10 @@ namespace {
 
 // The largest picture the program takes: 4096 pixels a side and 8 M pixels.
 constexpr long long kMaxSide = 4096, kMaxPixels = 8LL * 1024 * 1024;
+// The largest tile a screen page draws (a fifth of the graph's width, on a 1920 x 1080 screen),
+// and the plays of it a page makes at most.
+constexpr int kTileWidth = 307, kTileHeight = 61;
+constexpr double kTilePlaysPerPage = 35;
 
 }  // namespace
 
@@ -24,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ui::Form* form = new ui::Form("FuzzForm");
   static ui::Image* image = [] {
     auto* i = new ui::Image(form, "FuzzImage");
-    i->SetBounds(0, 0, 64, 64);
+    i->SetBounds(0, 0, kTileWidth, kTileHeight);
     return i;
   }();
-  const std::string path = fuzz::WriteInput(std::string("fuzz.") + VORN_FUZZ_PICTURE_EXT, data, size);
   ui::Picture p;
   try {
-    p.LoadFromFile(path);
+    p = ui::Picture(ui::DecodePicture(VORN_FUZZ_PICTURE_EXT, std::string(reinterpret_cast<const char*>(data), size),
+                                      std::string("fuzz.") + VORN_FUZZ_PICTURE_EXT));
   } catch (const ui::EPictureError&) {
     return 0;
   }
@@ -40,6 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   p.BottomLeftColor();
-  image->Canvas().StretchDraw(0, 0, 64, 64, p);
+  const auto start = std::chrono::steady_clock::now();
+  image->Canvas().StretchDraw(0, 0, kTileWidth, kTileHeight, p);
+  const std::chrono::duration<double> play = std::chrono::steady_clock::now() - start;
+#ifdef VORN_FUZZ_SLOW_SECONDS
+  if (play.count() * kTilePlaysPerPage > VORN_FUZZ_SLOW_SECONDS) {
+    std::fprintf(stderr, "one play took %.3f s: a page of %g tiles would take %.1f s\n", play.count(),
+                 kTilePlaysPerPage, play.count() * kTilePlaysPerPage);
+    std::abort();
+  }
+#else
+  (void)play;
+#endif
   return 0;
 }

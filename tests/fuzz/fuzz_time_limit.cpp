@@ -1,7 +1,8 @@
 // Linked into the libFuzzer programs whose readers bound their work (pictures, text files):
 // an input that keeps one of them longer than VORN_FUZZ_SLOW_SECONDS is a finding as a crash
 // is, since the program would freeze on it. libFuzzer's own limit (-timeout) is twenty minutes;
-// this gives it the target's figure unless the command line names one. The seed driver of the
+// this gives it the target's figure unless the command line names one (the picture targets
+// also hold each tile's play to a 35th of it, fuzz_picture.cpp). The seed driver of the
 // normal suite calls nothing of this: the suite never fails on time.
 #include <cstring>
 #include <string>

@@ -605,6 +605,20 @@ std::string MetafileOfManyPoints() {
   return w.Bytes();
 }
 
+// The shipped tile's frame (1000 x 200 units at 480 an inch) with six filled polygons of 3,000
+// points, each zigzagging from the frame's top edge to its bottom edge across its whole width:
+// 72 KB that took seconds to draw on every page of tiles.
+std::string MetafileOfZigzags() {
+  ui::WmfWriter w(1000, 200, 480);
+  w.SetPen(ui::clBlack, 0, ui::TPenStyle::Clear);
+  for (int k = 0; k < 6; ++k) {
+    std::vector<ui::WmfPoint> zigzag;
+    for (int i = 0; i < 3000; ++i) zigzag.push_back({i / 3, i % 2 ? 0 : 199});
+    w.Polygon(zigzag);
+  }
+  return w.Bytes();
+}
+
 }  // namespace refused
 
 struct RefusedCase {
@@ -646,7 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"TileOfText", "forms/LogoBgdImage.wmf", refused::MetafileOfMuchText,
                                   [] { OpenChillScreen(); }},
                       RefusedCase{"QuitPictureOfPoints", "QULgraph/QUL.WMF", refused::MetafileOfManyPoints,
-                                  HoverQuitItem}),
+                                  HoverQuitItem},
+                      RefusedCase{"TileOfZigzags", "forms/LogoBgdImage.wmf", refused::MetafileOfZigzags,
+                                  [] { OpenChillScreen(); }}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // The program folder's real name may hold a backslash: the program finds its pictures, texts

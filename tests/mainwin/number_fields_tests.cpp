@@ -1,14 +1,21 @@
-// Every number field of every form, as the forms' descriptions list them (NumberFields), in
-// the English and the German edition: what the field shows after typing "3,5", "1,250.5" and
-// "12abc" and pasting "4" line break "2", whether it shows its text red, what its form's
-// calculation reads of it, and what the dialog's OK or the settings file keep of it.
+// Every number field of every form, from a table of our own written from the screens' and
+// dialogs' descriptions and the README (the quantity, its range in each unit system, whether the
+// low end is excluded, the name a refusal gives it), against the table the program applies
+// (NumberFields) row by row; each field typed just below, at and just above each limit in each
+// unit system; and, in the English and the German edition, what the field shows after typing
+// "3,5", "1,250.5" and "12abc" and pasting "4" line break "2", whether it shows its text red,
+// what its form's calculation reads of it, and what the dialog's OK or the settings file keep.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPalette>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 #include <functional>
 #include <string>
 
@@ -42,22 +49,221 @@
 #include "tests/mainwin/dialogs_support.h"
 #include "tests/support/input.h"
 
+
 namespace {
 
 using namespace dialogs_test;
+using K = TNumberKind;
+constexpr long double kNone = std::numeric_limits<long double>::infinity();
 
-// What is given to a field, and what it shows then in each edition.
+// The range of a quantity in inch-pound, SI and kCal units. The README names the temperature
+// (-200 to 1000 °C, -328 to 1832 °F), the thickness (up to 1000 mm), the emittance (0 to 1) and
+// the hours a day; the screens' checks need k, ha, thickness, length, flow, time, interest and
+// years above 0. The others are ours, wide enough for any real input: a storm's wind
+// (180 mph, 300 km/hr), a line of 300,000 ft or 100 km, a tank of 1000 m.
+struct TLimits {
+  TNumberKind Kind;
+  const char* Quantity;
+  long double Low[3], High[3];
+  bool LowExcluded;
+};
+const TLimits kLimits[] = {
+    {K::Temperature, "temperature", {-328, -200, -200}, {1832, 1000, 1000}, false},
+    {K::Conductivity, "conductivity", {0, 0, 0}, {40, 250, 250}, true},
+    {K::SurfaceCoef, "surface coefficient", {0, 0, 0}, {175, 1000, 860}, true},
+    {K::Thickness, "thickness", {0, 0, 0}, {100, 1000, 1000}, true},
+    {K::Diameter, "diameter", {0, 0, 0}, {200, 5000, 5000}, true},
+    {K::RelHumidity, "relative humidity", {0, 0, 0}, {100, 100, 100}, false},
+    {K::WindSpeed, "wind speed", {0, 0, 0}, {180, 300, 300}, false},
+    {K::PipeLength, "pipe length", {0, 0, 0}, {300000, 100000, 100000}, true},
+    {K::FlowRate, "flow rate", {0, 0, 0}, {400000, 100000, 100000}, true},
+    {K::Hours, "storage time", {0, 0, 0}, {1000000, 1000000, 1000000}, true},
+    {K::Resistance, "R value", {0, 0, 0}, {500, 100, 100}, true},
+    {K::TankSize, "tank size", {0, 0, 0}, {3000, 1000, 1000}, true},
+    {K::Emittance, "emittance", {0, 0, 0}, {1, 1, 1}, false},
+    {K::DaysPerYear, "days a year", {0, 0, 0}, {366, 366, 366}, false},
+    {K::HoursPerDay, "hours a day", {0, 0, 0}, {24, 24, 24}, false},
+    {K::Price, "energy price", {0, 0, 0}, {kNone, kNone, kNone}, false},
+    {K::EnergyContent, "energy content", {0, 0, 0}, {1000, 1000, 1000}, true},
+    {K::ChillerPower, "chiller power", {0, 0, 0}, {100, 100, 100}, false},
+    {K::Interest, "interest", {0, 0, 0}, {100, 100, 100}, true},
+    {K::Years, "years", {0, 0, 0}, {100, 100, 100}, true},
+    {K::WaterShare, "share of water", {0, 0, 0}, {100, 100, 100}, true},
+    {K::Cost, "insulation cost", {0, 0, 0}, {kNone, kNone, kNone}, false},
+};
+const TLimits& LimitsOf(TNumberKind Kind) {
+  for (const TLimits& l : kLimits)
+    if (l.Kind == Kind) return l;
+  throw std::logic_error("a kind without limits in the test's table");
+}
+
+// A field: where it is, what it holds, what a refusal calls it (its message and the English
+// words), whether an empty text is no entry, and a grid's columns.
+struct TFieldRow {
+  const char* Form;
+  const char* Control;
+  TNumberKind Kind;
+  Msg::TSlot Name;
+  const char* NameEn;
+  bool MayBeEmpty = false;
+  int FromCol = 0, ToCol = 0;
+};
+using M = Msg::TSlot;
+const TFieldRow kFields[] = {
+    // The companion dialogs of the water screens.
+    {"ChillLocalDlg", "TdbEdit", K::Temperature, M::InputTdb, "Tdb"},
+    {"ChillLocalDlg", "TopEdit", K::Temperature, M::InputTop, "Top"},
+    {"ChillLocalDlg", "haEdit", K::SurfaceCoef, M::Inputha, "ha"},
+    {"HotLocalDlg", "TdbEdit", K::Temperature, M::InputTdb, "Tdb"},
+    {"HotLocalDlg", "TopEdit", K::Temperature, M::InputTop, "Top"},
+    {"HotLocalDlg", "haEdit", K::SurfaceCoef, M::Inputha, "ha"},
+    // Duct, operating tank, storage tank, appendix calculator.
+    {"VORNForm", "DuctTdbEdit", K::Temperature, M::InputTdb, "Tdb"},
+    {"VORNForm", "DuctTopEdit", K::Temperature, M::InputTop, "Top"},
+    {"VORNForm", "DucthaEdit", K::SurfaceCoef, M::Inputha, "ha"},
+    {"VORNForm", "OprtTdbEdit", K::Temperature, M::InputTdb, "Tdb"},
+    {"VORNForm", "OprtTopEdit", K::Temperature, M::InputTop, "Top"},
+    {"VORNForm", "OprtHaEdit", K::SurfaceCoef, M::Inputha, "ha"},
+    {"VORNForm", "StorSqWidEdit", K::TankSize, M::InputWidth, "the width"},
+    {"VORNForm", "StorSqHghEdit", K::TankSize, M::InputHeight, "the height"},
+    {"VORNForm", "StorSqLenEdit", K::TankSize, M::InputLength, "the length"},
+    {"VORNForm", "StorCylDiaEdit", K::TankSize, M::InputDiameter, "the diameter"},
+    {"VORNForm", "StorCylLenEdit", K::TankSize, M::InputLength, "the length"},
+    {"VORNForm", "StorSphDiaEdit", K::TankSize, M::InputDiameter, "the diameter"},
+    {"VORNForm", "StorTdbEdit", K::Temperature, M::InputTdb, "Tdb"},
+    {"VORNForm", "StorTstEdit", K::Temperature, M::InputTst, "Tst"},
+    {"VORNForm", "StorhaEdit", K::SurfaceCoef, M::Inputha, "ha"},
+    {"VORNForm", "StorTendEdit", K::Temperature, M::InputTend, "Tend"},
+    {"VORNForm", "StorTimeEdit", K::Hours, M::InputTime, "the time"},
+    {"VORNForm", "StorPercEdit", K::WaterShare, M::InputWaterShare, "the share of water"},
+    {"VORNForm", "APDXApTdbEdit", K::Temperature, M::InputTdb, "Tdb", true},
+    {"VORNForm", "APDXApTdpEdit", K::Temperature, M::InputTdp, "Tdp", true},
+    {"VORNForm", "APDXApRHUntEdit", K::RelHumidity, M::InputRH, "%RH", true},
+    // The R-value dialog and the k-value calculator.
+    {"RValueDlg", "TmeanEdit", K::Temperature, M::InputMeanTemp, "the mean temperature"},
+    {"RValueDlg", "kEdit", K::Conductivity, M::Inputk, "k"},
+    {"kCalcDlg", "TmeanEdit", K::Temperature, M::InputMeanTemp, "the mean temperature", true},
+    // The parameters dialog: the factors, then the tables' cells.
+    {"ParamDlg", "WindEdit", K::WindSpeed, M::InputWindSpeed, "the wind speed"},
+    {"ParamDlg", "EmNoJacketEdit", K::Emittance, M::InputEmNoJacket, "the emittance without jacket"},
+    {"ParamDlg", "EmJacketEdit", K::Emittance, M::InputEmJacket, "the emittance of the jacket"},
+    {"ParamDlg", "EmCusEdit", K::Emittance, M::InputEmCustom, "the custom emittance"},
+    {"ParamDlg", "EconDpYEdit", K::DaysPerYear, M::InputDaysPerYear, "the working days per year"},
+    {"ParamDlg", "EconHpDEdit", K::HoursPerDay, M::InputHoursPerDay, "the working hours per day"},
+    {"ParamDlg", "SrcElecCostEdit", K::Price, M::InputElecPrice, "the price of electricity"},
+    {"ParamDlg", "SrcGasCostEdit", K::Price, M::InputGasPrice, "the price of gas"},
+    {"ParamDlg", "SrcGasEdit", K::EnergyContent, M::InputGasEnergy, "the energy per kg of gas"},
+    {"ParamDlg", "SrcOilCostEdit", K::Price, M::InputOilPrice, "the price of oil"},
+    {"ParamDlg", "SrcOilEdit", K::EnergyContent, M::InputOilEnergy, "the energy per litre of oil"},
+    {"ParamDlg", "SrcOthCostEdit", K::Price, M::InputOtherPrice, "the price of the other energy"},
+    {"ParamDlg", "kWTREdit", K::ChillerPower, M::InputChillerPower, "the power per ton of refrigeration"},
+    {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputOutsideDiameter, "the outside diameter", true, 2, 2},
+    {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, "the inside diameter", true, 3, 3},
+    {"ParamDlg", "kValStrGrd", K::Conductivity, M::Inputk, "k", true, 1, 2},
+    {"ParamDlg", "RHStrGrd", K::RelHumidity, M::InputRH, "%RH", true, 1, 1},
+    {"ParamDlg", "RValStrGrd", K::Resistance, M::InputRValue, "the R value", true, 2, 2},
+    {"ParamDlg", "TsufStrGrd", K::Temperature, M::InputTsuf, "the surface temperature", true, 1, 1},
+    // The insulation-size and insulation-cost dialogs.
+    {"InsuSzDlg", "InsuSzSheetStrGrd", K::Thickness, M::InputSheetThickness, "the sheet thickness", true, 2, 2},
+    {"InsuSzDlg", "InsuSzTubeIDStrGrd", K::Diameter, M::InputInsideDiameter, "the inside diameter", true, 2, 2},
+    {"InsuSzDlg", "InsuSzTubeThkActStrGrd", K::Thickness, M::InputActualThickness, "the actual thickness", true, 1,
+     40},
+    {"InsCostDlg", "IPSStringGrid", K::Cost, M::InputInsCost, "the insulation cost", true, 1, 40},
+    {"InsCostDlg", "CpStringGrid", K::Cost, M::InputInsCost, "the insulation cost", true, 1, 40},
+    // The chilled-water panels: the typed k, RH and the numbers of each calculation.
+    {"VORNForm", "ChillkConstkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillRHConstRHComboBox", K::RelHumidity, M::InputRH, "%RH"},
+    {"VORNForm", "ChillTsufkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillTsufRHComboBox", K::RelHumidity, M::InputRH, "%RH"},
+    {"VORNForm", "ChillTsufThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillTlnkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillTlnThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillTlnLenEdit", K::PipeLength, M::InputLength, "the length"},
+    {"VORNForm", "ChillTlnFlowEdit", K::FlowRate, M::InputFlowRate, "the flow rate"},
+    {"VORNForm", "ChillTtimekComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillTtimeThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillEInsThkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillEInsThThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillECsInsThkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillECsInsThThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillOvallCstkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "ChillOvallCstThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "ChillOvallCstIntrEdit", K::Interest, M::InputInterest, "the interest"},
+    {"VORNForm", "ChillOvallCstYrEdit", K::Years, M::InputYears, "the years"},
+    // The hot-water panels: the typed k, the surface temperature and the numbers.
+    {"VORNForm", "HotkConstkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotTConstTsufComboBox", K::Temperature, M::InputTsuf, "the surface temperature"},
+    {"VORNForm", "HotTsufkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotTsufTsufComboBox", K::Temperature, M::InputTsuf, "the surface temperature"},
+    {"VORNForm", "HotTsufThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotTlnkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotTlnThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotTlnLenEdit", K::PipeLength, M::InputLength, "the length"},
+    {"VORNForm", "HotTlnFlowEdit", K::FlowRate, M::InputFlowRate, "the flow rate"},
+    {"VORNForm", "HotTtimekComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotTtimeThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotEloskComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotElosThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotElosCstkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotElosCstThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotOvallCstkComboBox", K::Conductivity, M::Inputk, "k"},
+    {"VORNForm", "HotOvallCstThEdit", K::Thickness, M::InputThickness, "the thickness"},
+    {"VORNForm", "HotOvallCstIntrEdit", K::Interest, M::InputInterest, "the interest"},
+    {"VORNForm", "HotOvallCstYrEdit", K::Years, M::InputYears, "the years"},
+};
+
+std::string RowName(const TFieldRow& F) {
+  return std::string(F.Form) + "." + F.Control + (F.FromCol ? " column " + std::to_string(F.FromCol) : "");
+}
+// The name a refusal gives the field's cell in row 1 (or the field), in English.
+std::string RefusedName(const TFieldRow& F) {
+  std::string name = F.NameEn;
+  if (F.FromCol && F.FromCol == F.ToCol) name += " in row 1";
+  else if (F.FromCol) name += " in row 1, column " + std::to_string(F.FromCol);
+  return name;
+}
+
+// A number of hundredths as a user types it: "-200.01", "300", "0.5" is never needed.
+std::string Hundredths(long long V) {
+  const long long a = V < 0 ? -V : V;
+  std::string t = (V < 0 ? "-" : "") + std::to_string(a / 100);
+  if (a % 100) t += (a % 100 < 10 ? ".0" : ".") + std::to_string(a % 100);
+  if (t.size() > 2 && t.back() == '0' && t.find('.') != std::string::npos) t.pop_back();
+  return t;
+}
+
+// What the rule says of a value (in hundredths) in unit system U: empty when the field takes
+// it, else the words of its refusal after the field's name.
+std::string RuleWords(const TLimits& L, int U, long long V) {
+  const long long low = std::llround(L.Low[U - 1] * 100);
+  if (L.LowExcluded && V <= low) return low == 0 ? " must be above 0" : " must be above " + Hundredths(low);
+  if (!L.LowExcluded && V < low) return " must not be below " + Hundredths(low);
+  if (std::isfinite(L.High[U - 1]) && V > std::llround(L.High[U - 1] * 100))
+    return " must not be above " + Hundredths(std::llround(L.High[U - 1] * 100));
+  return {};
+}
+// Whether a refusal line says those words of that name: the limit may be followed by its unit,
+// never by more digits.
+bool SaysRule(const std::string& Line, const std::string& Name, const std::string& Words) {
+  const std::string said = Name + Words;
+  if (Line.rfind(said, 0) != 0) return false;
+  return Line.size() == said.size() || Line[said.size()] == ' ' || Line[said.size()] == '%';
+}
+
+// What is given to a field, what it shows then in each edition, and the number the user means
+// by it there (none: no number).
 struct TGiven {
   const char* Name;
   std::string Text;
   bool Pasted;
   const char *ShownEn, *ShownDe;
+  std::optional<long long> HundredthsEn, HundredthsDe;
 };
 const TGiven kGiven[] = {
-    {"decimal comma", "3,5", false, "3,5", "3.5"},
-    {"thousands", "1,250.5", false, "1,250.5", "1.250.5"},
-    {"letters", "12abc", false, "12", "12"},
-    {"pasted line break", "4\n2", true, "42", "42"},
+    {"decimal comma", "3,5", false, "3,5", "3.5", std::nullopt, 350},
+    {"thousands", "1,250.5", false, "1,250.5", "1.250.5", 125050, std::nullopt},
+    {"letters", "12abc", false, "12", "12", 1200, 1200},
+    {"pasted line break", "4\n2", true, "42", "42", 4200, 4200},
 };
 
 // The numbers the parameter source gives, to find the one a field of the dialog holds.
@@ -69,17 +275,52 @@ const TParamText kParamTexts[] = {
     &TParamSource::SrcOilCostEdit, &TParamSource::SrcOilEdit,     &TParamSource::SrcOthCostEdit,
     &TParamSource::kWTREdit};
 
-bool InRange(TNumberKind Kind, long double V) {
-  const TNumberRange r = NumberRangeOf(Kind);
-  return (r.LowExcluded ? V > r.Low : V >= r.Low) && V <= r.High;
+// The program's table of fields against ours, row by row, and the ranges of its quantities in
+// each unit system.
+TEST(NumberFieldTable, EveryFieldAndRangeIsTheOneWritten) {
+  testsupport::ProgramStateScope state;
+  const auto same = [](const TNumberField& A, const TFieldRow& B) {
+    return std::string(A.Form) == B.Form && std::string(A.Control) == B.Control && A.FromCol == B.FromCol;
+  };
+  for (const TFieldRow& row : kFields) {
+    const TNumberField* found = nullptr;
+    for (const TNumberField& f : ::NumberFields())
+      if (same(f, row)) found = &f;
+    if (!found) {
+      ADD_FAILURE() << RowName(row) << " takes no number in the program's table";
+      continue;
+    }
+    EXPECT_EQ(found->Kind, row.Kind) << RowName(row) << ": the quantity";
+    EXPECT_EQ(found->Name, row.Name) << RowName(row) << ": the name, \"" << BuiltInMessage(found->Name)
+                                      << "\" where \"" << row.NameEn << "\" was meant";
+    EXPECT_EQ(BuiltInMessage(row.Name), std::string(row.NameEn)) << RowName(row) << ": the name's English";
+    EXPECT_EQ(found->MayBeEmpty, row.MayBeEmpty) << RowName(row) << ": empty is no entry";
+    EXPECT_EQ(found->ToCol, row.ToCol) << RowName(row) << ": the last column";
+  }
+  for (const TNumberField& f : ::NumberFields()) {
+    const bool written = std::any_of(std::begin(kFields), std::end(kFields), [&](const TFieldRow& r) { return same(f, r); });
+    EXPECT_TRUE(written) << f.Form << "." << f.Control << " column " << f.FromCol
+                         << " takes a number that the test's table does not know";
+  }
+  for (const TLimits& l : kLimits)
+    for (int u = 1; u <= 3; ++u) {
+      UnitSystem = u;
+      const TNumberRange r = NumberRangeOf(l.Kind);
+      const std::string where = std::string(l.Quantity) + " in unit system " + std::to_string(u);
+      EXPECT_EQ(r.Low, l.Low[u - 1]) << where << ": the low end";
+      EXPECT_EQ(r.High, l.High[u - 1]) << where << ": the high end";
+      EXPECT_EQ(r.LowExcluded, l.LowExcluded) << where << ": whether the low end is excluded";
+    }
 }
 
-class NumberFields : public ProgramTest, public ::testing::WithParamInterface<int> {
+// A program of the forms in one edition and unit system, and the ways to reach each field.
+class FieldWalk : public ProgramTest {
  protected:
-  void SetUp() override {
-    folder_.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(GetParam()) + "\r\n");
+  void Start(int Language, int Units) {
+    folder_.WriteSettings("[VORN2000]\r\nUnits=" + std::to_string(Units) + "\r\nLanguage=" + std::to_string(Language) +
+                          "\r\n");
     StartProgram();
-    UnitSystem = 2;
+    UnitSystem = Units;
     VORNForm->StartImageClick(VORNForm->StartImage);
     // A tank to compute (the settings file gives the shapes no sizes).
     TVORNForm& f = *VORNForm;
@@ -94,10 +335,35 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
   static std::vector<ui::Form*> Dialogs() {
     return {ParamDlg, InsuSzDlg, InsCostDlg, kCalcDlg};
   }
+  // The control of a row; null (and a failure) where no form has it.
+  static ui::Control* ControlOf(const TFieldRow& F) {
+    ui::Form* form = ui::Application::FindForm(F.Form);
+    ui::Control* c = form ? form->FindControl(F.Control) : nullptr;
+    EXPECT_NE(c, nullptr) << RowName(F) << ": no such control";
+    return c;
+  }
+  static ui::TFieldRefusal RefusalOf(ui::Control& C, int Col, int Row) {
+    return Col ? ui::CellRefusal(*dynamic_cast<ui::StringGrid*>(&C), Col, Row) : ui::FieldRefusal(C);
+  }
+  // Puts back what the field showed, so that no refused text stands in the way of the next.
+  struct TKept {
+    std::string Text;
+    int Item;
+  };
+  static TKept Keep(ui::Control& C, int Col, int Row) {
+    auto* list = dynamic_cast<ui::ComboBox*>(&C);
+    return {Shown(C, Col, Row), list ? list->ItemIndex() : -1};
+  }
+  static void PutBack(ui::Control& C, int Col, int Row, const TKept& K) {
+    auto* list = dynamic_cast<ui::ComboBox*>(&C);
+    if (auto* g = dynamic_cast<ui::StringGrid*>(&C)) g->SetCell(Col, Row, K.Text);
+    else if (list && K.Item >= 0) list->SetItemIndex(K.Item);
+    else C.SetCaption(K.Text);
+  }
 
   // Brings the field where the user types into it: its screen open with the calculation
   // that reads it, or its dialog shown. The calculation that reads it: its refusal line.
-  std::function<std::string()> Open(const TNumberField& F, ui::Control& C) {
+  std::function<std::string()> Open(const TFieldRow& F, ui::Control& C) {
     const std::string form = F.Form;
     // The ASTM C680 inputs in view for the parameters dialog; the typed coefficient elsewhere,
     // where the screens read the ha edits.
@@ -190,7 +456,7 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
   }
 
   // The settings key of a field's text, or null.
-  static const TSettingKey* KeyOf(const TNumberField& F) {
+  static const TSettingKey* KeyOf(const TFieldRow& F) {
     for (const TSettingKey& k : SettingKeys())
       if (k.Form && k.Control && std::string(k.Form) == F.Form && std::string(k.Control) == F.Control &&
           (k.Kind == TSettingKind::Text || !k.TypedKey.empty()))
@@ -211,31 +477,34 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
     return ("\n" + Bytes).find("\n" + Line + "\r\n") != std::string::npos;
   }
 
-  void Walk(const TNumberField& F, ui::Control& C, int Col, int Row, const TGiven& G) {
-    const std::string where = std::string(F.Form) + "." + F.Control + (Col ? " column " + std::to_string(Col) : "") +
-                              ", " + G.Name;
+  void Walk(const TFieldRow& F, ui::Control& C, int Col, int Row, const TGiven& G) {
+    const std::string where = RowName(F) + ", " + G.Name;
     SCOPED_TRACE(where);
     const std::function<std::string()> calcLine = Open(F, C);
     ASSERT_TRUE(ui::Reachable(C)) << where;
     Give(C, Col, Row, G);
+    const bool german = LanguageNo == 2;
     const std::string shown = Shown(C, Col, Row);
-    EXPECT_EQ(shown, LanguageNo == 2 ? G.ShownDe : G.ShownEn);
-    const ui::TFieldRefusal r =
-        Col ? ui::CellRefusal(*dynamic_cast<ui::StringGrid*>(&C), Col, Row) : ui::FieldRefusal(C);
+    EXPECT_EQ(shown, german ? G.ShownDe : G.ShownEn);
+    const std::optional<long long> meant = german ? G.HundredthsDe : G.HundredthsEn;
+    const ui::TFieldRefusal r = RefusalOf(C, Col, Row);
 
     // The rule: no number is taken, a number is refused beyond its quantity's range, and the
-    // longest text where the field is too narrow to show it.
-    const bool number = NumTextGiven(shown) && shown.find_first_of("0123456789") != std::string::npos;
-    const bool tooLong = number && r.Line != NumberRefusalLine(F, shown, true, Col, Row);
-    if (!number) {
-      EXPECT_EQ(r.Line, NumberRefusalLine(F, shown, true, Col, Row)) << "no number is taken";
-    } else if (tooLong) {
+    // longest text where the field is too narrow to show it. The English edition names it.
+    const bool english = LanguageNo == 1;
+    if (!meant) {
+      EXPECT_TRUE(r) << "no number is taken";
+      if (english) {
+        EXPECT_EQ(r.Line, RefusedName(F) + " is not a number");
+      }
+    } else if (english && r.Line == RefusedName(F) + " does not fit its field") {
       EXPECT_EQ(std::string(G.Name), "thousands") << r.Line;
     } else {
-      EXPECT_EQ(bool(r), !InRange(F.Kind, StrToNum(shown))) << r.Line;
-    }
-    if (!number) {
-      EXPECT_TRUE(r);
+      const std::string words = RuleWords(LimitsOf(F.Kind), UnitSystem, *meant);
+      EXPECT_EQ(bool(r), !words.empty()) << r.Line;
+      if (english && r) {
+        EXPECT_TRUE(SaysRule(r.Line, RefusedName(F), words)) << r.Line;
+      }
     }
     // Red while refused; a number the field takes may still be red where its calculation
     // refuses it beside another input ("Tdb must be above Top").
@@ -247,16 +516,22 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
 
     // What its form's calculation reads.
     if (calcLine) {
-      if (r) EXPECT_EQ(calcLine(), r.Line) << "the calculation refuses it, saying why";
-      else EXPECT_NE(calcLine(), NumberRefusalLine(F, "x", true, Col, Row)) << "taken as a number";
+      if (r) {
+        EXPECT_EQ(calcLine(), r.Line) << "the calculation refuses it, saying why";
+      } else if (english) {
+        EXPECT_NE(calcLine(), RefusedName(F) + " is not a number") << "taken as a number";
+      }
     }
     ui::Form& form = *ui::Application::FindForm(F.Form);
     if (&form == ParamDlg && !Col)
       for (TParamText t : kParamTexts)
         if (ParamEdit(t) == &C) {
           const long double v = ParamValue(t);
-          if (r) EXPECT_EQ(v, InvalidResult) << "a refused text is never read as a number";
-          else EXPECT_EQ(v, StrToNum(shown));
+          if (r) {
+            EXPECT_EQ(v, InvalidResult) << "a refused text is never read as a number";
+          } else if (meant) {
+            EXPECT_EQ(v, *meant / 100.0L);
+          }
         }
 
     // What OK keeps, or the settings file at quit.
@@ -271,7 +546,8 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
         EXPECT_EQ(DataFiles(), before) << "nothing refused is saved";
       } else {
         EXPECT_TRUE(log.messages.empty()) << log.messages.front();
-        const std::string saved = &form == InsCostDlg ? FmtNum(0, 2, StrToNum(shown)) : shown;
+        // The cost file keeps two decimals.
+        const std::string saved = &form == InsCostDlg && meant ? CostText(*meant) : shown;
         if (Col) {
           EXPECT_TRUE(HasLine(DataFiles(), saved)) << "the data file holds " << saved;
         }
@@ -285,33 +561,81 @@ class NumberFields : public ProgramTest, public ::testing::WithParamInterface<in
       else EXPECT_EQ(StoredText(*k), shown);
     }
   }
+  static std::string CostText(long long V) {
+    std::string t = std::to_string(V / 100) + ".";
+    const long long c = V % 100;
+    return t + (c < 10 ? "0" : "") + std::to_string(c);
+  }
+};
+
+// In each edition, every field of the table takes numbers by the one rule.
+class NumberFields : public FieldWalk, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Start(GetParam(), 2); }
 };
 
 TEST_P(NumberFields, EveryFieldTakesNumbersByOneRule) {
-  ASSERT_FALSE(::NumberFields().empty());
-  int walked = 0;
-  for (const TNumberField& f : ::NumberFields()) {
-    ui::Form* form = ui::Application::FindForm(f.Form);
-    ASSERT_NE(form, nullptr) << f.Form;
-    ui::Control* c = form->FindControl(f.Control);
-    ASSERT_NE(c, nullptr) << f.Form << "." << f.Control;
-    EXPECT_TRUE(ui::IsNumberField(*c)) << f.Form << "." << f.Control;
+  for (const TFieldRow& f : kFields) {
+    ui::Control* c = ControlOf(f);
+    if (!c) continue;
+    EXPECT_TRUE(ui::IsNumberField(*c)) << RowName(f) << " takes numbers by the rule";
     const int row = f.FromCol ? 1 : 0;
     Open(f, *c);
-    const std::string original = Shown(*c, f.FromCol, row);
-    auto* list = dynamic_cast<ui::ComboBox*>(c);
-    const int item = list ? list->ItemIndex() : -1;
+    const TKept kept = Keep(*c, f.FromCol, row);
     for (const TGiven& g : kGiven) Walk(f, *c, f.FromCol, row, g);
-    // Left as it was, so that no refused text of one field stands in the way of the next.
-    if (auto* g = dynamic_cast<ui::StringGrid*>(c)) g->SetCell(f.FromCol, row, original);
-    else if (list && item >= 0) list->SetItemIndex(item);
-    else c->SetCaption(original);
-    ++walked;
+    PutBack(*c, f.FromCol, row, kept);
   }
-  EXPECT_EQ(walked, int(::NumberFields().size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, NumberFields, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 2 ? "German" : "English"; });
+
+// In each unit system, every field typed just below, at and just above each end of its range:
+// taken inside, refused outside with the name and the limit.
+class NumberLimits : public FieldWalk, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Start(1, GetParam()); }
+  // Typed limits step by a hundredth below 10, a tenth below 1000, by 1 beyond (what the
+  // narrowest field still shows).
+  static long long Step(long long Hundredths) {
+    const long long a = Hundredths < 0 ? -Hundredths : Hundredths;
+    return a >= 100000 ? 100 : a >= 1000 ? 10 : 1;
+  }
+};
+
+TEST_P(NumberLimits, EachEndOfEveryRangeIsWhereTheTableSays) {
+  const int u = GetParam();
+  for (const TFieldRow& f : kFields) {
+    ui::Control* c = ControlOf(f);
+    if (!c) continue;
+    const TLimits& l = LimitsOf(f.Kind);
+    const int row = f.FromCol ? 1 : 0;
+    Open(f, *c);
+    const TKept kept = Keep(*c, f.FromCol, row);
+    std::vector<long long> ends{std::llround(l.Low[u - 1] * 100)};
+    if (std::isfinite(l.High[u - 1])) ends.push_back(std::llround(l.High[u - 1] * 100));
+    for (long long end : ends)
+      for (long long v : {end - Step(end), end, end + Step(end)}) {
+        const std::string text = Hundredths(v);
+        SCOPED_TRACE(RowName(f) + " given " + text);
+        if (auto* g = dynamic_cast<ui::StringGrid*>(c)) testsupport::TypeInCell(*g, f.FromCol, row, text);
+        else testsupport::Type(*c, text);
+        ui::Application::ProcessMessages();
+        ASSERT_EQ(Shown(*c, f.FromCol, row), text);
+        const ui::TFieldRefusal r = RefusalOf(*c, f.FromCol, row);
+        const std::string words = RuleWords(l, u, v);
+        EXPECT_EQ(bool(r), !words.empty()) << (r ? r.Line : "taken");
+        if (r) {
+          EXPECT_TRUE(SaysRule(r.Line, RefusedName(f), words)) << r.Line;
+        }
+      }
+    PutBack(*c, f.FromCol, row, kept);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, NumberLimits, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 1 ? "InchPound" : i.param == 2 ? "SI" : "kCal");
+                         });
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <sys/stat.h>
 
 
@@ -382,6 +384,25 @@ WmfWriter CheapDrawingsInALargeFrame(int records, int chars, int polygons, int p
   return w;
 }
 
+// Over the frame of the shipped tile (1000 x 200 units at 480 an inch, 200 x 40 pixels),
+// `polygons` filled polygons of `points` points each, zigzagging from the frame's top edge to its
+// bottom edge and back across its whole width, or the same points round an ellipse; outlined
+// with the thinnest pen or not at all.
+WmfWriter TileOfPolygons(int polygons, int points, bool zigzag, bool outlined) {
+  WmfWriter w(1000, 200, 480);
+  if (!outlined) w.SetPen(clBlack, 0, TPenStyle::Clear);
+  for (int k = 0; k < polygons; ++k) {
+    std::vector<WmfPoint> poly;
+    for (int i = 0; i < points; ++i) {
+      const double a = 2 * std::numbers::pi * i / points;
+      poly.push_back(zigzag ? WmfPoint{i * 1000 / points, i % 2 ? 0 : 199}
+                            : WmfPoint{int(500 + 499 * std::cos(a)), int(100 + 99 * std::sin(a))});
+    }
+    w.Polygon(poly);
+  }
+  return w;
+}
+
 }  // namespace
 
 // The work a file asks for is bounded as its size is: a bitmap by the size its own header gives
@@ -403,13 +424,20 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
       {"characters.wmf", CheapDrawingsInALargeFrame(40, 1000, 0, 0, 0).Bytes()},
       {"points.wmf", CheapDrawingsInALargeFrame(0, 0, 10, 3000, 0).Bytes()},
       {"fonts.wmf", CheapDrawingsInALargeFrame(0, 0, 0, 0, 10).Bytes()},
+      // A fill whose edges zigzag over the frame: the rasterizer visits every edge on every scan
+      // line, seconds a page, though its points alone pass (as an ellipse, below).
+      {"zigzag.wmf", TileOfPolygons(1, 18000, true, false).Bytes()},
+      {"zigzags.wmf", TileOfPolygons(6, 3000, true, false).Bytes()},
+      {"zigzag-outlined.wmf", TileOfPolygons(1, 18000, true, true).Bytes()},
+      {"small-zigzags.wmf", TileOfPolygons(6, 100, true, false).Bytes()},
   };
   for (const TPictureCase& k : cases)
     ExpectLoadFault(WriteCase(dir, k), EPictureError::TFault::Refused, TFileReport::PictureTooLarge);
 }
 
 // Within the bounds the same kinds still load: a top-down bitmap the right way up, a
-// progressive JPEG with a few scans more than its script, a metafile of long dotted lines.
+// progressive JPEG with a few scans more than its script, a metafile of long dotted lines, the
+// points of a refused zigzag round an ellipse, and a zigzag of a hundred points.
 TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   const std::string dir = gfxtest::ScratchDir("picture_work_ok");
   std::string topDown = BmpClaiming(4, -4);
@@ -418,7 +446,10 @@ TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   ASSERT_TRUE(DottedLines(400).SaveToFile(dir + "/dotted.wmf"));
   ASSERT_TRUE(FrameFills(20).SaveToFile(dir + "/fills.wmf"));
   ASSERT_TRUE(CheapDrawingsInALargeFrame(4, 500, 2, 1000, 3).SaveToFile(dir + "/drawings.wmf"));
-  for (const char* name : {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf", "drawings.wmf"}) {
+  ASSERT_TRUE(TileOfPolygons(1, 18000, false, true).SaveToFile(dir + "/ellipse.wmf"));
+  ASSERT_TRUE(TileOfPolygons(1, 100, true, true).SaveToFile(dir + "/zigzag.wmf"));
+  for (const char* name :
+       {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf", "drawings.wmf", "ellipse.wmf", "zigzag.wmf"}) {
     Picture p;
     EXPECT_NO_THROW(p.LoadFromFile(dir + "/" + name)) << name;
     EXPECT_FALSE(p.Empty()) << name;

@@ -42,8 +42,12 @@ struct TNumberRule {
   // The key filter: 0 refuses the character, another one enters that one instead.
   std::function<void(char32_t& Key)> Keys;
   // Why Text is refused, as one line naming the field and the rule it breaks; empty when it is
-  // taken. Fits: the whole text shows in the field. Col, Row: the cell of a grid (else 0).
+  // taken. Fits: the whole text shows in the field, or is no wider than a RoomFor text. Col,
+  // Row: the cell of a grid (else 0).
   std::function<std::string(const std::string& Text, bool Fits, int Col, int Row)> Refusal;
+  // Texts the program writes into the field however narrow it is: a text no wider than the
+  // widest of them counts as fitting (an edit or an editable list; not a grid's cells).
+  std::vector<std::string> RoomFor{};
 };
 
 // Where a number field refuses its text, and why.

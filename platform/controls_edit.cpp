@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QList>
 #include <QResizeEvent>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -141,6 +143,31 @@ struct NumberText {
     if (refused.empty()) return {};
     return {owner, 0, 0, refused};
   }
+  void TakeRule(TNumberRule Rule) {
+    rule = std::move(Rule);
+    roomAdvance = -1;
+  }
+  // Whether the text shows whole in the edit, or is no wider than the widest of the texts the
+  // program writes into it (the rule's RoomFor).
+  bool Fits(const QLineEdit& Edit, const QString& text) {
+    const QFontMetrics metrics(Edit.font());
+    const int advance = metrics.horizontalAdvance(text);
+    return advance <= EditTextRoom(Edit) || advance <= RoomForAdvance(Edit.font(), metrics);
+  }
+
+ private:
+  // The widest RoomFor text's advance, kept while the font stays; -1 without such texts.
+  int RoomForAdvance(const QFont& font, const QFontMetrics& metrics) {
+    if (rule.RoomFor.empty()) return -1;
+    if (roomAdvance < 0 || !(roomFont == font)) {
+      roomFont = font;
+      roomAdvance = 0;
+      for (const std::string& t : rule.RoomFor) roomAdvance = std::max(roomAdvance, metrics.horizontalAdvance(ToQ(t)));
+    }
+    return roomAdvance;
+  }
+  QFont roomFont;
+  int roomAdvance = -1;
 };
 
 // An edit or an editable list: one text that a number rule reads.
@@ -151,7 +178,7 @@ class TextFieldImpl : public ControlImpl {
 
   // The text the rule reads now, and whether it shows whole.
   virtual QString NumberTextNow() const = 0;
-  virtual bool NumberTextFits(const QString& text) const = 0;
+  virtual bool NumberTextFits(const QString& text) = 0;
 
   // The rule read for the text now; the colour and the form's refusal line follow it.
   void LookAgain() {
@@ -165,7 +192,7 @@ class TextFieldImpl : public ControlImpl {
   bool TakeNumberRule(int Col, TNumberRule Rule) override {
     if (Col != 0) return false;
     number.numeric = true;
-    number.rule = std::move(Rule);
+    number.TakeRule(std::move(Rule));
     LookAgain();
     return true;
   }
@@ -198,7 +225,7 @@ class EditImpl : public TextFieldImpl {
   }
 
   QString NumberTextNow() const override { return edit->text(); }
-  bool NumberTextFits(const QString& text) const override { return TextFitsEdit(*edit, text); }
+  bool NumberTextFits(const QString& text) override { return number.Fits(*edit, text); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
@@ -487,9 +514,9 @@ class ComboImpl : public TextFieldImpl {
   QString NumberTextNow() const override {
     return Editable() && box->lineEdit() ? box->currentText() : QString();
   }
-  bool NumberTextFits(const QString& text) const override {
+  bool NumberTextFits(const QString& text) override {
     QLineEdit* le = Editable() ? box->lineEdit() : nullptr;
-    return !le || TextFitsEdit(*le, text);
+    return !le || number.Fits(*le, text);
   }
 
   void Attach(Control* o) override {

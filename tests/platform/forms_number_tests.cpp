@@ -83,6 +83,21 @@ TEST_F(NumberTest, ARefusedTextShowsRedAndTheFormsLineSaysWhy) {
   EXPECT_FALSE(ui::FieldRefusal(*edit)) << "the same text fits a wider field";
 }
 
+// A text the program writes into a field fits it however narrow the field is: one no wider than
+// the widest such text is taken, a wider one is still too long.
+TEST_F(NumberTest, WhatTheProgramWritesAlwaysFits) {
+  edit->SetWidth(30);
+  testsupport::Type(*edit, "12.345");
+  ASSERT_EQ(ui::FieldRefusal(*edit).Line, "too long") << "wider than the field shows";
+  ui::TNumberRule rule = DigitsRule();
+  rule.RoomFor = {"8.8", "88.888"};
+  ASSERT_TRUE(ui::SetNumberRule(*edit, rule));
+  EXPECT_FALSE(ui::FieldRefusal(*edit)) << "as wide as the widest text written";
+  EXPECT_FALSE(RedText(*edit));
+  testsupport::Type(*edit, "12.3456");
+  EXPECT_EQ(ui::FieldRefusal(*edit).Line, "too long");
+}
+
 TEST_F(NumberTest, GridColumnsTakeTheirRuleCellByCell) {
   testsupport::TypeInCell(*grid, 1, 1, "a,b");
   EXPECT_EQ(grid->Cell(1, 1), "a,b") << "a column without a rule takes any text";

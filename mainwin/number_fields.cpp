@@ -76,6 +76,13 @@ TNumberRange RangeIn(TNumberKind Kind, TUnitSystem U) {
   return {r.Low[i], r.High[i], r.LowExcluded};
 }
 
+// Whether a kind's verdict on a text can change with the unit system: its limits or its unit.
+bool FollowsUnits(TNumberKind Kind) {
+  const TKindRange& r = RangeOfKind(Kind);
+  return r.Unit != kNoQty || r.Low[0] != r.Low[1] || r.Low[1] != r.Low[2] || r.High[0] != r.High[1] ||
+         r.High[1] != r.High[2];
+}
+
 // A limit with its unit in system U: whole numbers without decimals, others with what they
 // need.
 std::string LimitText(TNumberKind Kind, long double V, TUnitSystem U) {
@@ -267,6 +274,8 @@ void ApplyNumberFields() {
     };
     // What the unit button writes is never too long for the field it writes into.
     if (ConvertedQuantity(f.Kind) != kNoQty) rule.RoomFor = ConvertedTexts(f.Kind);
+    rule.FollowsSettings = FollowsUnits(f.Kind);
+    rule.TakesEmpty = f.MayBeEmpty;
     if (auto* grid = dynamic_cast<ui::StringGrid*>(c))
       for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
     else

@@ -151,11 +151,19 @@ struct NumberText {
   // program writes into it (the rule's RoomFor).
   bool Fits(const QLineEdit& Edit, const QString& text) {
     const QFontMetrics metrics(Edit.font());
-    const int advance = metrics.horizontalAdvance(text);
-    return advance <= EditTextRoom(Edit) || advance <= RoomForAdvance(Edit.font(), metrics);
+    // A field is read again far more often than its text or font change.
+    if (measuredAdvance < 0 || text != measuredText || !(measuredFont == Edit.font())) {
+      measuredText = text;
+      measuredFont = Edit.font();
+      measuredAdvance = metrics.horizontalAdvance(text);
+    }
+    return measuredAdvance <= RoomForAdvance(Edit.font(), metrics) || measuredAdvance <= EditTextRoom(Edit);
   }
 
  private:
+  QString measuredText;
+  QFont measuredFont;
+  int measuredAdvance = -1;
   // The widest RoomFor text's advance, kept while the font stays; -1 without such texts.
   int RoomForAdvance(const QFont& font, const QFontMetrics& metrics) {
     if (rule.RoomFor.empty()) return -1;
@@ -197,6 +205,9 @@ class TextFieldImpl : public ControlImpl {
     return true;
   }
   bool HasNumberRule() const override { return number.numeric; }
+  void Recheck() override {
+    if (number.rule.FollowsSettings) LookAgain();
+  }
   TFieldRefusal ReadRefusal() override {
     LookAgain();
     return number.Shown(owner);
@@ -655,6 +666,19 @@ void ComboBox::AddItem(const std::string& text, int data) {
 void ComboBox::SetItems(const std::vector<std::string>& items) {
   ClearItems();
   for (const std::string& s : items) AddItem(s);
+}
+
+void ComboBox::SetItems(const std::vector<std::pair<std::string, int>>& items, int index) {
+  auto& ci = CI(this);
+  {
+    const QSignalBlocker block(ci.box);
+    const ProgramTextChange program(ci.box->lineEdit());
+    ci.box->clear();
+    for (const auto& [text, data] : items) ci.box->addItem(ToQ(text), data);
+    ci.items = items;
+  }
+  // The text the cleared list had is gone, as ClearItems leaves it; the rule reads the end.
+  ci.SetIndexSilently(index);
 }
 
 std::vector<std::string> ComboBox::Items() const {

@@ -50,7 +50,7 @@ TFieldRefusal CellRefusal(const StringGrid& G, int Col, int Row) { return G.Impl
 void RecheckNumberFields() {
   for (Form* f : Application::Forms())
     for (Control* c : f->Controls())
-      if (c->Impl().HasNumberRule()) c->Impl().ReadRefusal();
+      if (c->Impl().HasNumberRule()) c->Impl().Recheck();
 }
 
 bool Reachable(const Control& C) {

@@ -110,6 +110,8 @@ class ControlImpl : public QObject {
   virtual TFieldRefusal ReadRefusal() { return {}; }
   // The refusal its look shows.
   virtual TFieldRefusal ShownRefusal() const { return {}; }
+  // Its look read again where its rule follows the settings (RecheckNumberFields).
+  virtual void Recheck() {}
   // A grid's cell read now.
   virtual TFieldRefusal ReadCellRefusal(int Col, int Row) {
     (void)Col, (void)Row;

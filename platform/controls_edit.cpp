@@ -157,13 +157,32 @@ struct NumberText {
       measuredFont = Edit.font();
       measuredAdvance = metrics.horizontalAdvance(text);
     }
-    return measuredAdvance <= RoomForAdvance(Edit.font(), metrics) || measuredAdvance <= EditTextRoom(Edit);
+    return measuredAdvance <= RoomForAdvance(Edit.font(), metrics) || measuredAdvance <= TextRoom(Edit);
   }
 
  private:
   QString measuredText;
   QFont measuredFont;
   int measuredAdvance = -1;
+  // The edit's room for its text, kept while its size, frame, margins and style stay.
+  int TextRoom(const QLineEdit& Edit) {
+    if (!roomKnown || roomSize != Edit.size() || roomFrame != Edit.hasFrame() || roomMargins != Edit.textMargins() ||
+        roomStyle != Edit.style()) {
+      roomSize = Edit.size();
+      roomFrame = Edit.hasFrame();
+      roomMargins = Edit.textMargins();
+      roomStyle = Edit.style();
+      room = EditTextRoom(Edit);
+      roomKnown = true;
+    }
+    return room;
+  }
+  QSize roomSize;
+  bool roomFrame = false;
+  QMargins roomMargins;
+  const QStyle* roomStyle = nullptr;
+  bool roomKnown = false;
+  int room = 0;
   // The widest RoomFor text's advance, kept while the font stays; -1 without such texts.
   int RoomForAdvance(const QFont& font, const QFontMetrics& metrics) {
     if (rule.RoomFor.empty()) return -1;

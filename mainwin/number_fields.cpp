@@ -5,7 +5,9 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 
+#include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -37,12 +39,16 @@ constexpr TQuantity kNoQty = TQuantity(0);
 constexpr TKindRange kRanges[] = {
     {K::Temperature, {-328, -200, -200}, {1832, 1000, 1000}, false, Qty::Temperature},
     {K::Conductivity, kZero, {40, 250, 250}, true, Qty::Conductivity},
-    {K::SurfaceCoef, kZero, {175, 1000, 860}, true, Qty::SurfaceCoef},
+    // The unit button converts the surface coefficient and the wind speed: their limits are
+    // the same in every system, exactly (the inch-pound one times the factor), so that what
+    // the conversion writes of a value in range, with its three decimals, is in range. A
+    // coefficient that its three decimals would write as 0 is no coefficient of a surface.
+    {K::SurfaceCoef, {0.01L, 0.05674L, 0.04875L}, {175, 992.95L, 853.125L}, false, Qty::SurfaceCoef},
     // As far as the thickness answers go: beyond, they read "N/A" or "> 100" / "> 1000".
     {K::Thickness, kZero, {100, 1000, 1000}, true, Qty::Thickness},
     {K::Diameter, kZero, {200, 5000, 5000}, true, Qty::Thickness},
     {K::RelHumidity, kZero, All(100), false, Qty::RelHumidity},
-    {K::WindSpeed, kZero, {180, 300, 300}, false, Qty::WindSpeed},
+    {K::WindSpeed, kZero, {180, 289.62L, 289.62L}, false, Qty::WindSpeed},
     {K::PipeLength, kZero, {300000, 100000, 100000}, true, Qty::PipeLength},
     {K::FlowRate, kZero, {400000, 100000, 100000}, true, Qty::FlowRate},
     {K::Hours, kZero, All(1000000), true, Qty::Time},
@@ -69,15 +75,60 @@ static_assert(EachRowAtItsKind(), "each kind's range stands at the kind's place"
 
 const TKindRange& RangeOfKind(TNumberKind Kind) { return kRanges[std::size_t(Kind)]; }
 
-int UnitIndex() { return std::clamp(int(UnitSystemForTables()), 1, 3) - 1; }
+TUnitSystem ValidSystem(TUnitSystem U) { return IsValidUnitSystem(U) ? U : TUnitSystem{1}; }
 
-// A limit with its unit: whole numbers without decimals, others with what they need.
-std::string LimitText(TNumberKind Kind, long double V) {
+TNumberRange RangeIn(TNumberKind Kind, TUnitSystem U) {
   const TKindRange& r = RangeOfKind(Kind);
-  std::string text = FmtNum(0, std::floor(V) == V ? 0 : 2, V);
+  const std::size_t i = ValidSystem(U) - 1;
+  return {r.Low[i], r.High[i], r.LowExcluded};
+}
+
+// Whether a kind's verdict on a text can change with the unit system: its limits or its unit.
+bool FollowsUnits(TNumberKind Kind) {
+  const TKindRange& r = RangeOfKind(Kind);
+  return r.Unit != kNoQty || r.Low[0] != r.Low[1] || r.Low[1] != r.Low[2] || r.High[0] != r.High[1] ||
+         r.High[1] != r.High[2];
+}
+
+// A limit with its unit in system U: whole numbers without decimals, others with what they
+// need.
+std::string LimitText(TNumberKind Kind, long double V, TUnitSystem U) {
+  const TKindRange& r = RangeOfKind(Kind);
+  std::string text = FmtNum(0, std::floor(V) == V ? 0 : 6, V);
   if (text.find('.') != std::string::npos) TrimTrailingZeros(text);
-  if (r.Unit != kNoQty) return text + " " + UnitLabels[UnitSystemForTables()][r.Unit];
+  if (r.Unit != kNoQty) return text + " " + UnitLabels[ValidSystem(U)][r.Unit];
   return text + r.FixedUnit;
+}
+
+// A refused text that the unit button kept as it was typed, and the system it was typed in:
+// its field goes on judging it there for as long as the text stays.
+struct TTypedIn {
+  std::string Text;
+  TUnitSystem System;
+};
+std::map<const TNumberField*, TTypedIn> KeptTypedIn;
+VORN_STATE(KeptTypedIn)
+
+// The system a field's text is judged in: the one it was typed in. A kept text left behind
+// by a change of the text is forgotten.
+TUnitSystem JudgedIn(const TNumberField& F, const std::string& Text) {
+  const auto kept = KeptTypedIn.find(&F);
+  if (kept == KeptTypedIn.end()) return UnitSystemForTables();
+  if (kept->second.Text == Text) return kept->second.System;
+  KeptTypedIn.erase(kept);
+  return UnitSystemForTables();
+}
+
+// The widest texts the unit button's conversion writes of a value in the range of Kind, in
+// any system: as many whole digits as the largest limit has, three decimals; each digit in
+// turn, as the edition's face may draw one wider than the others.
+std::vector<std::string> ConvertedTexts(TNumberKind Kind) {
+  const TKindRange& r = RangeOfKind(Kind);
+  const long double high = *std::max_element(r.High.begin(), r.High.end());
+  const std::size_t whole = FmtNum(0, 0, std::floor(high)).size();
+  std::vector<std::string> texts;
+  for (char d = '0'; d <= '9'; ++d) texts.push_back(std::string(whole, d) + "." + std::string(3, d));
+  return texts;
 }
 
 bool HasDigit(const std::string& Text) {
@@ -178,10 +229,25 @@ const TNumberField* NumberFieldOf(const std::string& Form, const std::string& Co
   return nullptr;
 }
 
-TNumberRange NumberRangeOf(TNumberKind Kind) {
-  const TKindRange& r = RangeOfKind(Kind);
-  const int u = UnitIndex();
-  return {r.Low[u], r.High[u], r.LowExcluded};
+TNumberRange NumberRangeOf(TNumberKind Kind) { return RangeIn(Kind, UnitSystemForTables()); }
+
+TQuantity ConvertedQuantity(TNumberKind Kind) {
+  switch (Kind) {
+    case K::SurfaceCoef: return Qty::SurfaceCoef;
+    case K::WindSpeed: return Qty::WindSpeed;
+    default: return kNoQty;
+  }
+}
+
+void KeepTypedIn(const TNumberField& F, const std::string& Text, TUnitSystem U) {
+  KeptTypedIn[&F] = {Text, U};
+}
+
+void ForgetTypedIn(const TNumberField& F) { KeptTypedIn.erase(&F); }
+
+TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitSystem Otherwise) {
+  const auto kept = KeptTypedIn.find(&F);
+  return kept != KeptTypedIn.end() && kept->second.Text == Text ? kept->second.System : Otherwise;
 }
 
 std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row) {
@@ -191,12 +257,13 @@ std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bo
   if (!NumTextGiven(Text) || !HasDigit(Text)) return ProgramText(Msg::RefusedNotANumber, name());
   if (!Fits) return ProgramText(Msg::RefusedTooLong, name());
   const long double v = StrToNum(Text);
-  const TNumberRange r = NumberRangeOf(F.Kind);
+  const TUnitSystem u = JudgedIn(F, Text);
+  const TNumberRange r = RangeIn(F.Kind, u);
   if (r.LowExcluded && !(v > r.Low))
     return r.Low == 0 ? ProgramText(Msg::RefusedNotAbove0, name())
-                      : ProgramText(Msg::RefusedNotAbove, name(), LimitText(F.Kind, r.Low));
-  if (!r.LowExcluded && v < r.Low) return ProgramText(Msg::RefusedBelow, name(), LimitText(F.Kind, r.Low));
-  if (v > r.High) return ProgramText(Msg::RefusedAbove, name(), LimitText(F.Kind, r.High));
+                      : ProgramText(Msg::RefusedNotAbove, name(), LimitText(F.Kind, r.Low, u));
+  if (!r.LowExcluded && v < r.Low) return ProgramText(Msg::RefusedBelow, name(), LimitText(F.Kind, r.Low, u));
+  if (v > r.High) return ProgramText(Msg::RefusedAbove, name(), LimitText(F.Kind, r.High, u));
   return {};
 }
 
@@ -207,9 +274,15 @@ void ApplyNumberFields() {
     // A name no form has is reported with the other tables' names (ReportMissingControls).
     if (!c) continue;
     const TNumberField* field = &f;
-    const ui::TNumberRule rule{PassNumberKeysOnly, [field](const std::string& Text, bool Fits, int Col, int Row) {
-                                 return NumberRefusalLine(*field, Text, Fits, Col, Row);
-                               }};
+    ui::TNumberRule rule;
+    rule.Keys = PassNumberKeysOnly;
+    rule.Refusal = [field](const std::string& Text, bool Fits, int Col, int Row) {
+      return NumberRefusalLine(*field, Text, Fits, Col, Row);
+    };
+    // What the unit button writes is never too long for the field it writes into.
+    if (ConvertedQuantity(f.Kind) != kNoQty) rule.RoomFor = ConvertedTexts(f.Kind);
+    rule.FollowsSettings = FollowsUnits(f.Kind);
+    rule.TakesEmpty = f.MayBeEmpty;
     if (auto* grid = dynamic_cast<ui::StringGrid*>(c))
       for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
     else

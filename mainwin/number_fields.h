@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/engine_types.h"
 #include "foundation/message_slots.h"
 #include "platform/controls.h"
 
@@ -63,6 +64,16 @@ struct TNumberRange {
   bool LowExcluded;
 };
 TNumberRange NumberRangeOf(TNumberKind Kind);
+
+// The quantity the unit button converts a kind's fields as; 0 for a kind kept as typed.
+TQuantity ConvertedQuantity(TNumberKind Kind);
+// A text is judged in the unit system it was typed in. The unit button keeps a refused text as
+// it was typed: KeepTypedIn has its field go on judging Text in U for as long as it shows it;
+// ForgetTypedIn ends that. TypedInSystem: where the field's Text was typed, if it was kept;
+// else Otherwise.
+void KeepTypedIn(const TNumberField& F, const std::string& Text, TUnitSystem U);
+void ForgetTypedIn(const TNumberField& F);
+TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitSystem Otherwise);
 
 // Every number field of the forms now made takes its rule.
 void ApplyNumberFields();

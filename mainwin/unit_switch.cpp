@@ -2,12 +2,15 @@
 // current unit system.
 #include "mainwin/unit_switch.h"
 
+#include <stdexcept>
+
 #include "foundation/engine/unit_convert.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/kcalc_dlg.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/forms.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/rvalue_dlg.h"
@@ -22,10 +25,24 @@
 
 namespace {
 
-// Rewrites a typed value of quantity Q in the new unit system. Its change event fires as usual
-// when the text changes.
-void ConvertEdit(ui::Edit* edit, TQuantity Q, std::uint8_t from, std::uint8_t to) {
-  if (edit) edit->SetText(ConvertUnitText(edit->Text(), Q, from, to));
+// Rewrites a typed value in the new unit system, when its field takes it in the system it was
+// typed in (from, or an earlier one where a refused text was kept through a switch). A refused
+// text stays as typed, and its field goes on judging it there. Its change event fires as
+// usual when the text changes.
+void ConvertEdit(ui::Edit* edit, std::uint8_t from, std::uint8_t to) {
+  if (!edit) return;
+  const ui::Form* form = edit->OwnerForm();
+  const TNumberField* field = form ? NumberFieldOf(form->Name(), edit->Name()) : nullptr;
+  if (!field || ConvertedQuantity(field->Kind) == 0)
+    throw std::logic_error(edit->Name() + " is no number field that the unit button converts");
+  const std::string text = edit->Text();
+  const TUnitSystem typedIn = TypedInSystem(*field, text, from);
+  KeepTypedIn(*field, text, typedIn);
+  if (ui::FieldRefusal(*edit)) return;
+  ForgetTypedIn(*field);
+  edit->SetText(ConvertUnitText(text, ConvertedQuantity(field->Kind), typedIn, to));
+  // A text that the conversion leaves as it was is now one of the new system.
+  ui::FieldRefusal(*edit);
 }
 
 void FillHelp(ui::Memo* memo) {
@@ -48,7 +65,7 @@ void ApplyToWaterDialog(TWaterLocalDlg* dlg, std::uint8_t old, std::uint8_t u) {
   dlg->TdbUnitLabel->SetCaption(UnitLabels[u][Qty::Temperature]);
   dlg->TopUnitLabel->SetCaption(UnitLabels[u][Qty::Temperature]);
   dlg->haUnitLabel->SetCaption(UnitLabels[u][Qty::SurfaceCoef]);
-  ConvertEdit(dlg->haEdit, Qty::SurfaceCoef, old, u);
+  ConvertEdit(dlg->haEdit, old, u);
 }
 
 // One step of the switch: an error in it (a picture that cannot be loaded) shows the error
@@ -78,7 +95,7 @@ void ApplyUnitSystem(std::uint8_t U) {
   // The limits of the number fields are those of the new system.
   ui::RecheckNumberFields();
   if (VORNForm) VORNForm->UnitSpdBtn->SetCaption(UnitSystemNames[u]);
-  if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, Qty::WindSpeed, old, u);
+  if (ParamDlg) ConvertEdit(ParamDlg->WindEdit, old, u);
   // The k-value dialog shows the unit system's scales and tables whether or not it is shown.
   if (kCalcDlg) SwitchStep([] { kCalcDlg->FormActivate(kCalcDlg); });
   SwitchStep([] {
@@ -107,7 +124,7 @@ void ApplyUnitSystem(std::uint8_t U) {
   for (const TScreenOfHa& s : screens)
     SwitchStep([&] {
       if (!VORNForm) return;
-      ConvertEdit(VORNForm->*s.HaEdit, Qty::SurfaceCoef, old, u);
+      ConvertEdit(VORNForm->*s.HaEdit, old, u);
       if ((VORNForm->*s.Panel)->Visible()) {
         s.Prepare();
         s.Calc();

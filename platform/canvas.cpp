@@ -34,6 +34,7 @@ using TFontKey = std::tuple<std::string, int, unsigned>;
 struct TTextCaches {
   std::unordered_map<std::string, int> Widths;
   std::unordered_map<std::string, QRect> Bounds;
+  std::unordered_map<std::string, std::pair<int, int>> InkRows;
   std::map<TFontKey, QFont> Fonts;
 };
 TTextCaches& TextCaches = *new TTextCaches;
@@ -108,6 +109,40 @@ QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, co
   if (bounds->size() >= 16384) bounds->clear();
   const QRect r = QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));
   bounds->emplace(std::move(key), r);
+  return r;
+}
+
+std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
+  // A control's caption is measured at each placing of its panel: drawn once per face.
+  auto* rows = &TextCaches.InkRows;
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
+  if (const auto it = rows->find(key); it != rows->end()) return it->second;
+  if (rows->size() >= 16384) rows->clear();
+  const QFont qfont = MakeQFont(name, pixelHeight, style);
+  const QFontMetrics fm(qfont);
+  // Drawn as a control draws it, faces that stand in for missing glyphs included (the metrics
+  // of the font alone leave out their marks above and below the line).
+  const int pad = fm.height();
+  QImage ink(TextAdvance(name, pixelHeight, style, text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(qfont);
+    p.setPen(Qt::black);
+    p.drawText(pad, pad + fm.ascent(), QString::fromStdString(text));
+  }
+  int top = -1, bottom = -1;
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(line[x]) > 96) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  }
+  const std::pair<int, int> r = top < 0 ? std::pair{0, 0} : std::pair{top - pad, bottom + 1 - pad};
+  rows->emplace(std::move(key), r);
   return r;
 }
 

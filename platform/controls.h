@@ -42,8 +42,18 @@ struct TNumberRule {
   // The key filter: 0 refuses the character, another one enters that one instead.
   std::function<void(char32_t& Key)> Keys;
   // Why Text is refused, as one line naming the field and the rule it breaks; empty when it is
-  // taken. Fits: the whole text shows in the field. Col, Row: the cell of a grid (else 0).
+  // taken. Fits: the whole text shows in the field, or is no wider than a RoomFor text. Col,
+  // Row: the cell of a grid (else 0).
   std::function<std::string(const std::string& Text, bool Fits, int Col, int Row)> Refusal;
+  // Texts the program writes into the field however narrow it is: a text no wider than the
+  // widest of them counts as fitting (an edit or an editable list; not a grid's cells).
+  std::vector<std::string> RoomFor{};
+  // Whether Refusal can change its verdict while the text stays (limits that follow a
+  // setting): only such fields are read again by RecheckNumberFields.
+  bool FollowsSettings = true;
+  // Whether Refusal takes an empty text whatever the settings: RecheckNumberFields passes an
+  // empty cell by.
+  bool TakesEmpty = false;
 };
 
 // Where a number field refuses its text, and why.
@@ -274,6 +284,8 @@ class ComboBox : public Control {
   void AddItem(const std::string& text, int data);  // a number kept with the item (0: none)
   int ItemData(int index) const;
   void SetItems(const std::vector<std::string>& items);
+  // ClearItems, AddItem for each item, then SetItemIndex(index), read by the number rule once.
+  void SetItems(const std::vector<std::pair<std::string, int>>& items, int index);
   std::vector<std::string> Items() const;
   int ItemCount() const;
   std::string Item(int index) const;
@@ -464,8 +476,8 @@ bool IsNumberField(const Control& C);
 TFieldRefusal FieldRefusal(const Control& C);
 // The refusal of one cell of a grid, read now; none where its column takes no number.
 TFieldRefusal CellRefusal(const StringGrid& G, int Col, int Row);
-// Every number field of every form looked at again, after a change that moves their limits
-// (the unit system).
+// Every number field of every form whose rule follows the settings looked at again, after a
+// change that moves their limits (the unit system).
 void RecheckNumberFields();
 // Whether the user can reach the control: it and every control it lies on are visible (a tab
 // page not in front counts as reachable) and none lies outside the one it lies on.

@@ -443,31 +443,8 @@ const TFontSpec& Control::Font() const { return impl_->EffectiveFont(); }
 TTextExtent Control::TextExtent(const std::string& text) const {
   if (text.empty()) return {};
   const TFontSpec& font = impl_->EffectiveFont();
-  const QFont qfont = ControlQFont(font);
-  const QFontMetrics fm(qfont);
-  // Drawn as the control draws it, faces that stand in for missing glyphs included (the
-  // metrics of the font alone leave out their marks above and below the line).
-  const int pad = fm.height();
-  QImage ink(ControlTextAdvance(font, text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
-  ink.fill(Qt::transparent);
-  {
-    QPainter p(&ink);
-    p.setFont(qfont);
-    p.setPen(Qt::black);
-    p.drawText(pad, pad + fm.ascent(), ToQ(text));
-  }
-  int top = -1, bottom = -1;
-  for (int y = 0; y < ink.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-    for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(line[x]) > 96) {
-        if (top < 0) top = y;
-        bottom = y;
-        break;
-      }
-  }
-  if (top < 0) return {ControlTextAdvance(font, text), 0, 0};
-  return {ControlTextAdvance(font, text), top - pad, bottom + 1 - pad};
+  const auto [top, bottom] = TextInkRows(font.name, ControlFontPixels(font), font.style, text);
+  return {ControlTextAdvance(font, text), top, bottom};
 }
 void Control::SetFont(const TFontSpec& font) { impl_->SetFontFrom(font); }
 void Control::SetFontName(const std::string& name) {

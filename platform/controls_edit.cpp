@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QList>
 #include <QResizeEvent>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -141,6 +143,58 @@ struct NumberText {
     if (refused.empty()) return {};
     return {owner, 0, 0, refused};
   }
+  void TakeRule(TNumberRule Rule) {
+    rule = std::move(Rule);
+    roomAdvance = -1;
+  }
+  // Whether the text shows whole in the edit, or is no wider than the widest of the texts the
+  // program writes into it (the rule's RoomFor).
+  bool Fits(const QLineEdit& Edit, const QString& text) {
+    const QFontMetrics metrics(Edit.font());
+    // A field is read again far more often than its text or font change.
+    if (measuredAdvance < 0 || text != measuredText || !(measuredFont == Edit.font())) {
+      measuredText = text;
+      measuredFont = Edit.font();
+      measuredAdvance = metrics.horizontalAdvance(text);
+    }
+    return measuredAdvance <= RoomForAdvance(Edit.font(), metrics) || measuredAdvance <= TextRoom(Edit);
+  }
+
+ private:
+  QString measuredText;
+  QFont measuredFont;
+  int measuredAdvance = -1;
+  // The edit's room for its text, kept while its size, frame, margins and style stay.
+  int TextRoom(const QLineEdit& Edit) {
+    if (!roomKnown || roomSize != Edit.size() || roomFrame != Edit.hasFrame() || roomMargins != Edit.textMargins() ||
+        roomStyle != Edit.style()) {
+      roomSize = Edit.size();
+      roomFrame = Edit.hasFrame();
+      roomMargins = Edit.textMargins();
+      roomStyle = Edit.style();
+      room = EditTextRoom(Edit);
+      roomKnown = true;
+    }
+    return room;
+  }
+  QSize roomSize;
+  bool roomFrame = false;
+  QMargins roomMargins;
+  const QStyle* roomStyle = nullptr;
+  bool roomKnown = false;
+  int room = 0;
+  // The widest RoomFor text's advance, kept while the font stays; -1 without such texts.
+  int RoomForAdvance(const QFont& font, const QFontMetrics& metrics) {
+    if (rule.RoomFor.empty()) return -1;
+    if (roomAdvance < 0 || !(roomFont == font)) {
+      roomFont = font;
+      roomAdvance = 0;
+      for (const std::string& t : rule.RoomFor) roomAdvance = std::max(roomAdvance, metrics.horizontalAdvance(ToQ(t)));
+    }
+    return roomAdvance;
+  }
+  QFont roomFont;
+  int roomAdvance = -1;
 };
 
 // An edit or an editable list: one text that a number rule reads.
@@ -151,7 +205,7 @@ class TextFieldImpl : public ControlImpl {
 
   // The text the rule reads now, and whether it shows whole.
   virtual QString NumberTextNow() const = 0;
-  virtual bool NumberTextFits(const QString& text) const = 0;
+  virtual bool NumberTextFits(const QString& text) = 0;
 
   // The rule read for the text now; the colour and the form's refusal line follow it.
   void LookAgain() {
@@ -165,11 +219,14 @@ class TextFieldImpl : public ControlImpl {
   bool TakeNumberRule(int Col, TNumberRule Rule) override {
     if (Col != 0) return false;
     number.numeric = true;
-    number.rule = std::move(Rule);
+    number.TakeRule(std::move(Rule));
     LookAgain();
     return true;
   }
   bool HasNumberRule() const override { return number.numeric; }
+  void Recheck() override {
+    if (number.rule.FollowsSettings) LookAgain();
+  }
   TFieldRefusal ReadRefusal() override {
     LookAgain();
     return number.Shown(owner);
@@ -198,7 +255,7 @@ class EditImpl : public TextFieldImpl {
   }
 
   QString NumberTextNow() const override { return edit->text(); }
-  bool NumberTextFits(const QString& text) const override { return TextFitsEdit(*edit, text); }
+  bool NumberTextFits(const QString& text) override { return number.Fits(*edit, text); }
 
   void Attach(Control* o) override {
     ControlImpl::Attach(o);
@@ -487,9 +544,9 @@ class ComboImpl : public TextFieldImpl {
   QString NumberTextNow() const override {
     return Editable() && box->lineEdit() ? box->currentText() : QString();
   }
-  bool NumberTextFits(const QString& text) const override {
+  bool NumberTextFits(const QString& text) override {
     QLineEdit* le = Editable() ? box->lineEdit() : nullptr;
-    return !le || TextFitsEdit(*le, text);
+    return !le || number.Fits(*le, text);
   }
 
   void Attach(Control* o) override {
@@ -628,6 +685,19 @@ void ComboBox::AddItem(const std::string& text, int data) {
 void ComboBox::SetItems(const std::vector<std::string>& items) {
   ClearItems();
   for (const std::string& s : items) AddItem(s);
+}
+
+void ComboBox::SetItems(const std::vector<std::pair<std::string, int>>& items, int index) {
+  auto& ci = CI(this);
+  {
+    const QSignalBlocker block(ci.box);
+    const ProgramTextChange program(ci.box->lineEdit());
+    ci.box->clear();
+    for (const auto& [text, data] : items) ci.box->addItem(ToQ(text), data);
+    ci.items = items;
+  }
+  // The text the cleared list had is gone, as ClearItems leaves it; the rule reads the end.
+  ci.SetIndexSilently(index);
 }
 
 std::vector<std::string> ComboBox::Items() const {

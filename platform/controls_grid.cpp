@@ -1,6 +1,7 @@
 // The string grid: fixed row and column as cells of the grid, an in-place editor whose text
 // reaches the cell at every change, and rows moved by dragging their fixed cell.
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -91,11 +92,24 @@ class GridImpl : public ControlImpl {
     if (k != 0 && G().OnKeyPress) G().OnKeyPress(s, k);
   };
 
-  // Whether the whole text shows in its cell, within the margins the cell's text keeps.
-  bool FitsCell(const QString& text, int col) const {
+  // Whether the whole text shows in its cell, within the margins the cell's text keeps. A
+  // grid's cells repeat their texts, and a text's advance stays while the font does.
+  bool FitsCell(const QString& text, int col) {
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    return QFontMetrics(table->font()).horizontalAdvance(text) <= table->columnWidth(col) - 2 * margin - 1;
+    if (!(advancesFont == table->font())) {
+      advancesFont = table->font();
+      advances.clear();
+    }
+    auto known = advances.find(text);
+    if (known == advances.end()) {
+      // Typing adds a text at every key: what is kept stays small.
+      if (advances.size() >= 4096) advances.clear();
+      known = advances.insert(text, QFontMetrics(advancesFont).horizontalAdvance(text));
+    }
+    return *known <= table->columnWidth(col) - 2 * margin - 1;
   }
+  QFont advancesFont;
+  QHash<QString, int> advances;
   TFieldRefusal Refusal(const std::pair<int, int>& cell, const std::string& line) const {
     return {owner, cell.second, cell.first, line};
   }
@@ -153,6 +167,19 @@ class GridImpl : public ControlImpl {
           }
           LookAtCell(r, col);
         }
+    });
+  }
+  // Texts, widths and font stay: a cell's look changes only where its verdict does. Tables
+  // are mostly empty cells.
+  void Recheck() override {
+    LookAt([&] {
+      for (const auto& [col, rule] : rules)
+        if (rule.FollowsSettings)
+          for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* it = rule.TakesEmpty ? table->item(r, col) : nullptr;
+            if (rule.TakesEmpty && (!it || it->text().isEmpty()) && !refused.count({r, col})) continue;
+            LookAtCell(r, col);
+          }
     });
   }
   bool TakeNumberRule(int Col, TNumberRule Rule) override {

@@ -1,6 +1,5 @@
 // Number fields: the rule of what they take, the refusal their look shows, the refusal line
 // of their form, and the way to a refused field.
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStyle>
@@ -21,7 +20,7 @@ std::string RuleRefusal(const TNumberRule& Rule, const std::string& Text, bool F
 
 // As QLineEdit lays out its text: inside the style's contents rectangle, less the text margins
 // and the edit's own margin of 2 pixels on each side and the cursor's width.
-bool TextFitsEdit(const QLineEdit& Edit, const QString& Text) {
+int EditTextRoom(const QLineEdit& Edit) {
   QStyleOptionFrame opt;
   opt.initFrom(&Edit);
   opt.rect = Edit.rect();
@@ -30,8 +29,7 @@ bool TextFitsEdit(const QLineEdit& Edit, const QString& Text) {
   opt.state |= QStyle::State_Sunken;
   const QRect contents = Edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &Edit);
   const QMargins m = Edit.textMargins();
-  const int room = contents.width() - m.left() - m.right() - 2 * 2 - 1;
-  return QFontMetrics(Edit.font()).horizontalAdvance(Text) <= room;
+  return contents.width() - m.left() - m.right() - 2 * 2 - 1;
 }
 
 void NumberLookChanged(Control* Field) {
@@ -52,7 +50,7 @@ TFieldRefusal CellRefusal(const StringGrid& G, int Col, int Row) { return G.Impl
 void RecheckNumberFields() {
   for (Form* f : Application::Forms())
     for (Control* c : f->Controls())
-      if (c->Impl().HasNumberRule()) c->Impl().ReadRefusal();
+      if (c->Impl().HasNumberRule()) c->Impl().Recheck();
 }
 
 bool Reachable(const Control& C) {

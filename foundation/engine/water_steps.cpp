@@ -80,8 +80,10 @@ bool TsufStep(const TTsufInputs& In, TTsufCurve& Out) {
   if (!(In.OD > 0)) return false;
   const long double r1 = 0.5L * In.OD;
   Out.Reference = In.Chill ? CalcDewPoint(a.Tdb, In.Second) : In.Second;
-  if (!Known(Out.Reference)) return false;
-  // The hot surface's coefficient is taken halfway between the water and the air.
+  // The chilled surface's coefficient is taken at the dew point, the hot one's halfway between
+  // the water and the air. A dew point beyond the saturation table (a room from 94 C up) stays
+  // as it comes back, to be drawn far above the frame: a typed coefficient does not depend on
+  // it, and ASTM C680 gives none for a surface at it.
   const long double h = CalcSurfaceCoef(a.ha, In.OD, In.Chill ? Out.Reference : (a.Top + a.Tdb) / 2, a.Tdb);
   if (!Known(h) || !(h > 0)) return false;
   Out.Temp[0] = a.Top;

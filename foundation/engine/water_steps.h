@@ -70,7 +70,8 @@ struct TTsufCurve {
   long double XMax = 0;       // 40 steps
   long double Reference = 0;  // the dew point (chilled) or the limit surface temperature (hot)
 };
-// False for a pipe without a diameter, a dew point or coefficient the engine cannot give.
+// False for a pipe without a diameter or a coefficient the engine cannot give. A dew point it
+// cannot give stands as InvalidResult in Reference (and gives no computed coefficient).
 bool TsufStep(const TTsufInputs& In, TTsufCurve& Out);
 
 // ---------------------------------------------------------------------------------------------

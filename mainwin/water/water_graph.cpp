@@ -176,13 +176,13 @@ TListItems ItemsOf(const TCellList& Cells) {
 // A list that already holds the items keeps them, and choosing its remembered index again
 // leaves its text as clearing and refilling it would (a typed text that is no item goes).
 void SetListItems(ui::ComboBox& Box, const TListItems& Items) {
-  const int index = Box.ItemIndex();
-  if (!Box.HoldsItems(Items)) {
-    Box.ClearItems();
-    for (const auto& [text, row] : Items) Box.AddItem(text, row);
-  }
+  const int index = Box.ItemIndex(), count = int(Items.size());
   // A choice beyond a list that came back shorter takes its last entry, not none.
-  Box.SetItemIndex(index >= Box.ItemCount() ? Box.ItemCount() - 1 : index);
+  const int chosen = index >= count ? count - 1 : index;
+  if (!Box.HoldsItems(Items))
+    Box.SetItems(Items, chosen);
+  else
+    Box.SetItemIndex(chosen);
 }
 
 }  // namespace

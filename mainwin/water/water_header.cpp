@@ -72,7 +72,11 @@ std::string HeaderItemText(THeaderItem H, const TWaterCalcDesc& D, const TLocalI
              Spaced(water_panel::CostUnitText());
     case THeaderItem::DewPoint:
       if (!WaterArraysHold(D.Id)) return {};
-      return MessageTexts[Msg::DewPoint] + " " + UnitDecimals(DewPointTemp, 0, 1) + " " + Unit(Qty::Temperature);
+      // Beyond the saturation table the engine gives no dew point: not available, rather than
+      // its marker as a number.
+      return MessageTexts[Msg::DewPoint] + " " +
+             (IsPlottable(DewPointTemp) ? UnitDecimals(DewPointTemp, 0, 1) : std::string("N/A")) + " " +
+             Unit(Qty::Temperature);
   }
   return {};
 }

@@ -64,7 +64,7 @@ struct TTsufRun {
 };
 
 // The curve, computed before anything is drawn: false refuses the inputs before a work array
-// is touched (a pipe row without a diameter, a dew point or coefficient the engine cannot give,
+// is touched (a pipe row without a diameter, a coefficient the engine cannot give,
 // an empty y range).
 bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH, TTsufRun& Run) {
   water_steps::TTsufInputs in;

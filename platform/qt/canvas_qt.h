@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <memory>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -47,5 +48,8 @@ QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 // The pixels a text drawn in that font may cover, from its baseline origin, remembered.
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
+// The rows a text drawn in that font inks, from the top of its line: the first, and one past
+// the last (both 0 without ink), remembered.
+std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 
 }  // namespace ui

@@ -110,6 +110,8 @@ class ControlImpl : public QObject {
   virtual TFieldRefusal ReadRefusal() { return {}; }
   // The refusal its look shows.
   virtual TFieldRefusal ShownRefusal() const { return {}; }
+  // Its look read again where its rule follows the settings (RecheckNumberFields).
+  virtual void Recheck() {}
   // A grid's cell read now.
   virtual TFieldRefusal ReadCellRefusal(int Col, int Row) {
     (void)Col, (void)Row;
@@ -136,8 +138,8 @@ class ControlImpl : public QObject {
 
 // The form of a number field whose look changed brings its refusal line up to date.
 void NumberLookChanged(Control* Field);
-// Whether the whole text shows in a one-line edit (its frame and margins left out).
-bool TextFitsEdit(const QLineEdit& Edit, const QString& Text);
+// The room a one-line edit has for its text (its frame and margins left out), in pixels.
+int EditTextRoom(const QLineEdit& Edit);
 // The refusal line of a number field's rule for Text (empty: taken).
 std::string RuleRefusal(const TNumberRule& Rule, const std::string& Text, bool Fits, int Col, int Row);
 // The text colour of a refused number field.

@@ -119,6 +119,10 @@ const TsufCase TsufCases[] = {
     {"HotSI", 2, false, {30, 80, 8}, 60.3L, 50, 0.040L, 50, 50, {{0, 0, 80}, {10, 12.5L, 42.6308L}, {40, 50, 32.9989L}}},
     // No thickness: every point is the bare pipe at the water temperature.
     {"HotSIBare", 2, false, {30, 80, 8}, 60.3L, 50, 0.040L, 0, 50, {{1, 0, 80}, {40, 0, 80}}},
+    // A room beyond the saturation table (above 200 °F): no dew point, and the typed
+    // coefficient needs none; 20 and 40 mm on DN50, 1 and 2 in. on 2".
+    {"ChillSIHotRoom", 2, true, {95, 7, 8}, 60.3L, 70, 0.035L, 40, NoValue, {{0, 0, 7}, {20, 20, 82.1207L}, {40, 40, 88.9478L}}},
+    {"ChillIPHotRoom", 1, true, {210, 45, 1.4L}, 2.375L, 70, 0.25L, 2, NoValue, {{20, 1, 190.5508L}, {40, 2, 201.1409L}}},
 };
 
 TEST_F(WaterSteps, SurfaceTemperatureFollowsTheThickness) {
@@ -139,9 +143,13 @@ TEST_F(WaterSteps, SurfaceTemperatureFollowsTheThickness) {
 TEST_F(WaterSteps, SurfaceTemperatureRefusesWhatItCannotCompute) {
   UnitSystem = 2;
   TTsufCurve out;
-  // A pipe row without a diameter; a dew point outside the saturation table (RH 0 %).
+  // A pipe row without a diameter; a dew point outside the saturation table (RH 0 %, a room of
+  // 95 °C) with the coefficient computed by ASTM C680, which has none for a surface at it.
   EXPECT_FALSE(TsufStep({true, {30, 7, 8}, 0, 70, 0.035L, 40}, out));
+  CoefMethod = 2;
   EXPECT_FALSE(TsufStep({true, {30, 7, 8}, 60.3L, 0, 0.035L, 40}, out));
+  EXPECT_FALSE(TsufStep({true, {95, 7, 8}, 60.3L, 70, 0.035L, 40}, out));
+  CoefMethod = 1;
   // No coefficient: the typed ha is 0.
   EXPECT_FALSE(TsufStep({false, {30, 80, 0}, 60.3L, 50, 0.040L, 40}, out));
 }

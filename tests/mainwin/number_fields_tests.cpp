@@ -60,7 +60,11 @@ constexpr long double kNone = std::numeric_limits<long double>::infinity();
 // (-200 to 1000 °C, -328 to 1832 °F), the thickness (up to 1000 mm), the emittance (0 to 1) and
 // the hours a day; the screens' checks need k, ha, thickness, length, flow, time, interest and
 // years above 0. The others are ours, wide enough for any real input: a storm's wind
-// (180 mph, 300 km/hr), a line of 300,000 ft or 100 km, a tank of 1000 m.
+// (180 mph), a line of 300,000 ft or 100 km, a tank of 1000 m. The unit button converts the wind
+// speed and ha, so theirs are one range in every system, the inch-pound limit times the
+// conversion factor (1.609 km/hr a mph; 5.674 W/m².°C and 4.875 kCal/hr.m².°C a
+// Btu/hr.sqft.°F), and ha starts at 0.01 Btu/hr.sqft.°F, the least that three decimals still
+// write as a number in every system.
 struct TLimits {
   TNumberKind Kind;
   const char* Quantity;
@@ -70,11 +74,11 @@ struct TLimits {
 const TLimits kLimits[] = {
     {K::Temperature, "temperature", {-328, -200, -200}, {1832, 1000, 1000}, false},
     {K::Conductivity, "conductivity", {0, 0, 0}, {40, 250, 250}, true},
-    {K::SurfaceCoef, "surface coefficient", {0, 0, 0}, {175, 1000, 860}, true},
+    {K::SurfaceCoef, "surface coefficient", {0.01L, 0.05674L, 0.04875L}, {175, 992.95L, 853.125L}, false},
     {K::Thickness, "thickness", {0, 0, 0}, {100, 1000, 1000}, true},
     {K::Diameter, "diameter", {0, 0, 0}, {200, 5000, 5000}, true},
     {K::RelHumidity, "relative humidity", {0, 0, 0}, {100, 100, 100}, false},
-    {K::WindSpeed, "wind speed", {0, 0, 0}, {180, 300, 300}, false},
+    {K::WindSpeed, "wind speed", {0, 0, 0}, {180, 289.62L, 289.62L}, false},
     {K::PipeLength, "pipe length", {0, 0, 0}, {300000, 100000, 100000}, true},
     {K::FlowRate, "flow rate", {0, 0, 0}, {400000, 100000, 100000}, true},
     {K::Hours, "storage time", {0, 0, 0}, {1000000, 1000000, 1000000}, true},
@@ -223,23 +227,30 @@ std::string RefusedName(const TFieldRow& F) {
   return name;
 }
 
-// A number of hundredths as a user types it: "-200.01", "300", "0.5" is never needed.
-std::string Hundredths(long long V) {
+// Values are held in hundred-thousandths, the finest step a limit of the table needs
+// (0.05674 W/m².°C); Typed writes one as a user types it: "-200.01", "300", "0.05674".
+constexpr long long kUnit = 100000;
+long long Units(long double V) { return std::llround(V * kUnit); }
+std::string Typed(long long V) {
   const long long a = V < 0 ? -V : V;
-  std::string t = (V < 0 ? "-" : "") + std::to_string(a / 100);
-  if (a % 100) t += (a % 100 < 10 ? ".0" : ".") + std::to_string(a % 100);
-  if (t.size() > 2 && t.back() == '0' && t.find('.') != std::string::npos) t.pop_back();
+  std::string t = (V < 0 ? "-" : "") + std::to_string(a / kUnit);
+  if (const long long frac = a % kUnit) {
+    std::string digits = std::to_string(frac);
+    digits.insert(0, 5 - digits.size(), '0');
+    while (digits.back() == '0') digits.pop_back();
+    t += "." + digits;
+  }
   return t;
 }
 
-// What the rule says of a value (in hundredths) in unit system U: empty when the field takes
-// it, else the words of its refusal after the field's name.
+// What the rule says of a value (in hundred-thousandths) in unit system U: empty when the
+// field takes it, else the words of its refusal after the field's name.
 std::string RuleWords(const TLimits& L, int U, long long V) {
-  const long long low = std::llround(L.Low[U - 1] * 100);
-  if (L.LowExcluded && V <= low) return low == 0 ? " must be above 0" : " must be above " + Hundredths(low);
-  if (!L.LowExcluded && V < low) return " must not be below " + Hundredths(low);
-  if (std::isfinite(L.High[U - 1]) && V > std::llround(L.High[U - 1] * 100))
-    return " must not be above " + Hundredths(std::llround(L.High[U - 1] * 100));
+  const long long low = Units(L.Low[U - 1]);
+  if (L.LowExcluded && V <= low) return low == 0 ? " must be above 0" : " must be above " + Typed(low);
+  if (!L.LowExcluded && V < low) return " must not be below " + Typed(low);
+  if (std::isfinite(L.High[U - 1]) && V > Units(L.High[U - 1]))
+    return " must not be above " + Typed(Units(L.High[U - 1]));
   return {};
 }
 // Whether a refusal line says those words of that name: the limit may be followed by its unit,
@@ -500,7 +511,7 @@ class FieldWalk : public ProgramTest {
     } else if (english && r.Line == RefusedName(F) + " does not fit its field") {
       EXPECT_EQ(std::string(G.Name), "thousands") << r.Line;
     } else {
-      const std::string words = RuleWords(LimitsOf(F.Kind), UnitSystem, *meant);
+      const std::string words = RuleWords(LimitsOf(F.Kind), UnitSystem, *meant * (kUnit / 100));
       EXPECT_EQ(bool(r), !words.empty()) << r.Line;
       if (english && r) {
         EXPECT_TRUE(SaysRule(r.Line, RefusedName(F), words)) << r.Line;
@@ -596,10 +607,12 @@ class NumberLimits : public FieldWalk, public ::testing::WithParamInterface<int>
  protected:
   void SetUp() override { Start(1, GetParam()); }
   // Typed limits step by a hundredth below 10, a tenth below 1000, by 1 beyond (what the
-  // narrowest field still shows).
-  static long long Step(long long Hundredths) {
-    const long long a = Hundredths < 0 ? -Hundredths : Hundredths;
-    return a >= 100000 ? 100 : a >= 1000 ? 10 : 1;
+  // narrowest field still shows), and by the limit's own last decimal where it has more.
+  static long long Step(long long End) {
+    const long long a = End < 0 ? -End : End;
+    long long step = a >= 1000 * kUnit ? kUnit : a >= 10 * kUnit ? kUnit / 10 : kUnit / 100;
+    while (step > 1 && a % step != 0) step /= 10;
+    return step;
   }
 };
 
@@ -612,11 +625,11 @@ TEST_P(NumberLimits, EachEndOfEveryRangeIsWhereTheTableSays) {
     const int row = f.FromCol ? 1 : 0;
     Open(f, *c);
     const TKept kept = Keep(*c, f.FromCol, row);
-    std::vector<long long> ends{std::llround(l.Low[u - 1] * 100)};
-    if (std::isfinite(l.High[u - 1])) ends.push_back(std::llround(l.High[u - 1] * 100));
+    std::vector<long long> ends{Units(l.Low[u - 1])};
+    if (std::isfinite(l.High[u - 1])) ends.push_back(Units(l.High[u - 1]));
     for (long long end : ends)
       for (long long v : {end - Step(end), end, end + Step(end)}) {
-        const std::string text = Hundredths(v);
+        const std::string text = Typed(v);
         SCOPED_TRACE(RowName(f) + " given " + text);
         if (auto* g = dynamic_cast<ui::StringGrid*>(c)) testsupport::TypeInCell(*g, f.FromCol, row, text);
         else testsupport::Type(*c, text);

@@ -100,7 +100,7 @@ TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsRefuse
   // A typed coefficient of 0, or none, is refused: the line says why in the answer's place.
   const struct {
     const char *ha, *line;
-  } cases[] = {{"", "ha is not a number"}, {"0", "ha must be above 0"}};
+  } cases[] = {{"", "ha is not a number"}, {"0", "ha must not be below 0.05674 W/m².°C"}};
   for (const auto& c : cases) {
     Type(*f.DucthaEdit, c.ha);
     EXPECT_EQ(f.DuctAnsLabel->Caption(), "") << "ha '" << c.ha << "'";
@@ -110,7 +110,7 @@ TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsRefuse
   }
   UnitSystem = 1;
   CalcDuct();
-  EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "ha must be above 0");
+  EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "ha must not be below 0.01 Btu/hr.sqft.°F");
   Type(*f.DucthaEdit, "8");
   EXPECT_TRUE(f.DuctAnsLabel->Visible());
   EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), "");

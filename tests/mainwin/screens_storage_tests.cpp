@@ -160,7 +160,7 @@ TEST_F(StorageScreen, InputsThatLeaveNoTankAreRefused) {
   for (const char* ha : {"0", ""}) {
     Type(*f.StorhaEdit, ha);
     EXPECT_EQ(Answer(), "") << "ha '" << ha << "'";
-    EXPECT_EQ(Refused(), *ha ? "ha must be above 0" : "ha is not a number");
+    EXPECT_EQ(Refused(), *ha ? "ha must not be below 0.05674 W/m².°C" : "ha is not a number");
   }
   CoefMethod = 2;
   CalcStorage();

@@ -213,7 +213,7 @@ TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
   } cases[] = {
       {"Tdb cleared", ChillLocalDlg->TdbEdit, "", "30", "Tdb is not a number"},
       {"Top cleared", ChillLocalDlg->TopEdit, "", "7", "Top is not a number"},
-      {"ha 0", ChillLocalDlg->haEdit, "0", "8", "ha must be above 0"},
+      {"ha 0", ChillLocalDlg->haEdit, "0", "8", "ha must not be below 0.05674 W/m².°C"},
       {"From after To", nullptr, "", "", "the pipe size: From must not be after To"},
       {"k typed 0", f.ChillkConstkComboBox, "0", "0.035", "k must be above 0"},
       {"k not a number", f.ChillkConstkComboBox, "k", "0.035", "k is not a number"},

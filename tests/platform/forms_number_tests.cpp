@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTableWidget>
+#include <string>
+#include <vector>
 
 #include "forms_support.h"
 #include "tests/support/input.h"
@@ -83,6 +85,21 @@ TEST_F(NumberTest, ARefusedTextShowsRedAndTheFormsLineSaysWhy) {
   EXPECT_FALSE(ui::FieldRefusal(*edit)) << "the same text fits a wider field";
 }
 
+// A text the program writes into a field fits it however narrow the field is: one no wider than
+// the widest such text is taken, a wider one is still too long.
+TEST_F(NumberTest, WhatTheProgramWritesAlwaysFits) {
+  edit->SetWidth(30);
+  testsupport::Type(*edit, "12.345");
+  ASSERT_EQ(ui::FieldRefusal(*edit).Line, "too long") << "wider than the field shows";
+  ui::TNumberRule rule = DigitsRule();
+  rule.RoomFor = {"8.8", "88.888"};
+  ASSERT_TRUE(ui::SetNumberRule(*edit, rule));
+  EXPECT_FALSE(ui::FieldRefusal(*edit)) << "as wide as the widest text written";
+  EXPECT_FALSE(RedText(*edit));
+  testsupport::Type(*edit, "12.3456");
+  EXPECT_EQ(ui::FieldRefusal(*edit).Line, "too long");
+}
+
 TEST_F(NumberTest, GridColumnsTakeTheirRuleCellByCell) {
   testsupport::TypeInCell(*grid, 1, 1, "a,b");
   EXPECT_EQ(grid->Cell(1, 1), "a,b") << "a column without a rule takes any text";
@@ -100,6 +117,70 @@ TEST_F(NumberTest, GridColumnsTakeTheirRuleCellByCell) {
   grid->SetCell(2, 2, "5");
   EXPECT_NE(table->item(2, 2)->foreground().color(), QColor(255, 0, 0));
   EXPECT_FALSE(line->Visible());
+}
+
+// A cell's text is measured in the grid's font of the moment.
+TEST_F(NumberTest, ACellTooWideForItsColumnInTheGridsFontIsRefused) {
+  grid->SetColWidth(2, 60);
+  grid->SetCell(2, 1, "1.5");
+  ASSERT_FALSE(ui::CellRefusal(*grid, 2, 1));
+  grid->SetFontSize(40);
+  EXPECT_EQ(ui::CellRefusal(*grid, 2, 1).Line, "too long at 2,1");
+  grid->SetFontSize(8);
+  EXPECT_FALSE(ui::CellRefusal(*grid, 2, 1));
+}
+
+// A change of the limits (a setting the rules read) is shown once RecheckNumberFields runs:
+// what the rules now refuse turns red, what they now take loses its red. Only the fields and
+// cells whose verdict can change are read again: not a field whose limits stay, nor an empty
+// cell that its rule takes.
+TEST_F(NumberTest, AChangeOfLimitsIsShownWhereItCanChangeTheVerdict) {
+  ui::Application::AddForm(form.get());  // a form of the program's: it leaves the list as it goes
+  int limit = 100;
+  std::vector<std::string> asked;
+  const auto limitedRule = [&](const std::string& name, bool follows) {
+    ui::TNumberRule r = DigitsRule();
+    r.Refusal = [&, name](const std::string& text, bool, int col, int row) -> std::string {
+      const std::string at = col ? " at " + std::to_string(col) + "," + std::to_string(row) : "";
+      asked.push_back(name + at + ":" + text);
+      if (!text.empty() && std::stoi(text) > limit) return "above " + std::to_string(limit) + at;
+      return {};
+    };
+    r.FollowsSettings = follows;
+    r.TakesEmpty = true;
+    return r;
+  };
+  ASSERT_TRUE(ui::SetNumberRule(*edit, limitedRule("edit", true)));
+  auto* fixed = new ui::Edit(form.get(), "EmCusEdit");
+  fixed->SetBounds(100, 0, 60, 24);
+  ASSERT_TRUE(ui::SetNumberRule(*fixed, limitedRule("fixed", false)));
+  ui::SetNumberRule(*grid, 2, limitedRule("grid", true));
+  testsupport::Type(*edit, "150");
+  fixed->SetText("30");
+  grid->SetCell(2, 1, "150");
+  grid->SetCell(2, 2, "50");
+  auto* table = qobject_cast<QTableWidget*>(W(grid));
+  const auto redCell = [&](int row) { return table->item(row, 2)->foreground().color() == QColor(255, 0, 0); };
+  ASSERT_TRUE(RedText(*edit));
+  ASSERT_TRUE(redCell(1));
+  ASSERT_EQ(line->Caption(), "above 100");
+
+  limit = 200;
+  asked.clear();
+  ui::RecheckNumberFields();
+  EXPECT_FALSE(RedText(*edit));
+  EXPECT_FALSE(redCell(1));
+  EXPECT_FALSE(line->Visible());
+  EXPECT_EQ(asked, (std::vector<std::string>{"edit:150", "grid at 2,1:150", "grid at 2,2:50"}))
+      << "neither the fixed field nor the empty cell (2,3) is read again";
+
+  limit = 40;
+  ui::RecheckNumberFields();
+  EXPECT_TRUE(RedText(*edit));
+  EXPECT_TRUE(redCell(1));
+  EXPECT_TRUE(redCell(2));
+  EXPECT_EQ(ui::CellRefusal(*grid, 2, 2).Line, "above 40 at 2,2");
+  EXPECT_EQ(line->Caption(), "above 40");
 }
 
 // The form's first refused field is the first the user can reach: not one outside the

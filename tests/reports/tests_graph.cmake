@@ -9,5 +9,6 @@ vorn_add_test(NAME reports_graph_tests
     ${CMAKE_CURRENT_LIST_DIR}/graph_cost_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_rvalue_tests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/graph_chiller_tests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/graph_hot_room_tests.cpp
   LIBS vorn_test_program Qt6::Test
   GUI)

@@ -117,7 +117,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
   auto copies = CaptionCopies();
   auto copy = copies.begin();
   for (const TCaptionLine& row : CaptionLines()) {
-    lines[row.Line] = in.Next().value_or(row.BuiltIn);
+    lines[row.Line] = in.Next().value_or(BuiltInCaption(row.Line));
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
@@ -141,7 +141,8 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
 void ApplyBuiltInCaptions() {
   for (const TCaptionLine& row : CaptionLines())
     if (row.Prop != TCaptionProp::None)
-      if (ui::Control* c = FindTarget(row.Form, row.Control)) SetText(c, row.Prop, row.BuiltIn);
+      if (ui::Control* c = FindTarget(row.Form, row.Control))
+        SetText(c, row.Prop, BuiltInCaption(row.Line));
   for (const TCaptionCopy& copy : CaptionCopies())
     if (copy.Source == TCopySource::CaptionLine)
       if (ui::Control* c = FindTarget(copy.Form, copy.Control))

@@ -183,7 +183,8 @@ TEST_F(MessageLoader, ShortFileKeepsTheBuiltInTextsItDoesNotReachAndSaysSo) {
   EXPECT_EQ(MainMenuNames[6], "Operating Tank");
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(TankShapeNames[1], "SQUARE TANK");
-  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled") << "the built-in text of a line the file lacks";
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(6)[1]) << "the English text of a line the file lacks";
+  EXPECT_EQ(Find("VORNForm", "kCalcBitBtn")->Hint(), ShippedCaptions(6)[119]) << "in the edition's brand";
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
             std::vector<std::string>(ProductChapterNames.begin(), ProductChapterNames.end()));
@@ -209,7 +210,7 @@ TEST_F(MessageLoader, FileEndingInsideTheTextsKeepsTheBuiltInTextsAfterIt) {
     EXPECT_EQ(MessageTexts[Msg::HaHelpGuide3], "Outdoors, with wind");
     for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
     EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
-    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(1)[1]);
     for (int i = 1; i <= 10; ++i) EXPECT_FALSE(MainMenuNames[i].empty()) << "menu button " << i;
     for (int u = 1; u <= 3; ++u)
       for (int q = 1; q <= 12; ++q) EXPECT_FALSE(UnitLabels[u][q].empty()) << u << " " << q;
@@ -275,7 +276,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageKeepsTheBuiltInTexts) {
     LoadMessageFile();
     EXPECT_EQ(std::vector<std::string>(MainMenuNames.begin(), MainMenuNames.end()), builtinMenu);
     EXPECT_EQ(MessageTexts[1], BuiltInMessage(Msg::ChillMinThickTitle));
-    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(1)[1]);
   }
   EXPECT_TRUE(boxes.errors.empty());
   ResetTestForms();
@@ -288,7 +289,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageKeepsTheBuiltInTexts) {
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(FontNames[22], "");
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(6)[100]);
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
   EXPECT_EQ(CaptionOf("VORNForm", "ZEBMORTitle"), "Thermal insulation calculator, version 2001");
   EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), "Arial");
@@ -311,7 +312,7 @@ TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
     LoadMessageFile();
     EXPECT_EQ(MainMenuNames[1], "Product Data");
     EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
-    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
     EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], MessageFileMissingText(ui::ResolvePath(MessageFileName()), true));
@@ -327,7 +328,7 @@ TEST_F(MessageLoader, UnreadableFileIsReportedAndChangesNothing) {
   testsupport::BoxLog boxes;
   LoadMessageFile();
   EXPECT_EQ(MainMenuNames[1], "Product Data");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(path));
 }
@@ -396,9 +397,10 @@ TEST_F(MessageLoader, ListCutsCountCharactersNotBytes) {
 }  // namespace
 
 // Without a message file, and past the end of one cut short, every control of the caption
-// lines shows its built-in text (a hint as its hint), copies included: no button or label is
-// blank.
+// lines shows the English edition's text (a hint as its hint), copies included: no button or
+// label is blank or shows a placeholder.
 TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
+  const std::vector<std::string> english = ShippedCaptions(1);
   for (const int keptCaptions : {-1, 0, 100}) {
     SCOPED_TRACE(keptCaptions);
     ResetLanguageState();
@@ -420,13 +422,14 @@ TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
       if (!c) continue;
       ++checked;
       const std::string shown = row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption();
-      const std::string want = row.Line <= keptCaptions ? "C" + std::to_string(row.Line) : row.BuiltIn;
+      const std::string want = row.Line <= keptCaptions ? "C" + std::to_string(row.Line) : english[std::size_t(row.Line)];
       EXPECT_EQ(shown, want) << "C" << row.Line << " " << row.Form << "." << row.Control;
       EXPECT_FALSE(shown.empty()) << "C" << row.Line;
     }
     EXPECT_GE(checked, 20);
-    EXPECT_EQ(CaptionOf("VORNForm", "RetMainBitBtn"), keptCaptions >= 117 ? "C117" : "-Return to Mainmenu");
-    EXPECT_EQ(Find("VORNForm", "DuctPrintBitBtn")->Hint(), "-Print data");
+    EXPECT_EQ(CaptionOf("VORNForm", "RetMainBitBtn"), keptCaptions >= 117 ? "C117" : english[117]);
+    EXPECT_EQ(Find("VORNForm", "DuctPrintBitBtn")->Hint(), keptCaptions >= 126 ? "C126" : english[126]);
+    EXPECT_EQ(Find("VORNForm", "kCalcBitBtn")->Hint(), keptCaptions >= 119 ? "C119" : english[119]);
   }
 }
 

@@ -90,3 +90,5 @@ constexpr int HourUnitLine = 193;        // ParamDlg.EconUnHpDLabel
 constexpr int SourceHeadingLine = 208;   // ParamDlg.SourceStaticText
 constexpr int IronPipeTabLine = 176;     // InsCostDlg.IPSTabSheet
 constexpr int CopperPipeTabLine = 177;   // InsCostDlg.CpTabSheet
+// The caption line whose text the message boxes' OK button shows, as the dialogs' OK do.
+constexpr int OkButtonLine = 201;        // ParamDlg.OKBitBtn

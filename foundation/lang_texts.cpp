@@ -139,6 +139,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
 // What every control of the caption lines shows before a message file gives it a text, and
 // keeps when there is none: the built-in texts, fonts left as they are.
 void ApplyBuiltInCaptions() {
+  ui::SetBoxButtonCaption(BuiltInCaption(OkButtonLine));
   for (const TCaptionLine& row : CaptionLines())
     if (row.Prop != TCaptionProp::None)
       if (ui::Control* c = FindTarget(row.Form, row.Control))
@@ -490,6 +491,7 @@ void LoadMessageFile() {
   ReadAtSignPart(in, FontNames);
   ReadLists(in);
   const std::vector<std::string> captions = ReadCaptions(in);
+  ui::SetBoxButtonCaption(captions[OkButtonLine]);
   // A file cut short shows English where it ends; that is said once, as a missing file is.
   if (!lines.empty() && in.RanOut())
     ui::Application::ShowException(ProgramText(Msg::MessageFileShort, ui::ResolvePath(path)));

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 
 using namespace langtest;
@@ -455,4 +458,63 @@ TEST_F(MessageLoader, ProgramMessagesFromTheFileOrBuiltIn) {
   EXPECT_EQ(ui::UnreadableFileText("/x/%2"), "/x/%2: unlesbar") << "what is put in stays as it is";
   EXPECT_EQ(ProgramText(Msg::PageNotPrinted), "The page could not be printed.") << "an empty slot: built-in";
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237") << "the later parts stay in place";
+}
+
+// The message box and the error box answer in the edition's own word for OK, as its dialogs'
+// OK buttons do: the six editions as shipped. The box that says a file was cut short already
+// answers in the file's word where the file reaches that caption; a file that ends before it,
+// or none, gives back the English word after an edition that has its own, in the box that says
+// so as well.
+TEST_F(MessageLoader, BoxesAnswerInTheEditionsWordForOk) {
+  auto message = [] { ui::ShowMessage("a message"); };
+  auto error = [] { ui::Application::ShowException("an error"); };
+  struct Edition {
+    int languageNo;
+    const char* ok;
+  };
+  const Edition editions[] = {{1, "OK"}, {2, "OK"}, {3, "确定"}, {4, "OK"}, {5, "ตกลง"}, {6, "OK"}};
+  AppDir = (testsupport::BuiltProgramDir() / "").string();
+  for (const Edition& e : editions) {
+    SCOPED_TRACE(LanguageCodes[e.languageNo]);
+    LanguageNo = e.languageNo;
+    LoadMessageFile();
+    for (const auto& show : {std::function<void()>(message), std::function<void()>(error)}) {
+      const testsupport::ShownBox box = testsupport::ShowBox(show);
+      ASSERT_TRUE(box.Shown);
+      EXPECT_EQ(box.Buttons, std::vector<std::string>{e.ok});
+    }
+  }
+
+  UseTempAppDir("BoxesAnswerInTheEditionsWordForOk");
+  TMessageFile f = CompleteMessageFile();
+  f.Captions.resize(OkButtonLine);
+  const testsupport::ShownBox shortBox = testsupport::ShowBox([&] { Load(5, f.Lines()); });
+  ASSERT_TRUE(shortBox.Shown);
+  EXPECT_EQ(shortBox.Text, ProgramText(Msg::MessageFileShort, ui::ResolvePath(MessageFileName())));
+  EXPECT_EQ(shortBox.Buttons, std::vector<std::string>{"C201"});
+
+  struct Gone {
+    const char* what;
+    std::function<void()> load;
+  };
+  const Gone gone[] = {
+      {"a file ending before the line", [&] {
+         f.Captions.resize(OkButtonLine - 1);
+         Load(5, f.Lines());
+       }},
+      {"no file", [] { LoadMessageFile(); }},
+  };
+  for (const Gone& g : gone) {
+    SCOPED_TRACE(g.what);
+    LanguageNo = 5;
+    AppDir = (testsupport::BuiltProgramDir() / "").string();
+    LoadMessageFile();
+    ASSERT_EQ(testsupport::ShowBox(message).Buttons, std::vector<std::string>{"ตกลง"});
+    UseTempAppDir("BoxesAnswerInTheEditionsWordForOk");
+    const testsupport::ShownBox said = testsupport::ShowBox(g.load);
+    ASSERT_TRUE(said.Shown);
+    EXPECT_EQ(said.Buttons, std::vector<std::string>{"OK"}) << said.Text;
+    EXPECT_EQ(testsupport::ShowBox(message).Buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(testsupport::ShowBox(error).Buttons, std::vector<std::string>{"OK"});
+  }
 }

@@ -1,5 +1,7 @@
 // The canvas over QPainter, with the Windows canvas's pixel rules.
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QTextBoundaryFinder>
@@ -34,6 +36,7 @@ using TFontKey = std::tuple<std::string, int, unsigned>;
 struct TTextCaches {
   std::unordered_map<std::string, int> Widths;
   std::unordered_map<std::string, QRect> Bounds;
+  std::unordered_map<std::string, int> InkTops;
   std::map<TFontKey, QFont> Fonts;
 };
 TTextCaches& TextCaches = *new TTextCaches;
@@ -109,6 +112,35 @@ QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, co
   const QRect r = QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));
   bounds->emplace(std::move(key), r);
   return r;
+}
+
+int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
+  auto* tops = &TextCaches.InkTops;
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
+  if (const auto it = tops->find(key); it != tops->end()) return it->second;
+  if (tops->size() >= 16384) tops->clear();
+  // Drawn as TextOut draws it, faces that stand in for missing glyphs included: their marks
+  // above the line are in no font's metrics.
+  const QFont font = MakeQFont(name, pixelHeight, style);
+  const QFontMetrics fm(font);
+  const QString s = QString::fromStdString(text);
+  const int pad = fm.height();
+  QImage ink(std::max(1, fm.horizontalAdvance(s)) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(pad, pad + fm.ascent()), s);
+  }
+  int top = 0;
+  for (int y = 0, found = 0; y < ink.height() && !found; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+    for (int x = 0; x < ink.width() && !found; ++x)
+      if (qAlpha(line[x]) > 96) found = 1, top = y - pad;
+  }
+  tops->emplace(std::move(key), top);
+  return top;
 }
 
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
@@ -679,6 +711,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 int Canvas::TextWidth(const std::string& text) { return impl_->Advance(text); }
 
 int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).height(); }
+
+int Canvas::TextInkTop(const std::string& text) {
+  if (text.empty()) return 0;
+  return ::ui::TextInkTop(impl_->fontName, impl_->fontPixels, impl_->fontStyle, text);
+}
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture) {
   if (picture.Empty()) return;

@@ -447,14 +447,16 @@ TTextExtent Control::TextExtent(const std::string& text) const {
   const QFontMetrics fm(qfont);
   // Drawn as the control draws it, faces that stand in for missing glyphs included (the
   // metrics of the font alone leave out their marks above and below the line).
-  const int pad = fm.height();
-  QImage ink(ControlTextAdvance(font, text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+  // The line stands where a label puts it, from the top of its box: the faces it takes set it.
+  const int pad = fm.height(), advance = ControlTextAdvance(font, text);
+  QImage ink(advance + 2 * pad, fm.height() + 3 * pad, QImage::Format_ARGB32);
   ink.fill(Qt::transparent);
   {
     QPainter p(&ink);
     p.setFont(qfont);
     p.setPen(Qt::black);
-    p.drawText(pad, pad + fm.ascent(), ToQ(text));
+    p.drawText(QRect(pad, pad, advance, fm.height() + pad), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               ToQ(text));
   }
   int top = -1, bottom = -1;
   for (int y = 0; y < ink.height(); ++y) {
@@ -698,6 +700,7 @@ class LabelImpl : public ControlImpl {
   bool wordWrap = false;
   StaticText::TBorderStyle border = StaticText::TBorderStyle::None;
   TAlignment alignment = TAlignment::LeftJustify;
+  TTextLayout layout = TTextLayout::Top;
 
   int Frame() const { return border == StaticText::TBorderStyle::None ? 0 : 1; }
 
@@ -717,7 +720,8 @@ class LabelImpl : public ControlImpl {
     widget->update();
   }
   int Flags() const {
-    return int(ToQtAlignment(alignment) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+    return int(ToQtAlignment(alignment) | (layout == TTextLayout::Center ? Qt::AlignVCenter : Qt::AlignTop) |
+               (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
   }
   void AdjustSize() {
     if (!autoSize || !owner) return;
@@ -730,7 +734,9 @@ class LabelImpl : public ControlImpl {
       h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
     } else {
       w = ControlTextAdvance(font, caption.empty() ? std::string(" ") : caption) + 2 * Frame();
-      h = fm.height() + 2 * Frame();
+      // As tall as the line stands when drawn: the faces it takes (a script's own face
+      // included) may set it lower than the font's own height.
+      h = std::max(fm.height(), fm.boundingRect(QRect(0, 0, 100000, 100000), Flags(), text).height()) + 2 * Frame();
     }
     int left = widget->x();
     if (alignment == TAlignment::RightJustify && !wordWrap) left += widget->width() - w;
@@ -770,6 +776,11 @@ void Label::SetAlignment(TAlignment a) {
   static_cast<LabelImpl&>(*impl_).alignment = a;
   impl_->widget->update();
 }
+void Label::SetLayout(TTextLayout l) {
+  static_cast<LabelImpl&>(*impl_).layout = l;
+  impl_->widget->update();
+}
+TTextLayout Label::Layout() const { return static_cast<const LabelImpl&>(*impl_).layout; }
 void Label::SetTransparent(bool v) {
   static_cast<LabelImpl&>(*impl_).transparent = v;
   impl_->widget->update();

@@ -47,5 +47,7 @@ QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 // The pixels a text drawn in that font may cover, from its baseline origin, remembered.
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
+// The rows from the top of a text's cell to its first row of ink (below 0: marks above the cell).
+int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // Every form of every edition as it is laid out on the screen the test runs on (built once for
 // 1024 x 768 and once for 1920 x 1080): no label's, list's or button's text is wider than its
+// control, no label's ink leaves its box at the top or the bottom or lies under another
 // control, no label runs into the control on its right or past the raised box it lies in,
 // every line of the surface-coefficient help shows whole; on the water screens' graphs, on
 // screen and on paper, no drawn text meets another or crosses a frame line; the product
@@ -41,6 +42,7 @@
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
 #include "reports/product_pages.h"
@@ -125,10 +127,33 @@ std::vector<QPoint> InkOf(const QFont& Font, const QString& Text, QPoint Origin)
   return dots;
 }
 
-// The caption's ink as the label draws it from its top left corner, in the parent's coordinates.
+// The caption's ink as the label draws it, from its left and from the top of its box or in the
+// middle of its height, in the parent's coordinates, where the box does not cut it off: the
+// line stands where the faces the text takes (the edition's, and one that draws a script the
+// edition's lacks) put it.
 std::vector<QPoint> InkDots(const ui::Label& l) {
   if (l.Caption().empty() || l.WordWrap()) return {};
-  return InkOf(W(l)->font(), QString::fromStdString(l.Caption()), QPoint(l.Left(), l.Top()));
+  const QWidget* w = W(l);
+  const QFontMetrics fm(w->font());
+  const QString text = QString::fromStdString(l.Caption());
+  const int pad = 2 * fm.height();
+  QImage ink(fm.horizontalAdvance(text) + 2 * pad, w->height() + 2 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(w->font());
+    p.setPen(Qt::black);
+    const Qt::Alignment layout = l.Layout() == ui::TTextLayout::Center ? Qt::AlignVCenter : Qt::AlignTop;
+    p.drawText(QRect(pad, pad, fm.horizontalAdvance(text), w->height()),
+               Qt::AlignLeft | layout | Qt::TextSingleLine | Qt::TextDontClip, text);
+  }
+  std::vector<QPoint> dots;
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(line[x]) > 96) dots.emplace_back(l.Left() + x - pad, l.Top() + y - pad);
+  }
+  return dots;
 }
 
 // What is wrong with the texts of one control, one line each.
@@ -152,12 +177,25 @@ std::string LabelFaults(const ui::Label& l) {
                                        [](int r, const QPoint& d) { return std::max(r, d.x()); });
   if (inkRight >= l.Left() + w->width())
     out << "needs " << inkRight - l.Left() + 1 << " px, has " << w->width() << "\n";
+  // The label draws in its box: ink above or below it is cut off.
+  const auto [high, low] = std::minmax_element(dots.begin(), dots.end(), [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+  if (!dots.empty() && high->y() < l.Top())
+    out << "ink starts at y " << high->y() << ", above the label's top at " << l.Top() << "\n";
+  if (!dots.empty() && low->y() >= l.Top() + w->height())
+    out << "ink reaches down to y " << low->y() << ", below the label's bottom at " << l.Top() + w->height() - 1 << "\n";
   for (const ui::Control* s : l.OwnerForm()->Controls()) {
     if (s == &l || s->Parent() != l.Parent() || !s->Visible() || IsLayoutFault(l, *s)) continue;
     // A raised box the label begins in holds the whole caption, its frame line included.
     const QRect box(s->Left(), s->Top(), s->Width(), s->Height());
-    if (dynamic_cast<const ui::Bevel*>(s) && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
+    const bool bevel = dynamic_cast<const ui::Bevel*>(s) != nullptr;
+    if (bevel && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
       out << "runs past its box " << s->Name() << " (ends at " << inkRight << ", the box at " << box.right() << ")\n";
+    // A control of its own window (an edit, a list, a button) covers the caption wherever it
+    // lies, above, below or on the left of it as well.
+    if (!bevel && !dynamic_cast<const ui::Label*>(s) && s->Left() <= l.Left()) {
+      const auto under = std::find_if(dots.begin(), dots.end(), [&](const QPoint& d) { return box.contains(d); });
+      if (under != dots.end()) out << "lies under " << s->Name() << " at (" << under->x() << ", " << under->y() << ")\n";
+    }
     if (s->Left() <= l.Left()) continue;
     // Two captions collide where their ink meets; any other control covers its whole box, and
     // a caption that ends on the pixel before it touches it (a divider draws only its right edge).
@@ -273,6 +311,9 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       if (unit == 1) SaveControl(dlg, name + "-dialog");
       ReturnToMainMenu();
     }
+    // The R-value screen lays itself out when it is first shown.
+    OpenRValueScreen();
+    ReturnToMainMenu();
     for (ui::Form* f : ui::Application::Forms()) {
       SCOPED_TRACE(f->Name());
       if (unit == 1 && f != VORNForm) SaveControl(*f, "fit-" + code + "-" + f->Name());

@@ -13,4 +13,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 export FONTCONFIG_FILE="$VORN_BUILD/app/fonts/fonts.conf"
+# Qt keeps a private runtime folder and warns where the session names none (a virtual X
+# server, a root shell): the calculator gets one of its own, as Qt would make it, unsaid.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime="${TMPDIR:-/tmp}/runtime-$(id -u)"
+  if ! { mkdir -p -m 700 "$runtime" 2>/dev/null && [ -O "$runtime" ] && [ "$(stat -c %a "$runtime")" = 700 ]; }; then
+    runtime=$(mktemp -d)
+  fi
+  export XDG_RUNTIME_DIR=$runtime
+fi
 exec "$VORN_BUILD/app/VORN2001" "$@"

@@ -13,8 +13,8 @@ struct TCaptionLine {
   const char* Control;
   TCaptionProp Prop;
   int FontSlot;         // FontNames slot the control takes after its text
-  // What the control shows where no message file gives this line (none, or one that ends
-  // before it); it also tells the line's English meaning.
+  // The English edition's text of the line: what the control shows where no message file
+  // gives it (none, or one that ends before it), in the first brand's words.
   const char* BuiltIn = "";
 };
 
@@ -59,7 +59,9 @@ struct TMessageCaption {
 constexpr int CaptionLineCount = 237;
 
 std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
-// The built-in text of caption line Line (1..237); empty for a separator line.
+// The built-in text of caption line Line (1..237) in the brand of the edition (LanguageNo):
+// the English edition's text, the second brand's own where a line names the brand; empty for
+// a separator line.
 const char* BuiltInCaption(int Line);
 std::span<const TCaptionCopy> CaptionCopies();  // in the order they are applied
 // Fonts set after the caption lines, before the unit fonts: the page tabs, the storage list,
@@ -88,3 +90,5 @@ constexpr int HourUnitLine = 193;        // ParamDlg.EconUnHpDLabel
 constexpr int SourceHeadingLine = 208;   // ParamDlg.SourceStaticText
 constexpr int IronPipeTabLine = 176;     // InsCostDlg.IPSTabSheet
 constexpr int CopperPipeTabLine = 177;   // InsCostDlg.CpTabSheet
+// The caption line whose text the message boxes' OK button shows, as the dialogs' OK do.
+constexpr int OkButtonLine = 201;        // ParamDlg.OKBitBtn

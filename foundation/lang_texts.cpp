@@ -117,7 +117,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
   auto copies = CaptionCopies();
   auto copy = copies.begin();
   for (const TCaptionLine& row : CaptionLines()) {
-    lines[row.Line] = in.Next().value_or(row.BuiltIn);
+    lines[row.Line] = in.Next().value_or(BuiltInCaption(row.Line));
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
@@ -139,9 +139,11 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
 // What every control of the caption lines shows before a message file gives it a text, and
 // keeps when there is none: the built-in texts, fonts left as they are.
 void ApplyBuiltInCaptions() {
+  ui::SetBoxButtonCaption(BuiltInCaption(OkButtonLine));
   for (const TCaptionLine& row : CaptionLines())
     if (row.Prop != TCaptionProp::None)
-      if (ui::Control* c = FindTarget(row.Form, row.Control)) SetText(c, row.Prop, row.BuiltIn);
+      if (ui::Control* c = FindTarget(row.Form, row.Control))
+        SetText(c, row.Prop, BuiltInCaption(row.Line));
   for (const TCaptionCopy& copy : CaptionCopies())
     if (copy.Source == TCopySource::CaptionLine)
       if (ui::Control* c = FindTarget(copy.Form, copy.Control))
@@ -499,6 +501,7 @@ void LoadMessageFile() {
   ReadAtSignPart(in, FontNames);
   ReadLists(in);
   const std::vector<std::string> captions = ReadCaptions(in);
+  ui::SetBoxButtonCaption(captions[OkButtonLine]);
   // A file cut short shows English where it ends; that is said once, as a missing file is.
   if (!lines.empty() && in.RanOut())
     ui::Application::ShowException(ProgramText(Msg::MessageFileShort, ui::ResolvePath(path)));

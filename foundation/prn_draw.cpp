@@ -71,6 +71,7 @@ ui::Canvas& PrnCanvas() { return ThePrinter().Canvas(); }
 
 long double PrnTextWidth(const std::string& S) { return DotsToMm(PrnCanvas().TextWidth(S)); }
 long double PrnTextHeight(const std::string& S) { return DotsToMm(PrnCanvas().TextHeight(S)); }
+long double PrnTextInkTop(const std::string& S) { return DotsToMm(PrnCanvas().TextInkTop(S)); }
 
 void SetPrnFont(const std::string& Name, std::uint16_t Size, ui::TColor Colour,
                 ui::TFontStyles Style) {

@@ -70,6 +70,8 @@ ui::Canvas& PrnCanvas();
 // Width and height of a text in the printer's current font, mm.
 long double PrnTextWidth(const std::string& S);
 long double PrnTextHeight(const std::string& S);
+// From the top of a text's height down to its ink's first row in the printer's font, mm.
+long double PrnTextInkTop(const std::string& S);
 
 enum class TPageOrientation { Portrait, Landscape };
 

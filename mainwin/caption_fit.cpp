@@ -27,6 +27,19 @@ void KeepLowerRowAboveEdge(ui::Panel& P, int Height) {
     for (ui::Label* l : row) l->SetTop(l->Top() - over);
 }
 
+void KeepRowAboveInputs(const std::vector<ui::Label*>& Row, int DesignTop, const std::vector<const ui::Control*>& Inputs) {
+  int over = 0;
+  for (const ui::Label* l : Row) {
+    if (l->Caption().empty()) continue;
+    const int inkBottom = DesignTop + l->TextExtent(l->Caption()).InkBottom;  // one past the last row
+    for (const ui::Control* in : Inputs)
+      if (in->Left() < l->Left() + l->Width() && l->Left() < in->Left() + in->Width() && in->Top() > DesignTop)
+        over = std::max(over, inkBottom + 1 - in->Top());
+  }
+  const int top = DesignTop - std::min(over, DesignTop);
+  for (ui::Label* l : Row) l->SetTop(top);
+}
+
 void FitCaptionColumn(const std::vector<ui::Label*>& Captions, int DesignLeft, int InputLeft, int Gap) {
   int widest = 0;
   for (const ui::Label* l : Captions) widest = std::max(widest, l->TextExtent(l->Caption()).Advance);

@@ -10,6 +10,10 @@
 // together as far as the deepest one's ink needs to stay above the panel's lower bevel, with a
 // row of ground between.
 void KeepLowerRowAboveEdge(ui::Panel& P, int Height);
+// The labels of an upper row of a panel stand at DesignTop, or higher together (never above
+// the panel's top) as far as the deepest one's ink needs to stay above each input of the row
+// below that lies under one of them, with a row of ground between.
+void KeepRowAboveInputs(const std::vector<ui::Label*>& Row, int DesignTop, const std::vector<const ui::Control*>& Inputs);
 // A column of captions before their inputs starts at DesignLeft, or further left where the
 // widest one would otherwise come nearer than Gap to InputLeft.
 void FitCaptionColumn(const std::vector<ui::Label*>& Captions, int DesignLeft, int InputLeft, int Gap);

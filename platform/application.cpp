@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
@@ -113,6 +114,14 @@ std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
 VORN_STATE(ErrorBoxSink, MessageBoxSink)
 std::string ProgramFilePath;
 VORN_STATE(ProgramFilePath)
+std::string BoxButtonCaption;
+VORN_STATE(BoxButtonCaption)
+
+namespace {
+void CaptionBoxButton(QMessageBox& box) {
+  if (!BoxButtonCaption.empty()) box.button(QMessageBox::Ok)->setText(ToQ(BoxButtonCaption));
+}
+}  // namespace
 
 bool ApplicationTerminated() { return S().terminated; }
 void SetApplicationTerminated(bool Terminated) { S().terminated = Terminated; }
@@ -227,8 +236,11 @@ void Application::ShowException(const std::string& message) {
   }
   if (!S().app) return;
   QMessageBox box(QMessageBox::Critical, BoxTitle(), ToQ(message), QMessageBox::Ok);
+  CaptionBoxButton(box);
   box.exec();
 }
+
+void SetBoxButtonCaption(const std::string& caption) { BoxButtonCaption = caption; }
 
 void ShowMessage(const std::string& text) {
   if (MessageBoxSink) {
@@ -237,6 +249,7 @@ void ShowMessage(const std::string& text) {
   }
   if (!S().app) return;
   QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ToQ(text), QMessageBox::Ok);
+  CaptionBoxButton(box);
   box.exec();
 }
 

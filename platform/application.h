@@ -59,5 +59,8 @@ TCursor Cursor();
 
 // A message box with an OK button.
 void ShowMessage(const std::string& text);
+// The caption of the OK button of the message box and of the error box, as the edition's
+// dialogs have theirs; empty (at the start) gives the library's "OK".
+void SetBoxButtonCaption(const std::string& caption);
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 // The canvas over QPainter, with the Windows canvas's pixel rules.
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QTextBoundaryFinder>
@@ -35,6 +37,7 @@ struct TTextCaches {
   std::unordered_map<std::string, int> Widths;
   std::unordered_map<std::string, QRect> Bounds;
   std::unordered_map<std::string, std::pair<int, int>> InkRows;
+  std::unordered_map<std::string, int> InkTops;
   std::map<TFontKey, QFont> Fonts;
 };
 TTextCaches& TextCaches = *new TTextCaches;
@@ -112,6 +115,21 @@ QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, co
   return r;
 }
 
+// The first row of a drawn text's ink and one past its last; -1, -1 without ink.
+static std::pair<int, int> InkedRows(const QImage& Ink) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < Ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(Ink.constScanLine(y));
+    for (int x = 0; x < Ink.width(); ++x)
+      if (qAlpha(line[x]) > 96) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  }
+  return {top, top < 0 ? -1 : bottom + 1};
+}
+
 std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // A control's caption is measured at each placing of its panel: drawn once per face.
   auto* rows = &TextCaches.InkRows;
@@ -122,28 +140,45 @@ std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsign
   const QFontMetrics fm(qfont);
   // Drawn as a control draws it, faces that stand in for missing glyphs included (the metrics
   // of the font alone leave out their marks above and below the line).
-  const int pad = fm.height();
-  QImage ink(TextAdvance(name, pixelHeight, style, text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+  // The line stands where a label puts it, from the top of its box: the faces it takes set it.
+  const int pad = fm.height(), advance = TextAdvance(name, pixelHeight, style, text);
+  QImage ink(advance + 2 * pad, fm.height() + 3 * pad, QImage::Format_ARGB32);
   ink.fill(Qt::transparent);
   {
     QPainter p(&ink);
     p.setFont(qfont);
     p.setPen(Qt::black);
-    p.drawText(pad, pad + fm.ascent(), QString::fromStdString(text));
+    p.drawText(QRect(pad, pad, advance, fm.height() + pad), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(text));
   }
-  int top = -1, bottom = -1;
-  for (int y = 0; y < ink.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-    for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(line[x]) > 96) {
-        if (top < 0) top = y;
-        bottom = y;
-        break;
-      }
-  }
-  const std::pair<int, int> r = top < 0 ? std::pair{0, 0} : std::pair{top - pad, bottom + 1 - pad};
+  const auto [top, end] = InkedRows(ink);
+  const std::pair<int, int> r = top < 0 ? std::pair{0, 0} : std::pair{top - pad, end - pad};
   rows->emplace(std::move(key), r);
   return r;
+}
+
+int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
+  auto* tops = &TextCaches.InkTops;
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
+  if (const auto it = tops->find(key); it != tops->end()) return it->second;
+  if (tops->size() >= 16384) tops->clear();
+  // Drawn as TextOut draws it, faces that stand in for missing glyphs included: their marks
+  // above the line are in no font's metrics.
+  const QFont font = MakeQFont(name, pixelHeight, style);
+  const QFontMetrics fm(font);
+  const QString s = QString::fromStdString(text);
+  const int pad = fm.height();
+  QImage ink(std::max(1, fm.horizontalAdvance(s)) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(pad, pad + fm.ascent()), s);
+  }
+  const int first = InkedRows(ink).first, top = first < 0 ? 0 : first - pad;
+  tops->emplace(std::move(key), top);
+  return top;
 }
 
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {
@@ -714,6 +749,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 int Canvas::TextWidth(const std::string& text) { return impl_->Advance(text); }
 
 int Canvas::TextHeight(const std::string&) { return QFontMetrics(impl_->Font()).height(); }
+
+int Canvas::TextInkTop(const std::string& text) {
+  if (text.empty()) return 0;
+  return ::ui::TextInkTop(impl_->fontName, impl_->fontPixels, impl_->fontStyle, text);
+}
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture) {
   if (picture.Empty()) return;

@@ -64,6 +64,9 @@ class Canvas {
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text);
   int TextHeight(const std::string& text);
+  // The rows from the top of the text's cell to the first row of its ink, as TextOut draws it
+  // (below 0 where a face sets marks above the cell); 0 for an empty text.
+  int TextInkTop(const std::string& text);
   // Pictures: stretched into (x1, y1)-(x2, y2), or at their own size.
   void StretchDraw(int x1, int y1, int x2, int y2, const Picture& picture);
   void Draw(int x, int y, const Picture& picture);

@@ -222,6 +222,9 @@ class Label : public Control {
   Label(Control* parent, const std::string& name);
   void SetAutoSize(bool v);
   void SetAlignment(TAlignment a);
+  // At the top of the box (as created) or in the middle of its height.
+  void SetLayout(TTextLayout l);
+  TTextLayout Layout() const;
   void SetTransparent(bool v);
   void SetWordWrap(bool v);
   bool WordWrap() const;

@@ -675,6 +675,7 @@ class LabelImpl : public ControlImpl {
   bool wordWrap = false;
   StaticText::TBorderStyle border = StaticText::TBorderStyle::None;
   TAlignment alignment = TAlignment::LeftJustify;
+  TTextLayout layout = TTextLayout::Top;
 
   int Frame() const { return border == StaticText::TBorderStyle::None ? 0 : 1; }
 
@@ -694,7 +695,8 @@ class LabelImpl : public ControlImpl {
     widget->update();
   }
   int Flags() const {
-    return int(ToQtAlignment(alignment) | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+    return int(ToQtAlignment(alignment) | (layout == TTextLayout::Center ? Qt::AlignVCenter : Qt::AlignTop) |
+               (wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
   }
   void AdjustSize() {
     if (!autoSize || !owner) return;
@@ -707,7 +709,9 @@ class LabelImpl : public ControlImpl {
       h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
     } else {
       w = ControlTextAdvance(font, caption.empty() ? std::string(" ") : caption) + 2 * Frame();
-      h = fm.height() + 2 * Frame();
+      // As tall as the line stands when drawn: the faces it takes (a script's own face
+      // included) may set it lower than the font's own height.
+      h = std::max(fm.height(), fm.boundingRect(QRect(0, 0, 100000, 100000), Flags(), text).height()) + 2 * Frame();
     }
     int left = widget->x();
     if (alignment == TAlignment::RightJustify && !wordWrap) left += widget->width() - w;
@@ -747,6 +751,11 @@ void Label::SetAlignment(TAlignment a) {
   static_cast<LabelImpl&>(*impl_).alignment = a;
   impl_->widget->update();
 }
+void Label::SetLayout(TTextLayout l) {
+  static_cast<LabelImpl&>(*impl_).layout = l;
+  impl_->widget->update();
+}
+TTextLayout Label::Layout() const { return static_cast<const LabelImpl&>(*impl_).layout; }
 void Label::SetTransparent(bool v) {
   static_cast<LabelImpl&>(*impl_).transparent = v;
   impl_->widget->update();

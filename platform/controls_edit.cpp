@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QList>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QResizeEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -460,6 +463,7 @@ class LazyPopupComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
   void showPopup() override {
+    if (simple_) return;
     for (QEvent::Type t : {QEvent::StyleChange, QEvent::FontChange})
       if (pending_.contains(t)) {
         QEvent change(t);
@@ -468,8 +472,50 @@ class LazyPopupComboBox : public QComboBox {
     pending_.clear();
     QComboBox::showPopup();
   }
+  // A simple box is its edit alone, framed as an edit is: its list would stand below it, in
+  // room the box is not given, and there is no button to open it.
+  void SetSimple(bool Simple) {
+    if (!Simple && simple_ && lineEdit()) lineEdit()->setPalette(QPalette());
+    simple_ = Simple;
+    PlaceSimpleEdit();
+    update();
+  }
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!simple_) return QComboBox::paintEvent(e);
+    QPainter p(this);
+    const QStyleOptionFrame frame = EditFrame();
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QComboBox::resizeEvent(e);
+    PlaceSimpleEdit();
+  }
+  void showEvent(QShowEvent* e) override {
+    QComboBox::showEvent(e);
+    PlaceSimpleEdit();
+  }
+  // The box places its edit beside the button on some changes of its own: a simple box's
+  // fills the field.
+  void PlaceSimpleEdit() {
+    if (!simple_ || !lineEdit()) return;
+    const int fw = EditFrame().lineWidth;
+    lineEdit()->setGeometry(rect().adjusted(fw, fw, -fw, -fw));
+    // The edit draws its text on the box's field, whose frame's shading it would cover.
+    QPalette clear = lineEdit()->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    lineEdit()->setPalette(clear);
+  }
+  // The frame an edit of the box's size has.
+  QStyleOptionFrame EditFrame() const {
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    return frame;
+  }
   void changeEvent(QEvent* e) override {
     const QEvent::Type t = e->type();
     if ((t == QEvent::StyleChange || t == QEvent::FontChange) && !PopupMade()) {
@@ -479,16 +525,19 @@ class LazyPopupComboBox : public QComboBox {
       if (t == QEvent::StyleChange && lineEdit()) {
         QResizeEvent same(size(), size());
         QComboBox::resizeEvent(&same);
+        PlaceSimpleEdit();
       }
       return;
     }
     QComboBox::changeEvent(e);
+    PlaceSimpleEdit();
   }
 
  private:
   // The popup is the list's one child frame.
   bool PopupMade() const { return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
   QList<QEvent::Type> pending_;
+  bool simple_ = false;
 };
 
 class ComboImpl : public TextFieldImpl {
@@ -644,6 +693,7 @@ void ComboBox::SetStyle(TStyle s) {
     ci.box->setInsertPolicy(QComboBox::NoInsert);
   }
   ci.SetupEdit();
+  static_cast<LazyPopupComboBox*>(ci.box)->SetSimple(s == TStyle::Simple);
   ci.ApplyColor();
   ci.SetIndexSilently(index);
   if (ci.Editable() && wasEditable != ci.Editable() && index < 0) {

@@ -28,6 +28,9 @@ class TabbedImpl : public ControlImpl {
     bar = new QTabBar(widget);
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    // A click on a tab gives the tab bar the focus, so that the arrow keys then move from tab
+    // to tab, as the tabs of the form library do.
+    bar->setFocusPolicy(Qt::StrongFocus);
   }
   QTabBar* bar;
 

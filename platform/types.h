@@ -31,6 +31,8 @@ enum class TPenStyle { Solid, Dot, Clear };
 
 enum class TAlign { None, Top, Bottom, Left, Right, Client };
 enum class TAlignment { LeftJustify, RightJustify, Center };
+// Where a label's text stands in the height of its box.
+enum class TTextLayout { Top, Center };
 enum class TCursor { Default, HandPoint, Cross, HourGlass };
 
 enum class TMouseButton { Left, Right, Middle };

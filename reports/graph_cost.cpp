@@ -4,6 +4,7 @@
 // economic thickness. One design, two descriptions.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "foundation/engine/engine.h"
@@ -52,30 +53,24 @@ TPrnPoint CostPoint(const TCurvePageState& St, const TPrnFrame& Fr, int J, const
 // The pens' half widths and the markers' reach, mm.
 constexpr long double HalfPen = 0.2L, MarkerReach = 1.2L;
 
-TLabelBox TextBox(const std::string& Text, long double X, long double Y) {
-  const long double w = PrnTextWidth(Text), h = PrnTextHeight(Text);
-  return {X, Y - h / 2, X + w, Y + h / 2};
-}
-
-// Whether a label starting Gap right of X would cross the frame's right edge.
-bool CrossesRight(const std::string& Label, long double X, long double Gap, const TPrnFrame& Fr) {
-  return X + Gap + PrnTextWidth(Label) > Fr.R;
-}
-
-// A mark's label, printed after every line and dot on its own white so that no other mark
-// line, curve or dot crosses it.
+// A thickness mark: its line, its tick (at the height its label found room) and its label,
+// printed after every line and marker on its own white where nothing but another mark's line
+// or tick lies beneath it, so that those do not cross it.
 struct TMarkLabel {
   std::string Text;
-  long double X = 0, Y = 0;
-  bool Left = false;
+  long double X = 0, TickY = 0, TickEnd = 0;
+  TMarkLabelPlace Place;
 };
 
-void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr,
-                         TGraphObstacles& Obstacles, std::vector<TMarkLabel>& Labels) {
-  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
-  SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
-  if (!St.HasData || !St.X.Valid) return;
+void SetMarkFont() { SetPrnFont(FontNames[7], 10, ui::clBlue, 0); }
+
+// The marks with their labels placed clear of every curve, marker and text already in
+// Obstacles; their lines and ticks, and what each label covers, join the obstacles.
+std::vector<TMarkLabel> PlaceThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, const TPrnFrame& Fr,
+                                            TGraphObstacles& Obstacles) {
+  std::vector<TMarkLabel> marks;
+  if (!St.HasData || !St.X.Valid) return marks;
+  SetMarkFont();
   const long double rowHeight = Fr.Height() / 12, tick = Fr.Width() / 40;
   const bool chill = IsChill(D);
   for (int s = 1; s <= 10; ++s) {
@@ -83,25 +78,49 @@ void PrintThicknessMarks(const TWaterCalcDesc& D, const TCurvePageState& St, con
     // An empty slot or an unreachable target has no mark; nor has one at the x maximum or beyond.
     if (!IsPlottable(v) || !(v < St.X.Max)) continue;
     // Marks stand at whole millimetres from the frame's left edge.
-    const long double x = Fr.L + Round(St.X.Offset(v)), ys = Fr.T + s * rowHeight;
-    PrnLine(x, Fr.T, x, Fr.B);
-    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    const std::string label = slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature);
-    // Tick and label to the right of the mark, or to its left near the frame's right edge.
-    const bool left = CrossesRight(label, x + tick, 1, Fr);
-    const long double tickEnd = left ? x - tick : x + tick;
-    PrnLine(x, ys, tickEnd, ys);
+    const long double x = Fr.L + Round(St.X.Offset(v));
     Obstacles.Line(x, Fr.T, x, Fr.B, HalfPen, false);
-    Obstacles.Line(x, ys, tickEnd, ys, HalfPen, false);
-    Obstacles.Box(TextBox(label, left ? tickEnd - 1 - PrnTextWidth(label) : tickEnd + 1, ys));
-    Labels.push_back({label, tickEnd, ys, left});
+    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
+    marks.push_back({slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature), x, Fr.T + s * rowHeight, 0, {}});
+  }
+  long double below = -std::numeric_limits<long double>::infinity();
+  for (TMarkLabel& m : marks) {
+    TMarkLabelRequest r;
+    r.MarkX = m.X, r.RowY = m.TickY;
+    r.Tick = tick;
+    r.Gap = 1;
+    r.Width = PrnTextWidth(m.Text), r.Height = PrnTextHeight(m.Text);
+    r.Margin = 0.3L;
+    r.Step = 0.25L;
+    // 0.6 mm clear of the frame's 0.8 mm line.
+    r.Inside = {Fr.L + 1, Fr.T + 1, Fr.R - 1, Fr.B - 1};
+    r.Below = below;
+    m.Place = PlaceMarkLabel(Obstacles, r);
+    m.TickY = m.Place.Y;
+    m.TickEnd = m.Place.TickEnd;
+    Obstacles.Line(m.X, m.TickY, m.TickEnd, m.TickY, HalfPen, false);
+    Obstacles.Box(m.Place.Reach);
+    below = m.Place.Box.Y2;
+  }
+  return marks;
+}
+
+void PrintThicknessMarks(const std::vector<TMarkLabel>& Marks, const TPrnFrame& Fr) {
+  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
+  SetMarkFont();
+  SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
+  for (const TMarkLabel& m : Marks) {
+    PrnLine(m.X, Fr.T, m.X, Fr.B);
+    PrnLine(m.X, m.TickY, m.TickEnd, m.TickY);
   }
 }
 
-void PrintMarkLabels(const std::vector<TMarkLabel>& Labels) {
-  SetPrnFont(FontNames[7], 10, ui::clBlue, 0);
-  SetPrnBrush(ui::clWhite, ui::TBrushStyle::Solid);
-  for (const TMarkLabel& l : Labels) PrnText(l.Left ? 2 : 0, 1, l.Text, l.Left ? l.X - 1 : l.X + 1, l.Y);
+void PrintMarkLabels(const std::vector<TMarkLabel>& Marks) {
+  SetMarkFont();
+  for (const TMarkLabel& m : Marks) {
+    SetPrnBrush(ui::clWhite, m.Place.Clear ? ui::TBrushStyle::Solid : ui::TBrushStyle::Clear);
+    PrnText(0, 1, m.Text, m.Place.Box.X1, m.TickY);
+  }
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
 }
 
@@ -174,17 +193,13 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const T
   const long double noteX = (Fr.L + Fr.R) / 2, noteY = Fr.T + 3;
   TGraphObstacles obstacles;
   if (St.HasData) obstacles.Box({noteX, noteY, noteX + PrnTextWidth(note), noteY + PrnTextHeight(note)});
-  std::vector<TMarkLabel> markLabels;
-  PrintThicknessMarks(D, St, Fr, obstacles, markLabels);
-  SetPrnLabelFont();
-  SetPrnCurvePen();
+  // Every curve and marker before any label is placed, so that the labels keep clear of them all.
   const std::vector<TPrnPoint> curve = Curve41PagePoints(St, CurveEnergy, PrintCurveEnergyY, Fr);
-  PrintChain(curve);
   for (std::size_t i = 1; i < curve.size(); ++i)
-    if (curve[i - 1].Drawn && curve[i].Drawn) obstacles.Line(curve[i - 1].X, curve[i - 1].Y, curve[i].X, curve[i].Y, HalfPen, true, EnergySeries);
+    if (curve[i - 1].Drawn && curve[i].Drawn)
+      obstacles.Line(curve[i - 1].X, curve[i - 1].Y, curve[i].X, curve[i].Y, HalfPen, true, EnergySeries);
   std::vector<TPrnPoint> energy;
   for (int j = 1; j <= 15; ++j) energy.push_back(CostPoint(St, Fr, j, AnnualEnergyCost, PrintAnnualEnergyCostY));
-  PrintMarkers(energy, ui::clAqua);
   for (const TPrnPoint& p : energy)
     if (p.Drawn) obstacles.Dot(p.X, p.Y, MarkerReach, EnergySeries);
   TCostSeries ins = CostSeries(InsSeries, St, Fr, AnnualInsCost, PrintAnnualInsCostY, MessageTexts[Msg::InsCostLegend]),
@@ -192,12 +207,19 @@ void PrintCostCurves(const TWaterCalcDesc& D, const TCurvePageState& St, const T
                                  MessageTexts[Msg::TotalCostLegend]);
   AddSeries(obstacles, ins);
   AddSeries(obstacles, total);
+  const std::vector<TMarkLabel> marks = PlaceThicknessMarks(D, St, Fr, obstacles);
+
+  PrintThicknessMarks(marks, Fr);
+  SetPrnLabelFont();
+  SetPrnCurvePen();
+  PrintChain(curve);
+  PrintMarkers(energy, ui::clAqua);
   SetPrnLabelFont();
   PutSeriesLabel(ins, Fr, obstacles);
   PutSeriesLabel(total, Fr, obstacles);
   PrintCostSeries(ins, ui::clYellow);
   PrintCostSeries(total, ui::clWhite);
-  PrintMarkLabels(markLabels);
+  PrintMarkLabels(marks);
   if (!St.HasData) return;
   // On its own white as well: a mark line runs through the top of the frame.
   SetPrnLabelFont();

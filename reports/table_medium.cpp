@@ -118,10 +118,15 @@ std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long
   return lines;
 }
 
+long double TTableMedium::CellTopRoom(const std::string& S) {
+  // The line above may be the frame, of the thickest pen: its lower half lies in the row.
+  return std::max(Geo.RowPad, Geo.FramePen / 2 + Geo.RowPad - InkTop(S));
+}
+
 void TTableMedium::RowText(TTextAlign H, long double X, long double Y, const std::string& S) {
   if (!S.empty()) {
     const long double rowTop = Y + Geo.RowEdge - Geo.Step;
-    Y = std::clamp(rowTop + Geo.RowPad + TextHeight(S), Y, Y + Geo.RowEdge - Geo.RowPad);
+    Y = std::clamp(rowTop + CellTopRoom(S) + TextHeight(S), Y, Y + Geo.RowEdge - Geo.RowPad);
   }
   PutText(H, 2, X, Y, S);
 }
@@ -129,8 +134,9 @@ void TTableMedium::RowText(TTextAlign H, long double X, long double Y, const std
 void TTableMedium::BandText(TTextAlign H, long double X, long double Y, const std::string& S) {
   const long double h = S.empty() ? 0 : TextHeight(S);
   if (h + 2 * Geo.RowPad >= Geo.Step) return RowText(H, X, Y, S);
-  const long double rowBottom = Y + Geo.RowEdge;
-  PutText(H, 2, X, rowBottom - (Geo.Step - h) / 2, S);
+  const long double rowBottom = Y + Geo.RowEdge, rowTop = rowBottom - Geo.Step;
+  const long double midway = rowBottom - (Geo.Step - h) / 2;
+  PutText(H, 2, X, S.empty() ? midway : std::clamp(rowTop + CellTopRoom(S) + h, midway, rowBottom - Geo.RowPad), S);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,6 +171,7 @@ void TScreenMedium::PutText(TTextAlign H, TTextAlign V, long double X, long doub
 
 long double TScreenMedium::TextWidth(const std::string& S) { return img_.Canvas().TextWidth(S); }
 long double TScreenMedium::TextHeight(const std::string& S) { return img_.Canvas().TextHeight(S); }
+long double TScreenMedium::InkTop(const std::string& S) { return img_.Canvas().TextInkTop(S); }
 
 void TScreenMedium::Table(const TTableShape& T) {
   DrawImageTable(img_, {.X0 = Px(T.X0), .Y0 = Px(T.Y0), .W1 = Px(T.W1), .W2 = Px(T.W2), .Wd = Px(T.Wd),
@@ -210,6 +217,7 @@ void TPaperMedium::PutText(TTextAlign H, TTextAlign V, long double X, long doubl
 
 long double TPaperMedium::TextWidth(const std::string& S) { return PrnTextWidth(S); }
 long double TPaperMedium::TextHeight(const std::string& S) { return PrnTextHeight(S); }
+long double TPaperMedium::InkTop(const std::string& S) { return PrnTextInkTop(S); }
 
 void TPaperMedium::Table(const TTableShape& T) {
   PrnTable({.X0 = T.X0, .Y0 = T.Y0, .W1 = T.W1, .W2 = T.W2, .Wd = T.Wd, .Nd = T.Nd, .Rt = T.Rt,

@@ -57,15 +57,20 @@ class TTableMedium {
   void Text(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) { PutText(H, V, X, Y, S); }
   // A text of a table row, bottom-aligned on the row's text line Y: where its face is taller
   // than the room above that line in the row, it comes down (at most to the row's lower edge)
-  // so that its top stays inside the row.
+  // so that its top stays inside the row, and its ink (the marks a face sets high) keeps the
+  // room from the line above.
   void RowText(TTextAlign H, long double X, long double Y, const std::string& S);
   // A line of a column heading on the text line Y of its row: midway between the row's lines,
   // so that a heading that fills its band keeps as much room from the band's top line as from
-  // the line below it; a face too tall for that stands as RowText places it.
+  // the line below it, lower where its ink would come nearer the line above than RowText lets
+  // it; a face too tall for that stands as RowText places it.
   void BandText(TTextAlign H, long double X, long double Y, const std::string& S);
   // The width and height of a text in the current font, in the medium's unit.
   virtual long double TextWidth(const std::string& S) = 0;
   virtual long double TextHeight(const std::string& S) = 0;
+  // From the top of the text's height down to its ink's first row (below 0: a face's marks
+  // above it).
+  virtual long double InkTop(const std::string& S) = 0;
   // Black lines, silver band, every data row white, frame and inner pens of the geometry.
   virtual void Table(const TTableShape& T) = 0;
   virtual void Grid(const TGridShape& G) = 0;
@@ -74,6 +79,8 @@ class TTableMedium {
   void BodyFont() { Font(Geo.BodyFont, Geo.BodySize); }
 
  protected:
+  // How far below the line above its row a text's height must start.
+  long double CellTopRoom(const std::string& S);
   // Draws a text exactly where its alignment puts it.
   virtual void PutText(TTextAlign H, TTextAlign V, long double X, long double Y, const std::string& S) = 0;
 };
@@ -92,6 +99,7 @@ class TScreenMedium : public TTableMedium {
   void WhiteBrush() override;
   long double TextWidth(const std::string& S) override;
   long double TextHeight(const std::string& S) override;
+  long double InkTop(const std::string& S) override;
   void Table(const TTableShape& T) override;
   void Grid(const TGridShape& G) override;
 
@@ -116,6 +124,7 @@ class TPaperMedium : public TTableMedium {
   void WhiteBrush() override;
   long double TextWidth(const std::string& S) override;
   long double TextHeight(const std::string& S) override;
+  long double InkTop(const std::string& S) override;
   void Table(const TTableShape& T) override;
   void Grid(const TGridShape& G) override;
 

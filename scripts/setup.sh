@@ -13,9 +13,14 @@ vorn_packages_test=(poppler-utils xvfb xauth python3)
 vorn_packages_ci=(clang-14 libclang-rt-14-dev)
 
 vorn_missing_packages() {
-  local p missing=()
+  # One query for all of them: a start with everything installed costs little.
+  local p name status missing=()
+  local -A installed=()
+  while IFS=$'\t' read -r name status; do
+    [ "$status" = "install ok installed" ] && installed[$name]=1
+  done < <(dpkg-query -W -f='${Package}\t${Status}\n' "$@" 2>/dev/null || true)
   for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   echo "${missing[@]:-}"
 }
@@ -44,7 +49,9 @@ vorn_install() {
   fi
 }
 
-# Configures the build folder $VORN_BUILD; arguments go to cmake (-D options).
+# Configures the build folder $VORN_BUILD; arguments go to cmake (-D options). A folder
+# already configured is left to the build, which configures it again when a CMake file
+# changed; with arguments it is configured again at once.
 vorn_configure() {
   # A compiler cache, where one is installed, is shared by checkouts side by side.
   local launcher=()
@@ -53,6 +60,7 @@ vorn_configure() {
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$VORN_ROOT")} CCACHE_NOHASHDIR=true
     export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
   fi
+  if [ $# -eq 0 ] && [ -f "$VORN_BUILD/build.ninja" ] && [ -f "$VORN_BUILD/CMakeCache.txt" ]; then return 0; fi
   cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 }
 

@@ -31,6 +31,9 @@ ui::StaticText* HeadBar(ui::Form* f, const char* name, int top) {
   s->SetFontSize(10);
   s->SetFontStyle(ui::fsBold);
   s->SetAlignment(ui::TAlignment::Center);
+  // In the middle of the bar: a face whose marks rise above its line (the Japanese edition's)
+  // keeps them.
+  s->SetLayout(ui::TTextLayout::Center);
   return s;
 }
 

@@ -270,9 +270,10 @@ void TParamDlg::CreateFactorControls() {
   HaPanel->SetHeight(HaPanelTypedHeight);
   HaLabel = MakeLabel(HaPanel, "HaLabel", kLabelLeft, 16, 190, "-Convection Coefficient");
   HaLabel->OnClick = [this](ui::Control* s) { HaLabelClick(s); };
-  // Locked until its label is clicked: a pick-only list that takes no typing and cannot open.
+  // Locked until its label is clicked: a simple box on the button face, with no list to open
+  // and, disabled, no typing that could name no method.
   HaComboBox = Make<ui::ComboBox>(HaPanel, "HaComboBox", kInputLeft, 12, 200, 24);
-  HaComboBox->SetStyle(ui::ComboBox::TStyle::DropDownList);
+  HaComboBox->SetStyle(ui::ComboBox::TStyle::Simple);
   HaComboBox->SetColor(ui::clBtnFace);
   HaComboBox->SetEnabled(false);
   HaComboBox->OnChange = [this](ui::Control* s) { HaComboBoxChange(s); };

@@ -4,6 +4,7 @@
 // water: the surface stays above the dew point) or of the surface-temperature list (hot).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "foundation/engine/engine.h"
@@ -162,8 +163,9 @@ TCostPoint PointOf(const TGraphPage& P, std::int32_t XOff, std::int32_t YOff) {
   return {x, y, known && x < P.R && y > P.T};
 }
 
-// A label drawn after every line and dot; a mark's on its own white, so that no other mark
-// line, curve or dot crosses it; a series label clear, placed where nothing runs through it.
+// A label drawn after every line and dot: a mark's on its own white, so that no other mark's
+// line or tick crosses it, where nothing else lies beneath it; a series label clear, placed
+// where nothing runs through it.
 struct TPlacedLabel {
   int X, Y;  // left, vertical centre
   std::string Text;
@@ -176,39 +178,68 @@ TLabelBox BoxOf(ui::Image& Img, const TPlacedLabel& L) {
   return {LD(L.X), LD(L.Y - h / 2), LD(L.X + w), LD(L.Y - h / 2 + h)};
 }
 
-// Starting Gap right of X, or ending Gap left of it where it would cross the frame's right edge.
-int LabelLeft(ui::Image& Img, const TGraphPage& P, const std::string& Text, int X, int Gap) {
-  const int w = Img.Canvas().TextWidth(Text);
-  return X + Gap + w < P.R ? X + Gap : X - Gap - w;
-}
-
 // A line of pen width Pen as an obstacle to the labels, whole pixels round it.
 void AddLine(TGraphObstacles& O, int X1, int Y1, int X2, int Y2, int Pen, bool Hard = true, int Series = 0) {
   O.Line(X1, Y1, X2, Y2, Pen / 2.0L + 0.5L, Hard, Series);
 }
 
-// The thickness marks: their lines and ticks now, their labels into Labels.
-void DrawMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run,
-               std::vector<TPlacedLabel>& Labels, TGraphObstacles& Obstacles) {
-  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
-  SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
+// Where the labels keep two pixels clear of the frame's 3-pixel line.
+TLabelBox LabelRoom(const TGraphPage& P) {
+  using LD = long double;
+  return {LD(P.L + 4), LD(P.T + 4), LD(P.R - 3), LD(P.B - 3)};
+}
+
+// A thickness mark: its line, its tick (at the height its label found room) and its label.
+struct TMark {
+  int X, TickY, TickEnd;
+  TPlacedLabel Label;
+};
+
+// The thickness marks with their labels placed clear of every curve, dot and text already in
+// Obstacles; their lines and ticks, and what each label covers, join the obstacles.
+std::vector<TMark> PlaceMarks(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TCostRun& Run,
+                              TGraphObstacles& Obstacles) {
   const int rowHeight = (P.B - P.T) / 12, tick = (P.R - P.L) / 30;
   const bool chill = IsChill(D);
+  std::vector<TMark> marks;
   for (int s = 1; s <= 10; ++s) {
     const long double th = Run.Marks[s];
     if (!IsPlottable(th) || !(th < Run.Scale.Xmax)) continue;
-    const int x = P.L + XOffset(Run.Scale, th), ys = P.T + s * rowHeight;
-    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
-    const std::string label = (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30);
-    // Tick and label to the right of the mark, or to its left near the frame's right edge.
-    const bool left = x + tick + FontSize + Img.Canvas().TextWidth(label) >= P.R;
-    const int tickEnd = left ? x - tick : x + tick;
-    DrawImageLine(Img, x, P.T, x, P.B, ui::clBlue);
-    DrawImageLine(Img, x, ys, tickEnd, ys, ui::clBlue);
+    const int x = P.L + XOffset(Run.Scale, th);
     AddLine(Obstacles, x, P.T, x, P.B, 1, false);
-    AddLine(Obstacles, x, ys, tickEnd, ys, 1, false);
-    Labels.push_back({LabelLeft(Img, P, label, tickEnd, FontSize), ys, label, true});
-    Obstacles.Box(BoxOf(Img, Labels.back()));
+    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
+    marks.push_back({x, P.T + s * rowHeight, 0, {0, 0, (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30), true}});
+  }
+  long double below = -std::numeric_limits<long double>::infinity();
+  for (TMark& m : marks) {
+    TMarkLabelRequest r;
+    r.MarkX = m.X, r.RowY = m.TickY;
+    r.Tick = tick;
+    r.Gap = FontSize;
+    r.Width = Img.Canvas().TextWidth(m.Label.Text), r.Height = Img.Canvas().TextHeight(m.Label.Text);
+    r.Margin = 1;
+    r.Inside = LabelRoom(P);
+    r.Below = below;
+    const TMarkLabelPlace place = PlaceMarkLabel(Obstacles, r);
+    m.TickY = int(std::lround(place.Y));
+    m.TickEnd = int(std::lround(place.TickEnd));
+    m.Label.X = int(std::lround(place.Box.X1));
+    m.Label.Y = m.TickY;
+    m.Label.Opaque = place.Clear;
+    AddLine(Obstacles, m.X, m.TickY, m.TickEnd, m.TickY, 1, false);
+    const TLabelBox box = BoxOf(Img, m.Label);
+    Obstacles.Box({std::min(box.X1, place.Reach.X1), box.Y1, std::max(box.X2, place.Reach.X2), box.Y2});
+    below = box.Y2;
+  }
+  return marks;
+}
+
+void DrawMarks(ui::Image& Img, const TGraphPage& P, const std::vector<TMark>& Marks) {
+  SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
+  SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
+  for (const TMark& m : Marks) {
+    DrawImageLine(Img, m.X, P.T, m.X, P.B, ui::clBlue);
+    DrawImageLine(Img, m.X, m.TickY, m.TickEnd, m.TickY, ui::clBlue);
   }
 }
 
@@ -262,9 +293,7 @@ void PutSeriesLabel(ui::Image& Img, const TGraphPage& P, const TSeriesPicture& S
   // Two blanks' width from the point, as the label's leading blanks would place it.
   r.Gap = Img.Canvas().TextWidth("  ");
   r.Margin = 1;
-  using LD = long double;
-  // Two pixels clear of the frame's 3-pixel line.
-  r.Inside = {LD(P.L + 4), LD(P.T + 4), LD(P.R - 3), LD(P.B - 3)};
+  r.Inside = LabelRoom(P);
   const TLabelBox b = PlaceSeriesLabel(Obstacles, r);
   const int h = int(r.Height);
   Labels.push_back({int(std::lround(b.X1)), int(std::lround(b.Y1)) + h / 2, Label});
@@ -277,27 +306,34 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   const int noteX = (P.L + P.R) / 2, noteTop = P.T + FontSize;
   TGraphObstacles obstacles;
   obstacles.Box(BoxOf(Img, {noteX, noteTop + Img.Canvas().TextHeight(note) / 2, note}));
-  std::vector<TPlacedLabel> labels;
-  DrawMarks(Img, P, D, Run, labels, obstacles);
+  // Every curve and dot before any label is placed, so that the labels keep clear of them all.
   const int radius = FontSize / 2;
-  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  std::vector<TCostPoint> energyDots;
   for (int i = 1; i <= 40; ++i)
-    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel) {
-      const int x1 = P.L + Run.XPix[i - 1], y1 = P.B - Run.EnergyY[i - 1], x2 = P.L + Run.XPix[i],
-                y2 = P.B - Run.EnergyY[i];
-      DrawImageLine(Img, x1, y1, x2, y2, ui::clBlack);
-      AddLine(obstacles, x1, y1, x2, y2, 2, true, EnergySeries);
-    }
-  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
-  SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
+    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel)
+      AddLine(obstacles, P.L + Run.XPix[i - 1], P.B - Run.EnergyY[i - 1], P.L + Run.XPix[i], P.B - Run.EnergyY[i], 2,
+              true, EnergySeries);
   for (int j = 1; j <= 15; ++j)
     if (const TCostPoint p = PointOf(P, Run.ThX[j], Run.EnergyCostY[j]); p.Inside) {
-      DrawImageDot(Img, p.X, p.Y, radius);
+      energyDots.push_back(p);
       obstacles.Dot(p.X, p.Y, radius + 1.5L, EnergySeries);
     }
   const TSeriesPicture ins = SeriesPicture(P, Run, Run.InsY), total = SeriesPicture(P, Run, Run.TotalY);
   AddSeries(obstacles, ins, radius, InsSeries);
   AddSeries(obstacles, total, radius, TotalSeries);
+  const std::vector<TMark> marks = PlaceMarks(Img, P, D, Run, obstacles);
+  std::vector<TPlacedLabel> labels;
+  for (const TMark& m : marks) labels.push_back(m.Label);
+
+  DrawMarks(Img, P, marks);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);
+  for (int i = 1; i <= 40; ++i)
+    if (Run.XPix[i - 1] < NoPointPixel && Run.XPix[i] < NoPointPixel)
+      DrawImageLine(Img, P.L + Run.XPix[i - 1], P.B - Run.EnergyY[i - 1], P.L + Run.XPix[i], P.B - Run.EnergyY[i],
+                    ui::clBlack);
+  SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 1);
+  SetImageBrush(Img, ui::clAqua, ui::TBrushStyle::Solid);
+  for (const TCostPoint& p : energyDots) DrawImageDot(Img, p.X, p.Y, radius);
   PutSeriesLabel(Img, P, ins, InsSeries, MessageTexts[Msg::InsCostLegend], obstacles, labels);
   PutSeriesLabel(Img, P, total, TotalSeries, MessageTexts[Msg::TotalCostLegend], obstacles, labels);
   DrawSeries(Img, ins, ui::clRed, ui::clYellow);

@@ -107,6 +107,41 @@ int TGraphObstacles::Meet(const TLabelBox& B, long double Margin) const {
   return soft;
 }
 
+bool TGraphObstacles::MeetsDotOrBox(const TLabelBox& B, long double Margin) const {
+  const TLabelBox grown = Grown(B, Margin);
+  return std::any_of(dots_.begin(), dots_.end(), [&](const TDot& d) { return SquaredDistance(B, d.X, d.Y) < Square(d.R + Margin); }) ||
+         std::any_of(boxes_.begin(), boxes_.end(), [&](const TLabelBox& o) { return grown.Meets(o); });
+}
+
+std::vector<std::pair<long double, long double>> TGraphObstacles::BlockedHeights(long double X1, long double X2,
+                                                                                long double H, long double Margin,
+                                                                                bool Lines) const {
+  std::vector<std::pair<long double, long double>> spans;
+  for (const TDot& d : dots_) {
+    const long double dx = std::max({X1 - d.X, 0.0L, d.X - X2}), reach = d.R + Margin;
+    if (dx >= reach) continue;
+    const long double dy = std::sqrt(reach * reach - dx * dx);
+    spans.emplace_back(d.Y - H / 2 - dy, d.Y + H / 2 + dy);
+  }
+  for (const TLabelBox& o : boxes_)
+    if (X1 - Margin < o.X2 && o.X1 < X2 + Margin) spans.emplace_back(o.Y1 - H / 2 - Margin, o.Y2 + H / 2 + Margin);
+  if (Lines)
+    for (const TLine& l : lines_) {
+      if (!l.Hard) continue;
+      // The piece of the line within the box's reach across, and the heights it spans.
+      const long double d = l.Half + Margin, left = X1 - d, right = X2 + d;
+      if (l.Bounds.X2 < left || right < l.Bounds.X1) continue;
+      long double ya = l.Y1, yb = l.Y2;
+      if (l.X1 != l.X2) {
+        auto yAt = [&](long double X) { return l.Y1 + (l.Y2 - l.Y1) * (X - l.X1) / (l.X2 - l.X1); };
+        ya = yAt(std::clamp(l.X1, left, right));
+        yb = yAt(std::clamp(l.X2, left, right));
+      }
+      spans.emplace_back(std::min(ya, yb) - H / 2 - d, std::max(ya, yb) + H / 2 + d);
+    }
+  return spans;
+}
+
 int TGraphObstacles::CurvesCrossed(long double X1, long double Y1, long double X2, long double Y2, int Series) const {
   const TLabelBox way{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
   return int(std::count_if(lines_.begin(), lines_.end(), [&](const TLine& l) {
@@ -198,4 +233,113 @@ TLabelBox PlaceSeriesLabel(const TGraphObstacles& Obstacles, const TLabelRequest
   if (std::isfinite(bestCost)) return best;
   const long double left = std::clamp(first.X1, in.X1, std::max(in.X1, in.X2 - w));
   return boxAt(left, y0);
+}
+
+TMarkLabelPlace PlaceMarkLabel(const TGraphObstacles& Obstacles, const TMarkLabelRequest& R) {
+  const TLabelBox& in = R.Inside;
+  const long double w = R.Width, h = R.Height, lo = in.Y1 + h / 2, hi = in.Y2 - h / 2;
+  auto placeAt = [&](long double Y, bool Left, long double Longer) {
+    TMarkLabelPlace p;
+    p.Y = Y;
+    p.Left = Left;
+    const long double tick = R.Tick + Longer;
+    p.TickEnd = Left ? R.MarkX - tick : R.MarkX + tick;
+    const long double nearEnd = Left ? p.TickEnd - R.Gap : p.TickEnd + R.Gap;
+    p.Box = Left ? TLabelBox{nearEnd - w, Y - h / 2, nearEnd, Y + h / 2} : TLabelBox{nearEnd, Y - h / 2, nearEnd + w, Y + h / 2};
+    p.Reach = Left ? TLabelBox{p.Box.X1, p.Box.Y1, R.MarkX, p.Box.Y2} : TLabelBox{R.MarkX, p.Box.Y1, p.Box.X2, p.Box.Y2};
+    return p;
+  };
+  auto fits = [&](const TMarkLabelPlace& P) { return Within(P.Box, in); };
+  // A tick of the usual length goes with its label: nothing hard beneath either (the mark's
+  // own line runs along the reach's near edge, and soft obstacles may run beneath). A longer
+  // one may cross a curve.
+  auto free = [&](const TMarkLabelPlace& P, bool Longer) {
+    if (!fits(P)) return false;
+    if (!Longer) return Obstacles.Meet(P.Reach, R.Margin) >= 0;
+    const TLabelBox tick{std::min(R.MarkX, P.TickEnd), P.Y, std::max(R.MarkX, P.TickEnd), P.Y};
+    return Obstacles.Meet(P.Box, R.Margin) >= 0 && !Obstacles.MeetsDotOrBox(tick, R.Margin);
+  };
+  // The heights blocked for a side and a tick length, merged and in order, so that each
+  // height of the search is looked up rather than met against every obstacle.
+  using TSpans = std::vector<std::pair<long double, long double>>;
+  auto blocked = [&](const TMarkLabelPlace& P, bool Longer) {
+    TSpans spans = Longer ? Obstacles.BlockedHeights(P.Box.X1, P.Box.X2, h, R.Margin, true)
+                          : Obstacles.BlockedHeights(P.Reach.X1, P.Reach.X2, h, R.Margin, true);
+    if (Longer) {
+      const TSpans tick = Obstacles.BlockedHeights(std::min(R.MarkX, P.TickEnd), std::max(R.MarkX, P.TickEnd), 0,
+                                                   R.Margin, false);
+      spans.insert(spans.end(), tick.begin(), tick.end());
+    }
+    std::sort(spans.begin(), spans.end());
+    TSpans merged;
+    for (const auto& sp : spans)
+      if (!merged.empty() && sp.first <= merged.back().second)
+        merged.back().second = std::max(merged.back().second, sp.second);
+      else
+        merged.push_back(sp);
+    return merged;
+  };
+  // The steps k (the height y0 + k Step) from y0 to the heights within Top and hi that no span
+  // holds, the nearest in each gap between the spans, nearest first, the lower first at equal
+  // distance. A span's end may be free (a marker or text only blocks what comes nearer than
+  // Margin): the height on it and the next one are both offered, to be looked at in full.
+  auto freeSteps = [&](const TSpans& Spans, long double Y0, long double Top) {
+    std::vector<long long> steps;
+    auto offer = [&](long long K, long double A, long double B) {
+      const long double y = Y0 + K * R.Step;
+      if (y >= A && y <= B && y >= Top && y <= hi) steps.push_back(K);
+    };
+    auto gap = [&](long double A, long double B) {  // free heights between A and B
+      if (!(A <= B)) return;
+      if (A >= Y0) {
+        const long long k = static_cast<long long>(std::ceil((A - Y0) / R.Step));
+        offer(k, A, B), offer(k + 1, A, B);
+      } else if (B <= Y0) {
+        const long long k = -static_cast<long long>(std::ceil((Y0 - B) / R.Step));
+        offer(k, A, B), offer(k - 1, A, B);
+      } else {
+        offer(0, A, B);
+      }
+    };
+    long double from = -std::numeric_limits<long double>::infinity();
+    for (const auto& sp : Spans) {
+      gap(from, sp.first);
+      from = std::max(from, sp.second);
+    }
+    gap(from, std::numeric_limits<long double>::infinity());
+    std::sort(steps.begin(), steps.end(), [](long long a, long long b) {
+      return std::llabs(a) != std::llabs(b) ? std::llabs(a) < std::llabs(b) : a > b;
+    });
+    return steps;
+  };
+  constexpr long double None = std::numeric_limits<long double>::infinity();
+  const long double longerStep = std::max(R.Step, h / 2), widest = in.X2 - in.X1;
+  // The cheapest free place whose centre lies at Top or lower, into Found.
+  auto search = [&](long double Top, TMarkLabelPlace& Found) {
+    if (!(Top <= hi)) return false;
+    const long double y0 = std::clamp(R.RowY, Top, hi), rowCost = std::abs(y0 - R.RowY);
+    long double bestCost = None;
+    for (long double longer = 0; longer <= widest && rowCost + 2 * longer < bestCost; longer += longerStep)
+      for (const bool left : {false, true}) {
+        const TMarkLabelPlace across = placeAt(y0, left, longer);
+        if (across.Box.X1 < in.X1 || across.Box.X2 > in.X2) continue;
+        for (const long long k : freeSteps(blocked(across, longer > 0), y0, Top)) {
+          const long double cost = rowCost + std::llabs(k) * R.Step + 2 * longer;
+          if (!(cost < bestCost)) break;
+          if (TMarkLabelPlace p = placeAt(y0 + k * R.Step, left, longer); free(p, longer > 0)) {
+            p.Clear = true;
+            Found = p;
+            bestCost = cost;
+            break;
+          }
+        }
+      }
+    return bestCost < None;
+  };
+  TMarkLabelPlace found;
+  if (lo <= hi && R.Step > 0 && std::isfinite(R.MarkX) && std::isfinite(R.RowY) &&
+      (search(std::max(lo, R.Below + R.Margin + h / 2), found) || search(lo, found)))
+    return found;
+  const TMarkLabelPlace right = placeAt(R.RowY, false, 0);
+  return fits(right) ? right : placeAt(R.RowY, true, 0);
 }

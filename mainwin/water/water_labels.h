@@ -2,8 +2,11 @@
 // Where the label of a graph's series goes, on the screen (pixels) and on paper (millimetres)
 // alike: beside the series' last point where nothing is in the way, else next to its own
 // series wherever no curve, marker or text comes within reach of it and no other curve runs
-// between the two. Positions run right and down from the top-left corner, in the graph's own
-// unit.
+// between the two. A thickness mark's label goes on a tick from its mark's line, on its own
+// row where that is free. Positions run right and down from the top-left corner, in the
+// graph's own unit.
+#include <limits>
+#include <utility>
 #include <vector>
 
 struct TLabelBox {
@@ -26,6 +29,12 @@ class TGraphObstacles {
   // -1 where a hard obstacle comes within Margin of the box, else the number of soft ones
   // that do.
   int Meet(const TLabelBox& B, long double Margin) const;
+  // Whether a marker or a text comes within Margin of the box.
+  bool MeetsDotOrBox(const TLabelBox& B, long double Margin) const;
+  // The heights of the centre of a box from X1 to X2 and H high at which a marker or a text,
+  // and with Lines a hard line, would come within Margin of it: spans, ends included.
+  std::vector<std::pair<long double, long double>> BlockedHeights(long double X1, long double X2, long double H,
+                                                                  long double Margin, bool Lines) const;
   // How many hard lines of other series than Series the segment crosses.
   int CurvesCrossed(long double X1, long double Y1, long double X2, long double Y2, int Series) const;
   // The point of the series' lines and markers nearest the box, and its distance; false for a
@@ -73,3 +82,37 @@ struct TLabelRequest {
 // its own counting as a longer way.
 // Where no place is free of the hard obstacles, the first place, kept inside the plot.
 TLabelBox PlaceSeriesLabel(const TGraphObstacles& Obstacles, const TLabelRequest& R);
+
+// A thickness mark's label: on a tick from the mark's line, drawn on its own white, so that its
+// cell must keep clear of every curve, marker and text (the other marks' lines and ticks may
+// run beneath it), and so must its tick where it has its usual length; a longer tick may
+// cross a curve, never a marker or a text.
+struct TMarkLabelRequest {
+  long double MarkX = 0;             // the mark's line
+  long double RowY = 0;              // the row the label belongs on
+  long double Tick = 0;              // the tick's usual length from the line
+  long double Gap = 0;               // from the tick's end to the label's near end
+  long double Width = 0, Height = 0; // the label's text cell
+  long double Margin = 0;            // clear room kept round the tick and the cell
+  long double Step = 1;              // of the search along the line
+  TLabelBox Inside;                  // the plot within its frame's pen
+  // The lower edge of the label of the row above, so that the labels keep the rows' order.
+  long double Below = -std::numeric_limits<long double>::infinity();
+};
+
+struct TMarkLabelPlace {
+  long double Y = 0;        // the tick's height and the label's vertical centre
+  bool Left = false;        // tick and label left of the line
+  long double TickEnd = 0;  // the tick runs from the line to here
+  TLabelBox Box;            // the label's cell
+  TLabelBox Reach;          // what the tick and the label cover: from the line to the label's far end
+  bool Clear = false;       // nothing of the graph lies beneath the cell
+};
+
+// The label's place: on its row right of the line, else left of it where the right side is
+// taken or leaves the plot; else the place of the least way, counted as the height moved
+// along the line (by Step) plus twice what the tick grows (by half a text height), the right
+// side before the left, the lower before the higher, below the label of the row above where
+// there is such a place, else anywhere. Where no place is free, its row on the side that stays inside the plot, not
+// Clear: it is then drawn clear, so that it hides nothing.
+TMarkLabelPlace PlaceMarkLabel(const TGraphObstacles& Obstacles, const TMarkLabelRequest& R);

@@ -9,6 +9,7 @@
 #include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/caption_fit.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
@@ -22,6 +23,8 @@ namespace {
 
 
 bool ByTime(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::Ttime; }
+// The designed top of the texts of the length and flow group.
+constexpr int kFirstRowTop = 5;
 void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   const std::string pre = D.Prefix;
   const ui::TNotifyEvent handler = ChangeHandler(Form);
@@ -35,12 +38,12 @@ void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
     Form.*D.ThUnitLabel = NewUnitLabel(P, pre + "ThUnitLabel", 208, 29, 18, 16);
     // The first row's texts stand as low against their edits as the second row's (edit top
     // + 3); LayOutLengthRow moves the edits clear of the captions the language gives.
-    Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, 5, 75, 16);
+    Form.*D.LenLabel = NewLabel(P, pre + "LenLabel", 236, kFirstRowTop, 75, 16);
     Form.*D.In<TWaterInput::Len>() = NewNumberEdit(P, name(TWaterInput::Len), 312, 2, 45, handler);
-    Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, 5, 27, 16);
-    Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, 5, 64, 16);
+    Form.*D.LenUnitLabel = NewUnitLabel(P, pre + "LenUnitLabel", 360, kFirstRowTop, 27, 16);
+    Form.*D.FlowLabel = NewLabel(P, pre + "FlowLabel", 396, kFirstRowTop, 64, 16);
     Form.*D.In<TWaterInput::Flow>() = NewNumberEdit(P, name(TWaterInput::Flow), 460, 2, 45, handler);
-    Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, 5, 90, 16);
+    Form.*D.FlowUnitLabel = NewUnitLabel(P, pre + "FlowUnitLabel", 508, kFirstRowTop, 90, 16);
     Form.*D.kLabel = NewLabel(P, pre + "kLabel", 236, 28, 139, 16);
     Form.*D.In<TWaterInput::K>() = NewList(P, name(TWaterInput::K), 380, 24, 70, true, handler);
     Form.*D.kUnitLabel = NewUnitLabel(P, pre + "kUnitLabel", 452, 28, 63, 16);
@@ -65,7 +68,7 @@ void CreateTlinePanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
 
 // The length and flow group of the first row, left to right from their designed places, each
 // edit a few pixels clear of its caption and each unit of its edit, the flow group clear of
-// the length unit.
+// the length unit; its texts rise where a tall face (Thai) would put them on the k list below.
 void LayOutLengthRow(const TWaterCalcDesc& D) {
   constexpr int kCaptionGap = 5, kUnitGap = 3, kGroupGap = 10;
   ui::Label& lenLabel = ControlOf(D.LenLabel);
@@ -79,6 +82,7 @@ void LayOutLengthRow(const TWaterCalcDesc& D) {
   flowLabel.SetLeft(std::max(396, lenUnit.Left() + lenUnit.Width() + kGroupGap));
   flow.SetLeft(std::max(460, flowLabel.Left() + flowLabel.Width() + kCaptionGap));
   flowUnit.SetLeft(flow.Left() + flow.Width() + kUnitGap);
+  KeepRowAboveInputs({&lenLabel, &lenUnit, &flowLabel, &flowUnit}, kFirstRowTop, {&ControlOf(D.In<TWaterInput::K>())});
 }
 
 void InitTlinePanel(const TWaterCalcDesc& D) {

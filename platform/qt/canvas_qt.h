@@ -48,8 +48,11 @@ QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style);
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 // The pixels a text drawn in that font may cover, from its baseline origin, remembered.
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
-// The rows a text drawn in that font inks, from the top of its line: the first, and one past
+// The rows a text drawn in that font inks, from the top of its line as a label sets it (the
+// faces it takes set the line): the first, and one past
 // the last (both 0 without ink), remembered.
 std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
+// The rows from the top of a text's cell to its first row of ink (below 0: marks above the cell).
+int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 
 }  // namespace ui

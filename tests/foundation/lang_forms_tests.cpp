@@ -19,6 +19,7 @@
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/program.h"
+#include "tests/foundation/lang_support.h"
 
 namespace {
 
@@ -73,28 +74,34 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
   EXPECT_GT(checked, 0);
 }
 
-// Without a message file the program's own forms show the built-in text of every caption line
-// (the calculation buttons, MENU, PRINT Graph, TABLE Data, the field labels, the titles), as
-// the missing file's message promises; none is blank.
-TEST(LoaderWithoutMessageFile, EveryCaptionLineShowsItsBuiltInText) {
-  const testsupport::TempDir folder("no-messages");
-  const std::filesystem::path& dir = folder.Path();
-  testsupport::BoxLog boxes;
-  {
+// Without a message file the program's own forms show the English edition's text of every
+// caption line (the calculation buttons, MENU, PRINT Graph, TABLE Data, the field labels, the
+// titles) and of the captions copied from them, as the missing file's message promises, in
+// the brand of the edition; none is a placeholder of the forms' design and none is blank.
+TEST(LoaderWithoutMessageFile, EveryCaptionLineShowsTheEnglishEditionsText) {
+  for (const int languageNo : {1, 5, 6}) {
+    SCOPED_TRACE("edition " + std::to_string(languageNo));
+    const std::vector<std::string> english = langtest::ShippedCaptions(languageNo == 6 ? 6 : 1);
+    const testsupport::TempDir folder("no-messages-" + std::to_string(languageNo));
+    const std::filesystem::path& dir = folder.Path();
+    testsupport::WriteBytes(dir / "VORN2000.ini", "[VORN2000]\r\nLanguage=" + std::to_string(languageNo) + "\r\n");
+    testsupport::BoxLog boxes;
     testsupport::ProgramRun run((dir / "").string(), false);
+    ASSERT_EQ(LanguageNo, languageNo);
     int checked = 0;
     for (const TCaptionLine& row : CaptionLines()) {
       if (row.Prop == TCaptionProp::None) continue;
       ui::Control* c = Find({row.Form, row.Control});
       ASSERT_NE(c, nullptr) << row.Form << "." << row.Control;
-      EXPECT_EQ(row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption(), row.BuiltIn)
-          << row.Form << "." << row.Control << ", caption line " << row.Line;
+      const std::string shown = row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption();
+      EXPECT_EQ(shown, english[std::size_t(row.Line)]) << row.Form << "." << row.Control << ", caption line " << row.Line;
+      EXPECT_FALSE(shown.empty() || shown[0] == '-') << row.Form << "." << row.Control << ": \"" << shown << "\"";
       ++checked;
     }
     EXPECT_EQ(checked, 228);
-    EXPECT_EQ(Find({"VORNForm", "ChillPrintBitBtn"})->Caption(), "PRINT Graph");
-    EXPECT_EQ(Find({"ChillLocalDlg", "CH_kConstSpdBtn"})->Caption(), "-k Constant");
-    EXPECT_EQ(Find({"VORNForm", "RetMainBitBtn"})->Caption(), "-Return to Mainmenu");
+    EXPECT_EQ(Find({"VORNForm", "RetMainBitBtn"})->Caption(), english[117]);
+    EXPECT_EQ(Find({"VORNForm", "DuctPrintBitBtn"})->Hint(), english[126]);
+    EXPECT_EQ(Find({"InsuSzDlg", "InsuSzHd01StaticText"})->Caption(), english[231]);
   }
 }
 

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 
 using namespace langtest;
@@ -183,7 +186,8 @@ TEST_F(MessageLoader, ShortFileKeepsTheBuiltInTextsItDoesNotReachAndSaysSo) {
   EXPECT_EQ(MainMenuNames[6], "Operating Tank");
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(TankShapeNames[1], "SQUARE TANK");
-  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled") << "the built-in text of a line the file lacks";
+  EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(6)[1]) << "the English text of a line the file lacks";
+  EXPECT_EQ(Find("VORNForm", "kCalcBitBtn")->Hint(), ShippedCaptions(6)[119]) << "in the edition's brand";
   EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
             std::vector<std::string>(ProductChapterNames.begin(), ProductChapterNames.end()));
@@ -209,7 +213,7 @@ TEST_F(MessageLoader, FileEndingInsideTheTextsKeepsTheBuiltInTextsAfterIt) {
     EXPECT_EQ(MessageTexts[Msg::HaHelpGuide3], "Outdoors, with wind");
     for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
     EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
-    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(1)[1]);
     for (int i = 1; i <= 10; ++i) EXPECT_FALSE(MainMenuNames[i].empty()) << "menu button " << i;
     for (int u = 1; u <= 3; ++u)
       for (int q = 1; q <= 12; ++q) EXPECT_FALSE(UnitLabels[u][q].empty()) << u << " " << q;
@@ -275,7 +279,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageKeepsTheBuiltInTexts) {
     LoadMessageFile();
     EXPECT_EQ(std::vector<std::string>(MainMenuNames.begin(), MainMenuNames.end()), builtinMenu);
     EXPECT_EQ(MessageTexts[1], BuiltInMessage(Msg::ChillMinThickTitle));
-    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), "Chilled");
+    EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(1)[1]);
   }
   EXPECT_TRUE(boxes.errors.empty());
   ResetTestForms();
@@ -288,7 +292,7 @@ TEST_F(MessageLoader, MissingFileOrUnknownLanguageKeepsTheBuiltInTexts) {
   EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
   EXPECT_EQ(FontNames[22], "");
   EXPECT_EQ(LogoFileName, "TEVRALON.WMF");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(6)[100]);
   EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
   EXPECT_EQ(CaptionOf("VORNForm", "ZEBMORTitle"), "Thermal insulation calculator, version 2001");
   EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), "Arial");
@@ -311,7 +315,7 @@ TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
     LoadMessageFile();
     EXPECT_EQ(MainMenuNames[1], "Product Data");
     EXPECT_EQ(UnitLabels[1][Qty::Temperature], "°F");
-    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
     EXPECT_EQ(FontOf("VORNForm", "StartLabel"), DesignFont);
     ASSERT_EQ(boxes.errors.size(), 1u);
     EXPECT_EQ(boxes.errors[0], MessageFileMissingText(ui::ResolvePath(MessageFileName()), true));
@@ -327,7 +331,7 @@ TEST_F(MessageLoader, UnreadableFileIsReportedAndChangesNothing) {
   testsupport::BoxLog boxes;
   LoadMessageFile();
   EXPECT_EQ(MainMenuNames[1], "Product Data");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), "-START Programme");
+  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
   ASSERT_EQ(boxes.errors.size(), 1u);
   EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(path));
 }
@@ -396,9 +400,10 @@ TEST_F(MessageLoader, ListCutsCountCharactersNotBytes) {
 }  // namespace
 
 // Without a message file, and past the end of one cut short, every control of the caption
-// lines shows its built-in text (a hint as its hint), copies included: no button or label is
-// blank.
+// lines shows the English edition's text (a hint as its hint), copies included: no button or
+// label is blank or shows a placeholder.
 TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
+  const std::vector<std::string> english = ShippedCaptions(1);
   for (const int keptCaptions : {-1, 0, 100}) {
     SCOPED_TRACE(keptCaptions);
     ResetLanguageState();
@@ -420,13 +425,14 @@ TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
       if (!c) continue;
       ++checked;
       const std::string shown = row.Prop == TCaptionProp::Hint ? c->Hint() : c->Caption();
-      const std::string want = row.Line <= keptCaptions ? "C" + std::to_string(row.Line) : row.BuiltIn;
+      const std::string want = row.Line <= keptCaptions ? "C" + std::to_string(row.Line) : english[std::size_t(row.Line)];
       EXPECT_EQ(shown, want) << "C" << row.Line << " " << row.Form << "." << row.Control;
       EXPECT_FALSE(shown.empty()) << "C" << row.Line;
     }
     EXPECT_GE(checked, 20);
-    EXPECT_EQ(CaptionOf("VORNForm", "RetMainBitBtn"), keptCaptions >= 117 ? "C117" : "-Return to Mainmenu");
-    EXPECT_EQ(Find("VORNForm", "DuctPrintBitBtn")->Hint(), "-Print data");
+    EXPECT_EQ(CaptionOf("VORNForm", "RetMainBitBtn"), keptCaptions >= 117 ? "C117" : english[117]);
+    EXPECT_EQ(Find("VORNForm", "DuctPrintBitBtn")->Hint(), keptCaptions >= 126 ? "C126" : english[126]);
+    EXPECT_EQ(Find("VORNForm", "kCalcBitBtn")->Hint(), keptCaptions >= 119 ? "C119" : english[119]);
   }
 }
 
@@ -452,4 +458,63 @@ TEST_F(MessageLoader, ProgramMessagesFromTheFileOrBuiltIn) {
   EXPECT_EQ(ui::UnreadableFileText("/x/%2"), "/x/%2: unlesbar") << "what is put in stays as it is";
   EXPECT_EQ(ProgramText(Msg::PageNotPrinted), "The page could not be printed.") << "an empty slot: built-in";
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237") << "the later parts stay in place";
+}
+
+// The message box and the error box answer in the edition's own word for OK, as its dialogs'
+// OK buttons do: the six editions as shipped. The box that says a file was cut short already
+// answers in the file's word where the file reaches that caption; a file that ends before it,
+// or none, gives back the English word after an edition that has its own, in the box that says
+// so as well.
+TEST_F(MessageLoader, BoxesAnswerInTheEditionsWordForOk) {
+  auto message = [] { ui::ShowMessage("a message"); };
+  auto error = [] { ui::Application::ShowException("an error"); };
+  struct Edition {
+    int languageNo;
+    const char* ok;
+  };
+  const Edition editions[] = {{1, "OK"}, {2, "OK"}, {3, "确定"}, {4, "OK"}, {5, "ตกลง"}, {6, "OK"}};
+  AppDir = (testsupport::BuiltProgramDir() / "").string();
+  for (const Edition& e : editions) {
+    SCOPED_TRACE(LanguageCodes[e.languageNo]);
+    LanguageNo = e.languageNo;
+    LoadMessageFile();
+    for (const auto& show : {std::function<void()>(message), std::function<void()>(error)}) {
+      const testsupport::ShownBox box = testsupport::ShowBox(show);
+      ASSERT_TRUE(box.Shown);
+      EXPECT_EQ(box.Buttons, std::vector<std::string>{e.ok});
+    }
+  }
+
+  UseTempAppDir("BoxesAnswerInTheEditionsWordForOk");
+  TMessageFile f = CompleteMessageFile();
+  f.Captions.resize(OkButtonLine);
+  const testsupport::ShownBox shortBox = testsupport::ShowBox([&] { Load(5, f.Lines()); });
+  ASSERT_TRUE(shortBox.Shown);
+  EXPECT_EQ(shortBox.Text, ProgramText(Msg::MessageFileShort, ui::ResolvePath(MessageFileName())));
+  EXPECT_EQ(shortBox.Buttons, std::vector<std::string>{"C201"});
+
+  struct Gone {
+    const char* what;
+    std::function<void()> load;
+  };
+  const Gone gone[] = {
+      {"a file ending before the line", [&] {
+         f.Captions.resize(OkButtonLine - 1);
+         Load(5, f.Lines());
+       }},
+      {"no file", [] { LoadMessageFile(); }},
+  };
+  for (const Gone& g : gone) {
+    SCOPED_TRACE(g.what);
+    LanguageNo = 5;
+    AppDir = (testsupport::BuiltProgramDir() / "").string();
+    LoadMessageFile();
+    ASSERT_EQ(testsupport::ShowBox(message).Buttons, std::vector<std::string>{"ตกลง"});
+    UseTempAppDir("BoxesAnswerInTheEditionsWordForOk");
+    const testsupport::ShownBox said = testsupport::ShowBox(g.load);
+    ASSERT_TRUE(said.Shown);
+    EXPECT_EQ(said.Buttons, std::vector<std::string>{"OK"}) << said.Text;
+    EXPECT_EQ(testsupport::ShowBox(message).Buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(testsupport::ShowBox(error).Buttons, std::vector<std::string>{"OK"});
+  }
 }

@@ -24,6 +24,18 @@ std::vector<std::string> TMessageFile::Lines() const {
   return all;
 }
 
+std::vector<std::string> ShippedCaptions(int languageNo) {
+  const std::string code = languageNo == 6 ? "SIMBREX" : languageNo == 1 ? "EN" : "";
+  if (code.empty()) throw std::invalid_argument("only the English editions are shipped in English");
+  const fs::path file = testsupport::BuiltProgramDir() / code / (code + "-msg.qul");
+  const auto lines = ui::ReadTextLines(file.string(), ui::CodePageOfLanguage(languageNo));
+  if (!lines || lines->size() < 237) throw std::runtime_error("no complete message file at " + file.string());
+  // The captions are the file's last part.
+  std::vector<std::string> captions{""};
+  captions.insert(captions.end(), lines->end() - 237, lines->end());
+  return captions;
+}
+
 TMessageFile CompleteMessageFile() {
   TMessageFile f;
   for (int i = 0; i < 73; ++i) f.Texts.push_back("T" + std::to_string(i));
@@ -97,7 +109,7 @@ void CreateTestForms() {
                         "ChillOvallCstYrLabel", "APDXApTdbUntLabel", "ZEBMORTitle"})
     Add<ui::Label>(main, n);
   for (const char* n : {"RetMainBitBtn", "PRODPrintBitBtn", "DuctPrintBitBtn", "StoragePrintBitBtn",
-                        "OprtPrintBitBtn"})
+                        "OprtPrintBitBtn", "kCalcBitBtn"})
     Add<ui::BitBtn>(main, n);
   for (const char* n : {"PRODTabControl", "APDXTabControl", "CONVTabControl"})
     Add<ui::TabControl>(main, n);

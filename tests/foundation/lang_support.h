@@ -33,6 +33,11 @@ ui::Control* Find(const std::string& form, const std::string& control);
 constexpr const char* DesignFont = "Design Face";
 constexpr const char* DesignCaption = "-design";
 
+// The caption lines of the edition's message file as the built program folder ships it,
+// indexed by line number (1..237; 0 is empty): the English edition's texts are what every
+// edition shows where its own file gives none, the second brand's (6) for that brand.
+std::vector<std::string> ShippedCaptions(int languageNo);
+
 // Program-wide texts back to their built-in state, LanguageNo 1.
 void ResetLanguageState();
 

@@ -14,7 +14,7 @@ vorn_add_test(NAME foundation_lang_tests
 # build.
 if(TARGET vorn_test_program)
   vorn_add_test(NAME foundation_lang_forms_tests
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/lang_forms_tests.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/lang_forms_tests.cpp ${CMAKE_CURRENT_LIST_DIR}/lang_support.cpp
     LIBS vorn_test_program
     GUI)
 endif()

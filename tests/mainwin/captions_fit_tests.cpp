@@ -1,5 +1,6 @@
 // Every form of every edition as it is laid out on the screen the test runs on (built once for
 // 1024 x 768 and once for 1920 x 1080): no label's, list's or button's text is wider than its
+// control, no label's ink leaves its box at the top or the bottom or lies under another
 // control, no label runs into the control on its right or past the raised box it lies in,
 // every line of the surface-coefficient help shows whole; on the water screens' graphs, on
 // screen and on paper, no drawn text meets another or crosses a frame line; the product
@@ -41,6 +42,7 @@
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/product_screen.h"
+#include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
 #include "reports/product_pages.h"
@@ -125,10 +127,33 @@ std::vector<QPoint> InkOf(const QFont& Font, const QString& Text, QPoint Origin)
   return dots;
 }
 
-// The caption's ink as the label draws it from its top left corner, in the parent's coordinates.
+// The caption's ink as the label draws it, from its left and from the top of its box or in the
+// middle of its height, in the parent's coordinates, where the box does not cut it off: the
+// line stands where the faces the text takes (the edition's, and one that draws a script the
+// edition's lacks) put it.
 std::vector<QPoint> InkDots(const ui::Label& l) {
   if (l.Caption().empty() || l.WordWrap()) return {};
-  return InkOf(W(l)->font(), QString::fromStdString(l.Caption()), QPoint(l.Left(), l.Top()));
+  const QWidget* w = W(l);
+  const QFontMetrics fm(w->font());
+  const QString text = QString::fromStdString(l.Caption());
+  const int pad = 2 * fm.height();
+  QImage ink(fm.horizontalAdvance(text) + 2 * pad, w->height() + 2 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(w->font());
+    p.setPen(Qt::black);
+    const Qt::Alignment layout = l.Layout() == ui::TTextLayout::Center ? Qt::AlignVCenter : Qt::AlignTop;
+    p.drawText(QRect(pad, pad, fm.horizontalAdvance(text), w->height()),
+               Qt::AlignLeft | layout | Qt::TextSingleLine | Qt::TextDontClip, text);
+  }
+  std::vector<QPoint> dots;
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(line[x]) > 96) dots.emplace_back(l.Left() + x - pad, l.Top() + y - pad);
+  }
+  return dots;
 }
 
 // What is wrong with the texts of one control, one line each.
@@ -152,12 +177,25 @@ std::string LabelFaults(const ui::Label& l) {
                                        [](int r, const QPoint& d) { return std::max(r, d.x()); });
   if (inkRight >= l.Left() + w->width())
     out << "needs " << inkRight - l.Left() + 1 << " px, has " << w->width() << "\n";
+  // The label draws in its box: ink above or below it is cut off.
+  const auto [high, low] = std::minmax_element(dots.begin(), dots.end(), [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+  if (!dots.empty() && high->y() < l.Top())
+    out << "ink starts at y " << high->y() << ", above the label's top at " << l.Top() << "\n";
+  if (!dots.empty() && low->y() >= l.Top() + w->height())
+    out << "ink reaches down to y " << low->y() << ", below the label's bottom at " << l.Top() + w->height() - 1 << "\n";
   for (const ui::Control* s : l.OwnerForm()->Controls()) {
     if (s == &l || s->Parent() != l.Parent() || !s->Visible() || IsLayoutFault(l, *s)) continue;
     // A raised box the label begins in holds the whole caption, its frame line included.
     const QRect box(s->Left(), s->Top(), s->Width(), s->Height());
-    if (dynamic_cast<const ui::Bevel*>(s) && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
+    const bool bevel = dynamic_cast<const ui::Bevel*>(s) != nullptr;
+    if (bevel && box.contains(l.Left(), l.Top()) && inkRight >= box.right() - 1)
       out << "runs past its box " << s->Name() << " (ends at " << inkRight << ", the box at " << box.right() << ")\n";
+    // A control of its own window (an edit, a list, a button) covers the caption wherever it
+    // lies, above, below or on the left of it as well.
+    if (!bevel && !dynamic_cast<const ui::Label*>(s) && s->Left() <= l.Left()) {
+      const auto under = std::find_if(dots.begin(), dots.end(), [&](const QPoint& d) { return box.contains(d); });
+      if (under != dots.end()) out << "lies under " << s->Name() << " at (" << under->x() << ", " << under->y() << ")\n";
+    }
     if (s->Left() <= l.Left()) continue;
     // Two captions collide where their ink meets; any other control covers its whole box, and
     // a caption that ends on the pixel before it touches it (a divider draws only its right edge).
@@ -273,6 +311,9 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       if (unit == 1) SaveControl(dlg, name + "-dialog");
       ReturnToMainMenu();
     }
+    // The R-value screen lays itself out when it is first shown.
+    OpenRValueScreen();
+    ReturnToMainMenu();
     for (ui::Form* f : ui::Application::Forms()) {
       SCOPED_TRACE(f->Name());
       if (unit == 1 && f != VORNForm) SaveControl(*f, "fit-" + code + "-" + f->Name());
@@ -601,6 +642,150 @@ TEST_P(CaptionsFit, GraphTextsApart) {
     }
   }
 }
+
+// What an overall-cost graph plots, in the canvas's pixels (dots on paper): the markers of the
+// three series at the standard thicknesses inside the frame and the lines between neighbours
+// that are both inside, the energy-cost curve included.
+struct TPlotted {
+  struct TDisc {
+    QPointF C;
+    double R;
+  };
+  struct TSegment {
+    QPointF A, B;
+  };
+  std::vector<TDisc> Dots;
+  std::vector<TSegment> Lines;
+  double HalfPen = 0;
+};
+
+// A point (X right of the frame's left edge, Y above its bottom) is inside when it lies left of
+// the right edge and below the top, both strict.
+TPlotted CostPlot(QRectF Frame, double Scale, double Radius, double HalfPen, bool Paper) {
+  TPlotted p;
+  p.HalfPen = HalfPen;
+  auto at = [&](long double X, long double Y) { return QPointF(Frame.left() + double(X) * Scale, Frame.bottom() - double(Y) * Scale); };
+  auto inside = [&](QPointF P) { return P.x() < Frame.right() && P.y() > Frame.top(); };
+  const TArray1<std::int32_t, 1, 15> *screenY[3] = {&AnnualEnergyCostY, &AnnualInsCostY, &AnnualTotalCostY};
+  const TCostByThickness* paperY[3] = {&PrintAnnualEnergyCostY, &PrintAnnualInsCostY, &PrintAnnualTotalCostY};
+  for (int series = 0; series < 3; ++series) {
+    std::vector<QPointF> points;
+    for (int j = 1; j <= 15; ++j)
+      points.push_back(Paper ? at(PrintCostThicknessX[j], (*paperY[series])[j]) : at(CostThicknessX[j], (*screenY[series])[j]));
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      if (inside(points[j])) p.Dots.push_back({points[j], Radius});
+      if (j > 0 && inside(points[j]) && inside(points[j - 1]) && series > 0) p.Lines.push_back({points[j - 1], points[j]});
+    }
+  }
+  for (int i = 1; i <= 40; ++i) {
+    const QPointF a = Paper ? at(PrintCurveX[i - 1], PrintCurveEnergyY[i - 1]) : at(CurveXPix[i - 1], CurveEnergyY[i - 1]);
+    const QPointF b = Paper ? at(PrintCurveX[i], PrintCurveEnergyY[i]) : at(CurveXPix[i], CurveEnergyY[i]);
+    if (inside(a) && inside(b)) p.Lines.push_back({a, b});
+  }
+  return p;
+}
+
+double DistanceToRect(QPointF P, const QRectF& R) {
+  const double dx = std::max({R.left() - P.x(), 0.0, P.x() - R.right()});
+  const double dy = std::max({R.top() - P.y(), 0.0, P.y() - R.bottom()});
+  return std::hypot(dx, dy);
+}
+
+// The texts whose cell starts inside the frame (the marks' and series' labels and the note)
+// against what is plotted: a cell (which a label on its own white fills) over a marker or a
+// line hides a point or a piece of a curve. One line each.
+std::string LabelsOverPlot(const std::vector<TDrawnText>& Texts, QRectF Frame, const TPlotted& Plot) {
+  std::ostringstream out;
+  std::set<std::string> told;
+  for (const TDrawnText& t : Texts) {
+    if (t.Text.empty() || !Frame.contains(QPointF(t.X, t.Y))) continue;
+    const QFontMetrics fm(ui::test::FontOf(t));
+    const QRectF cell(t.X, t.Y, fm.horizontalAdvance(QString::fromStdString(t.Text)), fm.height());
+    for (const TPlotted::TDisc& d : Plot.Dots)
+      if (DistanceToRect(d.C, cell) <= d.R && told.insert(t.Text + "dot").second)
+        out << "\"" << t.Text << "\" lies on the marker at (" << d.C.x() << ", " << d.C.y() << ")\n";
+    for (const TPlotted::TSegment& l : Plot.Lines) {
+      const double length = std::hypot(l.B.x() - l.A.x(), l.B.y() - l.A.y());
+      const int steps = std::max(1, int(std::ceil(length * 2)));
+      for (int k = 0; k <= steps; ++k) {
+        const QPointF q = l.A + (l.B - l.A) * (double(k) / steps);
+        if (DistanceToRect(q, cell) <= Plot.HalfPen && told.insert(t.Text + "line").second)
+          out << "\"" << t.Text << "\" lies on a line at (" << q.x() << ", " << q.y() << ")\n";
+      }
+    }
+  }
+  return out.str();
+}
+
+// The overall-cost graphs of a program started on the shipped settings file in the edition, in
+// each unit system, and of the usual inputs: no label, on the screen or on paper, lies on a
+// marker or a curve.
+class CostLabelsFit : public ::testing::TestWithParam<Edition> {};
+
+TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
+  const Edition& e = GetParam();
+  testsupport::ProgramFolder folder(std::string("cost-labels-") + e.code);
+  std::string ini = testsupport::ReadBytes(testsupport::BuiltProgramDir() / "VORN2000.ini");
+  const std::size_t language = ini.find("Language=1");
+  ASSERT_NE(language, std::string::npos) << "the shipped settings name the edition";
+  folder.WriteSettings(ini.replace(language, 10, "Language=" + std::to_string(e.languageNo)));
+  testsupport::ProgramRun run(folder.Path());
+  TVORNForm& f = *VORNForm;
+  f.StartImageClick(f.StartImage);
+  std::vector<TDrawnText> log;
+  auto check = [&](TWaterCalc c, const std::string& name) {
+    SCOPED_TRACE(name);
+    ui::Image& img = watercalc_test::ImageOf(c);
+    log.clear();
+    ui::test::SetTextLog(&log);
+    watercalc_test::IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
+    ui::test::SetTextLog(nullptr);
+    ASSERT_EQ(WorkRecord.Calc, c) << "the graph is drawn";
+    testsupport::SavePng(testsupport::Grab(img), name + ".png");
+    std::vector<TDrawnText> onScreen;
+    for (const TDrawnText& t : log)
+      if (t.Canvas == &img.Canvas().Impl()) onScreen.push_back(t);
+    std::int32_t L = 0, T = 0, R = 0, B = 0;
+    GetPlotFrame(2, L, T, R, B);
+    const QRectF frame(QPointF(L, T), QPointF(R, B));
+    std::string faults = LabelsOverPlot(onScreen, frame, CostPlot(frame, 1, FontSize / 2, 1, false));
+    EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
+
+    log.clear();
+    ui::test::SetTextLog(&log);
+    watercalc_test::IsChill(c) ? f.ChillPrintBitBtnClick(f.ChillPrintBitBtn) : f.HotPrintBitBtnClick(f.HotPrintBitBtn);
+    ui::test::SetTextLog(nullptr);
+    ASSERT_FALSE(log.empty()) << "the page is printed";
+    std::filesystem::copy_file(ui::Printer::Instance().LastOutputFile(), OutputDir() / (name + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    long double l = 0, t = 0, r = 0, b = 0;
+    GetPrnGraphArea(2, l, t, r, b);
+    const double dots = MmToDots(100) / 100.0;
+    const QRectF paper(QPointF(double(l) * dots, double(t) * dots), QPointF(double(r) * dots, double(b) * dots));
+    faults = LabelsOverPlot(log, paper, CostPlot(paper, dots, 1 * dots, 0.2 * dots, true));
+    EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
+  };
+  // The shipped inputs in the three unit systems (the unit button converts them), then the
+  // usual ones typed in each.
+  for (const bool usual : {false, true})
+    for (int unit = 1; unit <= 3; ++unit) {
+      for (const TWaterSide side : {TWaterSide::Chill, TWaterSide::Hot}) {
+        const bool chill = side == TWaterSide::Chill;
+        const TWaterCalc c = chill ? TWaterCalc::ChillOvallCst : TWaterCalc::HotOvallCst;
+        chill ? OpenChillScreen() : OpenHotScreen();
+        ui::SpeedButton* button = chill ? ChillLocalDlg->CH_OvallCstSpdBtn : HotLocalDlg->HOT_OvallCstSpdBtn;
+        if (!button->Down()) button->Click();
+        if (usual) watercalc_test::Drive(c, InputsIn(UnitSystem, c));
+        check(c, std::string("cost-labels-") + (usual ? "usual-" : "") + e.code + "-" + std::to_string(int(UnitSystem)) +
+                     (chill ? "-chill" : "-hot"));
+        ReturnToMainMenu();
+      }
+      f.UnitSpdBtnClick(f.UnitSpdBtn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CostLabelsFit, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // The line of refused inputs, in every wording the edition can compose (each rule with each
 // input it may name), fits the plot frame in its own size on the screen and on the printed

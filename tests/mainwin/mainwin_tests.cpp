@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -120,7 +121,7 @@ TEST_F(ProgramBody, CreatesTheTenFormsInOrder) {
   EXPECT_EQ(LanguageNo, 2);
   // The wait box, created last, loaded the German texts into every form.
   EXPECT_FALSE(MessageTexts[Msg::SplashTitle].empty());
-  EXPECT_NE(VORNForm->TitleLabel->Caption(), "-The advanced");
+  EXPECT_NE(VORNForm->TitleLabel->Caption(), BuiltInCaption(116)) << "not the built-in English title";
   EXPECT_FALSE(PipeSizeTable[1][1][1][1].empty()) << "the parameters dialog loads VORNpara.qul";
   EXPECT_FALSE(InsTubeIDTable[1][1][1].empty()) << "the insulation-size dialog loads VORNInsu.qul";
 }
@@ -519,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"Settings", "VORN2000.ini", [] { LoadSettings(); }},
         UnreadableCase{"SettingsPipe", "VORN2000.ini", [] { LoadSettings(); }, MakePipe, R::NotRegular},
         UnreadableCase{"MessageFile", "EN/EN-msg.qul", [] {
-                         EXPECT_EQ(VORNForm->StartLabel->Caption(), "-START Programme") << "design-time texts";
+                         EXPECT_EQ(VORNForm->StartLabel->Caption(), "START Program") << "the English edition's text";
                        }},
         UnreadableCase{"MessageFilePipe", "EN/EN-msg.qul", nullptr, MakePipe, R::NotRegular},
         UnreadableCase{"MenuTexts", "EN/EN-mnu.qul", [] { HoverMenuItem(1); }},

@@ -182,12 +182,16 @@ TEST_F(ParamDialog, MovingARowRenumbersAndStoresTheNewOrder) {
   }
 }
 
+// Locked, the method box is a simple box on the button face, with no list to open and no
+// typing taken; a click on its label makes it a list to choose from, on the window colour.
 TEST_F(ParamDialog, LockedMethodBoxOpensOnlyAfterItsLabelIsClicked) {
-  EXPECT_FALSE(D().HaComboBox->Enabled());
-  EXPECT_EQ(D().HaComboBox->Style(), ui::ComboBox::TStyle::DropDownList) << "never takes typed text";
+  EXPECT_EQ(D().HaComboBox->Style(), ui::ComboBox::TStyle::Simple);
+  EXPECT_EQ(D().HaComboBox->Color(), ui::clBtnFace);
+  EXPECT_FALSE(D().HaComboBox->Enabled()) << "takes no typed text";
   D().HaLabel->OnClick(D().HaLabel);
-  EXPECT_TRUE(D().HaComboBox->Enabled());
+  EXPECT_EQ(D().HaComboBox->Style(), ui::ComboBox::TStyle::DropDownList);
   EXPECT_EQ(D().HaComboBox->Color(), ui::clWhite);
+  EXPECT_TRUE(D().HaComboBox->Enabled());
 }
 
 // On the factor page the coefficient panel grows and shrinks in steps of 10 between 50 and

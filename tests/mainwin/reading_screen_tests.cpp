@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "foundation/img_draw.h"
 #include "foundation/page_background.h"
+#include "mainwin/dialogs/param_dlg.h"
+#include "mainwin/screens/appendix_screen.h"
+#include "mainwin/screens/conversion_screen.h"
+#include "mainwin/screens/product_screen.h"
 
 namespace reading_test {
 namespace {
@@ -215,6 +220,49 @@ TEST_F(ReadingScreens, TableGridsStandAtTheirPlaces) {
   }
   F().CONVTabControl->SetTabIndex(0);
   EXPECT_FALSE(VORNWaitDlg->Visible());
+}
+
+// On the product, appendix and conversion screens and in the parameters dialog, a click on a
+// tab takes the focus from the main bar's button that had it, and the arrow keys then move
+// from tab to tab, each showing its page.
+TEST_F(ReadingScreens, ClickedTabsFollowTheArrowKeys) {
+  QTabBar* paramTabs = ui::test::WidgetOf(*ParamDlg->ParamPageControl)->findChild<QTabBar*>();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    QTabBar* bar;
+    std::function<int()> shown;
+  } places[] = {
+      {"product", OpenProductScreen, TabBarOf(*F().PRODTabControl), [] { return F().PRODTabControl->TabIndex(); }},
+      {"appendix", OpenAppendixScreen, TabBarOf(*F().APDXTabControl), [] { return F().APDXTabControl->TabIndex(); }},
+      {"conversion", OpenConversionScreen, TabBarOf(*F().CONVTabControl),
+       [] { return F().CONVTabControl->TabIndex(); }},
+      {"parameters",
+       [] {
+         ParamDlg->Show();
+         ParamDlg->FormActivate(ParamDlg);
+       },
+       paramTabs, [] { return ParamDlg->ParamPageControl->ActivePageIndex(); }},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.name);
+    p.open();
+    F().RetMainBitBtn->SetFocus();
+    ui::Application::ProcessMessages();
+    QTest::mouseClick(p.bar, Qt::LeftButton, {}, p.bar->tabRect(1).center());
+    ui::Application::ProcessMessages();
+    ASSERT_EQ(p.shown(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), p.bar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ui::Application::ProcessMessages();
+    EXPECT_EQ(p.shown(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ui::Application::ProcessMessages();
+    EXPECT_EQ(p.shown(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), p.bar) << "the focus stays on the tabs";
+  }
+  ParamDlg->Hide();
+  ReturnToMainMenu();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // String grid, page control, tab control, scroll box.
 #include <QLineEdit>
+#include <functional>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -141,6 +142,48 @@ TEST_F(FormTest, ProgramSetPagesTabsAndScrollPositionsFireNothing) {
   EXPECT_FALSE(pageBar->isTabVisible(1));
   EXPECT_EQ(pages->Page(1), k);
   EXPECT_EQ(pages->PageCount(), 2);
+}
+
+// A click on a tab gives its bar the focus, away from the button that had it; the arrow keys
+// then move from tab to tab, each move the user's choice, on the page control and the tab
+// control alike.
+TEST_F(FormTest, ClickedTabsFollowTheArrowKeys) {
+  auto* button = new ui::BitBtn(form.get(), "MenuBitBtn");
+  button->SetBounds(310, 10, 80, 25);
+  auto* pages = new ui::PageControl(form.get(), "ParamPageControl");
+  pages->SetBounds(0, 0, 300, 150);
+  for (const char* name : {"PipeSheet", "kSheet", "RHSheet"}) (new ui::TabSheet(pages, name))->SetCaption(name);
+  auto* tabs = new ui::TabControl(form.get(), "PRODTabControl");
+  tabs->SetBounds(0, 150, 300, 100);
+  tabs->SetTabs({"one", "two", "three"});
+  int pageChanges = 0, tabChanges = 0, clicks = 0;
+  pages->OnChange = [&](ui::Control*) { ++pageChanges; };
+  tabs->OnChange = [&](ui::Control*) { ++tabChanges; };
+  button->OnClick = [&](ui::Control*) { ++clicks; };
+  ShowForm();
+  const struct {
+    ui::Control* control;
+    std::function<int()> index;
+    int& changes;
+  } cases[] = {{pages, [&] { return pages->ActivePageIndex(); }, pageChanges},
+               {tabs, [&] { return tabs->TabIndex(); }, tabChanges}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    button->SetFocus();
+    Pump();
+    auto* bar = W(c.control)->findChild<QTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    Pump();
+    EXPECT_EQ(c.index(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), bar) << "the clicked tabs have the focus";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(c.index(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(c.index(), 0);
+    EXPECT_EQ(c.changes, 4) << "the click and each move";
+  }
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -109,6 +109,61 @@ TEST_F(FormTest, AutoSizeLabelFitsItsTextAndKeepsItsRightEdgeWhenRightJustified)
   EXPECT_EQ(fixed->Width(), 207);
 }
 
+// The rows of a picture that hold a pixel far from its ground (the colour of its top-left
+// corner): first and last, or {-1, -1}.
+std::pair<int, int> InkRows(const QImage& img) {
+  const QRgb ground = img.pixel(0, 0);
+  int first = -1, last = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) + std::abs(qBlue(p) - qBlue(ground)) > 240) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+// A label shows its whole line: autosized, it is as tall as the faces its text takes set the
+// line (a descender of a small face, a script the named face lacks), so that the line drawn
+// alone on a taller ground takes the same rows; of the centre layout, its line stands in the
+// middle of its box.
+TEST_F(FormTest, LabelShowsItsWholeLine) {
+  const char* texts[] = {"Typography gjpq,", "\u0E19\u0E34\u0E49\u0E27 \u0E04\u0E27\u0E32\u0E21\u0E0A\u0E37\u0E49\u0E19",
+                         "\u5E73\u5747\u6E29\u5EA6"};
+  ShowForm();
+  for (const char* text : texts) {
+    for (int px : {11, 17}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(px) + " px");
+      auto* label = new ui::Label(form.get(), "AutoLabel");
+      label->SetColor(ui::clWhite);
+      label->SetFont(ui::PixelFont("MS Sans Serif", px, ui::clBlack));
+      label->SetCaption(text);
+      auto* tall = new ui::Label(form.get(), "TallLabel");
+      tall->SetAutoSize(false);
+      tall->SetColor(ui::clWhite);
+      tall->SetFont(label->Font());
+      tall->SetBounds(0, 100, label->Width(), label->Height() + 40);
+      tall->SetCaption(text);
+      Pump();
+      const auto [top, bottom] = InkRows(W(tall)->grab().toImage());
+      ASSERT_GE(top, 0);
+      EXPECT_LT(bottom, label->Height()) << "the line's ink reaches row " << bottom;
+      EXPECT_EQ(InkRows(W(label)->grab().toImage()), std::make_pair(top, bottom));
+      tall->SetLayout(ui::TTextLayout::Center);
+      Pump();
+      const auto [ctop, cbottom] = InkRows(W(tall)->grab().toImage());
+      // Half the room below the line, to the pixel its fractional height leaves.
+      EXPECT_NEAR(ctop - top, 20, 1) << "the line comes down by half the room below it";
+      EXPECT_EQ(cbottom - bottom, ctop - top);
+      delete label;
+      delete tall;
+    }
+  }
+}
+
 TEST_F(FormTest, SmallFormRendersToAPicture) {
   form->SetCaption("Sample");
   form->SetClientSize(360, 220);

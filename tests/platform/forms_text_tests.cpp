@@ -330,6 +330,44 @@ TEST_F(FormTest, ComboStyleChangesAtRunTimeKeepItemsAndChoice) {
   EXPECT_EQ(changes, 0);
 }
 
+// A simple box is its field alone: drawn as an edit with its text is (no button, no arrow),
+// the chosen item's text in the field, and no list that a click or a key opens.
+TEST_F(FormTest, SimpleBoxIsItsFieldAloneWithNoListToOpen) {
+  auto* edit = new Edit(form.get(), "Edit");
+  edit->SetBounds(10, 90, 200, 24);
+  edit->SetColor(ui::clBtnFace);
+  edit->SetText("By Manual Input");
+  auto* simple = new ComboBox(form.get(), "Simple");
+  auto* list = new ComboBox(form.get(), "List");
+  for (ComboBox* c : {simple, list}) {
+    c->SetStyle(c == simple ? ComboBox::TStyle::Simple : ComboBox::TStyle::DropDownList);
+    c->SetItems({"By Manual Input", "ASTM C680"});
+    c->SetItemIndex(0);
+    c->SetColor(ui::clBtnFace);
+  }
+  simple->SetBounds(10, 10, 200, 24);
+  list->SetBounds(10, 50, 200, 24);
+  ShowForm();
+  W(list)->setFocus();
+  Pump();
+  testsupport::SavePng(testsupport::Grab(*form), "simple-box.png");
+  EXPECT_TRUE(testsupport::Grab(*simple) == testsupport::Grab(*edit)) << "drawn as the edit is, pixel for pixel";
+  EXPECT_EQ(simple->Text(), "By Manual Input");
+  EXPECT_EQ(simple->ItemIndex(), 0);
+
+  auto* box = static_cast<QComboBox*>(W(simple));
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+  QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+  QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+  Pump();
+  EXPECT_FALSE(box->view()->isVisible()) << "no list opens";
+  auto* other = static_cast<QComboBox*>(W(list));
+  QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() - 8, other->height() / 2));
+  Pump();
+  EXPECT_TRUE(other->view()->isVisible()) << "the list opens where the simple box does not";
+  other->hidePopup();
+}
+
 // A list's popup is made when the list first opens: it then has the fonts, the rows (as many
 // as the drop-down count) and the item painter that the popup of a box made with it from the
 // start has; a change of font after that reaches it alike.

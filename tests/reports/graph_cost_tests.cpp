@@ -1,5 +1,6 @@
 // The printed overall-cost pages: the marks at the thickness of each list slot (whole
-// millimetres, one row a twelfth of the frame apart), the economic-thickness note (none on a
+// millimetres, their labels on ticks from them, in rows a twelfth of the frame apart where
+// nothing else stands there, in the rows' order), the economic-thickness note (none on a
 // refused page), the standard thicknesses short of the x maximum, the same as the screen
 // shows, a label near the right edge kept inside the frame, and a price that cannot be
 // computed.
@@ -24,6 +25,7 @@ TEST_F(CostPages, MarksStandAtWholeMillimetresAndTheNoteNamesTheEconomicThicknes
     const TPagePdf page = PrintPage(SideOf(calc), "cost-" + std::to_string(int(calc)));
     const bool chill = IsChill(calc);
     int marks = 0;
+    double above = 0;  // the lower edge of the label of the row above
     for (int s = 1; s <= 10; ++s) {
       const long double v = CurveFamily[s][1];
       const std::string label =
@@ -33,13 +35,23 @@ TEST_F(CostPages, MarksStandAtWholeMillimetresAndTheNoteNamesTheEconomicThicknes
         continue;
       }
       ++marks;
-      const double x = 42 + std::nearbyint(double(v) * 196 / 100), y = 70 + s * 100.0 / 12;
+      const double x = 42 + std::nearbyint(double(v) * 196 / 100), row = 70 + s * 100.0 / 12;
       const auto words = page.Find(label);
       ASSERT_FALSE(words.empty()) << label;
-      EXPECT_NEAR(words.front().xMin, x + 4.9 + 1, 0.5) << label;
-      EXPECT_NEAR((words.front().yMin + words.front().yMax) / 2, y, 0.5) << label;
+      const TWordBox& w = words.front();
+      const double y = (w.yMin + w.yMax) / 2;
       EXPECT_TRUE(NearColour(page.At(x, 70 + 0.6), ui::clBlue)) << "mark line of slot " << s;
+      // Its tick: a 4.9 mm one ending 1 mm before the label, or a longer one.
+      EXPECT_GE(w.xMin, x + 4.9 + 1 - 0.5) << label;
       EXPECT_TRUE(NearColour(page.At(x + 3, y), ui::clBlue)) << "tick of slot " << s;
+      EXPECT_TRUE(NearColour(page.At(w.xMin - 1.5, y), ui::clBlue)) << "tick of slot " << s << " up to its label";
+      EXPECT_GT(w.yMin, above) << label << " below the label of the row above";
+      above = w.yMax;
+      // The top rows are clear of the curves at these inputs: there the labels keep their rows.
+      if (s <= 3) {
+        EXPECT_NEAR(w.xMin, x + 4.9 + 1, 0.5) << label;
+        EXPECT_NEAR(y, row, 0.5) << label;
+      }
     }
     EXPECT_GT(marks, 0);
     ASSERT_FALSE(OptimumThicknessName.empty());

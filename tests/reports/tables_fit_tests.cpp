@@ -1,14 +1,19 @@
 // Every table page and the printed overall-cost graph pages of every edition, in every unit
 // system, with usual results: no text crosses a line of its table or of the page (its column,
-// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page;
+// its cell, the page frame, the plot frame), runs into the text beside it, or leaves the page,
+// and on the screen no text's ink (a tall face's marks above and below its line included)
+// touches a line or another text;
 // on the overall-cost graphs, on the screen and on paper, no curve or marker runs through a
 // series label. The preview image is read by its pixels, the printed pages by their words and
 // lines.
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include "foundation/lang_texts.h"
 #include "mainwin/main_menu.h"
@@ -184,6 +189,62 @@ std::vector<std::string> ScreenFaults(ui::Image& Img, const std::vector<TTextCel
   return out;
 }
 
+// The ink of a text as the canvas draws it, its cell's top-left corner at (X, Y) and its line's
+// baseline the font's ascent below: its pixels, faint fringes left out.
+std::vector<QPoint> TextInk(const QFont& Font, const std::string& S, int X, int Y) {
+  const QString text = QString::fromStdString(S);
+  if (text.isEmpty()) return {};
+  const QFontMetrics fm(Font);
+  const int pad = fm.height();
+  QImage ink(fm.horizontalAdvance(text) + 2 * pad, 3 * pad, QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  {
+    QPainter p(&ink);
+    p.setFont(Font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(pad, pad + fm.ascent()), text);
+  }
+  std::vector<QPoint> dots;
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(ink.pixel(x, y)) > 96) dots.emplace_back(X + x - pad, Y + y - pad);
+  return dots;
+}
+
+// The ink of every text of a page, above and below its line as well (the marks of a tall face):
+// a text whose ink lies on or next to a line of its table or the page, or next to another
+// text's ink, reads as cut or run together. One line each.
+std::vector<std::string> InkClearance(const TLineMask& Lines, const std::vector<ui::test::TDrawnText>& Texts) {
+  std::vector<std::string> out;
+  std::vector<std::vector<QPoint>> inks;
+  std::unordered_map<long long, std::size_t> owner;  // ink pixel -> text
+  auto key = [](int x, int y) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y); };
+  for (const ui::test::TDrawnText& t : Texts) {
+    inks.push_back(TextInk(ui::test::FontOf(t), t.Text, t.X, t.Y));
+    for (const QPoint& d : inks.back()) owner.emplace(key(d.x(), d.y()), inks.size() - 1);
+  }
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    bool line = false, met = false;
+    for (const QPoint& d : inks[i])
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = d.x() + dx, y = d.y() + dy;
+          if (!line && (Lines.At(false, x, y) || Lines.At(true, x, y))) {
+            line = true;
+            out.push_back("\"" + Texts[i].Text + "\" has ink next to a line at (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ")");
+          }
+          const auto o = owner.find(key(x, y));
+          if (!met && o != owner.end() && o->second > i && Texts[o->second].Text != Texts[i].Text) {
+            met = true;
+            out.push_back("\"" + Texts[i].Text + "\" meets \"" + Texts[o->second].Text + "\" at (" + std::to_string(x) +
+                          ", " + std::to_string(y) + ")");
+          }
+        }
+  }
+  return out;
+}
+
 std::string Joined(const std::vector<std::string>& Faults, const std::string& Where) {
   std::string s;
   for (const std::string& f : Faults) s += Where + ": " + f + "\n";
@@ -304,9 +365,14 @@ TEST_P(TablesFit, TablePages) {
   // The texts of a header line keep three blanks' width of the body font apart, or more.
   auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
     TRecordingScreen S(img);
+    std::vector<ui::test::TDrawnText> log;
+    ui::test::SetTextLog(&log);
     Draw(S);
+    ui::test::SetTextLog(nullptr);
     SaveScreen(img, Look(Name));
     std::vector<std::string> faults = ScreenFaults(img, S.Cells);
+    std::erase_if(log, [&](const ui::test::TDrawnText& t) { return t.Canvas != &img.Canvas().Impl(); });
+    for (const std::string& f : InkClearance(FindLines(PixelsOf(img), 15), log)) faults.push_back(f);
     for (const std::string& f : HeaderGaps(S.Header.Texts, 12)) faults.push_back(f + " px");
     EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
 #ifndef VORN_FIT_SCREEN_ONLY

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -28,6 +32,31 @@ BoxLog::BoxLog() {
 }
 
 BoxLog::~BoxLog() { UseDefaultBoxSinks(); }
+
+ShownBox ShowBox(const std::function<void()>& Show) {
+  ShownBox seen;
+  const auto errors = ui::test::ErrorSink(), messages = ui::test::MessageSink();
+  ui::test::SetErrorSink({});
+  ui::test::SetMessageSink({});
+  // The box opens inside Show and runs its own event loop: the timer reads it from there.
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    look.stop();
+    seen.Shown = true;
+    seen.Text = box->text().toStdString();
+    for (QAbstractButton* b : box->buttons()) seen.Buttons.push_back(b->text().toStdString());
+    if (!box->buttons().isEmpty()) box->buttons().first()->click();
+  });
+  look.start();
+  Show();
+  look.stop();
+  ui::test::SetErrorSink(errors);
+  ui::test::SetMessageSink(messages);
+  return seen;
+}
 
 QImage Grab(ui::Control& c) {
   ui::Application::ProcessMessages();

@@ -2,6 +2,7 @@
 // What every GUI test shares: the boxes diverted, the drawn look of a control.
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ struct BoxLog {
   BoxLog& operator=(const BoxLog&) = delete;
   std::vector<std::string> errors, messages;
 };
+
+// A message or error box as the user sees it: opened for real by Show (the sinks are put
+// aside meanwhile), read, and closed with its first button. Shown is false where Show opened
+// no box.
+struct ShownBox {
+  bool Shown = false;
+  std::string Text;
+  std::vector<std::string> Buttons;  // their captions, in the box's order
+};
+ShownBox ShowBox(const std::function<void()>& Show);
 
 // The control as it is drawn now (after the pending events), 32-bit RGB.
 QImage Grab(ui::Control& c);

@@ -43,7 +43,7 @@ std::vector<BenchCalc> Calcs() {
        TWaterCalc::ChillOvallCst,
        "30",
        "7",
-       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "100"}}},
+       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "50"}}},
       {"HotTln",
        TWaterCalc::HotTln,
        "20",
@@ -56,7 +56,7 @@ std::vector<BenchCalc> Calcs() {
        TWaterCalc::HotOvallCst,
        "20",
        "80",
-       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "100"}}},
+       {{TWaterInput::Intr, "8"}, {TWaterInput::Yr, "3"}, {TWaterInput::Th, "50"}}},
   };
 }
 

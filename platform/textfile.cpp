@@ -133,6 +133,8 @@ bool HoldsText(const std::string& utf8, CodePage cp) {
 
 TFileReadObserver FileReadObserver = nullptr;
 VORN_STATE(FileReadObserver)
+bool WritesReachTheDisc = true;
+VORN_STATE(WritesReachTheDisc)
 
 TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   // Plain system calls: a stream would open a folder and then throw from inside its buffer.
@@ -263,24 +265,47 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return std::move(file.Bytes);
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
-                                                      TReadStatus* status) {
+namespace {
+
+// The bytes of each line; a DOS end-of-file mark after the last line is not text.
+std::optional<std::vector<std::string>> ReadLineBytes(const std::string& path, TLineEnds ends, TReadStatus* status) {
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  std::string& bytes = file.Bytes;
-  // A DOS end-of-file mark after the last line is not text.
-  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-  
+  const std::string& bytes = file.Bytes;
+  const size_t end = !bytes.empty() && bytes.back() == '\x1A' ? bytes.size() - 1 : bytes.size();
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
+  for (size_t i = 0; i < end; ++i) {
     if (bytes[i] != '\r' && (bytes[i] != '\n' || ends == TLineEnds::CarriageReturn)) continue;
-    lines.push_back(DecodeText(bytes.substr(start, i - start), cp));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(DecodeText(bytes.substr(start), cp));
+  if (start < end) lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
+                                                      TReadStatus* status) {
+  auto lines = ReadLineBytes(path, ends, status);
+  if (lines)
+    for (std::string& line : *lines) line = DecodeText(line, cp);
+  return lines;
+}
+
+std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
+                                                    TReadStatus* status) {
+  auto bytes = ReadLineBytes(path, ends, status);
+  if (!bytes) return std::nullopt;
+  std::vector<TKeptLine> lines;
+  lines.reserve(bytes->size());
+  for (std::string& b : *bytes) {
+    std::string text = DecodeText(b, cp);
+    lines.push_back({std::move(b), std::move(text)});
+  }
   return lines;
 }
 
@@ -421,28 +446,35 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     ok = ::fchmod(fd, st.st_mode & 07777) == 0;
   }
   // On the disc before it takes the old file's place, so a crash leaves the old or the new.
-  ok = ::fsync(fd) == 0 && ok;
+  if (WritesReachTheDisc) ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(work.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(work.c_str());
     return false;
   }
-  SyncFolderOf(target);
+  if (WritesReachTheDisc) SyncFolderOf(target);
   return true;
 }
 
 void RemoveLeftWorkFiles(const std::string& path) { RemoveLeftWorkFilesOf(WriteTarget(ResolvePath(path))); }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
+bool WriteByteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     // One value per line: a line break inside one would move every line after it.
     if (line.find_first_of("\r\n") != std::string::npos) return false;
-    bytes += EncodeText(line, cp);
+    bytes += line;
     bytes += "\r\n";
   }
   return WriteFileBytes(ResolvePath(path), bytes);
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (const auto& line : lines) bytes.push_back(EncodeText(line, cp));
+  return WriteByteLines(path, bytes);
 }
 
 namespace {

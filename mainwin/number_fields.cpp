@@ -56,7 +56,8 @@ const TKindRange& RangeOfKind(TNumberKind Kind) {
       {kZero, All(100), true, kNoQty, "%"},   // Interest
       {kZero, All(100), true, kNoQty},        // Years
       {kZero, All(100), true, kNoQty, "%"},   // WaterShare
-      {kZero, All(kNoLimit), false, kNoQty},  // Cost
+      // Per unit of length, in any currency the program offers.
+      {kZero, All(1000000), false, kNoQty},  // Cost
   }};
   static_assert(int(K::Cost) + 1 == 22, "a range for every kind");
   return ranges[std::size_t(Kind)];
@@ -134,7 +135,8 @@ std::vector<TNumberField> FormFields() {
       {"ParamDlg", "kWTREdit", K::ChillerPower, M::InputChillerPower},
       // The tables' cells: an empty row is no entry.
       {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputOutsideDiameter, true, 2, 2},
-      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, true, 3, 3},
+      // Enter copies the outside diameter into an inside one not below it: equal is taken.
+      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, true, 3, 3, 2},
       {"ParamDlg", "kValStrGrd", K::Conductivity, M::Inputk, true, 1, 2},
       {"ParamDlg", "RHStrGrd", K::RelHumidity, M::InputRH, true, 1, 1},
       {"ParamDlg", "RValStrGrd", K::Resistance, M::InputRValue, true, 2, 2},
@@ -177,7 +179,14 @@ TNumberRange NumberRangeOf(TNumberKind Kind) {
   return {r.Low[u], r.High[u], r.LowExcluded};
 }
 
-std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row) {
+const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid, int Col) {
+  for (const TNumberField& f : NumberFields())
+    if (Form == f.Form && Grid == f.Control && Col >= f.FromCol && Col <= f.ToCol) return &f;
+  return nullptr;
+}
+
+std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row,
+                              const std::string& Bound) {
   if (F.MayBeEmpty && Text.find_first_not_of(" \t") == std::string::npos) return {};
   const auto name = [&] { return FieldName(F, Col, Row); };
   // A text without a digit reads as 0, but it is no number to the user.
@@ -190,7 +199,17 @@ std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bo
                       : ProgramText(Msg::RefusedNotAbove, name(), LimitText(F.Kind, r.Low));
   if (!r.LowExcluded && v < r.Low) return ProgramText(Msg::RefusedBelow, name(), LimitText(F.Kind, r.Low));
   if (v > r.High) return ProgramText(Msg::RefusedAbove, name(), LimitText(F.Kind, r.High));
+  if (F.NotAboveCol && NumTextGiven(Bound) && HasDigit(Bound) && v > StrToNum(Bound))
+    if (const TNumberField* other = GridFieldOf(F.Form, F.Control, F.NotAboveCol))
+      return ProgramText(Msg::RefusedAbove, name(), FieldName(*other, F.NotAboveCol, Row));
   return {};
+}
+
+std::string StoredNumberRefusal(const char* Form, const char* Grid, int Col, int Row, const std::string& Text,
+                                const std::string& Bound) {
+  const TNumberField* f = GridFieldOf(Form, Grid, Col);
+  if (!f) return {};
+  return NumberRefusalLine(*f, Text, MakeValueText(Text).size() == Text.size(), Col, Row, Bound);
 }
 
 void ApplyNumberFields() {
@@ -200,13 +219,21 @@ void ApplyNumberFields() {
     // A name no form has is reported with the other tables' names (ReportMissingControls).
     if (!c) continue;
     const TNumberField* field = &f;
+    if (auto* grid = dynamic_cast<ui::StringGrid*>(c)) {
+      const ui::TNumberRule rule{PassNumberKeysOnly,
+                                 [field, grid](const std::string& Text, bool Fits, int Col, int Row) {
+                                   const std::string bound =
+                                       field->NotAboveCol ? grid->Cell(field->NotAboveCol, Row) : std::string();
+                                   return NumberRefusalLine(*field, Text, Fits, Col, Row, bound);
+                                 },
+                                 f.NotAboveCol != 0};
+      for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
+      continue;
+    }
     const ui::TNumberRule rule{PassNumberKeysOnly, [field](const std::string& Text, bool Fits, int Col, int Row) {
                                  return NumberRefusalLine(*field, Text, Fits, Col, Row);
                                }};
-    if (auto* grid = dynamic_cast<ui::StringGrid*>(c))
-      for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
-    else
-      ui::SetNumberRule(*c, rule);
+    ui::SetNumberRule(*c, rule);
   }
 }
 
@@ -225,10 +252,24 @@ ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, 
 bool RefusedOnOK(ui::Form& Dlg) {
   const ui::TFieldRefusal r = Dlg.FirstFieldRefusal();
   if (!r) return false;
-  Dlg.SetModalResult(ui::TModalResult::None);
-  ui::FocusField(r);
-  ui::ShowMessage(r.Line);
+  RefuseOnOK(Dlg, r);
   return true;
+}
+
+void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R) {
+  Dlg.SetModalResult(ui::TModalResult::None);
+  ui::FocusField(R);
+  ui::ShowMessage(R.Line);
+}
+
+std::string NumberFieldName(const TNumberField& F, int Col, int Row) { return FieldName(F, Col, Row); }
+
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name) {
+  const ui::Form* form = G.OwnerForm();
+  const TNumberField* f = form ? GridFieldOf(form->Name(), G.Name(), Col) : nullptr;
+  const std::string name =
+      f ? FieldName(*f, Col, Row) : ProgramText(Msg::RefusedInRow, ProgramText(Name), std::to_string(Row));
+  return {&G, Col, Row, ProgramText(Msg::RefusedTooLong, name)};
 }
 
 std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept) {

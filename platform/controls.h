@@ -44,6 +44,9 @@ struct TNumberRule {
   // Why Text is refused, as one line naming the field and the rule it breaks; empty when it is
   // taken. Fits: the whole text shows in the field. Col, Row: the cell of a grid (else 0).
   std::function<std::string(const std::string& Text, bool Fits, int Col, int Row)> Refusal;
+  // A grid column's rule that reads other cells of the row: a change of any cell of the row
+  // looks at this one again.
+  bool ReadsRow = false;
 };
 
 // Where a number field refuses its text, and why.

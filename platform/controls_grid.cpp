@@ -139,7 +139,11 @@ class GridImpl : public ControlImpl {
     if (before.Line != after.Line || before.Row != after.Row || before.Col != after.Col) NumberLookChanged(owner);
   }
   void LookAtCellNow(int row, int col) {
-    LookAt([&] { LookAtCell(row, col); });
+    LookAt([&] {
+      LookAtCell(row, col);
+      for (const auto& [c, rule] : rules)
+        if (rule.ReadsRow && c != col) LookAtCell(row, c);
+    });
   }
   void LookAtColumns() {
     LookAt([&] {

@@ -198,9 +198,10 @@ TDuctAnswer Compute(const TDuctDesc& D) {
   a.HeatGain = IsOprt(D) ? NotAvailable : "";
   a.Refused = ScreenInputsRefusal({{&Of(D, kRoles.Tdb), {}},
                                    {&Of(D, kRoles.Top), {}},
-                                   {&Of(D, kRoles.RH), Msg::InputRH},
+                                   {&Of(D, kRoles.RH), Msg::InputRH, false, RHCellRefusal},
                                    {&Of(D, kRoles.Ha), {}, true},
-                                   {&Of(D, kRoles.K), Msg::Inputk}});
+                                   {&Of(D, kRoles.K), Msg::Inputk, false,
+                                    [](int Row) { return KCellRefusal(TWaterSide::Chill, Row); }}});
   if (a.Refused) {
     a.Thickness = a.HeatGain = "";
     return a;

@@ -301,7 +301,20 @@ TEST_P(NumberFields, EveryFieldTakesNumbersByOneRule) {
     const std::string original = Shown(*c, f.FromCol, row);
     auto* list = dynamic_cast<ui::ComboBox*>(c);
     const int item = list ? list->ItemIndex() : -1;
+    // A cell that may not exceed another of its row (the inside diameter) meets only its range:
+    // the other one at the top of the range; and that other one's cell, none to exceed it.
+    auto* grid = dynamic_cast<ui::StringGrid*>(c);
+    int boundCol = f.NotAboveCol, boundedCol = 0;
+    for (const TNumberField& g : ::NumberFields())
+      if (grid && &g != &f && g.Form == f.Form && g.Control == f.Control && g.NotAboveCol == f.FromCol)
+        boundedCol = g.FromCol;
+    const std::string bound = grid && boundCol ? grid->Cell(boundCol, row) : std::string();
+    const std::string bounded = grid && boundedCol ? grid->Cell(boundedCol, row) : std::string();
+    if (boundCol) grid->SetCell(boundCol, row, FmtNum(0, 0, NumberRangeOf(f.Kind).High));
+    if (boundedCol) grid->SetCell(boundedCol, row, "");
     for (const TGiven& g : kGiven) Walk(f, *c, f.FromCol, row, g);
+    if (boundCol) grid->SetCell(boundCol, row, bound);
+    if (boundedCol) grid->SetCell(boundedCol, row, bounded);
     // Left as it was, so that no refused text of one field stands in the way of the next.
     if (auto* g = dynamic_cast<ui::StringGrid*>(c)) g->SetCell(f.FromCol, row, original);
     else if (list && item >= 0) list->SetItemIndex(item);

@@ -1,0 +1,20 @@
+#include "mainwin/dialogs/field_reader.h"
+
+void TFieldWriter::Cell(const TValueText& Text) {
+  const std::size_t i = Lines.size();
+  if (i < read_.size() && MakeValueText(read_[i].Text) == Text) {
+    Lines.push_back(read_[i].Bytes);
+    return;
+  }
+  for (const ui::TKeptLine& line : read_)
+    if (line.Text == Text) {
+      Lines.push_back(line.Bytes);
+      return;
+    }
+  Lines.push_back(ui::EncodeText(Text, cp_));
+  if (!ui::HoldsText(Text, cp_)) Unheld.push_back(Text);
+}
+
+bool CutInFile(const std::vector<ui::TKeptLine>& Read, std::size_t I, const TValueText& Cell) {
+  return I < Read.size() && Read[I].Text != Cell && MakeValueText(Read[I].Text) == Cell;
+}

@@ -209,7 +209,11 @@ std::string StoredNumberRefusal(const char* Form, const char* Grid, int Col, int
                                 const std::string& Bound) {
   const TNumberField* f = GridFieldOf(Form, Grid, Col);
   if (!f) return {};
-  return NumberRefusalLine(*f, Text, MakeValueText(Text).size() == Text.size(), Col, Row, Bound);
+  // As the dialog's cell shows it, where there is the dialog.
+  const ui::Form* form = ui::Application::FindForm(Form);
+  const auto* grid = form ? dynamic_cast<const ui::StringGrid*>(form->FindControl(Grid)) : nullptr;
+  const bool fits = MakeValueText(Text).size() == Text.size() && (!grid || grid->FitsCell(Col, Text));
+  return NumberRefusalLine(*f, Text, fits, Col, Row, Bound);
 }
 
 void ApplyNumberFields() {

@@ -64,7 +64,8 @@ std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bo
 const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid, int Col);
 // A number a data file gives the calculations, refused as the cell of the dialog's grid that
 // shows it (Form, Grid, Col, Row) refuses it, with that cell's name; empty when taken. The
-// tables hold a file's cells cut to 10 characters: a stored text fits when it is no longer.
+// tables hold a file's cells cut to 10 characters: a stored text fits when it is no longer,
+// and shows whole in that cell.
 // Bound: the text of the cell the number may not exceed, for a column that has one.
 std::string StoredNumberRefusal(const char* Form, const char* Grid, int Col, int Row, const std::string& Text,
                                 const std::string& Bound = {});

@@ -322,6 +322,8 @@ class StringGrid : public Control {
   int Row() const;
   int Col() const;
   void SetRowCol(int col, int row);  // fires nothing
+  // Whether a text shows whole in a cell of the column, as a number rule's Fits says.
+  bool FitsCell(int col, const std::string& text) const;
 
   TKeyPressEvent OnKeyPress;  // also from the in-place editor
   TKeyEvent OnKeyDown;

@@ -389,6 +389,10 @@ void StringGrid::SetFixedRows(int n) {
 int StringGrid::FixedCols() const { return static_cast<GridImpl&>(*impl_).fixedCols; }
 int StringGrid::FixedRows() const { return static_cast<GridImpl&>(*impl_).fixedRows; }
 
+bool StringGrid::FitsCell(int col, const std::string& text) const {
+  return static_cast<GridImpl&>(*impl_).FitsCell(ToQ(text), col);
+}
+
 std::string StringGrid::Cell(int col, int row) const {
   auto& g = static_cast<GridImpl&>(*impl_);
   if (row < 0 || col < 0 || row >= g.table->rowCount() || col >= g.table->columnCount()) return std::string();

@@ -58,7 +58,7 @@ struct TValue {
   std::string English;  // the refusal in English; empty: taken
 };
 
-enum class TReads { Water, RByThickness, ThicknessByR };
+enum class TReads { Water, RByThickness, ThicknessByR, Duct };
 
 struct TCellCase {
   const char* Name;
@@ -93,6 +93,9 @@ const TCellCase kCases[] = {
     // The pipe-size family of the k-constant table: pipe rows 5..18, RH slots 3..6.
     {"OutsideDiameter", "VORNpara.qul", SiPipeLine(9, 2), "ParamDlg", "PpSzStrGrd", 2, 9, TReads::Water,
      TWaterCalc::ChillkConst, Refusals("the outside diameter in row 9", true, true, "5000 mm.", "")},
+    // The overall cost reads the diameter of the pipe chosen, row 9.
+    {"OutsideDiameterOfTheCost", "VORNpara.qul", SiPipeLine(9, 2), "ParamDlg", "PpSzStrGrd", 2, 9, TReads::Water,
+     TWaterCalc::ChillOvallCst, Refusals("the outside diameter in row 9", true, true, "5000 mm.", "")},
     // The standing time reads the water a pipe holds: its inside diameter.
     {"InsideDiameter", "VORNpara.qul", SiPipeLine(9, 3), "ParamDlg", "PpSzStrGrd", 3, 9, TReads::Water,
      TWaterCalc::ChillTtime,
@@ -100,6 +103,9 @@ const TCellCase kCases[] = {
           {"4999", "the inside diameter in row 9 must not be above the outside diameter in row 9"})},
     {"RelativeHumidity", "VORNpara.qul", RHLine(4), "ParamDlg", "RHStrGrd", 1, 4, TReads::Water,
      TWaterCalc::ChillkConst, Refusals("%RH in row 4", false, true, "100 %", "", "0 %")},
+    // The duct screen's RH list, its fourth item chosen.
+    {"RelativeHumidityOfTheDuct", "VORNpara.qul", RHLine(4), "ParamDlg", "RHStrGrd", 1, 4, TReads::Duct, {},
+     Refusals("%RH in row 4", false, true, "100 %", "", "0 %")},
     // The RH-constant family: k slots 3..6.
     {"Conductivity", "VORNpara.qul", SiKChillLine(4), "ParamDlg", "kValStrGrd", 1, 4, TReads::Water,
      TWaterCalc::ChillRHConst, Refusals("k in row 4, column 1", true, true, "250 W/m.\u00B0C", "")},
@@ -162,11 +168,13 @@ std::string WithLine(const std::string& Bytes, std::size_t Line, const std::stri
   return Bytes.substr(0, start) + Value + Bytes.substr(end);
 }
 
+// A number no table cell shows: a run of digits beyond any cell's 10 characters, or one with an
+// exponent.
 bool HasLongNumber(const std::string& Text) {
   int run = 0;
   for (char ch : Text) {
     run = ch >= '0' && ch <= '9' ? run + 1 : 0;
-    if (run > 12) return true;
+    if (run > 10) return true;
   }
   return Text.find("e308") != std::string::npos || Text.find("e+") != std::string::npos;
 }
@@ -204,6 +212,11 @@ class DataFileNumbers : public ::testing::Test, public ::testing::WithParamInter
     if (c.Reads == TReads::Water) {
       Enter(c.Calc, watercalc_test::UsualInputs(c.Calc));
       refusedCalc_ = TWorkCalc(int(c.Calc));
+    } else if (c.Reads == TReads::Duct) {
+      OpenDuctScreen();
+      testsupport::Choose(*VORNForm->DuctRHComboBox, 3);
+      const ui::Label& refusal = *VORNForm->DuctRefusalLabel;
+      return refusal.Visible() ? refusal.Caption() : std::string();
     } else {
       TVORNForm& f = *VORNForm;
       OpenRValueScreen();
@@ -226,6 +239,20 @@ class DataFileNumbers : public ::testing::Test, public ::testing::WithParamInter
     std::vector<ui::test::TDrawnText> log;
     ui::test::SetTextLog(&log);
     const TCellCase& c = *GetParam().Cell;
+    if (c.Reads == TReads::Duct) {
+      // The answer's labels give way to the refusal's.
+      const TVORNForm& f = *VORNForm;
+      ui::test::SetTextLog(nullptr);
+      std::vector<std::string> shown;
+      const auto within = [&f](const ui::Control* c) {
+        for (; c; c = c->Parent())
+          if (c == f.DuctPanel) return true;
+        return false;
+      };
+      for (const ui::Control* l : f.Controls())
+        if (dynamic_cast<const ui::Label*>(l) && within(l) && ui::Reachable(*l)) shown.push_back(l->Caption());
+      return shown;
+    }
     if (c.Reads != TReads::Water) RefreshRValueScreen();
     else if (SideOf(c.Calc) == TWaterSide::Chill) RefreshChillScreen();
     else RefreshHotScreen();
@@ -234,16 +261,24 @@ class DataFileNumbers : public ::testing::Test, public ::testing::WithParamInter
     for (const auto& t : log) texts.push_back(t.Text);
     return texts;
   }
+  // The words of the printed table (the duct screen's printed sheet).
   std::string PrintedTable() {
     const TCellCase& c = *GetParam().Cell;
-    const bool ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [&c] {
-      if (c.Reads != TReads::Water) {
-        PrintRValueTable();
-        return;
-      }
-      TPaperMedium M;
-      DrawWaterTablePage(M, c.Calc);
-    });
+    const std::string before = ui::Printer::Instance().LastOutputFile();
+    bool ok = false;
+    if (c.Reads == TReads::Duct) {
+      VORNForm->DuctPrintBitBtnClick(VORNForm->DuctPrintBitBtn);
+      ok = ui::Printer::Instance().LastOutputFile() != before;
+    } else {
+      ok = RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [&c] {
+        if (c.Reads != TReads::Water) {
+          PrintRValueTable();
+          return;
+        }
+        TPaperMedium M;
+        DrawWaterTablePage(M, c.Calc);
+      });
+    }
     EXPECT_TRUE(ok) << "the table is printed";
     std::string words;
     for (const statetest::TWordBox& w : statetest::PdfWords(ui::Printer::Instance().LastOutputFile()))
@@ -290,8 +325,11 @@ TEST_P(DataFileNumbers, RefusedAsTypedNamedOnScreenAndPaperRedInTheDialogKeptByO
       if (english) {
         EXPECT_NE(paper.find(line), std::string::npos) << paper;
       }
-      EXPECT_FALSE(HasLongNumber(paper)) << paper;
-    } else {
+      // The duct's sheet repeats each input as its list shows it, a refused one as a typed one.
+      if (c.Reads != TReads::Duct) {
+        EXPECT_FALSE(HasLongNumber(paper)) << paper;
+      }
+    } else if (c.Reads != TReads::Duct) {
       EXPECT_EQ(WorkRecord.Calc, refusedCalc_) << "computed with";
     }
 

@@ -1,5 +1,7 @@
 #include "foundation/ins_cost_file.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/state_registry.h"
@@ -64,10 +66,21 @@ void ReadTable(int PipeType) {
 
 void WriteTable(int PipeType, std::vector<std::string>& Lines) {
   const TInsCostTable& table = TableOf(PipeType);
+  // A run of equal prices (the zeros of a file cut short) is formatted once.
+  std::optional<long double> formatted;
+  std::string text;
   for (int P = 1; P <= PipeRows; ++P)
     for (int T = 1; T <= Thicknesses; ++T) {
       const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
-      Lines.push_back(line && AsRead(PipeType, P, T) ? line->Bytes : FmtNum(0, 2, table[P][T]));
+      if (line && AsRead(PipeType, P, T)) {
+        Lines.push_back(line->Bytes);
+        continue;
+      }
+      if (formatted != table[P][T]) {
+        formatted = table[P][T];
+        text = FmtNum(0, 2, table[P][T]);
+      }
+      Lines.push_back(text);
     }
 }
 

@@ -15,10 +15,12 @@ class TFieldReader {
  public:
   explicit TFieldReader(const std::vector<ui::TKeptLine>& lines) : lines_(lines) {}
   void SkipHeader() { Next(); }
-  TValueText Value() { return MakeValueText(Next()); }
+  TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_[pos_++].Text) : TValueText(); }
 
  private:
-  std::string Next() { return pos_ < lines_.size() ? lines_[pos_++].Text : std::string(); }
+  void Next() {
+    if (pos_ < lines_.size()) ++pos_;
+  }
   const std::vector<ui::TKeptLine>& lines_;
   std::size_t pos_ = 0;
 };
@@ -30,7 +32,9 @@ class TFieldReader {
 // hold is collected in Unheld, and such lines must not be written.
 class TFieldWriter {
  public:
-  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp) : read_(Read), cp_(Cp) {}
+  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp) : read_(Read), cp_(Cp) {
+    Lines.reserve(Read.size());
+  }
   void Header(const std::string& Text) {
     Lines.push_back(ui::EncodeText(Text, cp_));
   }

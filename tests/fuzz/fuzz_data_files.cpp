@@ -1,9 +1,11 @@
 // The three data files of the program folder, as the program loads them at start, then saved
-// unchanged in each edition's code page: every cell the file gave must come back byte for byte
-// (a byte the code page does not define, a line longer than its cell takes), whatever is
-// around it.
+// unchanged in an edition's code page (each, for a seed; see EditionsFor): every cell the file
+// gave must come back byte for byte (a byte the code page does not define, a line longer than
+// its cell takes), whatever is around it.
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ins_cost_file.h"
@@ -73,21 +75,27 @@ bool Save() { return SaveInsCostFile(Remark()); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::EnsureApplication();
   AppDir = fuzz::ScratchDir();
-  const TLayout layout = Layout();
-  const std::vector<std::string> given = fuzz::SplitLines(std::string(reinterpret_cast<const char*>(data), size));
-  for (int edition : fuzz::kCodePageEditions) {
+  static const TLayout layout = Layout();
+  static const std::vector<bool> header = [] {
+    std::vector<bool> is(layout.Lines);
+    for (std::size_t h : layout.Headers) is[h] = true;
+    return is;
+  }();
+  const std::vector<std::string_view> given =
+      fuzz::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  for (int edition : fuzz::EditionsFor(data, size)) {
     LanguageNo = std::uint16_t(edition);
     const std::string path = fuzz::WriteInput(layout.Name, data, size);
     // One the reader does not take (too large) is never written over: nothing to compare.
     if (!Load()) continue;
     if (!Save()) fuzz::Fail(std::string(layout.Name) + " read but not saved");
-    const std::vector<std::string> saved = fuzz::SplitLines(fuzz::ReadFile(path));
+    const std::string savedBytes = fuzz::ReadFile(path);
+    const std::vector<std::string_view> saved = fuzz::SplitLines(savedBytes);
     if (saved.size() != layout.Lines) fuzz::Fail("a save of " + std::string(layout.Name) + " has " +
                                                  std::to_string(saved.size()) + " lines");
     const std::size_t cells = std::min(given.size(), layout.Lines);
     for (std::size_t i = 0; i < cells; ++i) {
-      if (std::binary_search(layout.Headers.begin(), layout.Headers.end(), i)) continue;
-      if (saved[i] != given[i])
+      if (!header[i] && saved[i] != given[i])
         fuzz::Fail("line " + std::to_string(i + 1) + " of " + layout.Name + " came back changed in edition " +
                    std::to_string(edition));
     }

@@ -5,6 +5,7 @@
 // the new keys besides.
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,18 +15,18 @@
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string Trim(std::string_view s) {
   const auto a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+  return std::string(s.substr(a, s.find_last_not_of(" \t") - a + 1));
 }
 
 // Section and key names as the file spells them, the first 32: what a reader of the
 // settings would ask for.
-std::vector<std::pair<std::string, std::string>> KeysOf(const std::vector<std::string>& lines) {
+std::vector<std::pair<std::string, std::string>> KeysOf(const std::vector<std::string_view>& lines) {
   std::vector<std::pair<std::string, std::string>> keys;
   std::string section;
-  for (const std::string& raw : lines) {
+  for (const std::string_view raw : lines) {
     const std::string t = Trim(raw);
     if (t.empty() || t[0] == ';') continue;
     if (t[0] == '[') {
@@ -38,10 +39,11 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::vector<std::s
 }
 
 // Whether every line of Given stands in Saved in its order, with Extra lines more.
-bool KeepsEveryLine(const std::vector<std::string>& Given, const std::vector<std::string>& Saved, std::size_t Extra) {
+bool KeepsEveryLine(const std::vector<std::string_view>& Given, const std::vector<std::string_view>& Saved,
+                    std::size_t Extra) {
   if (Saved.size() != Given.size() + Extra) return false;
   std::size_t g = 0;
-  for (const std::string& line : Saved)
+  for (const std::string_view line : Saved)
     if (g < Given.size() && line == Given[g]) ++g;
   return g == Given.size();
 }
@@ -57,9 +59,10 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool HasSection(const std::vector<std::string>& Lines, const std::string& Name) {
-  for (const std::string& raw : Lines)
-    if (Lower(raw).find(Lower(Name)) != std::string::npos) return true;
+bool HasSection(const std::vector<std::string_view>& Lines, const std::string& Name) {
+  const std::string name = Lower(Name);
+  for (const std::string_view raw : Lines)
+    if (Lower(std::string(raw)).find(name) != std::string::npos) return true;
   return false;
 }
 
@@ -68,7 +71,8 @@ bool HasSection(const std::vector<std::string>& Lines, const std::string& Name) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const bool bom = bytes.compare(0, kBom.size(), kBom) == 0;
-  const std::vector<std::string> given = fuzz::SplitLines(bom ? bytes.substr(kBom.size()) : bytes, false);
+  const std::vector<std::string_view> given =
+      fuzz::SplitLines(std::string_view(bytes).substr(bom ? kBom.size() : 0), false);
   const auto keys = KeysOf(given);
   // A file that has a section of the checks' name (the fuzzer may find it) takes their keys in
   // its own place: not compared.
@@ -103,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     added += round + 1 == std::size(fuzz::kCodePageEditions) ? 1 : 2;
     const std::string saved = fuzz::ReadFile(path);
     if (bom && saved.compare(0, kBom.size(), kBom) != 0) fuzz::Fail("the byte-order mark was lost");
-    if (compared && !KeepsEveryLine(given, fuzz::SplitLines(bom ? saved.substr(kBom.size()) : saved, false), added))
+    if (compared &&
+        !KeepsEveryLine(given, fuzz::SplitLines(std::string_view(saved).substr(bom ? kBom.size() : 0), false), added))
       fuzz::Fail("a key written back as it read changed a line, edition " + std::to_string(edition));
   }
   return 0;

@@ -1,13 +1,18 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iterator>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/test_hooks.h"
@@ -61,31 +66,64 @@ const std::string& ScratchDir() {
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = ScratchDir() + name;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  std::error_code ec;
-  if (!std::filesystem::is_directory(parent, ec)) std::filesystem::create_directories(parent);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::size_t slash = path.rfind('/');
+  if (slash >= ScratchDir().size()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.substr(0, slash), ec);
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot write " + path);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) Fail("cannot write " + path);
+    done += std::size_t(n);
+  }
+  ::close(fd);
   return path;
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat st;
+  if (::fstat(fd, &st) == 0) bytes.reserve(std::size_t(st.st_size));
+  char buffer[16384];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, std::size_t(n));
+  ::close(fd);
+  return bytes;
 }
 
-std::vector<std::string> SplitLines(std::string bytes, bool DosEnd) {
-  if (DosEnd && !bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
+std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
+  if (DosEnd && !Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
+  const char* const begin = Bytes.data();
+  const char* const end = begin + Bytes.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  std::vector<std::string_view> lines;
+  const char* cr = next(begin, '\r');
+  const char* lf = next(begin, '\n');
+  for (const char* start = begin; start < end;) {
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
+    const char* at = std::min(cr, lf);
+    lines.emplace_back(start, std::size_t(at - start));
+    if (at == end) break;
+    start = at + (at == cr && at + 1 == lf ? 2 : 1);
   }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
   return lines;
+}
+
+std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size) {
+#ifdef VORN_FUZZ_LIBFUZZER
+  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return {kCodePageEditions[hash % std::size(kCodePageEditions)]};
+#else
+  (void)data, (void)size;
+  return {std::begin(kCodePageEditions), std::end(kCodePageEditions)};
+#endif
 }
 
 void Fail(const std::string& what) {

@@ -1,11 +1,13 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -46,6 +48,7 @@ struct TScratchDir {
   std::filesystem::path Path = ScratchParent() / ("vorn-fuzz-" + std::to_string(getpid()));
   std::string Text;
   TScratchDir() {
+    RemoveThoseOfEndedProcesses();
     std::filesystem::create_directories(Path);
     Text = Path.string() + "/";
     // Nothing written there needs to outlive the process.
@@ -54,6 +57,18 @@ struct TScratchDir {
   ~TScratchDir() {
     std::error_code ec;
     std::filesystem::remove_all(Path, ec);
+  }
+  // A run that ended on a finding (an abort) leaves its folder: the next run removes it.
+  void RemoveThoseOfEndedProcesses() const {
+    const std::string prefix = "vorn-fuzz-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Path.parent_path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.compare(0, prefix.size(), prefix) != 0) continue;
+      const std::string number = name.substr(prefix.size());
+      if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 9) continue;
+      if (::kill(pid_t(std::stol(number)), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+    }
   }
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/ins_cost_file.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/state_registry.h"
@@ -12,39 +14,93 @@ namespace {
 
 constexpr int PipeRows = 40;
 constexpr int Thicknesses = 15;
+constexpr std::size_t IPSFirst = 2, CopperFirst = 3 + PipeRows * Thicknesses;
 const char* const IPSHeader = "IPS : Insulation cost";
 const char* const CopperHeader = "Copper Pipe : Insulation cost";
 
 ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
 
-// Line I (0-based) of the file, or an empty text beyond its end.
-const std::string& LineAt(const std::vector<std::string>& Lines, std::size_t I) {
-  static const std::string Empty;
-  return I < Lines.size() ? Lines[I] : Empty;
+// What the last load read: the file's lines, the values they gave the tables, and the remark
+// the edit showed after it. A table value still equal to what its line gave is written back
+// as that line's bytes.
+struct TCostFileRead {
+  std::vector<ui::TKeptLine> Lines;
+  TInsCostTable IPS{}, Copper{};
+  std::string ShownRemark;
+  bool RemarkTaken = true;
+};
+TCostFileRead Read;
+// What InsCostToGrids showed in each cell: [pipe type - 1][pipe row][thickness].
+using TShownCells = TArray2<std::string, 1, PipeRows, 1, Thicknesses>;
+TShownCells ShownIPS, ShownCopper;
+
+}  // namespace
+VORN_STATE(Read, ShownIPS, ShownCopper)
+
+namespace {
+
+std::size_t LineOf(int PipeType, int Pipe, int Thickness) {
+  return (PipeType == 2 ? CopperFirst : IPSFirst) + std::size_t((Pipe - 1) * Thicknesses + (Thickness - 1));
 }
 
-void ReadTable(const std::vector<std::string>& Lines, std::size_t First, TInsCostTable& Table) {
+TInsCostTable& TableOf(int PipeType) { return PipeType == 2 ? InsCostCopper : InsCostIPS; }
+const TInsCostTable& ReadTableOf(int PipeType) { return PipeType == 2 ? Read.Copper : Read.IPS; }
+TShownCells& ShownOf(int PipeType) { return PipeType == 2 ? ShownCopper : ShownIPS; }
+
+// The line the file has at I; past its end, none.
+const ui::TKeptLine* LineAt(std::size_t I) { return I < Read.Lines.size() ? &Read.Lines[I] : nullptr; }
+
+bool AsRead(int PipeType, int Pipe, int Thickness) {
+  return TableOf(PipeType)[Pipe][Thickness] == ReadTableOf(PipeType)[Pipe][Thickness];
+}
+
+void ReadTable(int PipeType) {
+  TInsCostTable& table = PipeType == 2 ? Read.Copper : Read.IPS;
   for (int P = 1; P <= PipeRows; ++P)
-    for (int T = 1; T <= Thicknesses; ++T)
-      Table[P][T] = StoredStrToNum(LineAt(Lines, First + (P - 1) * Thicknesses + (T - 1)));
+    for (int T = 1; T <= Thicknesses; ++T) {
+      const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
+      table[P][T] = line ? StoredStrToNum(line->Text) : 0.0L;
+    }
+  TableOf(PipeType) = table;
 }
 
-void WriteTable(const TInsCostTable& Table, std::vector<std::string>& Lines) {
+void WriteTable(int PipeType, std::vector<std::string>& Lines) {
+  const TInsCostTable& table = TableOf(PipeType);
+  // A run of equal prices (the zeros of a file cut short) is formatted once.
+  std::optional<long double> formatted;
+  std::string text;
   for (int P = 1; P <= PipeRows; ++P)
-    for (int T = 1; T <= Thicknesses; ++T) Lines.push_back(FmtNum(0, 2, Table[P][T]));
-}
-
-void TableToGrid(const TInsCostTable& Table, ui::StringGrid& Grid) {
-  for (int C = 1; C <= PipeRows; ++C)
-    for (int R = 1; R <= Thicknesses; ++R) {
-      Grid.SetCell(C, R, "");
-      if (Table[C][R] > 0.0L) Grid.SetCell(C, R, FmtNum(0, 2, Table[C][R]));
+    for (int T = 1; T <= Thicknesses; ++T) {
+      const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
+      if (line && AsRead(PipeType, P, T)) {
+        Lines.push_back(line->Bytes);
+        continue;
+      }
+      if (formatted != table[P][T]) {
+        formatted = table[P][T];
+        text = FmtNum(0, 2, table[P][T]);
+      }
+      Lines.push_back(text);
     }
 }
 
-void GridToTable(const ui::StringGrid& Grid, TInsCostTable& Table) {
+void TableToGrid(int PipeType, ui::StringGrid& Grid) {
+  const TInsCostTable& table = TableOf(PipeType);
+  TShownCells& shown = ShownOf(PipeType);
   for (int C = 1; C <= PipeRows; ++C)
-    for (int R = 1; R <= Thicknesses; ++R) Table[C][R] = StrToNum(Grid.Cell(C, R));
+    for (int R = 1; R <= Thicknesses; ++R) {
+      Grid.SetCell(C, R, InsCostCellText(PipeType, C, R));
+      if (!ui::CellRefusal(Grid, C, R)) Grid.SetCell(C, R, table[C][R] > 0.0L ? FmtNum(0, 2, table[C][R]) : "");
+      shown[C][R] = Grid.Cell(C, R);
+    }
+}
+
+void GridToTable(int PipeType, const ui::StringGrid& Grid) {
+  TInsCostTable& table = TableOf(PipeType);
+  const TShownCells& shown = ShownOf(PipeType);
+  for (int C = 1; C <= PipeRows; ++C)
+    for (int R = 1; R <= Thicknesses; ++R)
+      if (const std::string cell = Grid.Cell(C, R); cell != shown[C][R]) table[C][R] = StrToNum(cell);
 }
 
 }  // namespace
@@ -60,46 +116,61 @@ std::string InsCostFileName() { return AppDir + "VORNcost.qul"; }
 bool InsCostFileLeftUnread() { return ui::IsUnread(InsCostFileRead); }
 
 bool LoadInsCostFile(ui::Edit& RemEdit) {
-  const auto Lines = ReadLanguageTextFile(InsCostFileName(), ui::TLineEnds::Any, &InsCostFileRead);
-  if (!Lines) return false;
-  RemEdit.SetText(LineAt(*Lines, 0));
-  ReadTable(*Lines, 2, InsCostIPS);
-  ReadTable(*Lines, 3 + PipeRows * Thicknesses, InsCostCopper);
+  auto lines = ReadLanguageKeptLines(InsCostFileName(), ui::TLineEnds::Any, &InsCostFileRead);
+  if (!lines) return false;
+  Read = {};
+  Read.Lines = std::move(*lines);
+  const std::string remark = Read.Lines.empty() ? std::string() : Read.Lines[0].Text;
+  // Emptied first: a remark the edit does not take must not leave an earlier one showing.
+  RemEdit.SetText("");
+  RemEdit.SetText(remark);
+  Read.ShownRemark = RemEdit.Text();
+  Read.RemarkTaken = Read.ShownRemark == remark;
+  ReadTable(1);
+  ReadTable(2);
   return true;
 }
 
-// The remark the file holds now; none when it cannot be read.
-std::string StoredRemark() {
-  const auto Lines = ui::ReadTextLines(ui::ResolvePath(InsCostFileName()), FileCodePage());
-  return Lines ? LineAt(*Lines, 0) : std::string();
+bool InsCostRemarkCut(const ui::Edit& RemEdit) { return !Read.RemarkTaken && RemEdit.Text() == Read.ShownRemark; }
+
+std::string InsCostCellText(int PipeType, int Pipe, int Thickness) {
+  if (Pipe < 1 || Pipe > PipeRows || Thickness < 1 || Thickness > Thicknesses) return {};
+  if (AsRead(PipeType, Pipe, Thickness)) {
+    const ui::TKeptLine* line = LineAt(LineOf(PipeType, Pipe, Thickness));
+    return line ? line->Text : std::string();
+  }
+  return FmtNum(0, 2, TableOf(PipeType)[Pipe][Thickness]);
 }
 
 bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
-  std::string Remark = RemEdit.Text();
   if (UnheldRemark) UnheldRemark->clear();
   // The tables do not hold what that file holds.
   if (InsCostFileLeftUnread()) return false;
-  // Written as it is, it would come back with "?" in place of what the code page lacks.
-  if (!ui::HoldsText(Remark, FileCodePage())) {
-    if (UnheldRemark) *UnheldRemark = Remark;
-    Remark = StoredRemark();
-  }
   std::vector<std::string> Lines;
   Lines.reserve(InsCostFileLines);
-  Lines.push_back(Remark);
+  const std::string remark = RemEdit.Text();
+  if (remark == Read.ShownRemark && !Read.Lines.empty()) {
+    Lines.push_back(Read.Lines[0].Bytes);
+  } else if (ui::HoldsText(remark, FileCodePage())) {
+    Lines.push_back(ui::EncodeText(remark, FileCodePage()));
+  } else {
+    // Written as it is, it would come back with "?" in place of what the code page lacks.
+    if (UnheldRemark) *UnheldRemark = remark;
+    return false;
+  }
   Lines.push_back(IPSHeader);
-  WriteTable(InsCostIPS, Lines);
+  WriteTable(1, Lines);
   Lines.push_back(CopperHeader);
-  WriteTable(InsCostCopper, Lines);
-  return ui::WriteTextLines(ui::ResolvePath(InsCostFileName()), Lines, FileCodePage());
+  WriteTable(2, Lines);
+  return ui::WriteByteLines(ui::ResolvePath(InsCostFileName()), Lines);
 }
 
 void InsCostToGrids(ui::StringGrid& IPSStringGrid, ui::StringGrid& CpStringGrid) {
-  TableToGrid(InsCostIPS, IPSStringGrid);
-  TableToGrid(InsCostCopper, CpStringGrid);
+  TableToGrid(1, IPSStringGrid);
+  TableToGrid(2, CpStringGrid);
 }
 
 void GridsToInsCost(const ui::StringGrid& IPSStringGrid, const ui::StringGrid& CpStringGrid) {
-  GridToTable(IPSStringGrid, InsCostIPS);
-  GridToTable(CpStringGrid, InsCostCopper);
+  GridToTable(1, IPSStringGrid);
+  GridToTable(2, CpStringGrid);
 }

@@ -447,15 +447,28 @@ std::string MessageFileName() {
   return AppDir + code + "\\" + code + "-msg.qul";
 }
 
+namespace {
+
+template <class Reader>
+auto ReadReported(const std::string& path, ui::TLineEnds ends, ui::TReadStatus* status, Reader read) {
+  const std::string resolved = ui::ResolvePath(path);
+  ui::TReadStatus how;
+  auto lines = read(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &how);
+  if (ui::IsUnread(how)) ui::ReportUnreadFile(resolved, how);
+  if (status) *status = how;
+  return lines;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& path, ui::TLineEnds ends,
                                                              ui::TReadStatus* status) {
-  const std::string resolved = ui::ResolvePath(path);
-  ui::TReadStatus read;
-  std::optional<std::vector<std::string>> lines =
-      ui::ReadTextLines(resolved, ui::CodePageOfLanguage(LanguageNo), ends, &read);
-  if (ui::IsUnread(read)) ui::ReportUnreadFile(resolved, read);
-  if (status) *status = read;
-  return lines;
+  return ReadReported(path, ends, status, ui::ReadTextLines);
+}
+
+std::optional<std::vector<ui::TKeptLine>> ReadLanguageKeptLines(const std::string& path, ui::TLineEnds ends,
+                                                                 ui::TReadStatus* status) {
+  return ReadReported(path, ends, status, ui::ReadKeptLines);
 }
 
 std::string MessageFileMissingText(const std::string& path, bool empty) {

@@ -63,7 +63,8 @@ constexpr TKindRange kRanges[] = {
     {K::Interest, kZero, All(100), true, kNoQty, "%"},
     {K::Years, kZero, All(100), true, kNoQty},
     {K::WaterShare, kZero, All(100), true, kNoQty, "%"},
-    {K::Cost, kZero, All(kNoLimit), false, kNoQty},
+    // Per unit of length, in any currency the program offers.
+    {K::Cost, kZero, All(1000000), false, kNoQty},
 };
 constexpr bool EachRowAtItsKind() {
   for (std::size_t i = 0; i < std::size(kRanges); ++i)
@@ -192,7 +193,8 @@ std::vector<TNumberField> FormFields() {
       {"ParamDlg", "kWTREdit", K::ChillerPower, M::InputChillerPower},
       // The tables' cells: an empty row is no entry.
       {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputOutsideDiameter, true, 2, 2},
-      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, true, 3, 3},
+      // Enter copies the outside diameter into an inside one not below it: equal is taken.
+      {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, true, 3, 3, 2},
       {"ParamDlg", "kValStrGrd", K::Conductivity, M::Inputk, true, 1, 2},
       {"ParamDlg", "RHStrGrd", K::RelHumidity, M::InputRH, true, 1, 1},
       {"ParamDlg", "RValStrGrd", K::Resistance, M::InputRValue, true, 2, 2},
@@ -250,7 +252,14 @@ TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitS
   return kept != KeptTypedIn.end() && kept->second.Text == Text ? kept->second.System : Otherwise;
 }
 
-std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row) {
+const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid, int Col) {
+  for (const TNumberField& f : NumberFields())
+    if (Form == f.Form && Grid == f.Control && Col >= f.FromCol && Col <= f.ToCol) return &f;
+  return nullptr;
+}
+
+std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row,
+                              const std::string& Bound) {
   if (F.MayBeEmpty && Text.find_first_not_of(" \t") == std::string::npos) return {};
   const auto name = [&] { return FieldName(F, Col, Row); };
   // A text without a digit reads as 0, but it is no number to the user.
@@ -264,7 +273,21 @@ std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bo
                       : ProgramText(Msg::RefusedNotAbove, name(), LimitText(F.Kind, r.Low, u));
   if (!r.LowExcluded && v < r.Low) return ProgramText(Msg::RefusedBelow, name(), LimitText(F.Kind, r.Low, u));
   if (v > r.High) return ProgramText(Msg::RefusedAbove, name(), LimitText(F.Kind, r.High, u));
+  if (F.NotAboveCol && NumTextGiven(Bound) && HasDigit(Bound) && v > StrToNum(Bound))
+    if (const TNumberField* other = GridFieldOf(F.Form, F.Control, F.NotAboveCol))
+      return ProgramText(Msg::RefusedAbove, name(), FieldName(*other, F.NotAboveCol, Row));
   return {};
+}
+
+std::string StoredNumberRefusal(const char* Form, const char* Grid, int Col, int Row, const std::string& Text,
+                                const std::string& Bound) {
+  const TNumberField* f = GridFieldOf(Form, Grid, Col);
+  if (!f) return {};
+  // As the dialog's cell shows it, where there is the dialog.
+  const ui::Form* form = ui::Application::FindForm(Form);
+  const auto* grid = form ? dynamic_cast<const ui::StringGrid*>(form->FindControl(Grid)) : nullptr;
+  const bool fits = MakeValueText(Text).size() == Text.size() && (!grid || grid->FitsCell(Col, Text));
+  return NumberRefusalLine(*f, Text, fits, Col, Row, Bound);
 }
 
 void ApplyNumberFields() {
@@ -276,17 +299,23 @@ void ApplyNumberFields() {
     const TNumberField* field = &f;
     ui::TNumberRule rule;
     rule.Keys = PassNumberKeysOnly;
-    rule.Refusal = [field](const std::string& Text, bool Fits, int Col, int Row) {
-      return NumberRefusalLine(*field, Text, Fits, Col, Row);
-    };
     // What the unit button writes is never too long for the field it writes into.
     if (ConvertedQuantity(f.Kind) != kNoQty) rule.RoomFor = ConvertedTexts(f.Kind);
     rule.FollowsSettings = FollowsUnits(f.Kind);
     rule.TakesEmpty = f.MayBeEmpty;
-    if (auto* grid = dynamic_cast<ui::StringGrid*>(c))
+    if (auto* grid = dynamic_cast<ui::StringGrid*>(c)) {
+      rule.Refusal = [field, grid](const std::string& Text, bool Fits, int Col, int Row) {
+        const std::string bound = field->NotAboveCol ? grid->Cell(field->NotAboveCol, Row) : std::string();
+        return NumberRefusalLine(*field, Text, Fits, Col, Row, bound);
+      };
+      rule.ReadsRow = f.NotAboveCol != 0;
       for (int col = f.FromCol; col <= f.ToCol; ++col) ui::SetNumberRule(*grid, col, rule);
-    else
-      ui::SetNumberRule(*c, rule);
+      continue;
+    }
+    rule.Refusal = [field](const std::string& Text, bool Fits, int Col, int Row) {
+      return NumberRefusalLine(*field, Text, Fits, Col, Row);
+    };
+    ui::SetNumberRule(*c, rule);
   }
 }
 
@@ -305,10 +334,24 @@ ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, 
 bool RefusedOnOK(ui::Form& Dlg) {
   const ui::TFieldRefusal r = Dlg.FirstFieldRefusal();
   if (!r) return false;
-  Dlg.SetModalResult(ui::TModalResult::None);
-  ui::FocusField(r);
-  ui::ShowMessage(r.Line);
+  RefuseOnOK(Dlg, r);
   return true;
+}
+
+void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R) {
+  Dlg.SetModalResult(ui::TModalResult::None);
+  ui::FocusField(R);
+  ui::ShowMessage(R.Line);
+}
+
+std::string NumberFieldName(const TNumberField& F, int Col, int Row) { return FieldName(F, Col, Row); }
+
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name) {
+  const ui::Form* form = G.OwnerForm();
+  const TNumberField* f = form ? GridFieldOf(form->Name(), G.Name(), Col) : nullptr;
+  const std::string name =
+      f ? FieldName(*f, Col, Row) : ProgramText(Msg::RefusedInRow, ProgramText(Name), std::to_string(Row));
+  return {&G, Col, Row, ProgramText(Msg::RefusedTooLong, name)};
 }
 
 std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept) {

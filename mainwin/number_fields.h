@@ -48,6 +48,7 @@ struct TNumberField {
   Msg::TSlot Name;          // what a refusal calls it
   bool MayBeEmpty = false;  // an empty text is no entry, not a refused number
   int FromCol = 0, ToCol = 0;  // a grid: the columns whose cells take the number
+  int NotAboveCol = 0;  // a grid: the column of the same row this one's number may not exceed
 };
 
 // Every number field of every form, form by form; the water panels' from their descriptions.
@@ -56,8 +57,19 @@ const std::vector<TNumberField>& NumberFields();
 const TNumberField* NumberFieldOf(const std::string& Form, const std::string& Control);
 
 // The refusal of a field's text, in the edition's language: no number, not fitting the
-// field, or beyond the range of its quantity in the current unit system; empty when taken.
-std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row);
+// field, beyond the range of its quantity in the current unit system, or (NotAboveCol) above
+// the number Bound of its row's other cell; empty when taken.
+std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row,
+                              const std::string& Bound = {});
+// The field of the cells of a grid's column; null when they take no number.
+const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid, int Col);
+// A number a data file gives the calculations, refused as the cell of the dialog's grid that
+// shows it (Form, Grid, Col, Row) refuses it, with that cell's name; empty when taken. The
+// tables hold a file's cells cut to 10 characters: a stored text fits when it is no longer,
+// and shows whole in that cell.
+// Bound: the text of the cell the number may not exceed, for a column that has one.
+std::string StoredNumberRefusal(const char* Form, const char* Grid, int Col, int Row, const std::string& Text,
+                                const std::string& Bound = {});
 // The range of a kind in the current unit system: Low (excluded where LowExcluded) to High.
 struct TNumberRange {
   long double Low, High;
@@ -84,6 +96,14 @@ ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, 
 // A dialog's OK with a refused field it can reach: the dialog stays open, the field comes into
 // view with the focus, and a message names it and its rule. True when it refused.
 bool RefusedOnOK(ui::Form& Dlg);
+// The same for a refusal the dialog found itself.
+void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R);
+// What a refusal calls a field, or a cell of a grid's field: "the outside diameter in row 3".
+std::string NumberFieldName(const TNumberField& F, int Col, int Row);
+// A cell of a data dialog's grid that shows a text of its file cut (field_reader.h): its line
+// "... does not fit its field", naming it as the cell's number field does, or (a column that
+// takes no number) as Name in its row.
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name);
 // The text a grid's cell gives its table: the cell's own, cut to 10 characters, unless its
 // field refuses it; then Kept, the table's value.
 std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept);

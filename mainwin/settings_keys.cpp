@@ -2,7 +2,10 @@
 #include "mainwin/settings_keys.h"
 
 #include <cstdlib>
+#include <map>
+#include <utility>
 
+#include "base/state_registry.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
@@ -243,21 +246,45 @@ void SetVariable(const TSettingKey& k, int v) {
   else *k.Byte = std::uint8_t(v);
 }
 
+}  // namespace
+
+namespace {
+// The keys whose text a control did not take (longer than it holds), by section and key, with
+// what the control showed instead: while it still shows that, the key keeps the file's text.
+std::map<std::pair<std::string, std::string>, std::string> UntakenTexts;
+}  // namespace
+VORN_STATE(UntakenTexts)
+
+namespace {
+
+// A key's text into its control, noting one the control does not take.
+void LoadText(const ui::IniFile& ini, const char* section, const std::string& key, ui::Control& c,
+              const std::string& fallback) {
+  const std::string text = UnquotedSettingText(ini.ReadString(section, key, QuotedSettingText(fallback)));
+  c.SetCaption(text);
+  if (c.Caption() != text) UntakenTexts[{section, key}] = c.Caption();
+  else UntakenTexts.erase({section, key});
+}
+
+// Whether the control still shows what it showed in place of the key's text it did not take.
+bool ShowsUntaken(const char* section, const std::string& key, const ui::Control& c) {
+  const auto it = UntakenTexts.find({section, key});
+  return it != UntakenTexts.end() && it->second == c.Caption();
+}
+
 void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
   switch (k.Kind) {
     case K::Variable:
       SetVariable(k, ini.ReadInteger(k.Section, k.Key, k.Default));
       break;
     case K::Text:
-      if (auto* c = FindSettingControl(k.Form, k.Control))
-        c->SetCaption(UnquotedSettingText(ini.ReadString(k.Section, k.Key, QuotedSettingText(DefaultText(k)))));
+      if (auto* c = FindSettingControl(k.Form, k.Control)) LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
       break;
     case K::ItemIndex:
       if (auto* box = ControlOf<ui::ComboBox>(k)) {
         const int v = ini.ReadInteger(k.Section, k.Key, k.Default);
         box->SetItemIndex(v >= 0 && v < box->ItemCount() ? v : -1);
-        if (!k.TypedKey.empty() && box->ItemIndex() < 0)
-          box->SetText(UnquotedSettingText(ini.ReadString(k.Section, k.TypedKey, "")));
+        if (!k.TypedKey.empty() && box->ItemIndex() < 0) LoadText(ini, k.Section, k.TypedKey, *box, "");
       }
       break;
     case K::Position:
@@ -293,6 +320,7 @@ bool RefusedNumber(const ui::Control& c) { return !c.Caption().empty() && ui::Fi
 
 bool SaveIndex(ui::IniFile& ini, const TSettingKey& k, const ui::ComboBox& box, std::vector<std::string>* unheld) {
   if (!k.TypedKey.empty() && box.ItemIndex() < 0 && RefusedNumber(box)) return true;
+  if (!k.TypedKey.empty() && box.ItemIndex() < 0 && ShowsUntaken(k.Section, k.TypedKey, box)) return true;
   if (!ini.WriteInteger(k.Section, k.Key, box.ItemIndex())) return false;
   if (k.TypedKey.empty()) return true;
   const std::string typed = box.ItemIndex() < 0 ? box.Text() : std::string();
@@ -307,7 +335,7 @@ bool SaveKey(ui::IniFile& ini, const TSettingKey& k, std::vector<std::string>* u
       return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
     case K::Text:
       if (auto* c = FindSettingControl(k.Form, k.Control)) {
-        if (RefusedNumber(*c)) return true;
+        if (RefusedNumber(*c) || ShowsUntaken(k.Section, k.Key, *c)) return true;
         return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
       }
       return true;

@@ -54,6 +54,9 @@ struct TNumberRule {
   // Whether Refusal takes an empty text whatever the settings: RecheckNumberFields passes an
   // empty cell by.
   bool TakesEmpty = false;
+  // A grid column's rule that reads other cells of the row: a change of any cell of the row
+  // looks at this one again.
+  bool ReadsRow = false;
 };
 
 // Where a number field refuses its text, and why.
@@ -334,6 +337,8 @@ class StringGrid : public Control {
   int Row() const;
   int Col() const;
   void SetRowCol(int col, int row);  // fires nothing
+  // Whether a text shows whole in a cell of the column, as a number rule's Fits says.
+  bool FitsCell(int col, const std::string& text) const;
 
   TKeyPressEvent OnKeyPress;  // also from the in-place editor
   TKeyEvent OnKeyDown;

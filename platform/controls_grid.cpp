@@ -153,7 +153,11 @@ class GridImpl : public ControlImpl {
     if (before.Line != after.Line || before.Row != after.Row || before.Col != after.Col) NumberLookChanged(owner);
   }
   void LookAtCellNow(int row, int col) {
-    LookAt([&] { LookAtCell(row, col); });
+    LookAt([&] {
+      LookAtCell(row, col);
+      for (const auto& [c, rule] : rules)
+        if (rule.ReadsRow && c != col) LookAtCell(row, c);
+    });
   }
   void LookAtColumns() {
     LookAt([&] {
@@ -411,6 +415,10 @@ void StringGrid::SetFixedRows(int n) {
 }
 int StringGrid::FixedCols() const { return static_cast<GridImpl&>(*impl_).fixedCols; }
 int StringGrid::FixedRows() const { return static_cast<GridImpl&>(*impl_).fixedRows; }
+
+bool StringGrid::FitsCell(int col, const std::string& text) const {
+  return static_cast<GridImpl&>(*impl_).FitsCell(ToQ(text), col);
+}
 
 std::string StringGrid::Cell(int col, int row) const {
   auto& g = static_cast<GridImpl&>(*impl_);

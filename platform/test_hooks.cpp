@@ -96,4 +96,6 @@ void SetFileReadLog(std::vector<std::string>* Log) {
   FileReadObserver = Log ? &LogFileRead : nullptr;
 }
 
+void SetWritesSynced(bool On) { WritesReachTheDisc = On; }
+
 }  // namespace ui::test

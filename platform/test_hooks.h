@@ -59,5 +59,8 @@ QFont FontOf(const TDrawnText& T);
 // While a log is set, the path of every file the program opens to read (texts, data files,
 // settings, pictures) is added to it as opened; nullptr stops the logging.
 void SetFileReadLog(std::vector<std::string>* Log);
+// Off: a file written is renamed into place without waiting for the disc, as on a scratch
+// folder in memory, where there is nothing to wait for.
+void SetWritesSynced(bool On);
 }  // namespace test
 }  // namespace ui

@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -106,15 +109,52 @@ size_t Utf8Length(const char* s, size_t left) {
   return std::min(n, left);
 }
 
+bool AllAscii(const std::string& s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  std::uint64_t bits = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    bits |= word;
+  }
+  for (; n > 0; ++p, --n) bits |= static_cast<unsigned char>(*p);
+  return (bits & 0x8080808080808080ULL) == 0;
+}
+
+// Whether the code page reads and writes every byte below 0x80 as that same character, so that
+// a text of such bytes alone (most lines of every file) needs no conversion. Asked of the
+// converters once per thread and code page.
+bool KeepsAscii(CodePage cp) {
+  thread_local std::array<signed char, std::size_t(CodePage::CP437) + 1> known{-1, -1, -1, -1, -1};
+  signed char& keeps = known[std::size_t(cp)];
+  if (keeps < 0) {
+    std::string ascii(0x80, '\0');
+    for (std::size_t b = 0; b < ascii.size(); ++b) ascii[b] = char(b);
+    void* decode = Converter(Direction::Decode, cp);
+    void* encode = Converter(Direction::Encode, cp);
+    bool lossless = false;
+    const auto one = [](const char*, size_t) { return size_t(1); };
+    keeps = decode && encode && Convert(decode, ascii, "\xEF\xBF\xBD", nullptr, one) == ascii &&
+            Convert(encode, ascii, "?", &lossless, one) == ascii && lossless;
+  }
+  return keeps > 0;
+}
+
 }  // namespace
 
 std::string DecodeText(const std::string& bytes, CodePage cp) {
+  if (AllAscii(bytes) && KeepsAscii(cp)) return bytes;
   void* cd = Converter(Direction::Decode, cp);
   if (!cd) return bytes;
   return Convert(cd, bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
 }
 
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
+  if (AllAscii(utf8) && KeepsAscii(cp)) {
+    if (lossless) *lossless = true;
+    return utf8;
+  }
   void* cd = Converter(Direction::Encode, cp);
   if (!cd) {
     if (lossless) *lossless = false;
@@ -124,6 +164,7 @@ std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
 }
 
 bool HoldsText(const std::string& utf8, CodePage cp) {
+  if (AllAscii(utf8) && KeepsAscii(cp)) return true;
   bool lossless = false;
   const std::string bytes = EncodeText(utf8, cp, &lossless);
   // Some characters have a byte that reads back as another one (the yen sign in CP932).
@@ -132,6 +173,8 @@ bool HoldsText(const std::string& utf8, CodePage cp) {
 
 TFileReadObserver FileReadObserver = nullptr;
 VORN_STATE(FileReadObserver)
+bool WritesReachTheDisc = true;
+VORN_STATE(WritesReachTheDisc)
 
 TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   // Plain system calls: a stream would open a folder and then throw from inside its buffer.
@@ -274,24 +317,57 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return std::move(file.Bytes);
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
-                                                      TReadStatus* status) {
+namespace {
+
+// The bytes of each line; a DOS end-of-file mark after the last line is not text.
+std::optional<std::vector<std::string>> ReadLineBytes(const std::string& path, TLineEnds ends, TReadStatus* status) {
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  std::string& bytes = file.Bytes;
-  // A DOS end-of-file mark after the last line is not text.
-  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-  
+  const std::string& bytes = file.Bytes;
+  const size_t end = !bytes.empty() && bytes.back() == '\x1A' ? bytes.size() - 1 : bytes.size();
+  // The next CR and the next LF, each looked for again only once passed: one scan of the file.
+  const auto find = [&](char c, size_t from) {
+    const void* at = from < end ? std::memchr(bytes.data() + from, c, end - from) : nullptr;
+    return at ? size_t(static_cast<const char*>(at) - bytes.data()) : end;
+  };
+  const bool lineFeeds = ends != TLineEnds::CarriageReturn;
+  size_t cr = find('\r', 0), lf = lineFeeds ? find('\n', 0) : end;
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && (bytes[i] != '\n' || ends == TLineEnds::CarriageReturn)) continue;
-    lines.push_back(DecodeText(bytes.substr(start, i - start), cp));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  while (start < end) {
+    if (cr < start) cr = find('\r', start);
+    if (lf < start) lf = find('\n', start);
+    size_t i = std::min(cr, lf);
+    if (i == end) break;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines.push_back(DecodeText(bytes.substr(start), cp));
+  if (start < end) lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
+                                                      TReadStatus* status) {
+  auto lines = ReadLineBytes(path, ends, status);
+  if (lines)
+    for (std::string& line : *lines) line = DecodeText(line, cp);
+  return lines;
+}
+
+std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
+                                                    TReadStatus* status) {
+  auto bytes = ReadLineBytes(path, ends, status);
+  if (!bytes) return std::nullopt;
+  std::vector<TKeptLine> lines;
+  lines.reserve(bytes->size());
+  for (std::string& b : *bytes) {
+    std::string text = DecodeText(b, cp);
+    lines.push_back({std::move(b), std::move(text)});
+  }
   return lines;
 }
 
@@ -432,28 +508,37 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     ok = ::fchmod(fd, st.st_mode & 07777) == 0;
   }
   // On the disc before it takes the old file's place, so a crash leaves the old or the new.
-  ok = ::fsync(fd) == 0 && ok;
+  if (WritesReachTheDisc) ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (ok) ok = ::rename(work.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(work.c_str());
     return false;
   }
-  SyncFolderOf(target);
+  if (WritesReachTheDisc) SyncFolderOf(target);
   return true;
 }
 
 void RemoveLeftWorkFiles(const std::string& path) { RemoveLeftWorkFilesOf(WriteTarget(ResolvePath(path))); }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
-  std::string bytes;
+bool WriteByteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::size_t size = 0;
   for (const auto& line : lines) {
     // One value per line: a line break inside one would move every line after it.
-    if (line.find_first_of("\r\n") != std::string::npos) return false;
-    bytes += EncodeText(line, cp);
-    bytes += "\r\n";
+    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size())) return false;
+    size += line.size() + 2;
   }
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& line : lines) bytes.append(line).append("\r\n", 2);
   return WriteFileBytes(ResolvePath(path), bytes);
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {
+  std::vector<std::string> bytes;
+  bytes.reserve(lines.size());
+  for (const auto& line : lines) bytes.push_back(EncodeText(line, cp));
+  return WriteByteLines(path, bytes);
 }
 
 namespace {

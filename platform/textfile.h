@@ -86,12 +86,23 @@ std::optional<TFileStamp> StampOf(const std::string& path);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
                                                       TLineEnds ends = TLineEnds::Any,
                                                       TReadStatus* status = nullptr);
+// A line of a text file as it was read: its bytes, and its text in the file's code page.
+struct TKeptLine {
+  std::string Bytes, Text;
+};
+// The same lines, each with its bytes: a line written back unchanged can keep them whatever the
+// code page makes of them (bytes it does not define, a character it has two byte forms for).
+std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp,
+                                                    TLineEnds ends = TLineEnds::Any,
+                                                    TReadStatus* status = nullptr);
 // Writes lines with CR LF ends through a work file flushed to the disc and renamed over the old
 // file; a symbolic link is written through, permissions are kept; a file without write
 // permission, and one that is there but cannot be read, is not replaced. Work files of this
 // file's name that a process no longer running left behind (a save killed before its rename) are
 // removed. False on failure, and for a line that holds a line break, the old file then as it was.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
+// The same for lines already in the file's code page.
+bool WriteByteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)
 // mapped onto the file system: each part is matched without regard to case, and a backslash

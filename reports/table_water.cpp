@@ -263,8 +263,10 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
     Y += S;
     // The unit the row names are given in, as the screens' pipe-size headings say it.
     M.RowText(1, G.LabelCentre, Y, Parenthesized(PipeSizeUnit()));
+    // A slot the file gives a refused number has none to show.
     for (int c : slots)
-      if (c <= int(heads.size())) M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
+      if (c <= int(heads.size()) && FamilyCellRefusal(SlotVar(calc), calc.Side, c).empty())
+        M.RowText(2, G.LabelRight + G.DataW * c, Y, heads[c - 1]);
     M.ClearBrush();
     const long double rowsFrom = Y;
     for (std::size_t i = 0; i < n; ++i) {

@@ -70,6 +70,8 @@ std::size_t Utf8SequenceLength(unsigned char B) {
 constinit const TSatPressureTable SatPressureTable = BuildSatPressureTable();
 
 std::string CutToChars(std::string_view Text, std::size_t MaxChars) {
+  // Each character takes a byte at least.
+  if (Text.size() <= MaxChars) return std::string(Text);
   std::size_t Pos = 0;
   for (std::size_t Chars = 0; Chars < MaxChars && Pos < Text.size(); ++Chars) {
     std::size_t Len = Utf8SequenceLength(static_cast<unsigned char>(Text[Pos]));

@@ -1,22 +1,52 @@
 #pragma once
-// Reading the one-field-per-line data files (parameters, insulation sizes): header lines are
-// skipped by position, every value line is cut to a 10-character cell, and past the end of
-// the file every read gives an empty text.
+// Reading and writing the one-field-per-line data files (parameters, insulation sizes): header
+// lines are skipped by position, every value line is cut to a 10-character cell, and past the
+// end of the file every read gives an empty text. What is written back keeps the file's bytes
+// wherever a cell still holds what the file gave it.
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/engine/engine_types.h"
+#include "platform/textfile.h"
 
 class TFieldReader {
  public:
-  explicit TFieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit TFieldReader(const std::vector<ui::TKeptLine>& lines) : lines_(lines) {}
   void SkipHeader() { Next(); }
-  TValueText Value() { return MakeValueText(Next()); }
+  TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_[pos_++].Text) : TValueText(); }
 
  private:
-  std::string Next() { return pos_ < lines_.size() ? lines_[pos_++] : std::string(); }
-  std::vector<std::string> lines_;
+  void Next() {
+    if (pos_ < lines_.size()) ++pos_;
+  }
+  const std::vector<ui::TKeptLine>& lines_;
   std::size_t pos_ = 0;
 };
+
+// The lines of a data file in its code page, from its headers and cells in order, against the
+// lines it was read from. A cell that holds what its own line gave (cut to its 10 characters)
+// is written as that line's bytes; one that holds the whole text of another line (a row moved)
+// as that line's; any other as its text in the code page. A text that the code page cannot
+// hold is collected in Unheld, and such lines must not be written.
+class TFieldWriter {
+ public:
+  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp) : read_(Read), cp_(Cp) {
+    Lines.reserve(Read.size());
+  }
+  void Header(const std::string& Text) {
+    Lines.push_back(ui::EncodeText(Text, cp_));
+  }
+  void Cell(const TValueText& Text);
+  std::vector<std::string> Lines;
+  std::vector<std::string> Unheld;
+
+ private:
+  const std::vector<ui::TKeptLine>& read_;
+  ui::CodePage cp_;
+};
+
+// Whether the line I of a file read held a longer text than its cell takes, and Cell still
+// holds it cut: a save keeps the line, which the cell does not show whole.
+bool CutInFile(const std::vector<ui::TKeptLine>& Read, std::size_t I, const TValueText& Cell);

@@ -131,15 +131,19 @@ void TInsCostDlg::OKBitBtnClick(ui::Control* Sender) {
     return;
   }
   if (RefusedOnOK(*this)) return;
+  // A remark longer than the edit takes is kept, as a refused number is: named.
+  if (InsCostRemarkCut(*RemEdit)) {
+    RefuseOnOK(*this, {RemEdit, 0, 0, ProgramText(Msg::RefusedTooLong, RemLabel->Caption())});
+    return;
+  }
   GridsToInsCost(*IPSStringGrid, *CpStringGrid);
   // The open water screen recomputes with the prices now in force, saved or not.
   RefreshVisibleWaterScreen();
   std::string unheldRemark;
-  const bool saved = SaveInsCostFile(*RemEdit, &unheldRemark);
-  if (saved && unheldRemark.empty()) return;
+  if (SaveInsCostFile(*RemEdit, &unheldRemark)) return;
   // The typed prices stay in use for this run, but the user must know what the file lacks.
   SetModalResult(ui::TModalResult::None);
-  if (!saved) ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
+  if (unheldRemark.empty()) ui::ShowMessage(DataFileNotSavedText(InsCostFileName()));
   else
     ui::ShowMessage(ProgramText(Msg::RemarkUnheld, InsCostFileName()) + "\n\"" + unheldRemark + "\"");
 }

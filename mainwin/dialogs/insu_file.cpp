@@ -59,8 +59,10 @@ ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
 namespace {
 // How the last load found the file: one there but not read is never written over.
 ui::TReadStatus InsuFileRead = ui::TReadStatus::Missing;
+// The lines it read, each with its bytes.
+std::vector<ui::TKeptLine> InsuFileReadLines;
 }  // namespace
-VORN_STATE(InsuFileRead)
+VORN_STATE(InsuFileRead, InsuFileReadLines)
 
 std::string InsuFileName() { return AppDir + "VORNInsu.qul"; }
 
@@ -75,20 +77,44 @@ std::vector<std::string> InsuFileLines() {
 }
 
 void InsuLinesToTables(const std::vector<std::string>& Lines) {
+  InsuFileReadLines.clear();
+  for (const std::string& line : Lines) InsuFileReadLines.push_back({ui::EncodeText(line, FileCodePage()), line});
   EmptyInsuTables();
-  TFieldReader in(Lines);
+  TFieldReader in(InsuFileReadLines);
   WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
 }
 
 bool LoadInsuFile() {
   EmptyInsuTables();
-  const auto lines = ReadLanguageTextFile(InsuFileName(), ui::TLineEnds::Any, &InsuFileRead);
+  InsuFileReadLines.clear();
+  auto lines = ReadLanguageKeptLines(InsuFileName(), ui::TLineEnds::Any, &InsuFileRead);
   if (!lines) return false;
-  InsuLinesToTables(*lines);
+  InsuFileReadLines = std::move(*lines);
+  TFieldReader in(InsuFileReadLines);
+  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
   return true;
 }
 
-bool SaveInsuFile() { return !InsuFileLeftUnread() && ui::WriteTextLines(InsuFileName(), InsuFileLines(), FileCodePage()); }
+bool InsuCellCut(const TValueText& Cell) {
+  std::size_t line = 0, found = std::string::npos;
+  WalkInsuLayout([&](const std::string&) { ++line; }, [&](TValueText& cell) {
+    if (&cell == &Cell) found = line;
+    ++line;
+  });
+  return found != std::string::npos && CutInFile(InsuFileReadLines, found, Cell);
+}
+
+bool SaveInsuFile(std::vector<std::string>* Unheld) {
+  if (Unheld) Unheld->clear();
+  if (InsuFileLeftUnread()) return false;
+  TFieldWriter out(InsuFileReadLines, FileCodePage());
+  WalkInsuLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
+  if (!out.Unheld.empty()) {
+    if (Unheld) *Unheld = std::move(out.Unheld);
+    return false;
+  }
+  return ui::WriteByteLines(ui::ResolvePath(InsuFileName()), out.Lines);
+}
 
 std::string DataFileNotSavedText(const std::string& FileName) {
   return ProgramText(Msg::FileNotSaved, FileName);

@@ -6,25 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/engine_types.h"
+
 inline constexpr int InsuFileLineCount = 1764;
 std::string InsuFileName();  // AppDir + "VORNInsu.qul"
 
 // The file's lines for the current tables (what SaveInsuFile writes, before encoding).
 std::vector<std::string> InsuFileLines();
 // The lines of a file into the tables, which are emptied first; every value line is cut to
-// 10 characters, and past the last line every cell stays empty.
+// 10 characters, and past the last line every cell stays empty. They count as the lines read.
 void InsuLinesToTables(const std::vector<std::string>& Lines);
 
-// Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them.
-// False when it is missing or is there but was not read (reported once); the tables then stay
-// empty.
+// Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them,
+// keeping the lines read with their bytes. False when it is missing or is there but was not
+// read (reported once); the tables then stay empty.
 bool LoadInsuFile();
 // Whether the last load found the file there but could not read it: it is then not written
 // over, since the tables do not hold what it holds.
 bool InsuFileLeftUnread();
-// Writes the file through a temporary file renamed over the old one; false when it could
-// not be written or was left unread (the old file is then intact).
-bool SaveInsuFile();
+// Whether the file held a longer text for this cell of the three tables than the cell takes,
+// and the cell still holds it cut: a save keeps the file's text, which the cell does not show.
+bool InsuCellCut(const TValueText& Cell);
+// Writes the file through a temporary file renamed over the old one, each cell that still
+// holds what the file gave with the file's bytes (TFieldWriter, field_reader.h); false when it
+// could not be written or was left unread (the old file is then intact), and when a cell holds
+// a text the edition's code page cannot hold: nothing is written then, and *Unheld receives
+// those texts.
+bool SaveInsuFile(std::vector<std::string>* Unheld = nullptr);
 
 // The message shown when a data file could not be written.
 std::string DataFileNotSavedText(const std::string& FileName);

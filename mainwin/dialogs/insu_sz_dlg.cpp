@@ -1,6 +1,8 @@
 #include "mainwin/dialogs/insu_sz_dlg.h"
 
 #include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
+#include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/forms.h"
 #include "mainwin/dialogs/insu_file.h"
@@ -49,6 +51,21 @@ void SetupListGrid(ui::StringGrid& g, int rows, TUnitSystem u) {
   g.SetCell(1, 0, MessageTexts[Msg::TubeSizeWord1]);
   g.SetCell(2, 0, MessageTexts[Msg::InsSizeThicknessHead] + " (" + UnitLabels[u][Qty::Thickness] + ")");
   for (int r = 1; r <= rows; ++r) g.SetCell(0, r, FmtNum(5, 0, r));
+}
+
+// The first cell of the grids whose text the file holds longer than the cell shows.
+ui::TFieldRefusal CutCell(const TInsuSzDlg& d) {
+  const TUnitSystem u = UnitSystemForTables();
+  for (int s = 1; s <= kSheetRows; ++s)
+    for (int c = 1; c <= 2; ++c)
+      if (InsuCellCut(InsSheetTable[u][c][s])) return CutCellRefusal(*d.InsuSzSheetStrGrd, c, s, Msg::InputNominalThickness);
+  for (int t = 1; t <= kTubes; ++t)
+    for (int c = 1; c <= 2; ++c)
+      if (InsuCellCut(InsTubeIDTable[u][c][t])) return CutCellRefusal(*d.InsuSzTubeIDStrGrd, c, t, Msg::InputTubeSize);
+  for (int s = 1; s <= kSheetRows; ++s)
+    for (int t = 1; t <= kTubes; ++t)
+      if (InsuCellCut(InsTubeThickTable[u][s][t])) return CutCellRefusal(*d.InsuSzTubeThkActStrGrd, t, s, Msg::InputThickness);
+  return {};
 }
 
 }  // namespace
@@ -157,12 +174,24 @@ void TInsuSzDlg::OKBitBtnClick(ui::Control* Sender) {
   }
   if (RefusedOnOK(*this)) return;
   StoreInsuSzGrids();
+  // A text the file holds longer than its cell shows is kept, as a refused number is: named.
+  if (const ui::TFieldRefusal cut = CutCell(*this)) {
+    RefuseOnOK(*this, cut);
+    return;
+  }
   // The open R-value screen recomputes with the sizes now in force, saved or not.
   RefreshRValueScreen();
-  if (SaveInsuFile()) return;
+  std::vector<std::string> unheld;
+  if (SaveInsuFile(&unheld)) return;
   // Nothing was saved: say so and keep the dialog open with the edits.
   SetModalResult(ui::TModalResult::None);
-  ui::ShowMessage(DataFileNotSavedText(InsuFileName()));
+  if (unheld.empty()) {
+    ui::ShowMessage(DataFileNotSavedText(InsuFileName()));
+    return;
+  }
+  std::string text = ProgramText(Msg::SettingsUnheldTexts, InsuFileName());
+  for (const std::string& t : unheld) text += "\n\"" + t + "\"";
+  ui::ShowMessage(text);
 }
 
 void SetupInsuSzGrids() {

@@ -151,13 +151,17 @@ void AnimateHaPanel(TParamDlg& d, int target) {
 }
 
 // What the OK could not save, file by file, in one message.
-std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
+std::string SaveFailureText(bool paraSaved, const std::vector<std::string>& paraUnheld, const TSettingsSave& settings) {
   using O = TSettingsSave::TOutcome;
   std::string text, unwritten;
-  if (!paraSaved && !ParaFileLeftUnread()) unwritten += "\n" + ParaFileName();
+  if (!paraSaved && !ParaFileLeftUnread() && paraUnheld.empty()) unwritten += "\n" + ParaFileName();
   if (settings.Outcome == O::NotWritten || settings.Outcome == O::NotRead) unwritten += "\n" + SettingsFileName();
   if (!unwritten.empty()) text += ProgramText(Msg::FilesNotSaved) + unwritten;
   if (ParaFileLeftUnread()) text += std::string(text.empty() ? "" : "\n\n") + DataFileLeftUnreadText(ParaFileName());
+  if (!paraUnheld.empty()) {
+    text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsUnheldTexts, ParaFileName());
+    for (const std::string& t : paraUnheld) text += "\n\"" + t + "\"";
+  }
   if (settings.Outcome == O::Unreadable)
     text += std::string(text.empty() ? "" : "\n\n") + ProgramText(Msg::SettingsLeftUnread) + "\n" +
             SettingsFileName();
@@ -166,6 +170,27 @@ std::string SaveFailureText(bool paraSaved, const TSettingsSave& settings) {
     for (const std::string& t : settings.UnheldTexts) text += "\n\"" + t + "\"";
   }
   return text;
+}
+
+// The first cell of the tables in view whose text the file holds longer than the cell shows.
+ui::TFieldRefusal CutCell(const TParamDlg& d) {
+  const TUnitSystem u = ShownUnitSystem();
+  auto& pipes = PipeSizeTable[P()][u];
+  for (int row = 1; row <= kPipeRows; ++row)
+    for (int col = 1; col <= 3; ++col)
+      if (ParaCellCut(pipes[row][col])) return CutCellRefusal(*d.PpSzStrGrd, col, row, Msg::InputPipeSize);
+  for (int row = 1; row <= kListRows; ++row) {
+    if (ParaCellCut(KChillTable[u][row])) return CutCellRefusal(*d.kValStrGrd, 1, row, Msg::Inputk);
+    if (ParaCellCut(KHotTable[u][row])) return CutCellRefusal(*d.kValStrGrd, 2, row, Msg::Inputk);
+  }
+  for (int row = 1; row <= kListRows; ++row)
+    if (ParaCellCut(RHTable[row])) return CutCellRefusal(*d.RHStrGrd, 1, row, Msg::InputRH);
+  for (int row = 1; row <= kListRows; ++row)
+    for (int col = 1; col <= 2; ++col)
+      if (ParaCellCut(RValueTable[u][col][row])) return CutCellRefusal(*d.RValStrGrd, col, row, Msg::InputRValue);
+  for (int row = 1; row <= kListRows; ++row)
+    if (ParaCellCut(TsufTable[u][row])) return CutCellRefusal(*d.TsufStrGrd, 1, row, Msg::InputTsuf);
+  return {};
 }
 
 }  // namespace
@@ -496,9 +521,15 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   StoreRHGrid();
   StoreRValueGrid();
   StoreTsufGrid();
+  // A text the file holds longer than its cell shows is kept, as a refused number is: named.
+  if (const ui::TFieldRefusal cut = CutCell(*this)) {
+    RefuseOnOK(*this, cut);
+    return;
+  }
   // Taken before the settings are written, so the file holds what the user chose.
   ReadFactorChoices();
-  const bool paraSaved = SaveParaFile();
+  std::vector<std::string> paraUnheld;
+  const bool paraSaved = SaveParaFile(&paraUnheld);
   const TSettingsSave settings = SaveSettings();
   ApplyUnitSystem(UnitSystem);
   // The open screen recomputes with the values now in force, saved or not.
@@ -508,7 +539,7 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
     SetModalResult(ui::TModalResult::OK);
     return;
   }
-  ui::ShowMessage(SaveFailureText(paraSaved, settings));
+  ui::ShowMessage(SaveFailureText(paraSaved, paraUnheld, settings));
 }
 
 // Only what the dialog changed goes back: the screens' inputs typed since the last save and

@@ -1,6 +1,8 @@
 // The parameter file: read into the program-wide tables and written back from them.
 #include "mainwin/dialogs/param_file.h"
 
+#include <functional>
+
 #include "base/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -19,22 +21,63 @@ bool ParaFileLeftUnread() { return ui::IsUnread(ParaFileRead); }
 
 namespace {
 
-template <class List>
-void ReadList(TFieldReader& in, List& list) {
-  for (int i = List::Low; i <= List::High; ++i) list[i] = in.Value();
-}
-
-template <class List>
-void WriteList(std::vector<std::string>& out, const List& list) {
-  for (int i = List::Low; i <= List::High; ++i) out.push_back(list[i]);
-}
-
 // ";Eng. Unit :t,Thickness:in." and the like: system name, quantity name, unit label.
 std::string UnitHeader(int u, TQuantity quantity) {
   return UnitSystemNames[u] + ":" + QuantityNames[quantity] + ":" + UnitLabels[u][quantity];
 }
 
 ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
+
+// The lines the last load read, each with its bytes.
+std::vector<ui::TKeptLine> ParaFileReadLines;
+
+}  // namespace
+VORN_STATE(ParaFileReadLines)
+
+namespace {
+
+using THeader = std::function<void(const std::string& header)>;
+using TCell = std::function<void(TValueText& cell)>;
+
+template <class List>
+void WalkList(const TCell& Cell, List& list) {
+  for (int i = List::Low; i <= List::High; ++i) Cell(list[i]);
+}
+
+// Walks the file's layout once: a header line or a table cell for every line, in order.
+// Reading and writing share it, so the two can never disagree about a position.
+void WalkParaLayout(const THeader& Header, const TCell& Cell) {
+  for (int p = 1; p <= 2; ++p) {
+    Header(";" + PipeTypeNames[p]);
+    for (int u = 1; u <= 3; ++u) {
+      Header(";" + UnitHeader(u, Qty::Thickness));
+      for (int row = 1; row <= 40; ++row)
+        for (int col = 1; col <= 3; ++col) Cell(PipeSizeTable[p][u][row][col]);
+    }
+  }
+  for (int u = 1; u <= 3; ++u) {
+    Header(";k,Chilled Water " + UnitHeader(u, Qty::Conductivity));
+    WalkList(Cell, KChillTable[u]);
+  }
+  for (int u = 1; u <= 3; ++u) {
+    Header(";k,Hot Water " + UnitHeader(u, Qty::Conductivity));
+    WalkList(Cell, KHotTable[u]);
+  }
+  // The humidity and R headers carry no ";": the reader skips headers by position anyway.
+  Header(QuantityNames[Qty::RelHumidity] + "(%)");
+  WalkList(Cell, RHTable);
+  for (int u = 1; u <= 3; ++u) {
+    Header(QuantityNames[Qty::Resistance] + ":" + UnitLabels[u][Qty::Resistance]);
+    for (int row = 1; row <= 10; ++row) {
+      Cell(RValueTable[u][1][row]);
+      Cell(RValueTable[u][2][row]);
+    }
+  }
+  for (int u = 1; u <= 3; ++u) {
+    Header(";" + UnitHeader(u, Qty::Temperature));
+    WalkList(Cell, TsufTable[u]);
+  }
+}
 
 }  // namespace
 
@@ -43,76 +86,39 @@ void LoadParaFile() {
     for (auto& table : byUnit) table.FillAll(TValueText());
   KChillTable.FillAll(TValueText());
   KHotTable.FillAll(TValueText());
+  ParaFileReadLines.clear();
 
-  auto lines = ReadLanguageTextFile(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
+  auto lines = ReadLanguageKeptLines(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
   if (!lines) return;
-  TFieldReader in(std::move(*lines));
-
-  for (int p = 1; p <= 2; ++p) {
-    in.SkipHeader();
-    for (int u = 1; u <= 3; ++u) {
-      in.SkipHeader();
-      for (int row = 1; row <= 40; ++row)
-        for (int col = 1; col <= 3; ++col) PipeSizeTable[p][u][row][col] = in.Value();
-    }
-  }
-  for (auto* table : {&KChillTable, &KHotTable})
-    for (int u = 1; u <= 3; ++u) {
-      in.SkipHeader();
-      ReadList(in, (*table)[u]);
-    }
-  in.SkipHeader();
-  ReadList(in, RHTable);
-  for (int u = 1; u <= 3; ++u) {
-    in.SkipHeader();
-    for (int row = 1; row <= 10; ++row) {
-      RValueTable[u][1][row] = in.Value();
-      RValueTable[u][2][row] = in.Value();
-    }
-  }
-  for (int u = 1; u <= 3; ++u) {
-    in.SkipHeader();
-    ReadList(in, TsufTable[u]);
-  }
+  ParaFileReadLines = std::move(*lines);
+  TFieldReader in(ParaFileReadLines);
+  WalkParaLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
 }
 
 std::vector<std::string> ParaFileLines() {
   std::vector<std::string> out;
   out.reserve(901);
-  for (int p = 1; p <= 2; ++p) {
-    out.push_back(";" + PipeTypeNames[p]);
-    for (int u = 1; u <= 3; ++u) {
-      out.push_back(";" + UnitHeader(u, Qty::Thickness));
-      for (int row = 1; row <= 40; ++row)
-        for (int col = 1; col <= 3; ++col) out.push_back(PipeSizeTable[p][u][row][col]);
-    }
-  }
-  for (int u = 1; u <= 3; ++u) {
-    out.push_back(";k,Chilled Water " + UnitHeader(u, Qty::Conductivity));
-    WriteList(out, KChillTable[u]);
-  }
-  for (int u = 1; u <= 3; ++u) {
-    out.push_back(";k,Hot Water " + UnitHeader(u, Qty::Conductivity));
-    WriteList(out, KHotTable[u]);
-  }
-  // The humidity and R headers carry no ";": the reader skips headers by position anyway.
-  out.push_back(QuantityNames[Qty::RelHumidity] + "(%)");
-  WriteList(out, RHTable);
-  for (int u = 1; u <= 3; ++u) {
-    out.push_back(QuantityNames[Qty::Resistance] + ":" + UnitLabels[u][Qty::Resistance]);
-    for (int row = 1; row <= 10; ++row) {
-      out.push_back(RValueTable[u][1][row]);
-      out.push_back(RValueTable[u][2][row]);
-    }
-  }
-  for (int u = 1; u <= 3; ++u) {
-    out.push_back(";" + UnitHeader(u, Qty::Temperature));
-    WriteList(out, TsufTable[u]);
-  }
+  WalkParaLayout([&](const std::string& h) { out.push_back(h); }, [&](TValueText& cell) { out.push_back(cell); });
   return out;
 }
 
-bool SaveParaFile() {
+bool ParaCellCut(const TValueText& Cell) {
+  std::size_t line = 0, found = std::string::npos;
+  WalkParaLayout([&](const std::string&) { ++line; }, [&](TValueText& cell) {
+    if (&cell == &Cell) found = line;
+    ++line;
+  });
+  return found != std::string::npos && CutInFile(ParaFileReadLines, found, Cell);
+}
+
+bool SaveParaFile(std::vector<std::string>* Unheld) {
+  if (Unheld) Unheld->clear();
   if (ParaFileLeftUnread()) return false;
-  return ui::WriteTextLines(ui::ResolvePath(ParaFileName()), ParaFileLines(), FileCodePage());
+  TFieldWriter out(ParaFileReadLines, FileCodePage());
+  WalkParaLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
+  if (!out.Unheld.empty()) {
+    if (Unheld) *Unheld = std::move(out.Unheld);
+    return false;
+  }
+  return ui::WriteByteLines(ui::ResolvePath(ParaFileName()), out.Lines);
 }

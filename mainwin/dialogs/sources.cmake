@@ -2,6 +2,7 @@
 target_sources(vorn_mainwin PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/param_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/param_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kcalc_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ins_cost_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/insu_sz_dlg.cpp

@@ -198,9 +198,10 @@ TDuctAnswer Compute(const TDuctDesc& D) {
   a.HeatGain = IsOprt(D) ? NotAvailable : "";
   a.Refused = ScreenInputsRefusal({{&Of(D, kRoles.Tdb), {}},
                                    {&Of(D, kRoles.Top), {}},
-                                   {&Of(D, kRoles.RH), Msg::InputRH},
+                                   {&Of(D, kRoles.RH), Msg::InputRH, false, RHCellRefusal},
                                    {&Of(D, kRoles.Ha), {}, true},
-                                   {&Of(D, kRoles.K), Msg::Inputk}});
+                                   {&Of(D, kRoles.K), Msg::Inputk, false,
+                                    [](int Row) { return KCellRefusal(TWaterSide::Chill, Row); }}});
   if (a.Refused) {
     a.Thickness = a.HeatGain = "";
     return a;
@@ -277,11 +278,15 @@ void PrintSheet(const TDuctDesc& D) {
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.
   const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Of(D, kRoles.AnsCaption).Caption();
-  // A refused input's line stands in place of the answers.
+  // A refused input's line stands in place of the answers, on a line of its own: one that names
+  // a cell of a table is too long to follow the caption within the page.
   const std::string refused = Of(D, kRoles.Refusal).Visible() ? Of(D, kRoles.Refusal).Caption() : "";
-  PrnText(0, 2,
-          caption + " " + (refused.empty() ? Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness] : refused),
-          kSheetX, 120);
+  if (refused.empty()) {
+    PrnText(0, 2, caption + " " + Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
+  } else {
+    PrnText(0, 2, caption, kSheetX, 120);
+    PrnText(0, 2, refused, kSheetX, 130);
+  }
   if (IsOprt(D) && refused.empty()) {
     const TVORNForm& f = *VORNForm;
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),

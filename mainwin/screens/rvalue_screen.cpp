@@ -14,6 +14,7 @@
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/screen_open.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/vorn_form.h"
@@ -175,12 +176,35 @@ void RefuseRValueInputs(TWorkCalc C, const TRefusal& Why) {
   DrawRefusalLine(*VORNForm->RValueImage, Why.Line);
 }
 
-// The tube range and the mode's own range must be chosen and run forwards.
+// A number of the insulation-size or parameter tables as the dialog's cell that shows it
+// refuses it.
+std::string SizeCellRefusal(const char* Grid, int Col, int Row, const std::string& Text) {
+  return StoredNumberRefusal("InsuSzDlg", Grid, Col, Row, Text);
+}
+
+// The tube range and the mode's own range must be chosen and run forwards, and the numbers
+// the tables give them pass the rule of their dialogs: the inside diameters of the tubes, and
+// the sheet thicknesses and the tubes' walls (by thickness) or the R values.
 TRefusal RValueModeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name) {
   if (TRefusal r = RValueInputRefusal()) return r;
   const TVORNForm& f = *VORNForm;
   if (TRefusal r = RangeRefusal(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox, Msg::InputTubeSize)) return r;
-  return RangeRefusal(From, To, Name);
+  if (TRefusal r = RangeRefusal(From, To, Name)) return r;
+  const TUnitSystem u = UnitSystemForTables();
+  const std::vector<int> tubes = ListRowRange(*f.RValueNomIDFrCbBox, *f.RValueNomIDToCbBox);
+  const std::vector<int> rows = ListRowRange(From, To);
+  for (int j : tubes)
+    if (std::string line = SizeCellRefusal("InsuSzTubeIDStrGrd", 2, j, InsTubeIDTable[u][2][j]); !line.empty())
+      return {f.RValueNomIDFrCbBox, line};
+  const bool byThickness = &From == f.RValueNomThFrCbBox;
+  for (int i : rows) {
+    std::string line = byThickness ? SizeCellRefusal("InsuSzSheetStrGrd", 2, i, InsSheetTable[u][2][i])
+                                   : StoredNumberRefusal("ParamDlg", "RValStrGrd", 2, i, RValueTable[u][2][i]);
+    for (std::size_t n = 0; line.empty() && byThickness && n < tubes.size(); ++n)
+      line = SizeCellRefusal("InsuSzTubeThkActStrGrd", tubes[n], i, InsTubeThickTable[u][i][tubes[n]]);
+    if (!line.empty()) return {&From, line};
+  }
+  return {};
 }
 
 // A list's choice as its text and its item.

@@ -112,6 +112,8 @@ TRefusal ScreenInputsRefusal(const std::vector<TScreenInput>& Inputs) {
       continue;
     }
     if (TRefusal r = ChosenRefusal(*list, in.ListName)) return r;
+    if (in.Stored)
+      if (std::string line = in.Stored(ChosenRow(*list)); !line.empty()) return {list, line};
     // A list's items are the parameter tables' cells, which a hand-edited file may spoil.
     if (!NumTextGiven(list->Text())) return {list, ProgramText(Msg::RefusedNotANumber, ProgramText(in.ListName))};
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The controls and answer texts that the duct, operating-tank and storage screens share: one
 // column of captions, inputs and units, a framed answer, the coefficient help and two buttons.
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -52,6 +53,9 @@ struct TScreenInput {
   ui::Control* Input;
   Msg::TSlot ListName;  // a list's name; 0 for an edit (its field names it)
   bool Coefficient = false;  // the typed surface coefficient
+  // A list of a parameter table's cells: the refusal of the number of the row chosen
+  // (water_graph.h).
+  std::function<std::string(int Row)> Stored = nullptr;
 };
 TRefusal ScreenInputsRefusal(const std::vector<TScreenInput>& Inputs);
 ui::BitBtn* NewScreenButton(ui::Control* P, const std::string& Name, int X, int Y);

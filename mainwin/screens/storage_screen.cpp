@@ -220,7 +220,10 @@ std::vector<TScreenInput> StorageInputs() {
                        {f.StorTstEdit, {}},
                        {f.StorhaEdit, {}, true},
                        {f.StorTendEdit, {}},
-                       {f.StorKComboBox, Msg::Inputk},
+                       {f.StorKComboBox, Msg::Inputk, false,
+                        [hot = f.HotRadio->Checked()](int Row) {
+                          return KCellRefusal(hot ? TWaterSide::Hot : TWaterSide::Chill, Row);
+                        }},
                        {f.StorTimeEdit, {}},
                        {f.StorPercEdit, {}}});
   return in;

@@ -10,10 +10,12 @@
 #include "foundation/engine/engine.h"
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
+#include "foundation/ins_cost_file.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
@@ -68,8 +70,29 @@ void InitCostPanel(const TWaterCalcDesc& D) {
   if (VORNForm) PlaceInterestGroup(D);
 }
 
+// The insulation costs of the chosen pipe row, and the humidities (chilled) or surface
+// temperatures (hot) the thickness marks stand for, as the dialogs that show them refuse them.
+TRefusal StoredCostRefusal(const TWaterCalcDesc& D) {
+  ui::ComboBox& pipes = ControlOf(D.In<TWaterInput::PpSz>());
+  const int row = ChosenRow(pipes);
+  const int pipeType = PipeTableIndex();
+  for (int t = 1; t <= 15; ++t)
+    if (std::string line = StoredNumberRefusal("InsCostDlg", pipeType == 2 ? "CpStringGrid" : "IPSStringGrid", row, t,
+                                               InsCostCellText(pipeType, row, t));
+        !line.empty())
+      return {&pipes, line};
+  const bool chill = IsChill(D);
+  for (int s = 1; s <= 10; ++s) {
+    const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
+    if (slot.empty()) continue;
+    if (std::string line = chill ? RHCellRefusal(s) : TsufCellRefusal(s); !line.empty()) return {nullptr, line};
+  }
+  return {};
+}
+
 TRefusal CostInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = SizeKThicknessRefusal(D)) return r;
+  if (TRefusal r = StoredCostRefusal(D)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Intr>()), Msg::InputInterest)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Yr>()), Msg::InputYears)) return r;
   // The parameters the costs read: the chiller's power per ton, the energy price, the hours.

@@ -91,6 +91,14 @@ TRefusal FamilyInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(D.Side, false)) return r;
   if (TRefusal r = RangeRefusal(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()), Msg::InputPipeSize)) return r;
   if (TRefusal r = RangeRefusal(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()), InputNameOf(SlotVar(D)))) return r;
+  if (TRefusal r = StoredRowsRefusal(ControlOf(D.In<TWaterInput::PpSzFr>()), ControlOf(D.In<TWaterInput::PpSzTo>()),
+                                     [](int Row) { return PipeDiameterRefusal(Row, false); }))
+    return r;
+  const TWaterSide side = D.Side;
+  const TFamilyVar slots = SlotVar(D);
+  if (TRefusal r = StoredRowsRefusal(ControlOf(D.In<TWaterInput::SlotFr>()), ControlOf(D.In<TWaterInput::SlotTo>()),
+                                     [side, slots](int Slot) { return FamilyCellRefusal(slots, side, Slot); }))
+    return r;
   return PositiveRefusal(ControlOf(FixedList(D)), InputNameOf(FixedVar(D)));
 }
 
@@ -216,6 +224,14 @@ void ReadOutFamily(const TWaterCalcDesc& D, TReadOut& RO) {
 }  // namespace
 
 const TWaterKindRoutines FamilyRoutines = {CreateFamilyPanel, InitFamilyPanel, FamilyChange, ReadOutFamily};
+
+std::string FamilyCellRefusal(TFamilyVar V, TWaterSide S, int Slot) {
+  switch (V) {
+    case TFamilyVar::RH: return RHCellRefusal(Slot);
+    case TFamilyVar::K: return KCellRefusal(S, Slot);
+    default: return TsufCellRefusal(Slot);
+  }
+}
 
 TCellList CellsOf(TFamilyVar V, TWaterSide S) {
   switch (V) {

@@ -9,6 +9,8 @@
 
 // The items of list V of side S's parameter tables.
 TCellList CellsOf(TFamilyVar V, TWaterSide S);
+// The refusal of slot Slot's number of that list (water_graph.h); empty when taken.
+std::string FamilyCellRefusal(TFamilyVar V, TWaterSide S, int Slot);
 // The legend's unit after each slot value, and its title (the parameters dialog's tab caption).
 std::string LegendUnit(TFamilyVar V);
 std::string LegendTitle(TFamilyVar V);

@@ -18,6 +18,7 @@
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/number_fields.h"
 
 bool& ReadyFlag(TWaterCalcIndex C) { return WaterCalcDesc(C).Ready; }
 
@@ -157,6 +158,42 @@ TCellList PipeNameCells() {
   return cells;
 }
 TCellList RHCells() { return CellsOf(RHTable); }
+
+std::string PipeDiameterRefusal(int Row, bool Inside) {
+  if (Row < 1 || Row > 40) return {};
+  const auto& row = PipeSizeTable[PipeTableIndex()][UnitSystemForTables()][Row];
+  std::string line = StoredNumberRefusal("ParamDlg", "PpSzStrGrd", 2, Row, row[2]);
+  if (line.empty() && Inside) line = StoredNumberRefusal("ParamDlg", "PpSzStrGrd", 3, Row, row[3], row[2]);
+  return line;
+}
+
+std::string RHCellRefusal(int Slot) {
+  if (Slot < 1 || Slot > 10) return {};
+  return StoredNumberRefusal("ParamDlg", "RHStrGrd", 1, Slot, RHTable[Slot]);
+}
+
+std::string KCellRefusal(TWaterSide S, int Slot) {
+  if (Slot < 1 || Slot > 10) return {};
+  const bool chill = S == TWaterSide::Chill;
+  const auto& table = chill ? KChillTable : KHotTable;
+  return StoredNumberRefusal("ParamDlg", "kValStrGrd", chill ? 1 : 2, Slot, table[UnitSystemForTables()][Slot]);
+}
+
+std::string TsufCellRefusal(int Slot) {
+  if (Slot < 1 || Slot > 10) return {};
+  return StoredNumberRefusal("ParamDlg", "TsufStrGrd", 1, Slot, TsufTable[UnitSystemForTables()][Slot]);
+}
+
+TRefusal ChosenPipeRefusal(ui::ComboBox& PipeSize, bool Inside) {
+  if (std::string line = PipeDiameterRefusal(ChosenRow(PipeSize), Inside); !line.empty()) return {&PipeSize, line};
+  return {};
+}
+
+TRefusal StoredRowsRefusal(ui::ComboBox& From, ui::ComboBox& To, const std::function<std::string(int Row)>& Refusal) {
+  for (int row : ListRowRange(From, To))
+    if (std::string line = Refusal(row); !line.empty()) return {&From, line};
+  return {};
+}
 TCellList KChillCells() { return CellsOf(KChillTable[UnitSystemForTables()]); }
 TCellList KHotCells() { return CellsOf(KHotTable[UnitSystemForTables()]); }
 TCellList TsufCells() { return CellsOf(TsufTable[UnitSystemForTables()]); }

@@ -150,6 +150,17 @@ TCellList RHCells();
 TCellList KChillCells();  // of the current unit system
 TCellList KHotCells();
 TCellList TsufCells();
+// A number of those tables that a calculation reads, refused as the parameters dialog's cell
+// that shows it refuses it (its rule and its name, number_fields.h): a hand-edited file gives
+// what no one could type. Empty when taken, and for a row beyond the table.
+std::string PipeDiameterRefusal(int Row, bool Inside);  // the outside one; Inside: both
+std::string RHCellRefusal(int Slot);
+std::string KCellRefusal(TWaterSide S, int Slot);
+std::string TsufCellRefusal(int Slot);
+// The chosen pipe row's diameters (Inside: both), marking the list.
+TRefusal ChosenPipeRefusal(ui::ComboBox& PipeSize, bool Inside);
+// The first refused one of the rows a list's items From..To stand for, marking From.
+TRefusal StoredRowsRefusal(ui::ComboBox& From, ui::ComboBox& To, const std::function<std::string(int Row)>& Refusal);
 
 // The list as if cleared (an editable one loses its typed text) and refilled with the non-empty
 // cells in table order, the remembered item index selected again; a list that already holds

@@ -113,6 +113,7 @@ void InitSizeKThicknessPanel(const TWaterCalcDesc& D) {
 TRefusal SizeKThicknessRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(D.Side, true)) return r;
   if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = ChosenPipeRefusal(ControlOf(D.In<TWaterInput::PpSz>()), false)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
   return PositiveRefusal(ControlOf(D.In<TWaterInput::Th>()), Msg::InputThickness);
 }

@@ -100,6 +100,8 @@ void InitTlinePanel(const TWaterCalcDesc& D) {
 TRefusal TlineInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
   if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  // The water a length of pipe holds: by time its inside diameter as well.
+  if (TRefusal r = ChosenPipeRefusal(ControlOf(D.In<TWaterInput::PpSz>()), ByTime(D))) return r;
   if (ByTime(D)) {
     if (ControlOf(D.In<TWaterInput::Hours>()).Position() < 1)
       return {&ControlOf(D.In<TWaterInput::Hours>()), ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::InputTime))};

@@ -51,6 +51,7 @@ void InitTsufPanel(const TWaterCalcDesc& D) {
 TRefusal TsufInputsRefusal(const TWaterCalcDesc& D) {
   if (TRefusal r = CommonInputsRefusal(SideOf(D.Id), true)) return r;
   if (TRefusal r = ChosenRefusal(ControlOf(D.In<TWaterInput::PpSz>()), Msg::InputPipeSize)) return r;
+  if (TRefusal r = ChosenPipeRefusal(ControlOf(D.In<TWaterInput::PpSz>()), false)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::Second>()), IsChill(D) ? Msg::InputRH : Msg::InputTsuf)) return r;
   if (TRefusal r = PositiveRefusal(ControlOf(D.In<TWaterInput::K>()), Msg::Inputk)) return r;
   return PositiveRefusal(EditOf(D.In<TWaterInput::Th>()), Msg::InputThickness);

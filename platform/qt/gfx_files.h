@@ -20,5 +20,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // Called with the path of every file ReadWholeFile opens (the tests count reads with it).
 using TFileReadObserver = void (*)(const std::string& path);
 extern TFileReadObserver FileReadObserver;
+// Whether WriteFileBytes waits for the disc (the file and its folder) before it returns; only
+// the test hooks turn it off, for the fuzz targets that write thousands of files a second.
+extern bool WritesReachTheDisc;
 
 }  // namespace ui

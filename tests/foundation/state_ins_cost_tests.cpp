@@ -136,7 +136,9 @@ TEST_F(InsCostFile, ShortFileReadsZerosAfterItsEndAndDropsCommas) {
   EXPECT_EQ(InsCostCopper[1][1], 0.0L);
 }
 
-// Grid column = pipe row, grid row = thickness; 0 and negative prices show as empty cells.
+// Grid column = pipe row, grid row = thickness; 0 and negative prices show as empty cells
+// (where no number rule shows the negative one red), and a cell left as shown keeps the
+// table's value.
 TEST_F(InsCostFile, GridsAreTheTablesTransposed) {
   InsCostIPS[3][7] = 12.5L;
   InsCostIPS[4][1] = -2.0L;
@@ -155,7 +157,7 @@ TEST_F(InsCostFile, GridsAreTheTablesTransposed) {
   dialog_->CpStringGrid->SetCell(40, 15, "");
   GridsToInsCost(*dialog_->IPSStringGrid, *dialog_->CpStringGrid);
   EXPECT_EQ(InsCostIPS[3][7], 12.5L);
-  EXPECT_EQ(InsCostIPS[4][1], 0.0L);  // the negative price became 0 through the empty cell
+  EXPECT_EQ(InsCostIPS[4][1], -2.0L);
   EXPECT_EQ(InsCostCopper[2][9], 1234.5L);
   EXPECT_EQ(InsCostCopper[40][15], 0.0L);
 }

@@ -1,11 +1,20 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/test_hooks.h"
@@ -26,18 +35,40 @@ void EnsureApplication() {
 
 namespace {
 
+constexpr long kTmpfsMagic = 0x01021994;
+
+std::filesystem::path ScratchParent() {
+  struct statfs fs;
+  if (statfs("/dev/shm", &fs) == 0 && fs.f_type == kTmpfsMagic && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // The scratch folder of this process, removed with what it holds when the process ends.
 struct TScratchDir {
-  std::filesystem::path Path =
-      std::filesystem::temp_directory_path() / ("vorn-fuzz-" + std::to_string(getpid()));
+  std::filesystem::path Path = ScratchParent() / ("vorn-fuzz-" + std::to_string(getpid()));
   std::string Text;
   TScratchDir() {
+    RemoveThoseOfEndedProcesses();
     std::filesystem::create_directories(Path);
     Text = Path.string() + "/";
+    // Nothing written there needs to outlive the process.
+    ui::test::SetWritesSynced(false);
   }
   ~TScratchDir() {
     std::error_code ec;
     std::filesystem::remove_all(Path, ec);
+  }
+  // A run that ended on a finding (an abort) leaves its folder: the next run removes it.
+  void RemoveThoseOfEndedProcesses() const {
+    const std::string prefix = "vorn-fuzz-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Path.parent_path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.compare(0, prefix.size(), prefix) != 0) continue;
+      const std::string number = name.substr(prefix.size());
+      if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 9) continue;
+      if (::kill(pid_t(std::stol(number)), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+    }
   }
 };
 
@@ -50,11 +81,69 @@ const std::string& ScratchDir() {
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = ScratchDir() + name;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  std::filesystem::create_directories(parent);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::size_t slash = path.rfind('/');
+  if (slash >= ScratchDir().size()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.substr(0, slash), ec);
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot write " + path);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n <= 0) Fail("cannot write " + path);
+    done += std::size_t(n);
+  }
+  ::close(fd);
   return path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat st;
+  if (::fstat(fd, &st) == 0) bytes.reserve(std::size_t(st.st_size));
+  char buffer[16384];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, std::size_t(n));
+  ::close(fd);
+  return bytes;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
+  if (DosEnd && !Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
+  const char* const begin = Bytes.data();
+  const char* const end = begin + Bytes.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  std::vector<std::string_view> lines;
+  const char* cr = next(begin, '\r');
+  const char* lf = next(begin, '\n');
+  for (const char* start = begin; start < end;) {
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
+    const char* at = std::min(cr, lf);
+    lines.emplace_back(start, std::size_t(at - start));
+    if (at == end) break;
+    start = at + (at == cr && at + 1 == lf ? 2 : 1);
+  }
+  return lines;
+}
+
+std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size) {
+#ifdef VORN_FUZZ_LIBFUZZER
+  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return {kCodePageEditions[hash % std::size(kCodePageEditions)]};
+#else
+  (void)data, (void)size;
+  return {std::begin(kCodePageEditions), std::end(kCodePageEditions)};
+#endif
+}
+
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
+  std::abort();
 }
 
 }  // namespace fuzz

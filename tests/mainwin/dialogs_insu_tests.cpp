@@ -100,7 +100,8 @@ TEST_F(InsuFile, FileEndingAfterTheTubesLeavesTheWallsEmpty) {
 }
 
 // A longer line keeps its first 10 characters, counted as characters: ten degree signs are
-// twenty bytes of UTF-8.
+// twenty bytes of UTF-8. The file keeps the whole line while the cell holds its cut, and
+// takes the cell once it changes.
 TEST_F(InsuFile, LongLinesAreCutToTenCharacters) {
   auto lines = ReadLinesCrLf(folder_.File("VORNInsu.qul"));
   lines[SheetLine(1, 1, 3) - 1] = "ABCDEFGHIJK";
@@ -112,8 +113,14 @@ TEST_F(InsuFile, LongLinesAreCutToTenCharacters) {
   for (int i = 0; i < 10; ++i) tenDegrees += "\u00B0";
   EXPECT_EQ(InsTubeIDTable[2][2][1], tenDegrees);
   ASSERT_TRUE(SaveInsuFile());
-  const auto saved = ReadLinesCrLf(folder_.File("VORNInsu.qul"));
-  EXPECT_EQ(saved[TubeIDLine(2, 2, 1) - 1], std::string(10, '\xB0'));
+  auto saved = ReadLinesCrLf(folder_.File("VORNInsu.qul"));
+  EXPECT_EQ(saved[TubeIDLine(2, 2, 1) - 1], std::string(11, '\xB0'));
+  EXPECT_EQ(saved[SheetLine(1, 1, 3) - 1], "ABCDEFGHIJK");
+  InsTubeIDTable[2][2][1] = tenDegrees.substr(0, 18);
+  ASSERT_TRUE(SaveInsuFile());
+  saved = ReadLinesCrLf(folder_.File("VORNInsu.qul"));
+  EXPECT_EQ(saved[TubeIDLine(2, 2, 1) - 1], std::string(9, '\xB0'));
+  EXPECT_EQ(saved[SheetLine(1, 1, 3) - 1], "ABCDEFGHIJK");
 }
 
 class InsuDialog : public ProgramTest {

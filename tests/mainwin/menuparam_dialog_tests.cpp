@@ -25,6 +25,7 @@
 #include "platform/inifile.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/menuparam_support.h"
+#include "tests/support/input.h"
 
 namespace fs = std::filesystem;
 using namespace menuparam;
@@ -167,6 +168,42 @@ TEST_F(ParamDialog, EnterInTheNameColumnChecksTheInsideDiameters) {
   PressEnter(g);
   for (const Row& r : rows) EXPECT_EQ(g.Cell(3, r.row), r.after) << "row " << r.row;
   EXPECT_EQ(PipeSizeTable[1][1][1][3], "2.375") << "the key release stores the checked grid";
+}
+
+// An inside diameter is judged against its row's outside one: a smaller outside diameter, typed
+// or pasted from the editor's menu (no key release follows that), turns the untouched inside
+// cell red at once, and a larger one clears it again.
+TEST_F(ParamDialog, AnOutsideDiameterBelowItsRowsInsideOneTurnsTheInsideCellRed) {
+  ShowDialog();
+  ui::StringGrid& g = *D().PpSzStrGrd;
+  auto* table = qobject_cast<QTableWidget*>(ui::test::WidgetOf(g));
+  const auto insideRed = [&] { return table->item(3, 3)->foreground().color() == QColor(255, 0, 0); };
+  g.SetCell(2, 3, "2.375");
+  g.SetCell(3, 3, "2.067");
+  struct Step {
+    const char* od;
+    bool pasted;
+    bool red;
+  } steps[] = {{"1.5", false, true}, {"2.067", false, false}, {"2", false, true}, {"3", false, false},
+               {"1.5", true, true},  {"2.5", true, false}};
+  for (const Step& s : steps) {
+    const std::string how = std::string(s.pasted ? "pasted " : "typed ") + s.od;
+    if (s.pasted) {
+      QLineEdit* editor = testsupport::OpenCellEditor(g, 2, 3);
+      ASSERT_NE(editor, nullptr);
+      QGuiApplication::clipboard()->setText(s.od);
+      editor->paste();
+      ui::Application::ProcessMessages();
+    } else {
+      TypeInto(g, 2, 3, s.od);
+    }
+    EXPECT_EQ(insideRed(), s.red) << how;
+    EXPECT_EQ(g.Cell(3, 3), "2.067") << how;
+    EXPECT_EQ(ui::CellRefusal(g, 3, 3).Line,
+              s.red ? "the inside diameter in row 3 must not be above the outside diameter in row 3" : "")
+        << how;
+    PressEnter(g);
+  }
 }
 
 TEST_F(ParamDialog, MovingARowRenumbersAndStoresTheNewOrder) {

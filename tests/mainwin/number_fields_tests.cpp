@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/param_source.h"
@@ -93,7 +95,7 @@ const TLimits kLimits[] = {
     {K::Interest, "interest", {0, 0, 0}, {100, 100, 100}, true},
     {K::Years, "years", {0, 0, 0}, {100, 100, 100}, true},
     {K::WaterShare, "share of water", {0, 0, 0}, {100, 100, 100}, true},
-    {K::Cost, "insulation cost", {0, 0, 0}, {kNone, kNone, kNone}, false},
+    {K::Cost, "insulation cost", {0, 0, 0}, {1000000, 1000000, 1000000}, false},
 };
 const TLimits& LimitsOf(TNumberKind Kind) {
   for (const TLimits& l : kLimits)
@@ -111,6 +113,7 @@ struct TFieldRow {
   const char* NameEn;
   bool MayBeEmpty = false;
   int FromCol = 0, ToCol = 0;
+  int NotAboveCol = 0;  // the column of its row whose number this one's may not exceed
 };
 using M = Msg::TSlot;
 const TFieldRow kFields[] = {
@@ -162,7 +165,7 @@ const TFieldRow kFields[] = {
     {"ParamDlg", "SrcOthCostEdit", K::Price, M::InputOtherPrice, "the price of the other energy"},
     {"ParamDlg", "kWTREdit", K::ChillerPower, M::InputChillerPower, "the power per ton of refrigeration"},
     {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputOutsideDiameter, "the outside diameter", true, 2, 2},
-    {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, "the inside diameter", true, 3, 3},
+    {"ParamDlg", "PpSzStrGrd", K::Diameter, M::InputInsideDiameter, "the inside diameter", true, 3, 3, 2},
     {"ParamDlg", "kValStrGrd", K::Conductivity, M::Inputk, "k", true, 1, 2},
     {"ParamDlg", "RHStrGrd", K::RelHumidity, M::InputRH, "%RH", true, 1, 1},
     {"ParamDlg", "RValStrGrd", K::Resistance, M::InputRValue, "the R value", true, 2, 2},
@@ -307,6 +310,7 @@ TEST(NumberFieldTable, EveryFieldAndRangeIsTheOneWritten) {
     EXPECT_EQ(BuiltInMessage(row.Name), std::string(row.NameEn)) << RowName(row) << ": the name's English";
     EXPECT_EQ(found->MayBeEmpty, row.MayBeEmpty) << RowName(row) << ": empty is no entry";
     EXPECT_EQ(found->ToCol, row.ToCol) << RowName(row) << ": the last column";
+    EXPECT_EQ(found->NotAboveCol, row.NotAboveCol) << RowName(row) << ": the column it may not exceed";
   }
   for (const TNumberField& f : ::NumberFields()) {
     const bool written = std::any_of(std::begin(kFields), std::end(kFields), [&](const TFieldRow& r) { return same(f, r); });
@@ -323,6 +327,34 @@ TEST(NumberFieldTable, EveryFieldAndRangeIsTheOneWritten) {
       EXPECT_EQ(r.LowExcluded, l.LowExcluded) << where << ": whether the low end is excluded";
     }
 }
+
+// While a grid's cell is walked it meets only its own range: the cell of its row that it may
+// not exceed (the outside diameter, for the inside one) stands at the top of that range, and a
+// cell that may not exceed it is empty; both are put back after.
+class TRowBoundsFreed {
+ public:
+  TRowBoundsFreed(ui::Control& C, const TFieldRow& F, int Row) : grid_(dynamic_cast<ui::StringGrid*>(&C)) {
+    if (!grid_) return;
+    for (const TFieldRow& g : kFields) {
+      if (&g == &F || std::string(g.Form) != F.Form || std::string(g.Control) != F.Control) continue;
+      if (F.NotAboveCol && g.FromCol == F.NotAboveCol) Free(g.FromCol, Row, Typed(Units(LimitsOf(g.Kind).High[UnitSystem - 1])));
+      if (g.NotAboveCol && g.NotAboveCol == F.FromCol) Free(g.FromCol, Row, "");
+    }
+  }
+  ~TRowBoundsFreed() {
+    for (const auto& [col, row, text] : kept_) grid_->SetCell(col, row, text);
+  }
+  TRowBoundsFreed(const TRowBoundsFreed&) = delete;
+  TRowBoundsFreed& operator=(const TRowBoundsFreed&) = delete;
+
+ private:
+  void Free(int Col, int Row, const std::string& Text) {
+    kept_.emplace_back(Col, Row, grid_->Cell(Col, Row));
+    grid_->SetCell(Col, Row, Text);
+  }
+  ui::StringGrid* grid_;
+  std::vector<std::tuple<int, int, std::string>> kept_;
+};
 
 // A program of the forms in one edition and unit system, and the ways to reach each field.
 class FieldWalk : public ProgramTest {
@@ -593,6 +625,7 @@ TEST_P(NumberFields, EveryFieldTakesNumbersByOneRule) {
     const int row = f.FromCol ? 1 : 0;
     Open(f, *c);
     const TKept kept = Keep(*c, f.FromCol, row);
+    const TRowBoundsFreed freed(*c, f, row);
     for (const TGiven& g : kGiven) Walk(f, *c, f.FromCol, row, g);
     PutBack(*c, f.FromCol, row, kept);
   }
@@ -625,6 +658,7 @@ TEST_P(NumberLimits, EachEndOfEveryRangeIsWhereTheTableSays) {
     const int row = f.FromCol ? 1 : 0;
     Open(f, *c);
     const TKept kept = Keep(*c, f.FromCol, row);
+    const TRowBoundsFreed freed(*c, f, row);
     std::vector<long long> ends{Units(l.Low[u - 1])};
     if (std::isfinite(l.High[u - 1])) ends.push_back(Units(l.High[u - 1]));
     for (long long end : ends)

@@ -520,15 +520,27 @@ TEST_F(SettingsRun, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverReplaced) {
 }
 
 // A value longer than its field takes (32,767 characters) is refused as typing it is: the
-// field keeps its default, and no save writes the value's start in its place.
-TEST_F(SettingsRun, AValueLongerThanItsFieldIsRefusedNotSavedCut) {
-  Folder().Write("[CHILLED-WATER]\r\nTdb=" + std::string(40000, '1') + "\r\n");
+// field keeps its default, and the key keeps the file's text, neither cut nor replaced by the
+// default, until the user types another value (a typed conductivity's key as well).
+TEST_F(SettingsRun, AValueLongerThanItsFieldIsRefusedAndKept) {
+  const std::string tdb = "Tdb=" + std::string(40000, '1'), typedK = "Tsurface_k_Typed=" + std::string(40000, '2');
+  Folder().Write("[CHILLED-WATER]\r\n" + tdb + "\r\nTsurface_k=-1\r\n" + typedK + "\r\n");
   Start();
   EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "25.0");
   ASSERT_TRUE(SaveSettings());
-  const std::string saved = Folder().Read();
-  EXPECT_NE(saved.find("\r\nTdb=25.0\r\n"), std::string::npos);
+  std::string saved = Folder().Read();
+  EXPECT_NE(saved.find("\r\n" + tdb + "\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n" + typedK + "\r\n"), std::string::npos);
+  const std::size_t chilled = saved.find("[CHILLED-WATER]\r\n");
+  ASSERT_NE(chilled, std::string::npos);
+  EXPECT_EQ(saved.substr(chilled, saved.find("\r\n[", chilled) - chilled).find("\r\nTdb=25.0\r\n"), std::string::npos);
+
+  ChillLocalDlg->TdbEdit->SetText("26");
+  ASSERT_TRUE(SaveSettings());
+  saved = Folder().Read();
+  EXPECT_NE(saved.find("\r\nTdb=26\r\n"), std::string::npos);
   EXPECT_EQ(saved.find(std::string(100, '1')), std::string::npos);
+  EXPECT_NE(saved.find("\r\n" + typedK + "\r\n"), std::string::npos);
 }
 
 // A number its field refuses is never written: its key keeps what the file had, and no

@@ -49,6 +49,11 @@ TDriveInputs UsualInputs(TWaterCalc C) {
 void Drive(TWaterCalc C) { Drive(C, UsualInputs(C)); }
 
 void Drive(TWaterCalc C, const TDriveInputs& In) {
+  Enter(C, In);
+  ASSERT_EQ(WorkRecord.Calc, C);
+}
+
+void Enter(TWaterCalc C, const TDriveInputs& In) {
   TWaterLocalDlg& dlg = DialogOf(C);
   OpenScreenOf(C);
   Type(*dlg.TdbEdit, In.Tdb);
@@ -61,7 +66,6 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   if (d.Kind == TWaterKind::Family) {
     Type(ControlOf(FixedList(d)), FixedText(C));
     ChooseFamilyRanges(C, 4, 17, 2, 5);  // rows 5..18, slots 3..6
-    ASSERT_EQ(WorkRecord.Calc, C);
     return;
   }
   Choose(ControlOf(d.In<TWaterInput::PpSz>()), In.PipeItem);
@@ -77,7 +81,6 @@ void Drive(TWaterCalc C, const TDriveInputs& In) {
   }
   if (d.In<TWaterInput::Hours>()) ControlOf(d.In<TWaterInput::Hours>()).SetPosition(In.Hours);
   Type(ControlOf(d.In<TWaterInput::Th>()), In.Thickness);
-  ASSERT_EQ(WorkRecord.Calc, C);
 }
 
 }  // namespace watercalc_test

@@ -26,6 +26,8 @@ TDriveInputs UsualInputs(TWaterCalc C);
 // pipe sizes 5..18 and slots 3..6. The economic inputs must be in place for the cost pages.
 void Drive(TWaterCalc C);
 void Drive(TWaterCalc C, const TDriveInputs& In);
+// The same inputs given, whether the calculation computes with them or refuses them.
+void Enter(TWaterCalc C, const TDriveInputs& In);
 
 // The family ranges by list item: pipe sizes From..To, list slots From..To.
 void ChooseFamilyRanges(TWaterCalc C, int PipeFrom, int PipeTo, int SlotFrom, int SlotTo);

@@ -59,12 +59,38 @@ TEST(CodePage, UndefinedBytesBecomeReplacementCharactersAndDecodingGoesOn) {
   EXPECT_EQ(EncodeText("ก", CodePage::CP936, &lossless), "?");
 }
 
+// Bytes below 0x80 alone are the same text in every code page; a byte above, wherever it stands
+// in a line, is converted as ever.
+TEST(CodePage, AsciiIsItselfInEveryCodePageAndAByteAboveIsConvertedWhereverItStands) {
+  std::string ascii;
+  for (int b = 0; b < 0x80; ++b) ascii += char(b);
+  for (CodePage cp : {CodePage::CP1252, CodePage::CP936, CodePage::CP932, CodePage::CP874, CodePage::CP437}) {
+    EXPECT_EQ(DecodeText(ascii, cp), ascii) << int(cp);
+    bool lossless = false;
+    EXPECT_EQ(EncodeText(ascii, cp, &lossless), ascii) << int(cp);
+    EXPECT_TRUE(lossless) << int(cp);
+    EXPECT_TRUE(HoldsText(ascii, cp)) << int(cp);
+  }
+  for (std::size_t at = 0; at < 17; ++at) {
+    std::string bytes(17, 'a');
+    bytes[at] = '\xFC';
+    const std::string text = std::string(at, 'a') + "\u00FC" + std::string(16 - at, 'a');
+    EXPECT_EQ(DecodeText(bytes, CodePage::CP1252), text) << "at " << at;
+    EXPECT_EQ(EncodeText(text, CodePage::CP1252), bytes) << "at " << at;
+    EXPECT_FALSE(HoldsText(std::string(at, 'a') + "\u4FDD" + std::string(16 - at, 'a'), CodePage::CP1252)) << at;
+  }
+}
+
 TEST(TextFile, ReadsEveryLineEndAndWritesCrLfInTheCodePage) {
   const std::string dir = gfxtest::ScratchDir("textfile");
   gfxtest::WriteAll(dir + "/in.txt", "one\r\ntwo\nthree\rf\xFCnf\r\n\r\nlast\x1A");
   const auto lines = ReadTextLines(dir + "/IN.TXT", CodePage::CP1252);
   ASSERT_TRUE(lines.has_value());
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three", "fünf", "", "last"}));
+  // Where only a carriage return ends a line, a lone line feed is text.
+  const auto crEnded = ReadTextLines(dir + "/in.txt", CodePage::CP1252, TLineEnds::CarriageReturn);
+  ASSERT_TRUE(crEnded.has_value());
+  EXPECT_EQ(*crEnded, (std::vector<std::string>{"one", "two\nthree", "fünf", "", "last"}));
   EXPECT_FALSE(ReadTextLines(dir + "/missing.txt", CodePage::CP1252).has_value());
   ASSERT_TRUE(WriteTextLines(dir + "/out.txt", {"保温", "", "x"}, CodePage::CP936));
   EXPECT_EQ(gfxtest::ReadAll(dir + "/out.txt"), "\xB1\xA3\xCE\xC2\r\n\r\nx\r\n");

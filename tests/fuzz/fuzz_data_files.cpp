@@ -100,5 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    std::to_string(edition));
     }
   }
+  // Nothing of this input stays for the next: an empty file read in its place gives back what
+  // its lines and cells took (the next input is then read as at a start, and libFuzzer, which
+  // runs an input again and then looks for leaks whenever a run ends with more allocated than
+  // before, has no cause to).
+  fuzz::WriteInput(layout.Name, data, 0);
+  Load();
   return 0;
 }

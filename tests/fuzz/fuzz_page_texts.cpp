@@ -3,6 +3,7 @@
 #include "foundation/vorn_var.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/qt/canvas_qt.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,5 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadPageSection("mnu.qul", key);
     DrawMnuSection(key, *image, 10, 10, 20);
   }
+  // What the input left is given back before the next (see fuzz_data_files.cpp): the file as
+  // kept by the reader, by an empty one read in its place; the painter, closed as a paint of
+  // the image closes it.
+  fuzz::WriteInput("EN/EN-mnu.qul", data, 0);
+  ReadPageSection("mnu.qul", "@IMPORTANT");
+  ui::EndCanvasPainting(image->Canvas());
   return 0;
 }

@@ -15,7 +15,8 @@ void EnsureApplication();
 // where the machine has one; removed when the process ends. Files written there are not
 // waited for on the disc.
 const std::string& ScratchDir();
-// Writes the input as ScratchDir() + name and returns the path.
+// Writes the input as ScratchDir() + name, a new file in place of any of that name, and
+// returns the path.
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 std::string ReadFile(const std::string& path);
 

@@ -128,6 +128,7 @@ std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
     return at ? static_cast<const char*>(at) : end;
   };
   std::vector<std::string_view> lines;
+  lines.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
   const char* cr = next(begin, '\r');
   const char* lf = next(begin, '\n');
   for (const char* start = begin; start < end;) {

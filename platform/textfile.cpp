@@ -351,17 +351,17 @@ void ForEachLine(const std::string& bytes, TLineEnds ends, F&& Line) {
   if (start < end) Line(std::string_view(data + start, end - start));
 }
 
-// Each line of the file through Make(view) into a vector that is given its length at once.
-template <class T, class Make>
-std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends, TReadStatus* status, Make&& make) {
+// Each line of the file made in its place by Fill(T&, view), in a vector given its length at once.
+template <class T, class Fill>
+std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends, TReadStatus* status, Fill&& fill) {
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  std::size_t count = 0;
-  ForEachLine(file.Bytes, ends, [&](std::string_view) { ++count; });
+  // As many as the file has line ends of the kind it ends most lines with, and a last line.
+  const auto count = [&](char c) { return std::size_t(std::count(file.Bytes.begin(), file.Bytes.end(), c)); };
   std::vector<T> lines;
-  lines.reserve(count);
-  ForEachLine(file.Bytes, ends, [&](std::string_view line) { lines.push_back(make(line)); });
+  lines.reserve(std::max(count('\r'), ends == TLineEnds::CarriageReturn ? 0 : count('\n')) + 1);
+  ForEachLine(file.Bytes, ends, [&](std::string_view line) { fill(lines.emplace_back(), line); });
   return lines;
 }
 
@@ -369,15 +369,16 @@ std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends,
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                       TReadStatus* status) {
-  return ReadLines<std::string>(path, ends, status, [cp](std::string_view line) { return DecodeBytes(line, cp); });
+  return ReadLines<std::string>(path, ends, status,
+                                [cp](std::string& text, std::string_view line) { text = DecodeBytes(line, cp); });
 }
 
 std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                     TReadStatus* status) {
-  return ReadLines<TKeptLine>(path, ends, status, [cp](std::string_view line) {
-    TKeptLine kept{std::string(line), {}};
-    kept.Text = AllAscii(line) && KeepsAscii(cp) ? kept.Bytes : DecodeBytes(line, cp);
-    return kept;
+  return ReadLines<TKeptLine>(path, ends, status, [cp](TKeptLine& kept, std::string_view line) {
+    kept.Bytes.assign(line);
+    if (AllAscii(line) && KeepsAscii(cp)) kept.Text.assign(line);
+    else kept.Text = DecodeBytes(line, cp);
   });
 }
 

@@ -36,6 +36,13 @@ VORN_STATE(ParaFileReadLines)
 
 namespace {
 
+// Every cell of a table emptied in its place.
+template <class TTable>
+void EmptyCells(TTable& Table) {
+  for (auto& row : Table)
+    for (TValueText& cell : row) cell.clear();
+}
+
 template <class TCell, class List>
 void WalkList(TCell& Cell, List& list) {
   for (int i = List::Low; i <= List::High; ++i) Cell(list[i]);
@@ -82,9 +89,9 @@ void WalkParaLayout(THeader&& Header, TCell&& Cell) {
 
 void LoadParaFile() {
   for (auto& byUnit : PipeSizeTable)
-    for (auto& table : byUnit) table.FillAll(TValueText());
-  KChillTable.FillAll(TValueText());
-  KHotTable.FillAll(TValueText());
+    for (auto& table : byUnit) EmptyCells(table);
+  EmptyCells(KChillTable);
+  EmptyCells(KHotTable);
   ParaFileReadLines.clear();
 
   auto lines = ReadLanguageKeptLines(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);

@@ -152,6 +152,17 @@ std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size) {
 #endif
 }
 
+bool ChosenFor(const std::uint8_t* data, std::size_t size, unsigned Every) {
+#ifdef VORN_FUZZ_LIBFUZZER
+  // Bits of the hash other than those EditionsFor takes its edition from.
+  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return (hash >> 8) % Every == 0;
+#else
+  (void)data, (void)size, (void)Every;
+  return true;
+#endif
+}
+
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
   std::abort();

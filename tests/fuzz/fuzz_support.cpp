@@ -128,7 +128,11 @@ std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
     return at ? static_cast<const char*>(at) : end;
   };
   std::vector<std::string_view> lines;
-  lines.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
+  std::size_t feeds = 0;
+  for (const char* at = begin; at < end && (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at))));
+       ++at)
+    ++feeds;
+  lines.reserve(feeds + 1);
   const char* cr = next(begin, '\r');
   const char* lf = next(begin, '\n');
   for (const char* start = begin; start < end;) {

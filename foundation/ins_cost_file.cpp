@@ -1,5 +1,6 @@
 #include "foundation/ins_cost_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ void ReadTable(int PipeType) {
   TableOf(PipeType) = table;
 }
 
-void WriteTable(int PipeType, std::vector<std::string>& Lines) {
+void WriteTable(int PipeType, ui::TLineBytes& Lines) {
   const TInsCostTable& table = TableOf(PipeType);
   // A run of equal prices (the zeros of a file cut short) is formatted once.
   std::optional<long double> formatted;
@@ -73,14 +74,14 @@ void WriteTable(int PipeType, std::vector<std::string>& Lines) {
     for (int T = 1; T <= Thicknesses; ++T) {
       const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
       if (line && AsRead(PipeType, P, T)) {
-        Lines.push_back(line->Bytes);
+        Lines.Add(line->Bytes);
         continue;
       }
       if (formatted != table[P][T]) {
         formatted = table[P][T];
         text = FmtNum(0, 2, table[P][T]);
       }
-      Lines.push_back(text);
+      Lines.Add(text);
     }
 }
 
@@ -146,21 +147,23 @@ bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
   if (UnheldRemark) UnheldRemark->clear();
   // The tables do not hold what that file holds.
   if (InsCostFileLeftUnread()) return false;
-  std::vector<std::string> Lines;
-  Lines.reserve(InsCostFileLines);
+  ui::TLineBytes Lines;
+  std::size_t bytes = 0;
+  for (const ui::TKeptLine& line : Read.Lines) bytes += line.Bytes.size() + 2;
+  Lines.Reserve(std::max<std::size_t>(bytes, InsCostFileLines * 8));
   const std::string remark = RemEdit.Text();
   if (remark == Read.ShownRemark && !Read.Lines.empty()) {
-    Lines.push_back(Read.Lines[0].Bytes);
+    Lines.Add(Read.Lines[0].Bytes);
   } else if (ui::HoldsText(remark, FileCodePage())) {
-    Lines.push_back(ui::EncodeText(remark, FileCodePage()));
+    Lines.Add(ui::EncodeText(remark, FileCodePage()));
   } else {
     // Written as it is, it would come back with "?" in place of what the code page lacks.
     if (UnheldRemark) *UnheldRemark = remark;
     return false;
   }
-  Lines.push_back(IPSHeader);
+  Lines.Add(IPSHeader);
   WriteTable(1, Lines);
-  Lines.push_back(CopperHeader);
+  Lines.Add(CopperHeader);
   WriteTable(2, Lines);
   return ui::WriteByteLines(ui::ResolvePath(InsCostFileName()), Lines);
 }

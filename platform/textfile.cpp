@@ -74,7 +74,7 @@ void* Converter(Direction d, CodePage cp) {
 // Converts `in` from the converter's initial state; at a sequence that cannot be converted, appends `replacement` and skips
 // `skip(rest)` bytes of the input.
 template <class Skip>
-std::string Convert(void* cd, const std::string& in, const std::string& replacement, bool* lossless, Skip skip) {
+std::string Convert(void* cd, std::string_view in, const std::string& replacement, bool* lossless, Skip skip) {
   iconv(static_cast<iconv_t>(cd), nullptr, nullptr, nullptr, nullptr);
   std::string out;
   char buffer[4096];
@@ -109,7 +109,7 @@ size_t Utf8Length(const char* s, size_t left) {
   return std::min(n, left);
 }
 
-bool AllAscii(const std::string& s) {
+bool AllAscii(std::string_view s) {
   const char* p = s.data();
   std::size_t n = s.size();
   std::uint64_t bits = 0;
@@ -143,12 +143,18 @@ bool KeepsAscii(CodePage cp) {
 
 }  // namespace
 
-std::string DecodeText(const std::string& bytes, CodePage cp) {
-  if (AllAscii(bytes) && KeepsAscii(cp)) return bytes;
+namespace {
+
+std::string DecodeBytes(std::string_view bytes, CodePage cp) {
+  if (AllAscii(bytes) && KeepsAscii(cp)) return std::string(bytes);
   void* cd = Converter(Direction::Decode, cp);
-  if (!cd) return bytes;
+  if (!cd) return std::string(bytes);
   return Convert(cd, bytes, "\xEF\xBF\xBD", nullptr, [](const char*, size_t) { return size_t(1); });
 }
+
+}  // namespace
+
+std::string DecodeText(const std::string& bytes, CodePage cp) { return DecodeBytes(bytes, cp); }
 
 std::string EncodeText(const std::string& utf8, CodePage cp, bool* lossless) {
   if (AllAscii(utf8) && KeepsAscii(cp)) {
@@ -319,32 +325,51 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 namespace {
 
-// The bytes of each line; a DOS end-of-file mark after the last line is not text.
-std::optional<std::vector<std::string>> ReadLineBytes(const std::string& path, TLineEnds ends, TReadStatus* status) {
-  TFileContent file = ReadWholeFile(ResolvePath(path));
-  if (status) *status = file.Status;
-  if (file.Status != TReadStatus::Ok) return std::nullopt;
-  const std::string& bytes = file.Bytes;
+// Calls Line(view) for each line of a file's bytes; a DOS end-of-file mark after the last line
+// is not text.
+template <class F>
+void ForEachLine(const std::string& bytes, TLineEnds ends, F&& Line) {
   const size_t end = !bytes.empty() && bytes.back() == '\x1A' ? bytes.size() - 1 : bytes.size();
+  const char* const data = bytes.data();
   // The next CR and the next LF, each looked for again only once passed: one scan of the file.
   const auto find = [&](char c, size_t from) {
-    const void* at = from < end ? std::memchr(bytes.data() + from, c, end - from) : nullptr;
-    return at ? size_t(static_cast<const char*>(at) - bytes.data()) : end;
+    const void* at = from < end ? std::memchr(data + from, c, end - from) : nullptr;
+    return at ? size_t(static_cast<const char*>(at) - data) : end;
   };
   const bool lineFeeds = ends != TLineEnds::CarriageReturn;
   size_t cr = find('\r', 0), lf = lineFeeds ? find('\n', 0) : end;
-  std::vector<std::string> lines;
   size_t start = 0;
   while (start < end) {
     if (cr < start) cr = find('\r', start);
     if (lf < start) lf = find('\n', start);
     size_t i = std::min(cr, lf);
     if (i == end) break;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < end && bytes[i + 1] == '\n') ++i;
+    Line(std::string_view(data + start, i - start));
+    if (data[i] == '\r' && i + 1 < end && data[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < end) lines.push_back(bytes.substr(start, end - start));
+  if (start < end) Line(std::string_view(data + start, end - start));
+}
+
+// Each line of the file made in its place by Fill(T&, view), in a vector given its length at once.
+template <class T, class Fill>
+std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends, TReadStatus* status, Fill&& fill) {
+  TFileContent file = ReadWholeFile(ResolvePath(path));
+  if (status) *status = file.Status;
+  if (file.Status != TReadStatus::Ok) return std::nullopt;
+  // As many as the file has line ends of the kind it ends most lines with, and a last line.
+  const auto count = [&](char c) {
+    std::size_t n = 0;
+    const char* const end = file.Bytes.data() + file.Bytes.size();
+    for (const char* at = file.Bytes.data(); at < end; ++n, ++at) {
+      at = static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)));
+      if (!at) break;
+    }
+    return n;
+  };
+  std::vector<T> lines;
+  lines.reserve(std::max(count('\r'), ends == TLineEnds::CarriageReturn ? 0 : count('\n')) + 1);
+  ForEachLine(file.Bytes, ends, [&](std::string_view line) { fill(lines.emplace_back(), line); });
   return lines;
 }
 
@@ -352,23 +377,18 @@ std::optional<std::vector<std::string>> ReadLineBytes(const std::string& path, T
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                       TReadStatus* status) {
-  auto lines = ReadLineBytes(path, ends, status);
-  if (lines)
-    for (std::string& line : *lines) line = DecodeText(line, cp);
-  return lines;
+  return ReadLines<std::string>(path, ends, status,
+                                [cp](std::string& text, std::string_view line) { text = DecodeBytes(line, cp); });
 }
 
 std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                     TReadStatus* status) {
-  auto bytes = ReadLineBytes(path, ends, status);
-  if (!bytes) return std::nullopt;
-  std::vector<TKeptLine> lines;
-  lines.reserve(bytes->size());
-  for (std::string& b : *bytes) {
-    std::string text = DecodeText(b, cp);
-    lines.push_back({std::move(b), std::move(text)});
-  }
-  return lines;
+  const bool keepsAscii = KeepsAscii(cp);
+  return ReadLines<TKeptLine>(path, ends, status, [cp, keepsAscii](TKeptLine& kept, std::string_view line) {
+    kept.Bytes.assign(line);
+    if (keepsAscii && AllAscii(line)) kept.Text.assign(line);
+    else kept.Text = DecodeBytes(line, cp);
+  });
 }
 
 namespace {
@@ -521,17 +541,29 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 void RemoveLeftWorkFiles(const std::string& path) { RemoveLeftWorkFilesOf(WriteTarget(ResolvePath(path))); }
 
+void TLineBytes::Add(std::string_view line) {
+  // One value per line: a line break inside one would move every line after it.
+  if (!line.empty() && (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size())))
+    broken_ = true;
+  bytes_.append(line).append("\r\n", 2);
+  ++count_;
+}
+
+bool WriteByteLines(const std::string& path, const TLineBytes& lines) {
+  if (lines.Broken()) return false;
+  return WriteFileBytes(ResolvePath(path), lines.Bytes());
+}
+
 bool WriteByteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  TLineBytes bytes;
+  bytes.Reserve(size);
   for (const auto& line : lines) {
-    // One value per line: a line break inside one would move every line after it.
-    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size())) return false;
-    size += line.size() + 2;
+    bytes.Add(line);
+    if (bytes.Broken()) return false;
   }
-  std::string bytes;
-  bytes.reserve(size);
-  for (const auto& line : lines) bytes.append(line).append("\r\n", 2);
-  return WriteFileBytes(ResolvePath(path), bytes);
+  return WriteByteLines(path, bytes);
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp) {

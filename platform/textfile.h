@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -103,6 +104,24 @@ std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, Cod
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, CodePage cp);
 // The same for lines already in the file's code page.
 bool WriteByteLines(const std::string& path, const std::vector<std::string>& lines);
+// Lines already in the file's code page, gathered as the file's bytes in one buffer (each line
+// and its CR LF end) while they are made: a file of a thousand lines takes no copy of each.
+class TLineBytes {
+ public:
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  void Add(std::string_view line);
+  std::size_t Count() const { return count_; }
+  const std::string& Bytes() const { return bytes_; }
+  // Whether a line added held a line break (it would move every line after it).
+  bool Broken() const { return broken_; }
+
+ private:
+  std::string bytes_;
+  std::size_t count_ = 0;
+  bool broken_ = false;
+};
+// Writes them as WriteByteLines writes its lines; false, and nothing written, when one was broken.
+bool WriteByteLines(const std::string& path, const TLineBytes& lines);
 
 // A path as the program writes it ("C:\dir\QULgraph\x.JPG", backslashes, any letter case)
 // mapped onto the file system: each part is matched without regard to case, and a backslash

@@ -189,6 +189,8 @@ long double StrToNum(std::string_view Text) {
 }
 
 long double StoredStrToNum(std::string_view Text) {
+  // A text without commas (every line of a data file the program wrote) is read as it stands.
+  if (Text.find(',') == std::string_view::npos) return ReadNumText(Text);
   return CommasGroupThousands(Text) ? ReadNumText(WithoutCommas(Text)) : 0.0L;
 }
 

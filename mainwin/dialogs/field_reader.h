@@ -16,6 +16,8 @@ class TFieldReader {
   explicit TFieldReader(const std::vector<ui::TKeptLine>& lines) : lines_(lines) {}
   void SkipHeader() { Next(); }
   TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_[pos_++].Text) : TValueText(); }
+  // The same into Cell, which keeps its room for text.
+  void ValueInto(TValueText& Cell);
 
  private:
   void Next() {
@@ -32,14 +34,11 @@ class TFieldReader {
 // hold is collected in Unheld, and such lines must not be written.
 class TFieldWriter {
  public:
-  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp) : read_(Read), cp_(Cp) {
-    Lines.reserve(Read.size());
-  }
-  void Header(const std::string& Text) {
-    Lines.push_back(ui::EncodeText(Text, cp_));
-  }
+  // Room for the lines read, or for as many short ones as the layout has (Lines).
+  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp, std::size_t Lines);
+  void Header(const std::string& Text) { Lines.Add(ui::EncodeText(Text, cp_)); }
   void Cell(const TValueText& Text);
-  std::vector<std::string> Lines;
+  ui::TLineBytes Lines;
   std::vector<std::string> Unheld;
 
  private:

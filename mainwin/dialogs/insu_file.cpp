@@ -1,7 +1,5 @@
 #include "mainwin/dialogs/insu_file.h"
 
-#include <functional>
-
 #include "base/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -18,8 +16,9 @@ std::string UnitHeader(int u) {
 
 // Walks the file's layout once: a header line or a table cell for every line, in order.
 // Reading and writing share it, so the two can never disagree about a position.
-void WalkInsuLayout(const std::function<void(const std::string& header)>& Header,
-                    const std::function<void(TValueText& cell)>& Cell) {
+// Header(const std::string&) and Cell(TValueText&) are called directly: a call per line.
+template <class THeader, class TCell>
+void WalkInsuLayout(THeader&& Header, TCell&& Cell) {
   Header("; Insulation Sheet");
   for (int u = 1; u <= 3; ++u) {
     Header(UnitHeader(u));
@@ -44,11 +43,18 @@ void WalkInsuLayout(const std::function<void(const std::string& header)>& Header
   }
 }
 
+// Every cell of a table emptied in its place.
+template <class TTable>
+void EmptyCells(TTable& Table) {
+  for (auto& row : Table)
+    for (TValueText& cell : row) cell.clear();
+}
+
 void EmptyInsuTables() {
   for (int u = 1; u <= 3; ++u) {
-    InsSheetTable[u].FillAll(TValueText());
-    InsTubeIDTable[u].FillAll(TValueText());
-    InsTubeThickTable[u].FillAll(TValueText());
+    EmptyCells(InsSheetTable[u]);
+    EmptyCells(InsTubeIDTable[u]);
+    EmptyCells(InsTubeThickTable[u]);
   }
 }
 
@@ -81,7 +87,7 @@ void InsuLinesToTables(const std::vector<std::string>& Lines) {
   for (const std::string& line : Lines) InsuFileReadLines.push_back({ui::EncodeText(line, FileCodePage()), line});
   EmptyInsuTables();
   TFieldReader in(InsuFileReadLines);
-  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
+  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });
 }
 
 bool LoadInsuFile() {
@@ -91,7 +97,7 @@ bool LoadInsuFile() {
   if (!lines) return false;
   InsuFileReadLines = std::move(*lines);
   TFieldReader in(InsuFileReadLines);
-  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
+  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });
   return true;
 }
 
@@ -107,7 +113,7 @@ bool InsuCellCut(const TValueText& Cell) {
 bool SaveInsuFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (InsuFileLeftUnread()) return false;
-  TFieldWriter out(InsuFileReadLines, FileCodePage());
+  TFieldWriter out(InsuFileReadLines, FileCodePage(), InsuFileLineCount);
   WalkInsuLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
   if (!out.Unheld.empty()) {
     if (Unheld) *Unheld = std::move(out.Unheld);

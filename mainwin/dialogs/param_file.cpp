@@ -1,8 +1,6 @@
 // The parameter file: read into the program-wide tables and written back from them.
 #include "mainwin/dialogs/param_file.h"
 
-#include <functional>
-
 #include "base/state_registry.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
@@ -12,6 +10,8 @@
 std::string ParaFileName() { return AppDir + "VORNpara.qul"; }
 
 namespace {
+// The lines of the file's layout.
+constexpr std::size_t ParaFileLineCount = 901;
 // How the last load found the file: one there but not read is never written over.
 ui::TReadStatus ParaFileRead = ui::TReadStatus::Missing;
 }  // namespace
@@ -36,17 +36,23 @@ VORN_STATE(ParaFileReadLines)
 
 namespace {
 
-using THeader = std::function<void(const std::string& header)>;
-using TCell = std::function<void(TValueText& cell)>;
+// Every cell of a table emptied in its place.
+template <class TTable>
+void EmptyCells(TTable& Table) {
+  for (auto& row : Table)
+    for (TValueText& cell : row) cell.clear();
+}
 
-template <class List>
-void WalkList(const TCell& Cell, List& list) {
+template <class TCell, class List>
+void WalkList(TCell& Cell, List& list) {
   for (int i = List::Low; i <= List::High; ++i) Cell(list[i]);
 }
 
 // Walks the file's layout once: a header line or a table cell for every line, in order.
 // Reading and writing share it, so the two can never disagree about a position.
-void WalkParaLayout(const THeader& Header, const TCell& Cell) {
+// Header(const std::string&) and Cell(TValueText&) are called directly: a call per line.
+template <class THeader, class TCell>
+void WalkParaLayout(THeader&& Header, TCell&& Cell) {
   for (int p = 1; p <= 2; ++p) {
     Header(";" + PipeTypeNames[p]);
     for (int u = 1; u <= 3; ++u) {
@@ -83,21 +89,21 @@ void WalkParaLayout(const THeader& Header, const TCell& Cell) {
 
 void LoadParaFile() {
   for (auto& byUnit : PipeSizeTable)
-    for (auto& table : byUnit) table.FillAll(TValueText());
-  KChillTable.FillAll(TValueText());
-  KHotTable.FillAll(TValueText());
+    for (auto& table : byUnit) EmptyCells(table);
+  EmptyCells(KChillTable);
+  EmptyCells(KHotTable);
   ParaFileReadLines.clear();
 
   auto lines = ReadLanguageKeptLines(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
   if (!lines) return;
   ParaFileReadLines = std::move(*lines);
   TFieldReader in(ParaFileReadLines);
-  WalkParaLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { cell = in.Value(); });
+  WalkParaLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });
 }
 
 std::vector<std::string> ParaFileLines() {
   std::vector<std::string> out;
-  out.reserve(901);
+  out.reserve(ParaFileLineCount);
   WalkParaLayout([&](const std::string& h) { out.push_back(h); }, [&](TValueText& cell) { out.push_back(cell); });
   return out;
 }
@@ -114,7 +120,7 @@ bool ParaCellCut(const TValueText& Cell) {
 bool SaveParaFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (ParaFileLeftUnread()) return false;
-  TFieldWriter out(ParaFileReadLines, FileCodePage());
+  TFieldWriter out(ParaFileReadLines, FileCodePage(), ParaFileLineCount);
   WalkParaLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
   if (!out.Unheld.empty()) {
     if (Unheld) *Unheld = std::move(out.Unheld);

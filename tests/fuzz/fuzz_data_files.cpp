@@ -2,6 +2,8 @@
 // unchanged in an edition's code page (each, for a seed; see EditionsFor): every cell the file
 // gave must come back byte for byte (a byte the code page does not define, a line longer than
 // its cell takes), whatever is around it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -53,9 +55,18 @@ bool Load() {
   return !ParaFileLeftUnread();
 }
 bool Save() { return SaveParaFile(); }
+// Gives back what a load took: a load that finds no file keeps no line of one.
+void Release(const std::string& Path) {
+  ::unlink(Path.c_str());
+  Load();
+}
 #elif VORN_FUZZ_DATA_FILE == 2
 bool Load() { return LoadInsuFile() || !InsuFileLeftUnread(); }
 bool Save() { return SaveInsuFile(); }
+void Release(const std::string& Path) {
+  ::unlink(Path.c_str());
+  Load();
+}
 #else
 // The remark goes into an edit of a form, as in the dialog.
 ui::Edit& Remark() {
@@ -68,6 +79,11 @@ bool Load() {
   return LoadInsCostFile(Remark()) || !InsCostFileLeftUnread();
 }
 bool Save() { return SaveInsCostFile(Remark()); }
+// A load that finds no file keeps what the last one read: an empty file gives it back.
+void Release(const std::string& Path) {
+  fuzz::WriteInput(Path.substr(fuzz::ScratchDir().size()), nullptr, 0);
+  Load();
+}
 #endif
 
 }  // namespace
@@ -90,15 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Load()) continue;
     if (!Save()) fuzz::Fail(std::string(layout.Name) + " read but not saved");
     const std::string savedBytes = fuzz::ReadFile(path);
-    const std::vector<std::string_view> saved = fuzz::SplitLines(savedBytes);
-    if (saved.size() != layout.Lines) fuzz::Fail("a save of " + std::string(layout.Name) + " has " +
-                                                 std::to_string(saved.size()) + " lines");
-    const std::size_t cells = std::min(given.size(), layout.Lines);
-    for (std::size_t i = 0; i < cells; ++i) {
-      if (!header[i] && saved[i] != given[i])
+    std::size_t i = 0;
+    fuzz::ForEachLine(savedBytes, [&](std::string_view line) {
+      if (i < given.size() && i < layout.Lines && !header[i] && line != given[i])
         fuzz::Fail("line " + std::to_string(i + 1) + " of " + layout.Name + " came back changed in edition " +
                    std::to_string(edition));
-    }
+      ++i;
+    });
+    if (i != layout.Lines)
+      fuzz::Fail("a save of " + std::string(layout.Name) + " has " + std::to_string(i) + " lines");
   }
+  // Nothing of this input stays for the next: the next input is then read as at a start, and
+  // libFuzzer, which runs an input again and then looks for leaks whenever a run ends with more
+  // allocated than before, has no cause to.
+  Release(fuzz::ScratchDir() + layout.Name);
   return 0;
 }

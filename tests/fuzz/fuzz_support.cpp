@@ -18,6 +18,7 @@
 
 #include "platform/application.h"
 #include "platform/test_hooks.h"
+#include "platform/textfile.h"
 
 namespace fuzz {
 
@@ -31,6 +32,11 @@ void EnsureApplication() {
   // A modal box would wait for ever; what a reader reports is not a finding.
   ui::test::SetErrorSink([](const std::string&) {});
   ui::test::SetMessageSink([](const std::string&) {});
+  // The converters of every code page, opened once here rather than by the first input that
+  // needs one (which libFuzzer would run again and look for a leak in).
+  for (ui::CodePage cp : {ui::CodePage::CP1252, ui::CodePage::CP936, ui::CodePage::CP932, ui::CodePage::CP874,
+                          ui::CodePage::CP437})
+    ui::EncodeText(ui::DecodeText("\xA4", cp), cp);
 }
 
 namespace {
@@ -86,7 +92,11 @@ std::string WriteInput(const std::string& name, const std::uint8_t* data, std::s
     std::error_code ec;
     std::filesystem::create_directories(path.substr(0, slash), ec);
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file each time: a reader that keeps a file while its stamp stays (the page texts)
+  // would take an input of the same size written within the same tick of the file system's
+  // clock for the one before.
+  ::unlink(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) Fail("cannot write " + path);
   for (std::size_t done = 0; done < size;) {
     const ssize_t n = ::write(fd, data + done, size - done);
@@ -118,6 +128,11 @@ std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
     return at ? static_cast<const char*>(at) : end;
   };
   std::vector<std::string_view> lines;
+  std::size_t feeds = 0;
+  for (const char* at = begin; at < end && (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at))));
+       ++at)
+    ++feeds;
+  lines.reserve(feeds + 1);
   const char* cr = next(begin, '\r');
   const char* lf = next(begin, '\n');
   for (const char* start = begin; start < end;) {
@@ -138,6 +153,17 @@ std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size) {
 #else
   (void)data, (void)size;
   return {std::begin(kCodePageEditions), std::end(kCodePageEditions)};
+#endif
+}
+
+bool ChosenFor(const std::uint8_t* data, std::size_t size, unsigned Every) {
+#ifdef VORN_FUZZ_LIBFUZZER
+  // Bits of the hash other than those EditionsFor takes its edition from.
+  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  return (hash >> 8) % Every == 0;
+#else
+  (void)data, (void)size, (void)Every;
+  return true;
 #endif
 }
 

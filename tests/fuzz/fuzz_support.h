@@ -4,6 +4,7 @@
 // and the checks of what a save writes back.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ void EnsureApplication();
 // where the machine has one; removed when the process ends. Files written there are not
 // waited for on the disc.
 const std::string& ScratchDir();
-// Writes the input as ScratchDir() + name and returns the path.
+// Writes the input as ScratchDir() + name, a new file in place of any of that name, and
+// returns the path.
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 std::string ReadFile(const std::string& path);
 
@@ -24,6 +26,9 @@ std::string ReadFile(const std::string& path);
 // the profile files' does not.
 // The lines are views into Bytes, which must outlive them.
 std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd = true);
+// The same lines one by one, as Line(std::string_view); with the DOS end-of-file mark left out.
+template <class F>
+void ForEachLine(std::string_view Bytes, F&& Line);
 // A finding: says what differs and ends the run, as a crash would.
 [[noreturn]] void Fail(const std::string& what);
 
@@ -36,5 +41,29 @@ inline constexpr int kCodePageEditions[] = {1, 3, 4, 5};
 // fuzzer then tries four times the inputs in the same time, each edition on about a quarter
 // of them, and an input it reports fails again when it is run again.
 std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size);
+
+// Whether an input is one of the 1 in Every that its bytes choose for a costlier part of a
+// target's work (in a libFuzzer run; where the suite runs the seeds, every one is).
+bool ChosenFor(const std::uint8_t* data, std::size_t size, unsigned Every);
+
+template <class F>
+void ForEachLine(std::string_view Bytes, F&& Line) {
+  if (!Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
+  const char* const end = Bytes.data() + Bytes.size();
+  const auto next = [end](const char* from, char c) {
+    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
+    return at ? static_cast<const char*>(at) : end;
+  };
+  const char* cr = next(Bytes.data(), '\r');
+  const char* lf = next(Bytes.data(), '\n');
+  for (const char* start = Bytes.data(); start < end;) {
+    if (cr < start) cr = next(start, '\r');
+    if (lf < start) lf = next(start, '\n');
+    const char* at = cr < lf ? cr : lf;
+    Line(std::string_view(start, std::size_t(at - start)));
+    if (at == end) break;
+    start = at + (at == cr && at + 1 == lf ? 2 : 1);
+  }
+}
 
 }  // namespace fuzz

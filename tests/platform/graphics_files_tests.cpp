@@ -274,6 +274,11 @@ TEST(TextFile, WritersRefuseAValueWithALineBreak) {
     SCOPED_TRACE(value);
     EXPECT_FALSE(WriteTextLines(data, {"remark", value, "0.00"}, CodePage::CP1252));
     EXPECT_EQ(gfxtest::ReadAll(data), "old\r\n");
+    // Gathered as the file's bytes while they are made (the data files' saves).
+    TLineBytes gathered;
+    for (const char* line : {"remark", value, "0.00"}) gathered.Add(line);
+    EXPECT_FALSE(WriteByteLines(data, gathered));
+    EXPECT_EQ(gfxtest::ReadAll(data), "old\r\n");
     IniFile file(ini);
     EXPECT_FALSE(file.Holds("CHILLED-WATER", "Tdb", value));
     EXPECT_FALSE(file.WriteString("CHILLED-WATER", "Tdb", value));
@@ -284,6 +289,23 @@ TEST(TextFile, WritersRefuseAValueWithALineBreak) {
     EXPECT_TRUE(buffered.UpdateFile());
     EXPECT_EQ(gfxtest::ReadAll(ini), settings);
   }
+}
+
+// Lines gathered as bytes are written as WriteByteLines writes a list of them: each line as it
+// is and a CR LF after it, an empty line (as a cell past the end of a file cut short) too.
+TEST(TextFile, GatheredLinesAreWrittenEachWithItsEnd) {
+  const std::string dir = gfxtest::ScratchDir("gathered");
+  const std::string data = dir + "/VORNInsu.qul";
+  gfxtest::WriteAll(data, "old\r\n");
+  TLineBytes lines;
+  for (const char* line : {"; Insulation Sheet", "", "\xB1\xA3", "12.5"}) lines.Add(line);
+  EXPECT_EQ(lines.Count(), 4u);
+  EXPECT_FALSE(lines.Broken());
+  EXPECT_TRUE(WriteByteLines(data, lines));
+  EXPECT_EQ(gfxtest::ReadAll(data), "; Insulation Sheet\r\n\r\n\xB1\xA3\r\n12.5\r\n");
+  TLineBytes none;
+  EXPECT_TRUE(WriteByteLines(data, none));
+  EXPECT_EQ(gfxtest::ReadAll(data), "");
 }
 
 TEST(Paths, ResolvePathMatchesEachPartWithoutRegardToCase) {

@@ -1,9 +1,10 @@
-// Profile files in each edition's code page in turn: reads, every key read written back as it
-// reads, and one key written anew (through a buffered object or in place) where the file may
-// already hold its section, or a removal. Every key written back must keep its line byte for
+// Profile files in an edition's code page (each in turn, for a seed; see EditionsFor): reads,
+// every key read written back as it reads, and one key written anew (through a buffered object
+// or in place) where the file may already hold its section, or a removal. In a libFuzzer run
+// the one edition the input's bytes choose takes two rounds, so that both ways of writing and
+// the removal meet every input. Every key written back must keep its line byte for
 // byte: the file written holds every line of the one read, in its order, and only the lines of
 // the new keys besides.
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,7 +51,7 @@ bool KeepsEveryLine(const std::vector<std::string_view>& Given, const std::vecto
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kNone = "\x01none";
-// Where the checks' new keys go, one section for each edition.
+// Where the checks' new keys go, one section for each round.
 const std::string kCheckSection = "VORN fuzz check ";
 
 std::string Lower(std::string s) {
@@ -79,9 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool compared = !HasSection(given, kCheckSection);
   const std::string path = fuzz::WriteInput("fuzz.ini", data, size);
   // In each edition's code page in turn, the file as the one before left it.
+  std::vector<int> editions = fuzz::EditionsFor(data, size);
+  if (editions.size() == 1) editions.push_back(editions.front());
   std::size_t added = 0;
-  for (std::size_t round = 0; round < std::size(fuzz::kCodePageEditions); ++round) {
-    const int edition = fuzz::kCodePageEditions[round];
+  for (std::size_t round = 0; round < editions.size(); ++round) {
+    const int edition = editions[round];
     const ui::CodePage cp = ui::CodePageOfLanguage(edition);
     ui::IniFile held = ui::IniFile::Buffered(path, cp);
     if (IsUnread(held.ReadStatus())) return 0;
@@ -96,15 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // One key of a section of its own written anew: through the buffered object, or as a write
     // in place after the buffered one wrote nothing; the last removes the first one's key.
-    const std::string check = kCheckSection + std::to_string(edition);
+    const std::string check = kCheckSection + std::to_string(round);
+    const bool last = round + 1 == editions.size();
     bool written = false;
     if (round % 2 == 0) written = held.WriteString(check, "Written", "1");
-    if (round + 1 == std::size(fuzz::kCodePageEditions))
-      held.DeleteKey(kCheckSection + std::to_string(fuzz::kCodePageEditions[0]), "Written");
+    if (last) held.DeleteKey(kCheckSection + "0", "Written");
     if (!held.UpdateFile()) fuzz::Fail("a profile file read could not be written");
     if (round % 2 == 1) written = ui::IniFile(path, cp).WriteString(check, "Written", "1");
     if (!written) fuzz::Fail("the check's key was not written");
-    added += round + 1 == std::size(fuzz::kCodePageEditions) ? 1 : 2;
+    added += last ? 1 : 2;
     const std::string saved = fuzz::ReadFile(path);
     if (bom && saved.compare(0, kBom.size(), kBom) != 0) fuzz::Fail("the byte-order mark was lost");
     if (compared &&

@@ -2,8 +2,8 @@
 // menu from the display, and quit.
 #include "mainwin/vorn_form.h"
 
-#include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/img_draw.h"
 #include "foundation/ins_cost_file.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
@@ -12,6 +12,7 @@
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/inifile.h"

@@ -10,12 +10,19 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/column_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_local_dlg.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "mainwin/forms.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "foundation/message_slots.h"
 #include "mainwin/number_fields.h"
 
@@ -103,6 +103,12 @@ struct TWaterCalcDesc {
 // The descriptions in button order: entry i describes TWaterCalc(i).
 const TWaterCalcArray<TWaterCalcDesc>& WaterCalcDescs();
 const TWaterCalcDesc& WaterCalcDesc(TWaterCalcIndex C);
+
+// The program-wide ready flag of a calculation (ChillkConstReady ...), as its description names it.
+bool& ReadyFlag(TWaterCalcIndex C);
+// An Init routine keeps its flag in SavedChillReady / SavedHotReady while it refills its lists.
+void SavePanelReady(TWaterCalc C);
+void RestorePanelReady(TWaterCalc C);
 
 inline bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 

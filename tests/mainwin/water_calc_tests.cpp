@@ -16,7 +16,9 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/unit_switch.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_record.h"
+#include "mainwin/water/water_readout.h"
 #include "tests/mainwin/water_drive.h"
 #include "water_support.h"
 

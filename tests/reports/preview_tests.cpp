@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "foundation/engine/numtext.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"

@@ -98,6 +98,14 @@ struct TWaterCalcDesc {
   ui::Label* TVORNForm::*IntrLabel = nullptr;
   ui::Label* TVORNForm::*IntrUnitLabel = nullptr;
   ui::Label* TVORNForm::*YrLabel = nullptr;
+
+  // Where a family departs from its kind's design (the hot side's constant-temperature family
+  // does in all three): a blank between the pipe-size caption and its unit, the top of the upper
+  // pipe-size list on its panel, and the pipe-size axis named on the third header line of its
+  // table page, before the thickness caption.
+  bool PpSzUnitBlank = true;
+  int PpSzToTop = 2;
+  bool TableNamesSizeAxis = true;
 };
 
 // The descriptions in button order: entry i describes TWaterCalc(i).

@@ -486,4 +486,29 @@ TEST_F(WaterScreens, AShorterPipeListTakesItsLastSizeAndItsHeadingNamesTheSizes)
   ApplyUnitSystem(UnitSystem);
 }
 
+// The family panels' pipe-size row: the caption names its unit after a blank, and both lists
+// stand at top 2; the hot constant-temperature panel has no blank and its upper list at top 4.
+TEST_F(WaterScreens, FamilyPanelsPipeSizeRow) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    ui::Label* TVORNForm::*caption;
+    ui::ComboBox* TVORNForm::*to;
+    const char* between;
+    int toTop;
+  } cases[] = {{"ChillkConst", &TVORNForm::ChillkConstPpSzLabel1, &TVORNForm::ChillkConstPpSzToComboBox, " (", 2},
+               {"ChillRHConst", &TVORNForm::ChillRHConstPpSzLabel1, &TVORNForm::ChillRHConstPpSzToComboBox, " (", 2},
+               {"HotkConst", &TVORNForm::HotkConstPpSzLabel1, &TVORNForm::HotkConstPpSzToComboBox, " (", 2},
+               {"HotTConst", &TVORNForm::HotTConstPpSzLabel1, &TVORNForm::HotTConstPpSzToComboBox, "(", 4}};
+  PipeType = 1;  // iron pipes, named in the thickness unit
+  OpenChillScreen();
+  OpenHotScreen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ((f.*c.caption)->Caption(),
+              MessageTexts[Msg::PipeSize] + c.between + UnitLabels[UnitSystem][Qty::Thickness] + ")");
+    EXPECT_EQ((f.*c.to)->Top(), c.toTop);
+  }
+}
+
 }  // namespace

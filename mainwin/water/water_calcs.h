@@ -20,8 +20,8 @@
 //     bare background with the refusal's line for refused inputs, else the calculation.
 //  5. The calculation: read the inputs (ReadLocalInputs, ChosenRow, ListRowRange) into the value
 //     record of its step (foundation/engine/water_steps.h), call the step and scale what it
-//     returns (water_curve41.h: TemperatureRange, MakeCurveScale, ScaleCurve41; a graph over
-//     pipe sizes, column_graph.h: ScaleScreenColumns); what cannot be computed is refused
+//     returns (water_curve41.h: ScaleTemperatureCurve, or MakeCurveScale and ScaleCurve41; a
+//     graph over pipe sizes, column_graph.h: ScaleScreenColumns); what cannot be computed is refused
 //     (RefuseWaterCalc) before a work array is touched. Then copy the work arrays,
 //     RecordWaterCalc, and draw: BeginGraphPage, HeaderText, XAxisTitle (water_graph_page.h),
 //     DrawCurveAxes, DrawReferenceLine, DrawCurve41 (or DrawColumnGrid).

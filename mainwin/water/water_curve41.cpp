@@ -72,6 +72,15 @@ void DrawReferenceLine(ui::Image& Img, const TGraphPage& P, std::int32_t YOff, c
   DrawImageText(Img, 0, 2, P.X2, LabelAbove ? y - FontSize / 2 : y + 2 * FontSize, Label);
 }
 
+bool ScaleTemperatureCurve(long double XMax, long double Tdb, long double Top, int PW, int PH, const TCurve41& X,
+                           const TCurve41& Temp, TCurveScale& S, TCurve41Pix& XPix, TCurve41Pix& TempY) {
+  long double yMin = 0, yMax = 0;
+  TemperatureRange(Tdb, Top, yMin, yMax);
+  if (!MakeCurveScale(XMax, yMin, yMax, PW, PH, S)) return false;
+  ScaleCurve41(S, X, Temp, XPix, TempY);
+  return true;
+}
+
 namespace {
 bool PointPlotted(const TCurve41Pix& XPix, const TCurve41Pix& YPix, int i) {
   return XPix[i] < NoPointPixel && YPix[i] < NoPointPixel;

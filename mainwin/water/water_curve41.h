@@ -29,6 +29,11 @@ void ScaleCurve41(const TCurveScale& S, const TCurve41& X, const TCurve41& Y, TC
 // The temperature y range: from the colder temperature less 5 % of the warmer to 110 % of the
 // warmer.
 void TemperatureRange(long double Tdb, long double Top, long double& YMin, long double& YMax);
+// A temperature curve on a plot of PW x PH pixels: x from 0 to XMax, y over the TemperatureRange
+// of the room and the water; the points' pixel offsets into XPix and TempY. False (nothing
+// written) where MakeCurveScale finds no scale.
+bool ScaleTemperatureCurve(long double XMax, long double Tdb, long double Top, int PW, int PH, const TCurve41& X,
+                           const TCurve41& Temp, TCurveScale& S, TCurve41Pix& XPix, TCurve41Pix& TempY);
 // Dotted grid with tick labels, the y unit "(" + unit + ")", the black frame.
 void DrawCurveAxes(ui::Image& Img, const TGraphPage& P, const TCurveScale& S, int XDecimals, int YDecimals,
                    const std::string& YUnit);

@@ -152,11 +152,7 @@ bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int P
   Run.X = curve.X;
   Run.Temp = curve.Temp;
   Run.XMax = curve.XMax;
-  long double yMin = 0, yMax = 0;
-  TemperatureRange(In.Tdb, In.Top, yMin, yMax);
-  if (!MakeCurveScale(Run.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
-  ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
-  return true;
+  return ScaleTemperatureCurve(Run.XMax, In.Tdb, In.Top, PW, PH, Run.X, Run.Temp, Run.Scale, Run.XPix, Run.TempY);
 }
 
 void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,

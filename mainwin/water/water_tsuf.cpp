@@ -89,11 +89,7 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   Run.X = curve.X;
   Run.Temp = curve.Temp;
   Run.Reference = curve.Reference;
-  long double yMin = 0, yMax = 0;
-  TemperatureRange(In.Tdb, In.Top, yMin, yMax);
-  if (!MakeCurveScale(curve.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
-  ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
-  return true;
+  return ScaleTemperatureCurve(curve.XMax, In.Tdb, In.Top, PW, PH, Run.X, Run.Temp, Run.Scale, Run.XPix, Run.TempY);
 }
 
 // Whether the line at OtherYOff would cross (or touch) a reference line's label drawn as

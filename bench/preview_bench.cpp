@@ -14,8 +14,10 @@
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/chill_local_dlg.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_record.h"
 #include "reports/preview_dlg.h"
 #include "reports/table_pages.h"
 

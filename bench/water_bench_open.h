@@ -9,8 +9,8 @@
 
 #include "mainwin/main_menu.h"
 #include "mainwin/start_routines.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_local_dlg.h"
 

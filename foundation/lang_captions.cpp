@@ -416,7 +416,7 @@ constexpr TBrandCaption kSecondBrandCaptions[] = {
 std::span<const TCaptionLine> CaptionLines() { return kCaptionLines; }
 const char* BuiltInCaption(int Line) {
   if (Line < 1 || Line > CaptionLineCount) return "";
-  if (LanguageNo == 6)
+  if (Edition().Brand->OwnCaptions)
     for (const TBrandCaption& b : kSecondBrandCaptions)
       if (b.Line == Line) return b.Text;
   return kCaptionLines[Line - 1].BuiltIn;

@@ -175,11 +175,11 @@ void SetCaptionAndFont(const TControlRef& ref, const std::string& text) {
   }
 }
 
-bool IsLatinEdition() { return LanguageNo == 1 || LanguageNo == 2 || LanguageNo == 6; }
+bool IsLatinEdition() { return Edition().LatinFaces; }
 
 // The German edition keeps the caption font on the screens' help memos; only the two
 // English editions use the menu text font there.
-bool HelpMemosUseMenuFont() { return LanguageNo == 1 || LanguageNo == 6; }
+bool HelpMemosUseMenuFont() { return Edition().MenuFontOnHelpMemos; }
 
 void ApplyFontRow(const TFontRow& row, const std::string& unitFont) {
   switch (row.Font) {
@@ -529,5 +529,5 @@ void LoadMessageFile() {
   // Without a file the message captions keep their built-in English in their Latin faces.
   ApplyMessageCaptions(lines.empty());
 
-  if (LanguageNo == 6 && !lines.empty()) LogoFileName = "SIMBREX.WMF";
+  if (!lines.empty()) LogoFileName = Edition().Brand->LogoFile;
 }

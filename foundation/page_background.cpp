@@ -24,7 +24,7 @@ TLogoImages& LogoImages() {
 void SetMainWindowLogos(const TLogoImages& Images) { LogoImages() = Images; }
 
 const ui::Picture* MainWindowLogo(TLogo Which) {
-  ui::Image* Image = LogoImages()[LanguageNo == 6 ? 1 : 0][static_cast<std::size_t>(Which)];
+  ui::Image* Image = LogoImages()[static_cast<std::size_t>(Edition().Brand->LogoSet)][static_cast<std::size_t>(Which)];
   if (Image == nullptr || Image->Picture().Empty()) return nullptr;
   return &Image->Picture();
 }

@@ -43,8 +43,8 @@ std::uint16_t ScreenFontSizeForWidth(int ScreenWidth);
 void FillHaHelp(ui::Memo& Memo);
 
 // The logos held by hidden image controls of the main window, which hands them over when it
-// is created (and takes them back when it goes): per brand (0 the first, 1 the second brand's
-// for LanguageNo 6) the tile, large and preview logo.
+// is created (and takes them back when it goes): per brand (by its LogoSet: 0 the first,
+// 1 the second brand's) the tile, large and preview logo.
 enum class TLogo { Tile, Large, Preview };
 using TLogoImages = std::array<std::array<ui::Image*, 3>, 2>;
 void SetMainWindowLogos(const TLogoImages& Images);

@@ -7,8 +7,10 @@ TUnitSystem UnitSystemForTables() {
 }
 
 std::uint16_t LanguageNo = 1;
-const TArray1<std::string, 1, 6> LanguageCodes{{"EN", "EU", "CN", "JP", "THAI", "SIMBREX"}};
-std::string LogoFileName = "TEVRALON.WMF";
+const TArray1<std::string, 1, 6> LanguageCodes{{Editions[1].Code, Editions[2].Code, Editions[3].Code, Editions[4].Code,
+                                                Editions[5].Code, Editions[6].Code}};
+static_assert(LastLanguageNo == 6, "LanguageCodes holds one code per edition");
+std::string LogoFileName = FirstBrand.LogoFile;
 VORN_STATE(LanguageNo, LogoFileName)
 
 TArray1<std::string, 1, 10> MainMenuNames;
@@ -84,7 +86,7 @@ void ResetBuiltinTexts() {
     for (int Q = 1; Q <= 12; ++Q) UnitLabels[U][Q] = BuiltinUnitLabels[U - 1][Q - 1];
   MessageTexts.Fill(std::string());
   FontNames.Fill(std::string());
-  LogoFileName = "TEVRALON.WMF";
+  LogoFileName = FirstBrand.LogoFile;
 }
 
 const TArray1<ui::TColor, 1, 5> CellColors{{ui::clWhite, ui::clYellow, ui::clSilver, ui::clAqua,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/editions.h"
 #include "foundation/engine/engine_types.h"
 #include "foundation/message_slots.h"
 #include "platform/picture.h"
@@ -25,11 +26,13 @@ TUnitSystem UnitSystemForTables();
 
 // 1 English, 2 German, 3 Chinese, 4 Japanese, 5 Thai, 6 the second-brand edition.
 extern std::uint16_t LanguageNo;  // initially 1
-inline constexpr bool IsValidLanguageNo(int L) { return L >= 1 && L <= 6; }
-// Folder and file-name code of each LanguageNo.
+inline constexpr bool IsValidLanguageNo(int L) { return L >= FirstLanguageNo && L <= LastLanguageNo; }
+// The traits of the edition LanguageNo names (base/editions.h).
+inline const TEdition& Edition() { return EditionOf(LanguageNo); }
+// Folder and file-name code of each LanguageNo, as its edition's row gives it.
 extern const TArray1<std::string, 1, 6> LanguageCodes;
 // The brand logo metafile of the product pages, in the picture folder.
-extern std::string LogoFileName;  // "TEVRALON.WMF"; "SIMBREX.WMF" for LanguageNo 6
+extern std::string LogoFileName;  // the first brand's; the edition's brand's once its texts are read
 
 // ---------------------------------------------------------------------------
 // Built-in text lists (UTF-8). The loader overwrites them from the message file; when the

@@ -7,6 +7,7 @@
 
 #include "base/state_registry.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/controls.h"

@@ -8,5 +8,5 @@
 std::string ProgramFolder() { return ExtractDir(ui::Application::ExeName()); }
 
 std::uint16_t MenuButtonFontSize() {
-  return std::uint16_t(MenuFontSize + (LanguageNo == 3 ? 2 : 0));
+  return std::uint16_t(MenuFontSize + Edition().MenuFontStep);
 }

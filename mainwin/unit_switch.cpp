@@ -19,6 +19,7 @@
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_frame.h"
 #include "platform/application.h"

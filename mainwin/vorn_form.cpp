@@ -2,8 +2,8 @@
 // menu from the display, and quit.
 #include "mainwin/vorn_form.h"
 
-#include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/img_draw.h"
 #include "foundation/ins_cost_file.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
@@ -12,6 +12,7 @@
 #include "mainwin/settings_file.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/start_routines.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
@@ -220,8 +221,8 @@ void TVORNForm::LoadFormPictures() {
 
 // The main bar's corner picture is the edition's brand mark, as the splash is; it keeps its
 // own size.
-void TVORNForm::LoadCornerMark(bool SecondBrand) {
-  const std::string path = ProgramFolder() + "forms/" + (SecondBrand ? "ConnerImageC.bmp" : "ConnerImage.bmp");
+void TVORNForm::LoadCornerMark(const TBrand& Brand) {
+  const std::string path = ProgramFolder() + "forms/" + Brand.CornerMark;
   PictureStep([&] { ConnerImage->LoadPicture(path); });
   if (!ConnerImage->Picture().Empty())
     ConnerImage->SetBounds(ConnerImage->Left(), 5, ConnerImage->Picture().Width(), ConnerImage->Picture().Height());
@@ -244,10 +245,10 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   if (ui::IsUnread(settings)) ui::ReportUnreadFile(ui::ResolvePath(SettingsFileName()), settings);
 
   AlignToLayoutArea(*SplashImage);
-  const bool second = LanguageNo == 6;
-  PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + (second ? "SplashC.jpg" : "SplashQX1.jpg")); });
-  SetCaption(second ? "SIMBREX 2001" : "TEVRALON 2001");
-  LoadCornerMark(second);
+  const TBrand& brand = *Edition().Brand;
+  PictureStep([&] { SplashImage->LoadPicture(PictureFolder() + brand.Splash); });
+  SetCaption(brand.Caption);
+  LoadCornerMark(brand);
 
   // What lies on the splash keeps to the splash picture.
   const int X0 = ui::Screen::LayoutLeft(), LW = ui::Screen::LayoutWidth();
@@ -257,8 +258,8 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
 
   // The tagline stands where the splash picture leaves room for it below the wordmark's rule
   // (from x 168, y 198 of its 1024 x 768), in the picture's proportions.
-  TaglineLabel->SetFont(ui::PixelFont("Arial", Round(24.0L * LW / 1024), second ? ui::RGBColor(206, 220, 206)
-                                                                             : ui::RGBColor(196, 212, 228)));
+  TaglineLabel->SetFont(
+      ui::PixelFont("Arial", Round(24.0L * LW / 1024), ui::RGBColor(brand.Tagline.R, brand.Tagline.G, brand.Tagline.B)));
   TaglineLabel->SetLeft(X0 + Round(168.0L * LW / 1024));
   TaglineLabel->SetTop(Round(198.0L * H / 768));
 
@@ -271,7 +272,7 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   // From here the label takes the size of the text and face the language gives it, its right
   // edge kept: a taller face (Thai, Chinese) is not cut at the bottom.
   TitleLabel->SetAutoSize(true);
-  TitleLabel->SetVisible(LanguageNo != 1 && LanguageNo != 6);
+  TitleLabel->SetVisible(Edition().ShowsSplashTitle);
 
   StartLabel->SetLeft(X0 + LW - Round(1.5L * StartLabel->Width()));
   StartLabel->SetTop(5);
@@ -354,7 +355,7 @@ void TVORNForm::FormResize(ui::Control* Sender) {
 void TVORNForm::LoadMenuPictures() {
   if (!menuBackgroundHeld_) {
     menuBackgroundHeld_ = true;
-    const std::string file = PictureFolder() + (LanguageNo == 6 ? "MainMenuC.jpg" : "MainMenu.jpg");
+    const std::string file = PictureFolder() + Edition().Brand->MenuPicture;
     ui::Picture again;
     if (!menuPicturesRead_)
       PictureStep([&] { BgdImage->LoadPicture(file); });

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: a borderless window filling the screen whose panels are the screens.
 // From creation until Start it shows the splash picture with the title and the start button.
+#include "base/editions.h"
 #include "mainwin/forms.h"
 #include "mainwin/screens/appendix_screen.h"
 #include "mainwin/screens/conversion_screen.h"
@@ -240,7 +241,7 @@ class TVORNForm : public ui::Form,
   void CreateMainBar();
   void CreateScreenPanels();
   void LoadFormPictures();
-  void LoadCornerMark(bool SecondBrand);
+  void LoadCornerMark(const TBrand& Brand);
   void LayoutScreenPanels(int W, int H);
   void PaintMenuButtons();
   void PaintMenuButton(std::uint16_t Item, ui::TColor Colour);  // face, then caption

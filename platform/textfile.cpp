@@ -1,6 +1,7 @@
 // Code pages through iconv, text files, and Windows-style paths on the Linux file system.
 #include "platform/textfile.h"
 
+#include "base/editions.h"
 #include "base/state_registry.h"
 #include "platform/qt/gfx_files.h"
 
@@ -24,14 +25,7 @@
 
 namespace ui {
 
-CodePage CodePageOfLanguage(int languageNo) {
-  switch (languageNo) {
-    case 3: return CodePage::CP936;
-    case 4: return CodePage::CP932;
-    case 5: return CodePage::CP874;
-    default: return CodePage::CP1252;
-  }
-}
+CodePage CodePageOfLanguage(int languageNo) { return EditionOf(languageNo).CodePage; }
 
 namespace {
 

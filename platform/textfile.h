@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_page.h"
+
 namespace ui {
 
-enum class CodePage { CP1252, CP936, CP932, CP874, CP437 };
-
-// The code page of a language number 1..6 (EN, EU, CN, JP, THAI, SIMBREX); others: CP1252.
+// The code page of the edition a language number names (base/editions.h); CP1252 for a number
+// that names none.
 CodePage CodePageOfLanguage(int languageNo);
 // Undefined bytes decode to U+FFFD and never stop the decoding.
 std::string DecodeText(const std::string& bytes, CodePage cp);

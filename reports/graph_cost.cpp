@@ -14,9 +14,11 @@
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_labels.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_record.h"
 #include "reports/graph_curve.h"
 #include "reports/graph_page_list.h"
 

@@ -9,9 +9,13 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_inputs.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_record.h"
 #include "reports/graph_page_list.h"
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "foundation/engine/engine_types.h"
-#include "mainwin/water/water_graph.h"
 #include "reports/graph_frame.h"
 
 

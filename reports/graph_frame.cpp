@@ -6,7 +6,7 @@
 #include "foundation/page_background.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/column_graph.h"
 
 void PrintPageTitle(const std::string& Title) {
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/engine/numtext.h"  // ForEachTick
+#include "mainwin/water/column_graph.h"
 #include "platform/types.h"
 
 struct TColumnScale;

@@ -5,6 +5,8 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_checks.h"
 #include "mainwin/water/water_header.h"
 #include "reports/graph_frame.h"
 #include "reports/graph_page_list.h"

@@ -11,7 +11,9 @@
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/vorn_form.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_lists.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/column_graph.h"
 #include "reports/graph_frame.h"
 #include "reports/graph_rvalue.h"
 

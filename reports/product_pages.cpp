@@ -54,9 +54,10 @@ std::uint16_t ScreenCoord(int V) { return static_cast<std::uint16_t>(V < 0 ? 0 :
 std::string ProductPicturePath(const std::string& File) { return AppDir + "QULgraph\\" + File; }
 
 std::string EditionPicture(const std::string& File) {
-  if (LanguageNo != 6) return File;
+  const std::string mark = Edition().Brand->PictureMark;
+  if (mark.empty()) return File;
   const std::size_t dot = File.rfind('.');
-  return dot == std::string::npos ? File + "C" : File.substr(0, dot) + "C" + File.substr(dot);
+  return dot == std::string::npos ? File + mark : File.substr(0, dot) + mark + File.substr(dot);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,7 +17,11 @@
 #include "mainwin/water/water_calcs.h"
 #include "mainwin/water/water_family.h"
 #include "mainwin/water/water_inputs.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_record.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_lists.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_panel.h"
 #include "reports/table_medium.h"
@@ -62,8 +66,8 @@ TPageDesc CurvePage(TWaterCalc C, TBody Body, TLine Line1, TLine Line3, TLine Li
 }
 
 // The page of a calculation, one design per kind. The chilled-water surface-temperature page
-// also names the RH and the dew point; the hot side's constant-temperature family page names
-// only the thickness on its third line.
+// also names the RH and the dew point; a family's description says whether its third line
+// names the pipe-size axis.
 TPageDesc PageOf(const TWaterCalcDesc& C) {
   using H = THeaderItem;
   const bool chill = C.Side == TWaterSide::Chill;
@@ -73,8 +77,7 @@ TPageDesc PageOf(const TWaterCalcDesc& C) {
       const TLine fixed = FixedVar(C) == TFamilyVar::K    ? OnlyK
                           : FixedVar(C) == TFamilyVar::RH ? TLine{H::FixedRH, H::KName}
                                                           : TLine{H::FixedTsuf, H::KName};
-      const TLine third = C.Id == TWaterCalc::HotTConst ? TLine{H::ThickCaption, H::None}
-                                                        : TLine{H::SizeAxis, H::ThickCaption};
+      const TLine third = C.TableNamesSizeAxis ? TLine{H::SizeAxis, H::ThickCaption} : TLine{H::ThickCaption, H::None};
       return FamilyPage(C.Id, fixed, third);
     }
     case TWaterKind::Tsuf:
@@ -205,12 +208,14 @@ void DrawRefusalCell(TTableMedium& M, TWaterCalc C, long double X, long double Y
   M.ClearBrush();
 }
 
-std::string FamilyCaption(TWaterCalc C) {
-  switch (C) {
-    case TWaterCalc::ChillkConst: return QuantityNames[Qty::RelHumidity] + Parenthesized(Unit(Qty::RelHumidity));
-    case TWaterCalc::HotkConst: return MessageTexts[Msg::HotTsufTitle] + Parenthesized(Unit(Qty::Temperature));
-    default: return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
+// The heading over the slot columns: the list the family ranges over.
+std::string FamilyCaption(TFamilyVar Slots) {
+  switch (Slots) {
+    case TFamilyVar::RH: return QuantityNames[Qty::RelHumidity] + Parenthesized(Unit(Qty::RelHumidity));
+    case TFamilyVar::Tsuf: return MessageTexts[Msg::HotTsufTitle] + Parenthesized(Unit(Qty::Temperature));
+    case TFamilyVar::K: break;
   }
+  return QuantityNames[Qty::Conductivity] + " " + Unit(Qty::Conductivity);
 }
 
 std::vector<int> RangeOf(ComboOf From, ComboOf To, int Last) {
@@ -259,7 +264,7 @@ void DrawFamilyPage(TTableMedium& M, const TPageDesc& D) {
     M.Pen(M.Geo.TextPen);
     M.ClearBrush();
     M.RowText(1, G.LabelCentre, Y, MessageTexts[Msg::DiameterSymbol]);
-    M.RowText(1, G.CaptionCentre, Y, FamilyCaption(D.Calc));
+    M.RowText(1, G.CaptionCentre, Y, FamilyCaption(SlotVar(calc)));
     Y += S;
     // The unit the row names are given in, as the screens' pipe-size headings say it.
     M.RowText(1, G.LabelCentre, Y, Parenthesized(PipeSizeUnit()));

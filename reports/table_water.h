@@ -1,7 +1,7 @@
 #pragma once
 // The chilled-water and hot-water table pages on a given medium: any calculation's page, or
 // (the preview) the page of the shown calculation.
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "reports/table_medium.h"
 
 // The calculation whose page the preview shows: the down button of the visible screen's

@@ -4,7 +4,7 @@
 
 // The German edition writes a decimal comma: there a typed "," enters the point that every
 // number is read and stored with.
-inline bool TypesDecimalComma() { return LanguageNo == 2; }
+inline bool TypesDecimalComma() { return Edition().DecimalComma; }
 inline void DecimalCommaToPoint(char32_t& Key) {
   if (Key == U',' && TypesDecimalComma()) Key = U'.';
 }

@@ -12,6 +12,7 @@
 #include "mainwin/screen_open.h"
 #include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_checks.h"
 #include "platform/application.h"
 
 namespace {

@@ -19,7 +19,11 @@
 #include "mainwin/screen_open.h"
 #include "mainwin/screens/screen_inputs.h"
 #include "mainwin/vorn_form.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_lists.h"
+#include "mainwin/water/water_record.h"
 
 using namespace screen_inputs;
 

@@ -18,8 +18,13 @@
 #include "mainwin/screen_open.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/column_graph.h"
+#include "mainwin/water/water_checks.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_lists.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 namespace {
 
@@ -163,7 +168,6 @@ void DrawRGraph(const TRGraphDesc& D) {
   DrawRGraphAxes(img, P, D, run);
   DrawRGraphCurves(img, P, D, run);
 }
-
 
 // A refused input: nothing of the last run may show, the image has the bare background and
 // the refusal's line.

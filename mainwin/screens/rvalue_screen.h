@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_checks.h"
 #include "platform/controls.h"
 
 class TVORNForm;

@@ -4,7 +4,9 @@
 #include "foundation/img_draw.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_lists.h"
 
 namespace screen_inputs {
 

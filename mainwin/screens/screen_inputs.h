@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/message_slots.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_checks.h"
 #include "platform/controls.h"
 
 namespace screen_inputs {

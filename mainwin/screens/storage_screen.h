@@ -2,7 +2,7 @@
 // The storage-tank screen: controls and handlers, a part of the main window. The thickness
 // that keeps a chilled or hot tank (box, cylinder or sphere) within its temperature band for
 // a standing time.
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_checks.h"
 #include "platform/controls.h"
 
 class TVORNForm;

@@ -1,6 +1,7 @@
 #pragma once
 // The chilled-water companion dialog: the inputs all chilled-water calculations share and the
 // buttons choosing the calculation shown. Modeless, on top of the main window.
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_local_dlg.h"
 
 class TChillLocalDlg : public TWaterLocalDlg {

@@ -1,6 +1,7 @@
 #pragma once
 // The hot-water companion dialog: the inputs all hot-water calculations share and the buttons
 // choosing the calculation shown. Modeless, on top of the main window.
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_local_dlg.h"
 
 class THotLocalDlg : public TWaterLocalDlg {

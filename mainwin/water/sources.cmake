@@ -2,7 +2,14 @@
 target_sources(vorn_mainwin PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/water_local_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_inputs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/water_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_calc_ids.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_checks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_graph_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_curve41.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/column_graph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_readout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_calcs.cpp

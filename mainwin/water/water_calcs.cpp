@@ -2,6 +2,8 @@
 #include "mainwin/water/water_calcs.h"
 
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_readout.h"
 
 const TWaterKindRoutines& KindRoutines(TWaterKind K) {
   switch (K) {

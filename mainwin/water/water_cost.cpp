@@ -8,25 +8,30 @@
 #include <vector>
 
 #include "foundation/engine/engine.h"
+#include "foundation/engine/numtext.h"
+#include "foundation/engine/param_source.h"
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
 #include "foundation/ins_cost_file.h"
-#include "foundation/engine/numtext.h"
-#include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/number_fields.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_labels.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 using namespace water_panel;
 
 namespace {
-
 
 // Where the interest group's divider stands by design.
 constexpr int InterestGroupLeft = 520;

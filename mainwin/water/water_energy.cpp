@@ -4,22 +4,27 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
-#include "foundation/engine/water_steps.h"
-#include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/param_source.h"
+#include "foundation/engine/water_steps.h"
+#include "foundation/img_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 using namespace water_panel;
 
 namespace {
-
 
 // The yearly cost of the heat flow rather than the heat flow itself.
 bool Cost(const TWaterCalcDesc& D) { return D.Kind == TWaterKind::HeatFlowCost; }

@@ -10,19 +10,21 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/column_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_local_dlg.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 namespace {
-
-// The constant-temperature panel of the hot side has a layout of its own: no blank between the
-// pipe-size caption and its unit, and the upper pipe-size list lower.
-bool PpSzBlank(const TWaterCalcDesc& D) { return D.Id != TWaterCalc::HotTConst; }
-int PpSzToTop(const TWaterCalcDesc& D) { return D.Id == TWaterCalc::HotTConst ? 4 : 2; }
 
 // ---------------------------------------------------------------------------------------------
 // The panels.
@@ -43,7 +45,7 @@ void CreateFamilyPanel(TVORNForm& Form, const TWaterCalcDesc& D, ui::Panel* P) {
   Form.*D.PpSzLabel = NewLabel(P, pre + "PpSzLabel1", 2, 4);
   Form.*D.In<TWaterInput::PpSzFr>() = NewList(Form, P, D, TWaterInput::PpSzFr, 175, 2, 55, false);
   Form.*D.PpSzToLabel = NewLabel(P, pre + "PpSzLabel2", 234, 4);
-  Form.*D.In<TWaterInput::PpSzTo>() = NewList(Form, P, D, TWaterInput::PpSzTo, 255, PpSzToTop(D), 55, false);
+  Form.*D.In<TWaterInput::PpSzTo>() = NewList(Form, P, D, TWaterInput::PpSzTo, 255, D.PpSzToTop, 55, false);
   // A conductivity range takes the right half of the lower row, any other range its left half.
   const bool kRange = SlotVar(D) == TFamilyVar::K;
   const int frX = kRange ? 320 : 175, toX = kRange ? 412 : 255, w = kRange ? 70 : 55;
@@ -61,7 +63,7 @@ void InitFamilyPanel(const TWaterCalcDesc& D) {
   SavePanelReady(D.Id);
   const TWaterSide S = D.Side;
   (VORNForm->*D.PpSzLabel)
-      ->SetCaption(MessageTexts[Msg::PipeSize] + (PpSzBlank(D) ? " (" : "(") + PipeSizeUnit() + ")");
+      ->SetCaption(MessageTexts[Msg::PipeSize] + (D.PpSzUnitBlank ? " (" : "(") + PipeSizeUnit() + ")");
   FillTableList(ControlOf(D.In<TWaterInput::PpSzFr>()), PipeNameCells());
   CopyListItems(ControlOf(D.In<TWaterInput::PpSzTo>()), ControlOf(D.In<TWaterInput::PpSzFr>()));
   FillTableList(ControlOf(D.In<TWaterInput::SlotFr>()), CellsOf(SlotVar(D), S));

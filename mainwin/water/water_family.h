@@ -4,8 +4,9 @@
 // calculations themselves are FamilyRoutines (water_calcs.h).
 #include <string>
 
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_lists.h"
 
 // The items of list V of side S's parameter tables.
 TCellList CellsOf(TFamilyVar V, TWaterSide S);

@@ -3,7 +3,7 @@
 // the refresh of the shown calculation and the Init routines of the sixteen input panels.
 #include <cstdint>
 
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 
 // Menu items 1 and 2: hide the menu, show the main bar, the companion dialog and the screen,
 // set up the graph area and refresh.

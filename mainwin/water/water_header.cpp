@@ -6,7 +6,10 @@
 #include "foundation/engine/param_source.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_record.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_inputs.h"
 
 enum class THeaderItem {

@@ -6,6 +6,7 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "foundation/message_slots.h"
+#include "mainwin/water/water_calc_ids.h"
 
 namespace {
 
@@ -252,7 +253,10 @@ constexpr TWaterCalcArray<TWaterCalcDesc> kDescs = {{{
      .PpSzToLabel = &TVORNForm::HotTConstPpSzLabel2,
      .SecondLabel = &TVORNForm::HotTConstTsufLabel,
      .SlotLabel = &TVORNForm::HotTConstkLabel1,
-     .SlotToLabel = &TVORNForm::HotTConstkLabel2},
+     .SlotToLabel = &TVORNForm::HotTConstkLabel2,
+     .PpSzUnitBlank = false,
+     .PpSzToTop = 4,
+     .TableNamesSizeAxis = false},
     {.Id = C::HotTsuf,
      .Side = S::Hot,
      .Kind = K::Tsuf,
@@ -427,6 +431,19 @@ const char* ListName(TFamilyVar Var) {
 const TWaterCalcArray<TWaterCalcDesc>& WaterCalcDescs() { return kDescs; }
 
 const TWaterCalcDesc& WaterCalcDesc(TWaterCalcIndex C) { return kDescs[C]; }
+
+bool& ReadyFlag(TWaterCalcIndex C) { return WaterCalcDesc(C).Ready; }
+
+namespace {
+bool& SavedReadyOf(TWaterCalc C) { return SideOf(C) == TWaterSide::Chill ? SavedChillReady : SavedHotReady; }
+}  // namespace
+
+void SavePanelReady(TWaterCalc C) {
+  SavedReadyOf(C) = ReadyFlag(C);
+  ReadyFlag(C) = false;
+}
+
+void RestorePanelReady(TWaterCalc C) { ReadyFlag(C) = SavedReadyOf(C); }
 
 TFamilyVar FixedVar(const TWaterCalcDesc& D) { return D.In<I::K>() ? V::K : SideList(D.Side); }
 TFamilyVar SlotVar(const TWaterCalcDesc& D) { return D.In<I::K>() ? SideList(D.Side) : V::K; }

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "mainwin/forms.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "foundation/message_slots.h"
 #include "mainwin/number_fields.h"
 
@@ -98,11 +98,25 @@ struct TWaterCalcDesc {
   ui::Label* TVORNForm::*IntrLabel = nullptr;
   ui::Label* TVORNForm::*IntrUnitLabel = nullptr;
   ui::Label* TVORNForm::*YrLabel = nullptr;
+
+  // Where a family departs from its kind's design (the hot side's constant-temperature family
+  // does in all three): a blank between the pipe-size caption and its unit, the top of the upper
+  // pipe-size list on its panel, and the pipe-size axis named on the third header line of its
+  // table page, before the thickness caption.
+  bool PpSzUnitBlank = true;
+  int PpSzToTop = 2;
+  bool TableNamesSizeAxis = true;
 };
 
 // The descriptions in button order: entry i describes TWaterCalc(i).
 const TWaterCalcArray<TWaterCalcDesc>& WaterCalcDescs();
 const TWaterCalcDesc& WaterCalcDesc(TWaterCalcIndex C);
+
+// The program-wide ready flag of a calculation (ChillkConstReady ...), as its description names it.
+bool& ReadyFlag(TWaterCalcIndex C);
+// An Init routine keeps its flag in SavedChillReady / SavedHotReady while it refills its lists.
+void SavePanelReady(TWaterCalc C);
+void RestorePanelReady(TWaterCalc C);
 
 inline bool IsChill(const TWaterCalcDesc& D) { return D.Side == TWaterSide::Chill; }
 

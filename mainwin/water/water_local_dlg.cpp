@@ -4,6 +4,7 @@
 #include "mainwin/dialogs/dialog_keys.h"
 #include "mainwin/settings_keys.h"
 #include "mainwin/screen_open.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_frame.h"
 #include "mainwin/water/water_inputs.h"
 

@@ -3,7 +3,7 @@
 // coloured group captions over the eight calculation buttons, the room temperature, the
 // operating temperature and the surface coefficient, the coefficient help and Close.
 // Modeless and on top of the main window.
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "platform/forms.h"
 
 class TWaterLocalDlg : public ui::Form {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_inputs.h"
 
 namespace water_panel {

@@ -4,18 +4,26 @@
 #include <algorithm>
 
 #include "foundation/engine/engine.h"
-#include "foundation/engine/water_steps.h"
-#include "foundation/lang_texts.h"
-#include "foundation/img_draw.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/water_steps.h"
+#include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/caption_fit.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
+#include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 using namespace water_panel;
 
@@ -144,11 +152,7 @@ bool ComputeTline(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int P
   Run.X = curve.X;
   Run.Temp = curve.Temp;
   Run.XMax = curve.XMax;
-  long double yMin = 0, yMax = 0;
-  TemperatureRange(In.Tdb, In.Top, yMin, yMax);
-  if (!MakeCurveScale(Run.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
-  ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
-  return true;
+  return ScaleTemperatureCurve(Run.XMax, In.Tdb, In.Top, PW, PH, Run.X, Run.Temp, Run.Scale, Run.XPix, Run.TempY);
 }
 
 void DrawTlineCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In,

@@ -5,11 +5,18 @@
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_calcs.h"
+#include "mainwin/water/water_checks.h"
+#include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_header.h"
 #include "mainwin/water/water_inputs.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/water/water_readout.h"
+#include "mainwin/water/water_record.h"
 
 namespace {
 
@@ -82,11 +89,7 @@ bool ComputeTsuf(const TWaterCalcDesc& D, const TLocalInputs& In, int PW, int PH
   Run.X = curve.X;
   Run.Temp = curve.Temp;
   Run.Reference = curve.Reference;
-  long double yMin = 0, yMax = 0;
-  TemperatureRange(In.Tdb, In.Top, yMin, yMax);
-  if (!MakeCurveScale(curve.XMax, yMin, yMax, PW, PH, Run.Scale)) return false;
-  ScaleCurve41(Run.Scale, Run.X, Run.Temp, Run.XPix, Run.TempY);
-  return true;
+  return ScaleTemperatureCurve(curve.XMax, In.Tdb, In.Top, PW, PH, Run.X, Run.Temp, Run.Scale, Run.XPix, Run.TempY);
 }
 
 // Whether the line at OtherYOff would cross (or touch) a reference line's label drawn as

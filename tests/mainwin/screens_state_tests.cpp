@@ -7,7 +7,6 @@
 
 #include "base/state_registry.h"
 #include "foundation/prn_draw.h"
-#include "mainwin/water/water_graph.h"
 #include "screens_support.h"
 #include "tests/support/env.h"
 

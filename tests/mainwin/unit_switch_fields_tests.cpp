@@ -30,7 +30,7 @@
 #include "mainwin/water/chill_local_dlg.h"
 #include "mainwin/water/hot_local_dlg.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "platform/application.h"
 #include "platform/forms.h"
 #include "platform/inifile.h"

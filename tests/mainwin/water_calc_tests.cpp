@@ -16,7 +16,9 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/unit_switch.h"
 #include "mainwin/water/water_frame.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_record.h"
+#include "mainwin/water/water_readout.h"
 #include "tests/mainwin/water_drive.h"
 #include "water_support.h"
 
@@ -482,6 +484,31 @@ TEST_F(WaterScreens, AShorterPipeListTakesItsLastSizeAndItsHeadingNamesTheSizes)
   EXPECT_EQ(headingUnit(), "(" + UnitLabels[1][Qty::Thickness] + ")");
   PipeType = 1;
   ApplyUnitSystem(UnitSystem);
+}
+
+// The family panels' pipe-size row: the caption names its unit after a blank, and both lists
+// stand at top 2; the hot constant-temperature panel has no blank and its upper list at top 4.
+TEST_F(WaterScreens, FamilyPanelsPipeSizeRow) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    const char* name;
+    ui::Label* TVORNForm::*caption;
+    ui::ComboBox* TVORNForm::*to;
+    const char* between;
+    int toTop;
+  } cases[] = {{"ChillkConst", &TVORNForm::ChillkConstPpSzLabel1, &TVORNForm::ChillkConstPpSzToComboBox, " (", 2},
+               {"ChillRHConst", &TVORNForm::ChillRHConstPpSzLabel1, &TVORNForm::ChillRHConstPpSzToComboBox, " (", 2},
+               {"HotkConst", &TVORNForm::HotkConstPpSzLabel1, &TVORNForm::HotkConstPpSzToComboBox, " (", 2},
+               {"HotTConst", &TVORNForm::HotTConstPpSzLabel1, &TVORNForm::HotTConstPpSzToComboBox, "(", 4}};
+  PipeType = 1;  // iron pipes, named in the thickness unit
+  OpenChillScreen();
+  OpenHotScreen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ((f.*c.caption)->Caption(),
+              MessageTexts[Msg::PipeSize] + c.between + UnitLabels[UnitSystem][Qty::Thickness] + ")");
+    EXPECT_EQ((f.*c.to)->Top(), c.toTop);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/water/water_calcs.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_record.h"
+#include "mainwin/water/water_lists.h"
+#include "mainwin/water/water_curve41.h"
+#include "mainwin/water/water_readout.h"
 #include "mainwin/water/water_inputs.h"
 #include "water_support.h"
 

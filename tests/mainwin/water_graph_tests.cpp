@@ -10,7 +10,7 @@
 
 #include "mainwin/dialogs/param_dlg.h"
 #include "mainwin/start_routines.h"
-#include "mainwin/water/water_graph.h"
+#include "mainwin/water/water_calc_ids.h"
 #include "platform/test_hooks.h"
 #include "water_support.h"
 

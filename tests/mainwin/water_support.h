@@ -29,6 +29,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_frame.h"
+#include "mainwin/water/water_record.h"
 #include "platform/application.h"
 #include "platform/test_hooks.h"
 #include "tests/support/env.h"

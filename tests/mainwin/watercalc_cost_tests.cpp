@@ -3,6 +3,10 @@
 // against values worked out by hand, the economic thickness on ties, below the first decimal
 // and beyond the typed maximum, no mark for an empty slot, and an energy price that cannot be
 // computed.
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_curve41.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
 #include "tests/mainwin/water_drive.h"
 

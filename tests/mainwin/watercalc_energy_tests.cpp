@@ -2,6 +2,9 @@
 // them: the values against ones worked out by hand, the picture's markers, the read-out, a
 // price of 0 and a gas price that cannot be computed.
 #include "foundation/engine/water_steps.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_curve41.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
 #include "tests/mainwin/water_drive.h"
 

@@ -2,6 +2,9 @@
 // them: the curve against values worked out by hand and against the exponential approach to
 // the room temperature, the picture's markers and reference lines, the read-out, the track-bar
 // hint and the refused inputs.
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_curve41.h"
+#include "mainwin/water/water_lists.h"
 #include "tests/mainwin/water_drive.h"
 
 using namespace watercalc_test;

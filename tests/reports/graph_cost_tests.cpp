@@ -9,6 +9,9 @@
 
 #include "graph_support.h"
 #include "foundation/message_slots.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_record.h"
 
 using namespace graph_test;
 

@@ -7,6 +7,8 @@
 
 #include "graph_support.h"
 #include "foundation/message_slots.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_graph_page.h"
 
 using namespace graph_test;
 

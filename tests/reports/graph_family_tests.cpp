@@ -7,6 +7,9 @@
 
 #include "graph_support.h"
 #include "foundation/message_slots.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_graph_page.h"
+#include "mainwin/water/water_lists.h"
 
 using namespace graph_test;
 

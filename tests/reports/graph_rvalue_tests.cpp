@@ -8,6 +8,7 @@
 #include "mainwin/main_menu.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/screens/rvalue_screen.h"
+#include "mainwin/water/water_graph_page.h"
 
 using namespace graph_test;
 

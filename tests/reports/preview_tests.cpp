@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "foundation/engine/numtext.h"
+#include "mainwin/water/water_calc_ids.h"
+#include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"
@@ -315,6 +317,82 @@ TEST_F(Preview, ValuesOnlyUnderTheInputsThatGaveThem) {
   EXPECT_NE(FindWord(words, "must"), nullptr) << "Tdb must be above Top";
   EXPECT_NE(FindWord(words, "above"), nullptr);
   EXPECT_NE(FindWord(words, "5" + UnitLabels[2][Qty::Temperature]), nullptr) << "the header shows it";
+}
+
+// The third header line of the four family pages: the size axis in the left column and the
+// thickness caption in the right one; the hot constant-temperature page names no size axis, its
+// thickness caption in the left column.
+TEST_F(Preview, FamilyPagesThirdHeaderLine) {
+  const struct {
+    TWaterCalc calc;
+    bool sizeAxis;
+  } cases[] = {{TWaterCalc::ChillkConst, true},
+               {TWaterCalc::ChillRHConst, true},
+               {TWaterCalc::HotkConst, true},
+               {TWaterCalc::HotTConst, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.calc));
+    Drive(c.calc);
+    const auto words = WordsOf(PrintPage(c.calc));
+    // The thickness caption: its words, then the thickness unit (the title has the same words).
+    const std::string unit = "(" + UnitLabels[UnitSystem][Qty::Thickness] + ")";
+    std::string last = MessageTexts[Msg::InsThickness];
+    last.erase(last.find_last_not_of(' ') + 1);
+    last.erase(0, last.rfind(' ') + 1);
+    const auto caption = std::adjacent_find(words.begin(), words.end(), [&](const TWordBox& a, const TWordBox& b) {
+      return a.text == last && b.text == unit;
+    });
+    ASSERT_NE(caption, words.end());
+    const TWordBox* room = FindWord(words, FirstWord(MessageTexts[Msg::RoomTemp]));
+    ASSERT_NE(room, nullptr);
+    const TWordBox* axis = FindWord(words, FirstWord(MessageTexts[Msg::DiameterSymbol] + MessageTexts[Msg::PipeSize]));
+    const std::string first = FirstWord(MessageTexts[Msg::InsThickness]);
+    const auto start = std::find_if(std::make_reverse_iterator(caption), words.rend(),
+                                    [&](const TWordBox& w) { return w.text == first; });
+    ASSERT_NE(start, words.rend());
+    if (c.sizeAxis) {
+      ASSERT_NE(axis, nullptr);
+      EXPECT_NEAR(axis->xMin, room->xMin, 0.5) << "the size axis in the left column";
+      EXPECT_NEAR(axis->yMin, start->yMin, 0.5) << "on the thickness caption's line";
+      EXPECT_GT(start->xMin, axis->xMax);
+    } else {
+      EXPECT_EQ(axis, nullptr);
+      EXPECT_NEAR(start->xMin, room->xMin, 0.5) << "the thickness caption in the left column";
+    }
+  }
+}
+
+// The caption over the data columns of the four family pages names the list they range over,
+// on the title row beside the diameter symbol.
+TEST_F(Preview, FamilyPagesCaptionTheirSlotList) {
+  const auto k = [] { return QuantityNames[Qty::Conductivity] + " " + UnitLabels[UnitSystem][Qty::Conductivity]; };
+  const struct {
+    TWaterCalc calc;
+    std::string caption;
+  } cases[] = {
+      {TWaterCalc::ChillkConst,
+       QuantityNames[Qty::RelHumidity] + " (" + UnitLabels[UnitSystem][Qty::RelHumidity] + ")"},
+      {TWaterCalc::ChillRHConst, k()},
+      {TWaterCalc::HotkConst, MessageTexts[Msg::HotTsufTitle] + " (" + UnitLabels[UnitSystem][Qty::Temperature] + ")"},
+      {TWaterCalc::HotTConst, k()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Drive(c.calc);
+    const auto words = WordsOf(PrintPage(c.calc));
+    const TWordBox* d = FindWord(words, MessageTexts[Msg::DiameterSymbol]);
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> want;
+    std::istringstream split(c.caption);
+    for (std::string w; split >> w;) want.push_back(w);
+    ASSERT_FALSE(want.empty());
+    bool found = false;
+    for (std::size_t i = 0; i + want.size() <= words.size() && !found; ++i) {
+      if (std::abs(words[i].yMin - d->yMin) > 0.5) continue;
+      found = true;
+      for (std::size_t j = 0; j < want.size(); ++j) found = found && words[i + j].text == want[j];
+    }
+    EXPECT_TRUE(found) << "on the title row";
+  }
 }
 
 // Cell texts: the family decimals by unit system, and N/A where nothing could be computed.

@@ -90,29 +90,34 @@ std::string FaceTextKey(const std::string& name, int pixelHeight, unsigned style
   return key;
 }
 
+// A text's measure from its cache, keyed by face, size, style and text (FaceTextKey), Make()
+// measuring it the first time; a cache grown to 16,384 texts starts again.
+template <class TCache, class TMake>
+typename TCache::mapped_type CachedMeasure(TCache& Cache, const std::string& name, int pixelHeight, unsigned style,
+                                           const std::string& text, TMake&& Make) {
+  std::string key = FaceTextKey(name, pixelHeight, style, text);
+  if (const auto it = Cache.find(key); it != Cache.end()) return it->second;
+  if (Cache.size() >= 16384) Cache.clear();
+  const typename TCache::mapped_type measure = Make();
+  Cache.emplace(std::move(key), measure);
+  return measure;
+}
+
 }  // namespace
 
 int TextAdvance(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Every text is measured two or three times (alignment, cell, pen position; a label's size
   // at each change of font or caption): it is shaped once per face, size and style.
-  auto* widths = &TextCaches.Widths;
-  std::string key = FaceTextKey(name, pixelHeight, style, text);
-  if (const auto it = widths->find(key); it != widths->end()) return it->second;
-  if (widths->size() >= 16384) widths->clear();
-  const int w = QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(QString::fromStdString(text));
-  widths->emplace(std::move(key), w);
-  return w;
+  return CachedMeasure(TextCaches.Widths, name, pixelHeight, style, text, [&] {
+    return QFontMetrics(MakeQFont(name, pixelHeight, style)).horizontalAdvance(QString::fromStdString(text));
+  });
 }
 
 QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // Texts recur from picture to picture (tick labels, captions): measured once per face.
-  auto* bounds = &TextCaches.Bounds;
-  std::string key = FaceTextKey(name, pixelHeight, style, text);
-  if (const auto it = bounds->find(key); it != bounds->end()) return it->second;
-  if (bounds->size() >= 16384) bounds->clear();
-  const QRect r = QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));
-  bounds->emplace(std::move(key), r);
-  return r;
+  return CachedMeasure(TextCaches.Bounds, name, pixelHeight, style, text, [&] {
+    return QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QString::fromStdString(text));
+  });
 }
 
 // The first row of a drawn text's ink and one past its last; -1, -1 without ink.
@@ -132,53 +137,46 @@ static std::pair<int, int> InkedRows(const QImage& Ink) {
 
 std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
   // A control's caption is measured at each placing of its panel: drawn once per face.
-  auto* rows = &TextCaches.InkRows;
-  std::string key = FaceTextKey(name, pixelHeight, style, text);
-  if (const auto it = rows->find(key); it != rows->end()) return it->second;
-  if (rows->size() >= 16384) rows->clear();
-  const QFont qfont = MakeQFont(name, pixelHeight, style);
-  const QFontMetrics fm(qfont);
-  // Drawn as a control draws it, faces that stand in for missing glyphs included (the metrics
-  // of the font alone leave out their marks above and below the line).
-  // The line stands where a label puts it, from the top of its box: the faces it takes set it.
-  const int pad = fm.height(), advance = TextAdvance(name, pixelHeight, style, text);
-  QImage ink(advance + 2 * pad, fm.height() + 3 * pad, QImage::Format_ARGB32);
-  ink.fill(Qt::transparent);
-  {
-    QPainter p(&ink);
-    p.setFont(qfont);
-    p.setPen(Qt::black);
-    p.drawText(QRect(pad, pad, advance, fm.height() + pad), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-               QString::fromStdString(text));
-  }
-  const auto [top, end] = InkedRows(ink);
-  const std::pair<int, int> r = top < 0 ? std::pair{0, 0} : std::pair{top - pad, end - pad};
-  rows->emplace(std::move(key), r);
-  return r;
+  return CachedMeasure(TextCaches.InkRows, name, pixelHeight, style, text, [&] {
+    const QFont qfont = MakeQFont(name, pixelHeight, style);
+    const QFontMetrics fm(qfont);
+    // Drawn as a control draws it, faces that stand in for missing glyphs included (the metrics
+    // of the font alone leave out their marks above and below the line).
+    // The line stands where a label puts it, from the top of its box: the faces it takes set it.
+    const int pad = fm.height(), advance = TextAdvance(name, pixelHeight, style, text);
+    QImage ink(advance + 2 * pad, fm.height() + 3 * pad, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    {
+      QPainter p(&ink);
+      p.setFont(qfont);
+      p.setPen(Qt::black);
+      p.drawText(QRect(pad, pad, advance, fm.height() + pad),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, QString::fromStdString(text));
+    }
+    const auto [top, end] = InkedRows(ink);
+    return top < 0 ? std::pair{0, 0} : std::pair{top - pad, end - pad};
+  });
 }
 
 int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text) {
-  auto* tops = &TextCaches.InkTops;
-  std::string key = FaceTextKey(name, pixelHeight, style, text);
-  if (const auto it = tops->find(key); it != tops->end()) return it->second;
-  if (tops->size() >= 16384) tops->clear();
-  // Drawn as TextOut draws it, faces that stand in for missing glyphs included: their marks
-  // above the line are in no font's metrics.
-  const QFont font = MakeQFont(name, pixelHeight, style);
-  const QFontMetrics fm(font);
-  const QString s = QString::fromStdString(text);
-  const int pad = fm.height();
-  QImage ink(std::max(1, fm.horizontalAdvance(s)) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
-  ink.fill(Qt::transparent);
-  {
-    QPainter p(&ink);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPoint(pad, pad + fm.ascent()), s);
-  }
-  const int first = InkedRows(ink).first, top = first < 0 ? 0 : first - pad;
-  tops->emplace(std::move(key), top);
-  return top;
+  return CachedMeasure(TextCaches.InkTops, name, pixelHeight, style, text, [&] {
+    // Drawn as TextOut draws it, faces that stand in for missing glyphs included: their marks
+    // above the line are in no font's metrics.
+    const QFont font = MakeQFont(name, pixelHeight, style);
+    const QFontMetrics fm(font);
+    const QString s = QString::fromStdString(text);
+    const int pad = fm.height();
+    QImage ink(std::max(1, fm.horizontalAdvance(s)) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    {
+      QPainter p(&ink);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      p.drawText(QPoint(pad, pad + fm.ascent()), s);
+    }
+    const int first = InkedRows(ink).first;
+    return first < 0 ? 0 : first - pad;
+  });
 }
 
 QFont MakeQFont(const std::string& name, int pixelHeight, unsigned style) {

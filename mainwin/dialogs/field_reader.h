@@ -49,3 +49,30 @@ class TFieldWriter {
 // Whether the line I of a file read held a longer text than its cell takes, and Cell still
 // holds it cut: a save keeps the line, which the cell does not show whole.
 bool CutInFile(const std::vector<ui::TKeptLine>& Read, std::size_t I, const TValueText& Cell);
+
+// Whether the file holds Cell's line longer than the cell shows it (CutInFile), the line found
+// by walking the file's layout (Walk(Header, Cell), as the load walks it).
+template <class TWalk>
+bool CellCutInLayout(TWalk&& Walk, const std::vector<ui::TKeptLine>& Read, const TValueText& Cell) {
+  std::size_t line = 0, found = std::string::npos;
+  Walk([&](const std::string&) { ++line; }, [&](TValueText& cell) {
+    if (&cell == &Cell) found = line;
+    ++line;
+  });
+  return found != std::string::npos && CutInFile(Read, found, Cell);
+}
+
+// Writes a data file's layout (Walk, as above) against the lines it was read from, to Path. A
+// text the code page cannot hold writes nothing: it is named in Unheld (when given) and the
+// answer is false.
+template <class TWalk>
+bool SaveLayout(TWalk&& Walk, const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp, std::size_t Lines,
+                const std::string& Path, std::vector<std::string>* Unheld) {
+  TFieldWriter out(Read, Cp, Lines);
+  Walk([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
+  if (!out.Unheld.empty()) {
+    if (Unheld) *Unheld = std::move(out.Unheld);
+    return false;
+  }
+  return ui::WriteByteLines(Path, out.Lines);
+}

@@ -102,24 +102,14 @@ bool LoadInsuFile() {
 }
 
 bool InsuCellCut(const TValueText& Cell) {
-  std::size_t line = 0, found = std::string::npos;
-  WalkInsuLayout([&](const std::string&) { ++line; }, [&](TValueText& cell) {
-    if (&cell == &Cell) found = line;
-    ++line;
-  });
-  return found != std::string::npos && CutInFile(InsuFileReadLines, found, Cell);
+  return CellCutInLayout([](auto&& H, auto&& C) { WalkInsuLayout(H, C); }, InsuFileReadLines, Cell);
 }
 
 bool SaveInsuFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (InsuFileLeftUnread()) return false;
-  TFieldWriter out(InsuFileReadLines, FileCodePage(), InsuFileLineCount);
-  WalkInsuLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
-  if (!out.Unheld.empty()) {
-    if (Unheld) *Unheld = std::move(out.Unheld);
-    return false;
-  }
-  return ui::WriteByteLines(ui::ResolvePath(InsuFileName()), out.Lines);
+  return SaveLayout([](auto&& H, auto&& C) { WalkInsuLayout(H, C); }, InsuFileReadLines, FileCodePage(), InsuFileLineCount,
+                    ui::ResolvePath(InsuFileName()), Unheld);
 }
 
 std::string DataFileNotSavedText(const std::string& FileName) {

@@ -109,22 +109,12 @@ std::vector<std::string> ParaFileLines() {
 }
 
 bool ParaCellCut(const TValueText& Cell) {
-  std::size_t line = 0, found = std::string::npos;
-  WalkParaLayout([&](const std::string&) { ++line; }, [&](TValueText& cell) {
-    if (&cell == &Cell) found = line;
-    ++line;
-  });
-  return found != std::string::npos && CutInFile(ParaFileReadLines, found, Cell);
+  return CellCutInLayout([](auto&& H, auto&& C) { WalkParaLayout(H, C); }, ParaFileReadLines, Cell);
 }
 
 bool SaveParaFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (ParaFileLeftUnread()) return false;
-  TFieldWriter out(ParaFileReadLines, FileCodePage(), ParaFileLineCount);
-  WalkParaLayout([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });
-  if (!out.Unheld.empty()) {
-    if (Unheld) *Unheld = std::move(out.Unheld);
-    return false;
-  }
-  return ui::WriteByteLines(ui::ResolvePath(ParaFileName()), out.Lines);
+  return SaveLayout([](auto&& H, auto&& C) { WalkParaLayout(H, C); }, ParaFileReadLines, FileCodePage(), ParaFileLineCount,
+                    ui::ResolvePath(ParaFileName()), Unheld);
 }

@@ -2,7 +2,10 @@
 // default pipe table (copper, 18 sizes) and the iron pipe's (26 sizes): the typed character reaches the
 // change handler, which validates, computes and redraws the whole graph on the screen image,
 // and the window repaints. Two paths per calculation: a key in the calculation's own panel,
-// and a key in the companion dialog, which also refills every panel's lists first.
+// and a key in the companion dialog, which also refills every panel's lists first. A third
+// row presses the unit button on the same screen (each press the next unit system): it converts
+// the typed values, relabels every form and refills and computes the screen again (a profile
+// picks it out with --toggle-collect='*PressUnitOnce*').
 //
 // What it leaves out: the key event's way from the keyboard through the X server, the copy of
 // the window's pixels to a server (offscreen nothing is flushed), and a cold cache (the
@@ -116,6 +119,17 @@ void PanelKeystroke(benchmark::State& State, BenchCalc B) {
   if (!CalcRan(B)) State.SkipWithError("the calculation did not run");
 }
 
+// One press of the unit button, on its own for a profile.
+[[gnu::noinline]] void PressUnitOnce() {
+  VORNForm->UnitSpdBtnClick(VORNForm->UnitSpdBtn);
+  ui::Application::ProcessMessages();
+}
+
+void UnitPress(benchmark::State& State, BenchCalc B) {
+  Prepare(B, true);
+  for (auto _ : State) PressUnitOnce();
+}
+
 void DialogKeystroke(benchmark::State& State, BenchCalc B) {
   // A list's value chosen from its items: a typed one would go with the first refill. An
   // edit's text stays.
@@ -145,6 +159,7 @@ int main(int argc, char** argv) {
       const std::string suffix = c.family() ? std::string("/") + t.Name : "";
       TimedBenchmark(std::string("PanelKeystroke/") + b.name + suffix, PanelKeystroke, b);
       TimedBenchmark(std::string("DialogKeystroke/") + b.name + suffix, DialogKeystroke, b);
+      TimedBenchmark(std::string("UnitPress/") + b.name + suffix, UnitPress, b);
     }
   }
   benchmark::Initialize(&argc, argv);

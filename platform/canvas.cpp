@@ -38,6 +38,7 @@ struct TTextCaches {
   std::unordered_map<std::string, QRect> Bounds;
   std::unordered_map<std::string, std::pair<int, int>> InkRows;
   std::unordered_map<std::string, int> InkTops;
+  std::unordered_map<std::string, int> BoxHeights;
   std::map<TFontKey, QFont> Fonts;
 };
 TTextCaches& TextCaches = *new TTextCaches;
@@ -176,6 +177,14 @@ int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const s
     }
     const int first = InkedRows(ink).first;
     return first < 0 ? 0 : first - pad;
+  });
+}
+
+int TextBoxHeight(const std::string& name, int pixelHeight, unsigned style, int Width, int Flags, const QString& text) {
+  // A unit switch sets every unit label's caption again: each is laid out once per width.
+  const std::string boxed = std::to_string(Width) + '\0' + std::to_string(Flags) + '\0' + text.toStdString();
+  return CachedMeasure(TextCaches.BoxHeights, name, pixelHeight, style, boxed, [&] {
+    return QFontMetrics(MakeQFont(name, pixelHeight, style)).boundingRect(QRect(0, 0, Width, 100000), Flags, text).height();
   });
 }
 

@@ -705,13 +705,16 @@ class LabelImpl : public ControlImpl {
     // An empty caption keeps the height of a line, as the form library sizes it.
     const QString text = caption.empty() ? QStringLiteral(" ") : ToQ(caption);
     int w = widget->width(), h;
+    const auto boxHeight = [&](int width) {
+      return TextBoxHeight(font.name, ControlFontPixels(font), font.style, width, Flags(), text);
+    };
     if (wordWrap) {
-      h = fm.boundingRect(QRect(0, 0, std::max(1, w), 100000), Flags(), text).height();
+      h = boxHeight(std::max(1, w));
     } else {
       w = ControlTextAdvance(font, caption.empty() ? std::string(" ") : caption) + 2 * Frame();
       // As tall as the line stands when drawn: the faces it takes (a script's own face
       // included) may set it lower than the font's own height.
-      h = std::max(fm.height(), fm.boundingRect(QRect(0, 0, 100000, 100000), Flags(), text).height()) + 2 * Frame();
+      h = std::max(fm.height(), boxHeight(100000)) + 2 * Frame();
     }
     int left = widget->x();
     if (alignment == TAlignment::RightJustify && !wordWrap) left += widget->width() - w;

@@ -54,5 +54,8 @@ QRect TextInkBounds(const std::string& name, int pixelHeight, unsigned style, co
 std::pair<int, int> TextInkRows(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
 // The rows from the top of a text's cell to its first row of ink (below 0: marks above the cell).
 int TextInkTop(const std::string& name, int pixelHeight, unsigned style, const std::string& text);
+// The height of a text laid out in that font within Width pixels by Qt's text Flags (a label's
+// wrapping or one line), as QFontMetrics::boundingRect gives it, remembered.
+int TextBoxHeight(const std::string& name, int pixelHeight, unsigned style, int Width, int Flags, const QString& text);
 
 }  // namespace ui

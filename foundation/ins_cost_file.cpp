@@ -165,7 +165,7 @@ bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
   WriteTable(1, Lines);
   Lines.Add(CopperHeader);
   WriteTable(2, Lines);
-  return ui::WriteByteLines(ui::ResolvePath(InsCostFileName()), Lines);
+  return ui::WriteByteLines(InsCostFileName(), Lines);
 }
 
 void InsCostToGrids(ui::StringGrid& IPSStringGrid, ui::StringGrid& CpStringGrid) {

@@ -351,18 +351,10 @@ std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends,
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  // As many as the file has line ends of the kind it ends most lines with, and a last line.
-  const auto count = [&](char c) {
-    std::size_t n = 0;
-    const char* const end = file.Bytes.data() + file.Bytes.size();
-    for (const char* at = file.Bytes.data(); at < end; ++n, ++at) {
-      at = static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)));
-      if (!at) break;
-    }
-    return n;
-  };
+  std::size_t count = 0;
+  ForEachLine(file.Bytes, ends, [&count](std::string_view) { ++count; });
   std::vector<T> lines;
-  lines.reserve(std::max(count('\r'), ends == TLineEnds::CarriageReturn ? 0 : count('\n')) + 1);
+  lines.reserve(count);
   ForEachLine(file.Bytes, ends, [&](std::string_view line) { fill(lines.emplace_back(), line); });
   return lines;
 }
@@ -377,11 +369,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
 
 std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                     TReadStatus* status) {
-  const bool keepsAscii = KeepsAscii(cp);
-  return ReadLines<TKeptLine>(path, ends, status, [cp, keepsAscii](TKeptLine& kept, std::string_view line) {
+  return ReadLines<TKeptLine>(path, ends, status, [cp](TKeptLine& kept, std::string_view line) {
     kept.Bytes.assign(line);
-    if (keepsAscii && AllAscii(line)) kept.Text.assign(line);
-    else kept.Text = DecodeBytes(line, cp);
+    kept.Text = DecodeBytes(line, cp);
   });
 }
 

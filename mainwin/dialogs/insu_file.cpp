@@ -109,7 +109,7 @@ bool SaveInsuFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (InsuFileLeftUnread()) return false;
   return SaveLayout([](auto&& H, auto&& C) { WalkInsuLayout(H, C); }, InsuFileReadLines, FileCodePage(), InsuFileLineCount,
-                    ui::ResolvePath(InsuFileName()), Unheld);
+                    InsuFileName(), Unheld);
 }
 
 std::string DataFileNotSavedText(const std::string& FileName) {

@@ -116,5 +116,5 @@ bool SaveParaFile(std::vector<std::string>* Unheld) {
   if (Unheld) Unheld->clear();
   if (ParaFileLeftUnread()) return false;
   return SaveLayout([](auto&& H, auto&& C) { WalkParaLayout(H, C); }, ParaFileReadLines, FileCodePage(), ParaFileLineCount,
-                    ui::ResolvePath(ParaFileName()), Unheld);
+                    ParaFileName(), Unheld);
 }

@@ -25,7 +25,7 @@ ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
 // the edit showed after it. A table value still equal to what its line gave is written back
 // as that line's bytes.
 struct TCostFileRead {
-  std::vector<ui::TKeptLine> Lines;
+  ui::TKeptLines Lines;
   TInsCostTable IPS{}, Copper{};
   std::string ShownRemark;
   bool RemarkTaken = true;
@@ -48,8 +48,8 @@ TInsCostTable& TableOf(int PipeType) { return PipeType == 2 ? InsCostCopper : In
 const TInsCostTable& ReadTableOf(int PipeType) { return PipeType == 2 ? Read.Copper : Read.IPS; }
 TShownCells& ShownOf(int PipeType) { return PipeType == 2 ? ShownCopper : ShownIPS; }
 
-// The line the file has at I; past its end, none.
-const ui::TKeptLine* LineAt(std::size_t I) { return I < Read.Lines.size() ? &Read.Lines[I] : nullptr; }
+// Whether the file has a line at I (none past its end).
+bool HasLine(std::size_t I) { return I < Read.Lines.size(); }
 
 bool AsRead(int PipeType, int Pipe, int Thickness) {
   return TableOf(PipeType)[Pipe][Thickness] == ReadTableOf(PipeType)[Pipe][Thickness];
@@ -59,8 +59,8 @@ void ReadTable(int PipeType) {
   TInsCostTable& table = PipeType == 2 ? Read.Copper : Read.IPS;
   for (int P = 1; P <= PipeRows; ++P)
     for (int T = 1; T <= Thicknesses; ++T) {
-      const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
-      table[P][T] = line ? StoredStrToNum(line->Text) : 0.0L;
+      const std::size_t line = LineOf(PipeType, P, T);
+      table[P][T] = HasLine(line) ? StoredStrToNum(Read.Lines.Text(line)) : 0.0L;
     }
   TableOf(PipeType) = table;
 }
@@ -72,9 +72,9 @@ void WriteTable(int PipeType, ui::TLineBytes& Lines) {
   std::string text;
   for (int P = 1; P <= PipeRows; ++P)
     for (int T = 1; T <= Thicknesses; ++T) {
-      const ui::TKeptLine* line = LineAt(LineOf(PipeType, P, T));
-      if (line && AsRead(PipeType, P, T)) {
-        Lines.Add(line->Bytes);
+      const std::size_t line = LineOf(PipeType, P, T);
+      if (HasLine(line) && AsRead(PipeType, P, T)) {
+        Lines.Add(Read.Lines.Bytes(line));
         continue;
       }
       if (formatted != table[P][T]) {
@@ -121,7 +121,7 @@ bool LoadInsCostFile(ui::Edit& RemEdit) {
   if (!lines) return false;
   Read = {};
   Read.Lines = std::move(*lines);
-  const std::string remark = Read.Lines.empty() ? std::string() : Read.Lines[0].Text;
+  const std::string remark(Read.Lines.empty() ? std::string_view() : Read.Lines.Text(0));
   // Emptied first: a remark the edit does not take must not leave an earlier one showing.
   RemEdit.SetText("");
   RemEdit.SetText(remark);
@@ -137,8 +137,8 @@ bool InsCostRemarkCut(const ui::Edit& RemEdit) { return !Read.RemarkTaken && Rem
 std::string InsCostCellText(int PipeType, int Pipe, int Thickness) {
   if (Pipe < 1 || Pipe > PipeRows || Thickness < 1 || Thickness > Thicknesses) return {};
   if (AsRead(PipeType, Pipe, Thickness)) {
-    const ui::TKeptLine* line = LineAt(LineOf(PipeType, Pipe, Thickness));
-    return line ? line->Text : std::string();
+    const std::size_t line = LineOf(PipeType, Pipe, Thickness);
+    return HasLine(line) ? std::string(Read.Lines.Text(line)) : std::string();
   }
   return FmtNum(0, 2, TableOf(PipeType)[Pipe][Thickness]);
 }
@@ -148,12 +148,11 @@ bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
   // The tables do not hold what that file holds.
   if (InsCostFileLeftUnread()) return false;
   ui::TLineBytes Lines;
-  std::size_t bytes = 0;
-  for (const ui::TKeptLine& line : Read.Lines) bytes += line.Bytes.size() + 2;
-  Lines.Reserve(std::max<std::size_t>(bytes, InsCostFileLines * 8));
+  // The file read, each of its lines ended by CR LF.
+  Lines.Reserve(std::max<std::size_t>(Read.Lines.FileBytes() + Read.Lines.size(), InsCostFileLines * 8));
   const std::string remark = RemEdit.Text();
   if (remark == Read.ShownRemark && !Read.Lines.empty()) {
-    Lines.Add(Read.Lines[0].Bytes);
+    Lines.Add(Read.Lines.Bytes(0));
   } else if (ui::HoldsText(remark, FileCodePage())) {
     Lines.Add(ui::EncodeText(remark, FileCodePage()));
   } else {

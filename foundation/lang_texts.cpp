@@ -466,8 +466,8 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
   return ReadReported(path, ends, status, ui::ReadTextLines);
 }
 
-std::optional<std::vector<ui::TKeptLine>> ReadLanguageKeptLines(const std::string& path, ui::TLineEnds ends,
-                                                                 ui::TReadStatus* status) {
+std::optional<ui::TKeptLines> ReadLanguageKeptLines(const std::string& path, ui::TLineEnds ends,
+                                                    ui::TReadStatus* status) {
   return ReadReported(path, ends, status, ui::ReadKeptLines);
 }
 

@@ -30,9 +30,8 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
                                                              ui::TReadStatus* status = nullptr);
 // The same lines each with its bytes (ui::ReadKeptLines): for a data file that writes back
 // what it did not change as it read it.
-std::optional<std::vector<ui::TKeptLine>> ReadLanguageKeptLines(const std::string& path,
-                                                                 ui::TLineEnds ends = ui::TLineEnds::Any,
-                                                                 ui::TReadStatus* status = nullptr);
+std::optional<ui::TKeptLines> ReadLanguageKeptLines(const std::string& path, ui::TLineEnds ends = ui::TLineEnds::Any,
+                                                    ui::TReadStatus* status = nullptr);
 
 // A message of the program in the edition's language: the message file's text of Slot, or
 // its built-in English text where the file gives none (a file older than the slot, or none).

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -118,10 +119,10 @@ bool AllAscii(std::string_view s) {
 
 // Whether the code page reads and writes every byte below 0x80 as that same character, so that
 // a text of such bytes alone (most lines of every file) needs no conversion. Asked of the
-// converters once per thread and code page.
+// converters once per code page (threads that ask at once each find the same answer).
 bool KeepsAscii(CodePage cp) {
-  thread_local std::array<signed char, std::size_t(CodePage::CP437) + 1> known{-1, -1, -1, -1, -1};
-  signed char& keeps = known[std::size_t(cp)];
+  static std::array<std::atomic<signed char>, std::size_t(CodePage::CP437) + 1> known{-1, -1, -1, -1, -1};
+  signed char keeps = known[std::size_t(cp)].load(std::memory_order_relaxed);
   if (keeps < 0) {
     std::string ascii(0x80, '\0');
     for (std::size_t b = 0; b < ascii.size(); ++b) ascii[b] = char(b);
@@ -131,6 +132,7 @@ bool KeepsAscii(CodePage cp) {
     const auto one = [](const char*, size_t) { return size_t(1); };
     keeps = decode && encode && Convert(decode, ascii, "\xEF\xBF\xBD", nullptr, one) == ascii &&
             Convert(encode, ascii, "?", &lossless, one) == ascii && lossless;
+    known[std::size_t(cp)].store(keeps, std::memory_order_relaxed);
   }
   return keeps > 0;
 }
@@ -195,18 +197,19 @@ TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   if (content.Status == TReadStatus::Ok) {
     // A regular file is read as any other read waits for it (a file system over a network).
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::string bytes;
-    bytes.reserve(std::size_t(st.st_size));
-    char buf[65536];
-    // A file that grows while it is read, or says nothing of its size, is still read no further.
+    // Read in place, with room for a byte more than the file says it has: a file that grows
+    // while it is read, or says nothing of its size, is still read no further than maxBytes.
+    std::string bytes(std::size_t(st.st_size) + 1, '\0');
+    std::size_t size = 0;
     while (content.Status == TReadStatus::Ok) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (size == bytes.size()) bytes.resize(std::min(maxBytes, 2 * size) + 1);
+      const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) content.Status = TReadStatus::Unreadable;
       else if (n == 0) break;
-      else if (bytes.size() + std::size_t(n) > maxBytes) content.Status = TReadStatus::TooLarge;
-      else bytes.append(buf, std::size_t(n));
+      else if ((size += std::size_t(n)) > maxBytes) content.Status = TReadStatus::TooLarge;
     }
+    bytes.resize(size);
     if (content.Status == TReadStatus::Ok) content.Bytes = std::move(bytes);
   }
   ::close(fd);
@@ -345,16 +348,35 @@ void ForEachLine(const std::string& bytes, TLineEnds ends, F&& Line) {
   if (start < end) Line(std::string_view(data + start, end - start));
 }
 
+// The number of lines ForEachLine finds in bytes, or one more: each CR, LF and CR LF ends one,
+// and a last line may have no end. One pass of memchr per kind of end.
+std::size_t LineCountBound(const std::string& bytes, TLineEnds ends) {
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  std::size_t count = 1;
+  const auto each = [&](char c, auto&& Found) {
+    for (const char* p = begin; p < end;) {
+      const void* at = std::memchr(p, c, std::size_t(end - p));
+      if (!at) break;
+      p = static_cast<const char*>(at) + 1;
+      Found(p);
+    }
+  };
+  const bool lineFeeds = ends != TLineEnds::CarriageReturn;
+  // A CR LF pair is one end.
+  each('\r', [&](const char* next) { count += !(lineFeeds && next < end && *next == '\n'); });
+  if (lineFeeds) each('\n', [&](const char*) { ++count; });
+  return count;
+}
+
 // Each line of the file made in its place by Fill(T&, view), in a vector given its length at once.
 template <class T, class Fill>
 std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends, TReadStatus* status, Fill&& fill) {
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  std::size_t count = 0;
-  ForEachLine(file.Bytes, ends, [&count](std::string_view) { ++count; });
   std::vector<T> lines;
-  lines.reserve(count);
+  lines.reserve(LineCountBound(file.Bytes, ends));
   ForEachLine(file.Bytes, ends, [&](std::string_view line) { fill(lines.emplace_back(), line); });
   return lines;
 }
@@ -367,12 +389,35 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, C
                                 [cp](std::string& text, std::string_view line) { text = DecodeBytes(line, cp); });
 }
 
-std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends,
-                                                    TReadStatus* status) {
-  return ReadLines<TKeptLine>(path, ends, status, [cp](TKeptLine& kept, std::string_view line) {
-    kept.Bytes.assign(line);
-    kept.Text = DecodeBytes(line, cp);
+std::optional<TKeptLines> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends, TReadStatus* status) {
+  TFileContent file = ReadWholeFile(ResolvePath(path));
+  if (status) *status = file.Status;
+  if (file.Status != TReadStatus::Ok) return std::nullopt;
+  TKeptLines kept;
+  kept.fileBytes_ = file.Bytes.size();
+  kept.lines_.reserve(LineCountBound(file.Bytes, ends));
+  const bool keepsAscii = KeepsAscii(cp);
+  // The texts that differ from their bytes, to stand after the file's bytes.
+  std::string texts;
+  ForEachLine(file.Bytes, ends, [&](std::string_view line) {
+    const TKeptLines::TPart bytes{std::uint32_t(line.data() - file.Bytes.data()), std::uint32_t(line.size())};
+    if (keepsAscii && AllAscii(line)) {
+      kept.lines_.push_back({bytes, bytes});
+      return;
+    }
+    const std::string text = DecodeBytes(line, cp);
+    kept.lines_.push_back({bytes, {std::uint32_t(kept.fileBytes_ + texts.size()), std::uint32_t(text.size())}});
+    texts += text;
   });
+  kept.buffer_ = std::move(file.Bytes);
+  kept.buffer_ += texts;
+  return kept;
+}
+
+void TKeptLines::clear() {
+  buffer_.clear();
+  fileBytes_ = 0;
+  lines_.clear();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Code pages, text files and paths. Text files are in the ANSI code page of their language;
 // the program works in UTF-8 and converts here, at the layer's boundary.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,15 +89,40 @@ std::optional<TFileStamp> StampOf(const std::string& path);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp,
                                                       TLineEnds ends = TLineEnds::Any,
                                                       TReadStatus* status = nullptr);
-// A line of a text file as it was read: its bytes, and its text in the file's code page.
-struct TKeptLine {
-  std::string Bytes, Text;
+// The lines of a text file as they were read: each line's bytes, and its text in the file's
+// code page. One buffer holds the file's bytes, then the texts that differ from their bytes: a
+// line whose bytes are its text (ASCII in a code page that keeps it, most lines of every file)
+// is a part of the file for both.
+class TKeptLines {
+ public:
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  std::string_view Bytes(std::size_t i) const { return Part(lines_[i].Bytes); }
+  std::string_view Text(std::size_t i) const { return Part(lines_[i].Text); }
+  // The bytes of the file, line ends included.
+  std::size_t FileBytes() const { return fileBytes_; }
+  void clear();
+
+ private:
+  friend std::optional<TKeptLines> ReadKeptLines(const std::string&, CodePage, TLineEnds, TReadStatus*);
+  // Offsets into the buffer: a file the readers take (kMaxTextFileBytes), and the texts of its
+  // lines at three bytes a byte at most, stay far below 4 GB.
+  struct TPart {
+    std::uint32_t Start, Length;
+  };
+  static_assert(kMaxTextFileBytes * 4 < (std::uint64_t(1) << 32));
+  struct TLine {
+    TPart Bytes, Text;
+  };
+  std::string_view Part(TPart p) const { return std::string_view(buffer_.data() + p.Start, p.Length); }
+  std::string buffer_;
+  std::size_t fileBytes_ = 0;
+  std::vector<TLine> lines_;
 };
-// The same lines, each with its bytes: a line written back unchanged can keep them whatever the
+// The lines of a file with their bytes: a line written back unchanged can keep them whatever the
 // code page makes of them (bytes it does not define, a character it has two byte forms for).
-std::optional<std::vector<TKeptLine>> ReadKeptLines(const std::string& path, CodePage cp,
-                                                    TLineEnds ends = TLineEnds::Any,
-                                                    TReadStatus* status = nullptr);
+std::optional<TKeptLines> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends = TLineEnds::Any,
+                                        TReadStatus* status = nullptr);
 // Writes lines with CR LF ends through a work file flushed to the disc and renamed over the old
 // file; a symbolic link is written through, permissions are kept; a file without write
 // permission, and one that is there but cannot be read, is not replaced. Work files of this

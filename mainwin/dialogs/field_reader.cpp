@@ -5,7 +5,7 @@
 namespace {
 
 // Whether Cell holds what a line of Text gives its cell (cut to the cell's characters).
-bool GivesCell(const std::string& Text, const TValueText& Cell) {
+bool GivesCell(std::string_view Text, const TValueText& Cell) {
   return Text.size() <= ValueTextCapacity ? Text == Cell : MakeValueText(Text) == Cell;
 }
 
@@ -16,22 +16,20 @@ void TFieldReader::ValueInto(TValueText& Cell) {
     Cell.clear();
     return;
   }
-  const std::string& text = lines_[pos_++].Text;
+  const std::string_view text = lines_.Text(pos_++);
   if (text.size() <= ValueTextCapacity) Cell.assign(text);
   else Cell = MakeValueText(text);
 }
 
-TFieldWriter::TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp, std::size_t Lines)
-    : read_(Read), cp_(Cp) {
-  std::size_t bytes = 0;
-  for (const ui::TKeptLine& line : Read) bytes += line.Bytes.size() + 2;
-  this->Lines.Reserve(std::max(bytes, Lines * 8));
+TFieldWriter::TFieldWriter(const ui::TKeptLines& Read, ui::CodePage Cp, std::size_t Lines) : read_(Read), cp_(Cp) {
+  // The file read, each of its lines ended by CR LF.
+  this->Lines.Reserve(std::max(Read.FileBytes() + Read.size(), Lines * 8));
 }
 
 void TFieldWriter::Cell(const TValueText& Text) {
   const std::size_t i = Lines.Count();
-  if (i < read_.size() && GivesCell(read_[i].Text, Text)) {
-    Lines.Add(read_[i].Bytes);
+  if (i < read_.size() && GivesCell(read_.Text(i), Text)) {
+    Lines.Add(read_.Bytes(i));
     return;
   }
   // An empty cell's only bytes are none (as every cell past the end of a file cut short).
@@ -39,15 +37,15 @@ void TFieldWriter::Cell(const TValueText& Text) {
     Lines.Add({});
     return;
   }
-  for (const ui::TKeptLine& line : read_)
-    if (line.Text == Text) {
-      Lines.Add(line.Bytes);
+  for (std::size_t line = 0; line < read_.size(); ++line)
+    if (read_.Text(line) == Text) {
+      Lines.Add(read_.Bytes(line));
       return;
     }
   Lines.Add(ui::EncodeText(Text, cp_));
   if (!ui::HoldsText(Text, cp_)) Unheld.push_back(Text);
 }
 
-bool CutInFile(const std::vector<ui::TKeptLine>& Read, std::size_t I, const TValueText& Cell) {
-  return I < Read.size() && Read[I].Text != Cell && MakeValueText(Read[I].Text) == Cell;
+bool CutInFile(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell) {
+  return I < Read.size() && Read.Text(I) != Cell && MakeValueText(Read.Text(I)) == Cell;
 }

@@ -13,9 +13,9 @@
 
 class TFieldReader {
  public:
-  explicit TFieldReader(const std::vector<ui::TKeptLine>& lines) : lines_(lines) {}
+  explicit TFieldReader(const ui::TKeptLines& lines) : lines_(lines) {}
   void SkipHeader() { Next(); }
-  TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_[pos_++].Text) : TValueText(); }
+  TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_.Text(pos_++)) : TValueText(); }
   // The same into Cell, which keeps its room for text.
   void ValueInto(TValueText& Cell);
 
@@ -23,7 +23,7 @@ class TFieldReader {
   void Next() {
     if (pos_ < lines_.size()) ++pos_;
   }
-  const std::vector<ui::TKeptLine>& lines_;
+  const ui::TKeptLines& lines_;
   std::size_t pos_ = 0;
 };
 
@@ -35,25 +35,25 @@ class TFieldReader {
 class TFieldWriter {
  public:
   // Room for the lines read, or for as many short ones as the layout has (Lines).
-  TFieldWriter(const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp, std::size_t Lines);
+  TFieldWriter(const ui::TKeptLines& Read, ui::CodePage Cp, std::size_t Lines);
   void Header(const std::string& Text) { Lines.Add(ui::EncodeText(Text, cp_)); }
   void Cell(const TValueText& Text);
   ui::TLineBytes Lines;
   std::vector<std::string> Unheld;
 
  private:
-  const std::vector<ui::TKeptLine>& read_;
+  const ui::TKeptLines& read_;
   ui::CodePage cp_;
 };
 
 // Whether the line I of a file read held a longer text than its cell takes, and Cell still
 // holds it cut: a save keeps the line, which the cell does not show whole.
-bool CutInFile(const std::vector<ui::TKeptLine>& Read, std::size_t I, const TValueText& Cell);
+bool CutInFile(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell);
 
 // Whether the file holds Cell's line longer than the cell shows it (CutInFile), the line found
 // by walking the file's layout (Walk(Header, Cell), as the load walks it).
 template <class TWalk>
-bool CellCutInLayout(TWalk&& Walk, const std::vector<ui::TKeptLine>& Read, const TValueText& Cell) {
+bool CellCutInLayout(TWalk&& Walk, const ui::TKeptLines& Read, const TValueText& Cell) {
   std::size_t line = 0, found = std::string::npos;
   Walk([&](const std::string&) { ++line; }, [&](TValueText& cell) {
     if (&cell == &Cell) found = line;
@@ -66,7 +66,7 @@ bool CellCutInLayout(TWalk&& Walk, const std::vector<ui::TKeptLine>& Read, const
 // text the code page cannot hold writes nothing: it is named in Unheld (when given) and the
 // answer is false.
 template <class TWalk>
-bool SaveLayout(TWalk&& Walk, const std::vector<ui::TKeptLine>& Read, ui::CodePage Cp, std::size_t Lines,
+bool SaveLayout(TWalk&& Walk, const ui::TKeptLines& Read, ui::CodePage Cp, std::size_t Lines,
                 const std::string& Path, std::vector<std::string>* Unheld) {
   TFieldWriter out(Read, Cp, Lines);
   Walk([&](const std::string& h) { out.Header(h); }, [&](TValueText& cell) { out.Cell(cell); });

@@ -66,7 +66,7 @@ namespace {
 // How the last load found the file: one there but not read is never written over.
 ui::TReadStatus InsuFileRead = ui::TReadStatus::Missing;
 // The lines it read, each with its bytes.
-std::vector<ui::TKeptLine> InsuFileReadLines;
+ui::TKeptLines InsuFileReadLines;
 }  // namespace
 VORN_STATE(InsuFileRead, InsuFileReadLines)
 
@@ -82,19 +82,14 @@ std::vector<std::string> InsuFileLines() {
   return lines;
 }
 
-void InsuLinesToTables(const std::vector<std::string>& Lines) {
-  InsuFileReadLines.clear();
-  for (const std::string& line : Lines) InsuFileReadLines.push_back({ui::EncodeText(line, FileCodePage()), line});
-  EmptyInsuTables();
-  TFieldReader in(InsuFileReadLines);
-  WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });
-}
-
 bool LoadInsuFile() {
-  EmptyInsuTables();
   InsuFileReadLines.clear();
   auto lines = ReadLanguageKeptLines(InsuFileName(), ui::TLineEnds::Any, &InsuFileRead);
-  if (!lines) return false;
+  if (!lines) {
+    EmptyInsuTables();
+    return false;
+  }
+  // The walk gives every cell its line, or an empty text past the end of the file.
   InsuFileReadLines = std::move(*lines);
   TFieldReader in(InsuFileReadLines);
   WalkInsuLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });

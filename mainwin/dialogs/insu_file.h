@@ -13,10 +13,6 @@ std::string InsuFileName();  // AppDir + "VORNInsu.qul"
 
 // The file's lines for the current tables (what SaveInsuFile writes, before encoding).
 std::vector<std::string> InsuFileLines();
-// The lines of a file into the tables, which are emptied first; every value line is cut to
-// 10 characters, and past the last line every cell stays empty. They count as the lines read.
-void InsuLinesToTables(const std::vector<std::string>& Lines);
-
 // Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them,
 // keeping the lines read with their bytes. False when it is missing or is there but was not
 // read (reported once); the tables then stay empty.

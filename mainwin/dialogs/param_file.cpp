@@ -29,7 +29,7 @@ std::string UnitHeader(int u, TQuantity quantity) {
 ui::CodePage FileCodePage() { return ui::CodePageOfLanguage(LanguageNo); }
 
 // The lines the last load read, each with its bytes.
-std::vector<ui::TKeptLine> ParaFileReadLines;
+ui::TKeptLines ParaFileReadLines;
 
 }  // namespace
 VORN_STATE(ParaFileReadLines)
@@ -88,14 +88,16 @@ void WalkParaLayout(THeader&& Header, TCell&& Cell) {
 }  // namespace
 
 void LoadParaFile() {
-  for (auto& byUnit : PipeSizeTable)
-    for (auto& table : byUnit) EmptyCells(table);
-  EmptyCells(KChillTable);
-  EmptyCells(KHotTable);
   ParaFileReadLines.clear();
-
   auto lines = ReadLanguageKeptLines(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
-  if (!lines) return;
+  if (!lines) {
+    for (auto& byUnit : PipeSizeTable)
+      for (auto& table : byUnit) EmptyCells(table);
+    EmptyCells(KChillTable);
+    EmptyCells(KHotTable);
+    return;
+  }
+  // The walk gives every cell its line, or an empty text past the end of the file.
   ParaFileReadLines = std::move(*lines);
   TFieldReader in(ParaFileReadLines);
   WalkParaLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });

@@ -2,14 +2,14 @@
 // unchanged in an edition's code page (each, for a seed; see EditionsFor): every cell the file
 // gave must come back byte for byte (a byte the code page does not define, a line longer than
 // its cell takes), whatever is around it.
-#include <unistd.h>
-
 #include <algorithm>
+#include <any>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/state_registry.h"
 #include "foundation/ins_cost_file.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/insu_file.h"
@@ -55,18 +55,9 @@ bool Load() {
   return !ParaFileLeftUnread();
 }
 bool Save() { return SaveParaFile(); }
-// Gives back what a load took: a load that finds no file keeps no line of one.
-void Release(const std::string& Path) {
-  ::unlink(Path.c_str());
-  Load();
-}
 #elif VORN_FUZZ_DATA_FILE == 2
 bool Load() { return LoadInsuFile() || !InsuFileLeftUnread(); }
 bool Save() { return SaveInsuFile(); }
-void Release(const std::string& Path) {
-  ::unlink(Path.c_str());
-  Load();
-}
 #else
 // The remark goes into an edit of a form, as in the dialog.
 ui::Edit& Remark() {
@@ -79,46 +70,70 @@ bool Load() {
   return LoadInsCostFile(Remark()) || !InsCostFileLeftUnread();
 }
 bool Save() { return SaveInsCostFile(Remark()); }
-// A load that finds no file keeps what the last one read: an empty file gives it back.
-void Release(const std::string& Path) {
-  fuzz::WriteInput(Path.substr(fuzz::ScratchDir().size()), nullptr, 0);
-  Load();
-}
 #endif
+
+// The variable in which a load keeps the file it read (its lines, each with its bytes).
+#if VORN_FUZZ_DATA_FILE == 1
+constexpr std::string_view kReadState = "ParaFileReadLines";
+#elif VORN_FUZZ_DATA_FILE == 2
+constexpr std::string_view kReadState = "InsuFileReadLines";
+#else
+constexpr std::string_view kReadState = "Read";
+#endif
+
+// That variable as it was before any load, to be put back after each input: the next input is
+// then read as at a start, and libFuzzer, which runs an input again and then looks for leaks
+// whenever a run ends with more allocated than before, has no cause to. The tables need no
+// such care: a load gives every cell a text.
+class TFreshRead {
+ public:
+  TFreshRead() {
+    ForEachStateVar([this](std::string_view Name, const TStateVar& Var) {
+      if (Name == kReadState) var_ = &Var;
+    });
+    if (!var_) fuzz::Fail("no program state named " + std::string(kReadState));
+    fresh_ = var_->Save();
+  }
+  void Restore() const { var_->Restore(fresh_); }
+
+ private:
+  const TStateVar* var_ = nullptr;
+  std::any fresh_;
+};
+
+// Every cell once holds the longest text it can (its ten characters, of three bytes each: a
+// Thai letter), so that no later input grows a cell's room. libFuzzer takes a run that ends
+// with more allocated than it began with for a possible leak and runs it again.
+bool GrowCells(const TLayout& Layout, const TFreshRead& Fresh) {
+  std::string thai;
+  for (std::size_t i = 0; i < Layout.Lines; ++i) thai += std::string(ValueTextCapacity, '\xA1') + "\r\n";
+  LanguageNo = 5;
+  fuzz::WriteInput(Layout.Name, reinterpret_cast<const std::uint8_t*>(thai.data()), thai.size());
+  Load();
+  Fresh.Restore();
+  return true;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::EnsureApplication();
   AppDir = fuzz::ScratchDir();
+  static const TFreshRead fresh;
   static const TLayout layout = Layout();
-  static const std::vector<bool> header = [] {
-    std::vector<bool> is(layout.Lines);
-    for (std::size_t h : layout.Headers) is[h] = true;
-    return is;
-  }();
-  const std::vector<std::string_view> given =
-      fuzz::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  [[maybe_unused]] static const bool grown = GrowCells(layout, fresh);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (int edition : fuzz::EditionsFor(data, size)) {
     LanguageNo = std::uint16_t(edition);
     const std::string path = fuzz::WriteInput(layout.Name, data, size);
     // One the reader does not take (too large) is never written over: nothing to compare.
     if (!Load()) continue;
     if (!Save()) fuzz::Fail(std::string(layout.Name) + " read but not saved");
-    const std::string savedBytes = fuzz::ReadFile(path);
-    std::size_t i = 0;
-    fuzz::ForEachLine(savedBytes, [&](std::string_view line) {
-      if (i < given.size() && i < layout.Lines && !header[i] && line != given[i])
-        fuzz::Fail("line " + std::to_string(i + 1) + " of " + layout.Name + " came back changed in edition " +
-                   std::to_string(edition));
-      ++i;
-    });
-    if (i != layout.Lines)
-      fuzz::Fail("a save of " + std::string(layout.Name) + " has " + std::to_string(i) + " lines");
+    if (const auto line = fuzz::ChangedLine(input, fuzz::ReadFile(path), layout.Lines, layout.Headers))
+      fuzz::Fail(*line < layout.Lines ? "line " + std::to_string(*line + 1) + " of " + layout.Name +
+                                            " came back changed in edition " + std::to_string(edition)
+                                      : "a save of " + std::string(layout.Name) + " has more lines than its layout");
   }
-  // Nothing of this input stays for the next: the next input is then read as at a start, and
-  // libFuzzer, which runs an input again and then looks for leaks whenever a run ends with more
-  // allocated than before, has no cause to.
-  Release(fuzz::ScratchDir() + layout.Name);
+  fresh.Restore();
   return 0;
 }

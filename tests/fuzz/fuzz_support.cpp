@@ -120,30 +120,46 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd) {
-  if (DosEnd && !Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
-  const char* const begin = Bytes.data();
-  const char* const end = begin + Bytes.size();
-  const auto next = [end](const char* from, char c) {
-    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
-    return at ? static_cast<const char*>(at) : end;
-  };
-  std::vector<std::string_view> lines;
   std::size_t feeds = 0;
-  for (const char* at = begin; at < end && (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at))));
-       ++at)
+  for (const char *at = Bytes.data(), *end = at + Bytes.size();
+       at < end && (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
     ++feeds;
+  std::vector<std::string_view> lines;
   lines.reserve(feeds + 1);
-  const char* cr = next(begin, '\r');
-  const char* lf = next(begin, '\n');
-  for (const char* start = begin; start < end;) {
-    if (cr < start) cr = next(start, '\r');
-    if (lf < start) lf = next(start, '\n');
-    const char* at = std::min(cr, lf);
-    lines.emplace_back(start, std::size_t(at - start));
-    if (at == end) break;
-    start = at + (at == cr && at + 1 == lf ? 2 : 1);
-  }
+  TLineCursor cursor(Bytes, DosEnd);
+  for (std::string_view line; cursor.Next(line);) lines.push_back(line);
   return lines;
+}
+
+std::optional<std::size_t> ChangedLine(std::string_view Given, std::string_view Saved, std::size_t Lines,
+                                       const std::vector<std::size_t>& Headers) {
+  // Plain pointers: this runs over every line of every input, and at the fuzz build's -O1 each
+  // call of a view's or vector's member would stay a call.
+  TLineCursor given(Given);
+  std::string_view givenLine;
+  const std::size_t* header = Headers.data();
+  const std::size_t* const lastHeader = header + Headers.size();
+  const char* at = Saved.data();
+  const char* const end = at + Saved.size();
+  for (std::size_t i = 0; i < Lines; ++i) {
+    const bool isHeader = header != lastHeader && *header == i;
+    header += isHeader;
+    const char* lineEnd;
+    if (given.Next(givenLine) && !isHeader) {
+      if (std::size_t(end - at) < givenLine.size() || std::memcmp(at, givenLine.data(), givenLine.size()) != 0) return i;
+      lineEnd = at + givenLine.size();
+    } else {
+      // The line's CR LF, and no line break before it.
+      const void* feed = std::memchr(at, '\n', std::size_t(end - at));
+      if (!feed || feed == at) return i;
+      lineEnd = static_cast<const char*>(feed) - 1;
+      if (std::memchr(at, '\r', std::size_t(lineEnd - at))) return i;
+    }
+    if (end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n') return i;
+    at = lineEnd + 2;
+  }
+  if (at != end) return Lines;
+  return std::nullopt;
 }
 
 std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size) {

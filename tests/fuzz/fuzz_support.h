@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,29 @@ std::string ReadFile(const std::string& path);
 // the profile files' does not.
 // The lines are views into Bytes, which must outlive them.
 std::vector<std::string_view> SplitLines(std::string_view Bytes, bool DosEnd = true);
+// The same lines one at a time, without a vector of them.
+class TLineCursor {
+ public:
+  explicit TLineCursor(std::string_view Bytes, bool DosEnd = true);
+  // The next line into Line; false after the last one.
+  bool Next(std::string_view& Line);
+
+ private:
+  const char* Find(const char* From, char C) const;
+  const char* start_;
+  const char* end_;
+  const char* cr_;
+  const char* lf_;
+};
 // The same lines one by one, as Line(std::string_view); with the DOS end-of-file mark left out.
 template <class F>
 void ForEachLine(std::string_view Bytes, F&& Line);
+// Where a save of a data file of Lines lines (Saved) departs from the file it read (Given): the
+// first line that Saved does not end in CR LF, or that it does not give back byte for byte where
+// Given has it and it is no header (Headers: their lines, in order); Lines when Saved has more
+// lines; none when it keeps them all. A header, and a line past Given's end, is only looked past.
+std::optional<std::size_t> ChangedLine(std::string_view Given, std::string_view Saved, std::size_t Lines,
+                                       const std::vector<std::size_t>& Headers);
 // A finding: says what differs and ends the run, as a crash would.
 [[noreturn]] void Fail(const std::string& what);
 
@@ -46,24 +67,33 @@ std::vector<int> EditionsFor(const std::uint8_t* data, std::size_t size);
 // target's work (in a libFuzzer run; where the suite runs the seeds, every one is).
 bool ChosenFor(const std::uint8_t* data, std::size_t size, unsigned Every);
 
+inline TLineCursor::TLineCursor(std::string_view Bytes, bool DosEnd) {
+  if (DosEnd && !Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
+  start_ = Bytes.data();
+  end_ = start_ + Bytes.size();
+  cr_ = Find(start_, '\r');
+  lf_ = Find(start_, '\n');
+}
+
+inline const char* TLineCursor::Find(const char* From, char C) const {
+  const void* at = From < end_ ? std::memchr(From, C, std::size_t(end_ - From)) : nullptr;
+  return at ? static_cast<const char*>(at) : end_;
+}
+
+inline bool TLineCursor::Next(std::string_view& Line) {
+  if (start_ >= end_) return false;
+  if (cr_ < start_) cr_ = Find(start_, '\r');
+  if (lf_ < start_) lf_ = Find(start_, '\n');
+  const char* at = cr_ < lf_ ? cr_ : lf_;
+  Line = std::string_view(start_, std::size_t(at - start_));
+  start_ = at == end_ ? end_ : at + (at == cr_ && at + 1 == lf_ ? 2 : 1);
+  return true;
+}
+
 template <class F>
 void ForEachLine(std::string_view Bytes, F&& Line) {
-  if (!Bytes.empty() && Bytes.back() == '\x1A') Bytes.remove_suffix(1);
-  const char* const end = Bytes.data() + Bytes.size();
-  const auto next = [end](const char* from, char c) {
-    const void* at = from < end ? std::memchr(from, c, std::size_t(end - from)) : nullptr;
-    return at ? static_cast<const char*>(at) : end;
-  };
-  const char* cr = next(Bytes.data(), '\r');
-  const char* lf = next(Bytes.data(), '\n');
-  for (const char* start = Bytes.data(); start < end;) {
-    if (cr < start) cr = next(start, '\r');
-    if (lf < start) lf = next(start, '\n');
-    const char* at = cr < lf ? cr : lf;
-    Line(std::string_view(start, std::size_t(at - start)));
-    if (at == end) break;
-    start = at + (at == cr && at + 1 == lf ? 2 : 1);
-  }
+  TLineCursor lines(Bytes);
+  for (std::string_view line; lines.Next(line);) Line(line);
 }
 
 }  // namespace fuzz

@@ -1,6 +1,5 @@
 #include "foundation/ins_cost_file.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,8 +147,7 @@ bool SaveInsCostFile(const ui::Edit& RemEdit, std::string* UnheldRemark) {
   // The tables do not hold what that file holds.
   if (InsCostFileLeftUnread()) return false;
   ui::TLineBytes Lines;
-  // The file read, each of its lines ended by CR LF.
-  Lines.Reserve(std::max<std::size_t>(Read.Lines.FileBytes() + Read.Lines.size(), InsCostFileLines * 8));
+  Lines.ReserveFor(Read.Lines, InsCostFileLines);
   const std::string remark = RemEdit.Text();
   if (remark == Read.ShownRemark && !Read.Lines.empty()) {
     Lines.Add(Read.Lines.Bytes(0));

@@ -369,47 +369,47 @@ std::size_t LineCountBound(const std::string& bytes, TLineEnds ends) {
   return count;
 }
 
-// Each line of the file made in its place by Fill(T&, view), in a vector given its length at once.
-template <class T, class Fill>
-std::optional<std::vector<T>> ReadLines(const std::string& path, TLineEnds ends, TReadStatus* status, Fill&& fill) {
+// The bytes of a file to be split into lines; nullopt when it is not read, *status (if given)
+// says why.
+std::optional<std::string> BytesOfLines(const std::string& path, TReadStatus* status) {
   TFileContent file = ReadWholeFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
-  std::vector<T> lines;
-  lines.reserve(LineCountBound(file.Bytes, ends));
-  ForEachLine(file.Bytes, ends, [&](std::string_view line) { fill(lines.emplace_back(), line); });
-  return lines;
+  return std::move(file.Bytes);
 }
 
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, CodePage cp, TLineEnds ends,
                                                       TReadStatus* status) {
-  return ReadLines<std::string>(path, ends, status,
-                                [cp](std::string& text, std::string_view line) { text = DecodeBytes(line, cp); });
+  const auto bytes = BytesOfLines(path, status);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  lines.reserve(LineCountBound(*bytes, ends));
+  ForEachLine(*bytes, ends, [&](std::string_view line) { lines.push_back(DecodeBytes(line, cp)); });
+  return lines;
 }
 
 std::optional<TKeptLines> ReadKeptLines(const std::string& path, CodePage cp, TLineEnds ends, TReadStatus* status) {
-  TFileContent file = ReadWholeFile(ResolvePath(path));
-  if (status) *status = file.Status;
-  if (file.Status != TReadStatus::Ok) return std::nullopt;
+  auto bytes = BytesOfLines(path, status);
+  if (!bytes) return std::nullopt;
   TKeptLines kept;
-  kept.fileBytes_ = file.Bytes.size();
-  kept.lines_.reserve(LineCountBound(file.Bytes, ends));
+  kept.fileBytes_ = bytes->size();
+  kept.lines_.reserve(LineCountBound(*bytes, ends));
   const bool keepsAscii = KeepsAscii(cp);
   // The texts that differ from their bytes, to stand after the file's bytes.
   std::string texts;
-  ForEachLine(file.Bytes, ends, [&](std::string_view line) {
-    const TKeptLines::TPart bytes{std::uint32_t(line.data() - file.Bytes.data()), std::uint32_t(line.size())};
+  ForEachLine(*bytes, ends, [&](std::string_view line) {
+    const TKeptLines::TPart part{std::uint32_t(line.data() - bytes->data()), std::uint32_t(line.size())};
     if (keepsAscii && AllAscii(line)) {
-      kept.lines_.push_back({bytes, bytes});
+      kept.lines_.push_back({part, part});
       return;
     }
     const std::string text = DecodeBytes(line, cp);
-    kept.lines_.push_back({bytes, {std::uint32_t(kept.fileBytes_ + texts.size()), std::uint32_t(text.size())}});
+    kept.lines_.push_back({part, {std::uint32_t(kept.fileBytes_ + texts.size()), std::uint32_t(text.size())}});
     texts += text;
   });
-  kept.buffer_ = std::move(file.Bytes);
+  kept.buffer_ = std::move(*bytes);
   kept.buffer_ += texts;
   return kept;
 }
@@ -569,6 +569,10 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 void RemoveLeftWorkFiles(const std::string& path) { RemoveLeftWorkFilesOf(WriteTarget(ResolvePath(path))); }
+
+void TLineBytes::ReserveFor(const TKeptLines& Read, std::size_t Lines) {
+  bytes_.reserve(std::max(Read.FileBytes() + Read.size(), Lines * 8));
+}
 
 void TLineBytes::Add(std::string_view line) {
   // One value per line: a line break inside one would move every line after it.

@@ -136,6 +136,9 @@ bool WriteByteLines(const std::string& path, const std::vector<std::string>& lin
 class TLineBytes {
  public:
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+  // Room for the lines of a file read written back, each with its CR LF, or for as many short
+  // lines as a layout of Lines has, whichever is more.
+  void ReserveFor(const TKeptLines& Read, std::size_t Lines);
   void Add(std::string_view line);
   std::size_t Count() const { return count_; }
   const std::string& Bytes() const { return bytes_; }

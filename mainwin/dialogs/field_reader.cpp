@@ -1,7 +1,5 @@
 #include "mainwin/dialogs/field_reader.h"
 
-#include <algorithm>
-
 namespace {
 
 // Whether Cell holds what a line of Text gives its cell (cut to the cell's characters).
@@ -22,8 +20,7 @@ void TFieldReader::ValueInto(TValueText& Cell) {
 }
 
 TFieldWriter::TFieldWriter(const ui::TKeptLines& Read, ui::CodePage Cp, std::size_t Lines) : read_(Read), cp_(Cp) {
-  // The file read, each of its lines ended by CR LF.
-  this->Lines.Reserve(std::max(Read.FileBytes() + Read.size(), Lines * 8));
+  this->Lines.ReserveFor(Read, Lines);
 }
 
 void TFieldWriter::Cell(const TValueText& Text) {

@@ -15,8 +15,8 @@ class TFieldReader {
  public:
   explicit TFieldReader(const ui::TKeptLines& lines) : lines_(lines) {}
   void SkipHeader() { Next(); }
-  TValueText Value() { return pos_ < lines_.size() ? MakeValueText(lines_.Text(pos_++)) : TValueText(); }
-  // The same into Cell, which keeps its room for text.
+  // The next line's value (cut to its cell) into Cell, which keeps its room for text; past the
+  // end of the file an empty text.
   void ValueInto(TValueText& Cell);
 
  private:

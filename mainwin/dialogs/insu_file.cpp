@@ -43,18 +43,11 @@ void WalkInsuLayout(THeader&& Header, TCell&& Cell) {
   }
 }
 
-// Every cell of a table emptied in its place.
-template <class TTable>
-void EmptyCells(TTable& Table) {
-  for (auto& row : Table)
-    for (TValueText& cell : row) cell.clear();
-}
-
 void EmptyInsuTables() {
   for (int u = 1; u <= 3; ++u) {
-    EmptyCells(InsSheetTable[u]);
-    EmptyCells(InsTubeIDTable[u]);
-    EmptyCells(InsTubeThickTable[u]);
+    InsSheetTable[u].FillAll(TValueText());
+    InsTubeIDTable[u].FillAll(TValueText());
+    InsTubeThickTable[u].FillAll(TValueText());
   }
 }
 

@@ -36,13 +36,6 @@ VORN_STATE(ParaFileReadLines)
 
 namespace {
 
-// Every cell of a table emptied in its place.
-template <class TTable>
-void EmptyCells(TTable& Table) {
-  for (auto& row : Table)
-    for (TValueText& cell : row) cell.clear();
-}
-
 template <class TCell, class List>
 void WalkList(TCell& Cell, List& list) {
   for (int i = List::Low; i <= List::High; ++i) Cell(list[i]);
@@ -92,9 +85,9 @@ void LoadParaFile() {
   auto lines = ReadLanguageKeptLines(ParaFileName(), ui::TLineEnds::Any, &ParaFileRead);
   if (!lines) {
     for (auto& byUnit : PipeSizeTable)
-      for (auto& table : byUnit) EmptyCells(table);
-    EmptyCells(KChillTable);
-    EmptyCells(KHotTable);
+      for (auto& table : byUnit) table.FillAll(TValueText());
+    KChillTable.FillAll(TValueText());
+    KHotTable.FillAll(TValueText());
     return;
   }
   // The walk gives every cell its line, or an empty text past the end of the file.

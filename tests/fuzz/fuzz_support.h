@@ -41,9 +41,6 @@ class TLineCursor {
   const char* cr_;
   const char* lf_;
 };
-// The same lines one by one, as Line(std::string_view); with the DOS end-of-file mark left out.
-template <class F>
-void ForEachLine(std::string_view Bytes, F&& Line);
 // Where a save of a data file of Lines lines (Saved) departs from the file it read (Given): the
 // first line that Saved does not end in CR LF, or that it does not give back byte for byte where
 // Given has it and it is no header (Headers: their lines, in order); Lines when Saved has more
@@ -88,12 +85,6 @@ inline bool TLineCursor::Next(std::string_view& Line) {
   Line = std::string_view(start_, std::size_t(at - start_));
   start_ = at == end_ ? end_ : at + (at == cr_ && at + 1 == lf_ ? 2 : 1);
   return true;
-}
-
-template <class F>
-void ForEachLine(std::string_view Bytes, F&& Line) {
-  TLineCursor lines(Bytes);
-  for (std::string_view line; lines.Next(line);) Line(line);
 }
 
 }  // namespace fuzz

@@ -165,7 +165,7 @@ void Parse(TDocument& d, std::string bytes, CodePage cp) {
 
 std::shared_ptr<TDocument> Load(const std::string& path, CodePage cp) {
   auto d = std::make_shared<TDocument>();
-  TFileContent file = ReadWholeFile(path);
+  TFileContent file = ReadTextFile(path);
   d->Status = file.Status;
   if (file.Status == TReadStatus::Ok) Parse(*d, std::move(file.Bytes), cp);
   return d;

@@ -4,7 +4,8 @@
 // key replaced in place or appended at the end of its section, a new section appended at the
 // end, CR LF line ends, a missing file or key giving the default. Values are held as bytes of
 // the file's code page and converted to and from UTF-8 at this boundary. A leading UTF-8
-// byte-order mark is not part of the first line; it is written back as it was.
+// byte-order mark is not part of the first line; it is written back as it was. A file whose
+// bytes are no text (UTF-16 or UTF-32, NUL bytes: IsNoText) cannot be read.
 #include <memory>
 #include <string>
 

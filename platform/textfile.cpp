@@ -216,6 +216,22 @@ TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   return content;
 }
 
+bool IsNoText(std::string_view bytes) {
+  // FF FE 00 00 (UTF-32, little-endian) begins with the UTF-16 mark; 00 00 FE FF holds NULs.
+  const bool utf16Mark = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                                               (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+  return utf16Mark || bytes.find('\0') != std::string_view::npos;
+}
+
+TFileContent ReadTextFile(const std::string& path) {
+  TFileContent file = ReadWholeFile(path);
+  if (file.Status == TReadStatus::Ok && IsNoText(file.Bytes)) {
+    file.Status = TReadStatus::Unreadable;
+    file.Bytes.clear();
+  }
+  return file;
+}
+
 bool TFileStamp::Regular() const { return S_ISREG(Mode); }
 
 std::optional<TFileStamp> StampOf(const std::string& path) {
@@ -372,7 +388,7 @@ std::size_t LineCountBound(const std::string& bytes, TLineEnds ends) {
 // The bytes of a file to be split into lines; nullopt when it is not read, *status (if given)
 // says why.
 std::optional<std::string> BytesOfLines(const std::string& path, TReadStatus* status) {
-  TFileContent file = ReadWholeFile(ResolvePath(path));
+  TFileContent file = ReadTextFile(ResolvePath(path));
   if (status) *status = file.Status;
   if (file.Status != TReadStatus::Ok) return std::nullopt;
   return std::move(file.Bytes);
@@ -439,21 +455,13 @@ std::string WriteTarget(const std::string& path) {
   return p;
 }
 
-// Whether the file can be opened for reading now (without waiting on it).
-bool ReadableNow(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
 // A file without any write permission is kept as it is, also for the administrator, who
-// could otherwise replace it; so is one that cannot be read, or is larger than the text
-// readers take, whose content nobody has seen.
+// could otherwise replace it; so is one that cannot be read now (its bytes no text among
+// them), or is larger than the text readers take, whose content nobody has seen.
 bool WritableFile(const std::string& path, const struct stat& st) {
   if (!S_ISREG(st.st_mode) || std::uintmax_t(st.st_size) > kMaxTextFileBytes) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-  return ::access(path.c_str(), W_OK) == 0 && ReadableNow(path);
+  return ::access(path.c_str(), W_OK) == 0 && ReadTextFile(path).Status == TReadStatus::Ok;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {

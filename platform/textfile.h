@@ -27,8 +27,9 @@ bool HoldsText(const std::string& utf8, CodePage cp);
 // lone LF is part of the text).
 enum class TLineEnds { Any, CarriageReturn };
 // How reading a file ended: read whole; nothing of that name; or there but not taken: it cannot
-// be read (a folder of that name, no permission, an I/O error), it is no regular file (a named
-// pipe, a device, a link to one), or it is larger than its reader takes.
+// be read (a folder of that name, no permission, a link loop, an I/O error, or a text file whose
+// bytes are no text, IsNoText), it is no regular file (a named pipe, a device, a link to one), or
+// it is larger than its reader takes.
 enum class TReadStatus { Ok, Missing, Unreadable, NotRegular, TooLarge };
 // Whether the file is there but was not read: the program goes on as without it, and never
 // writes over it.
@@ -45,6 +46,14 @@ struct TFileContent {
   std::string Bytes;
 };
 TFileContent ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+// Whether a text file's bytes are no text of any edition's code page: a UTF-16 or UTF-32
+// byte-order mark at the start (an editor's "Unicode" save), or a NUL byte anywhere (UTF-16
+// without its mark, a file of random bytes). Text in CP1252, CP936, CP932 and CP874 has no NUL
+// byte, a double-byte character's trail byte included, and none begins with such a mark (but
+// for CP1252's "ÿþ", which begins no word). A UTF-8 mark is text.
+bool IsNoText(std::string_view bytes);
+// ReadWholeFile for a text file: bytes that are no text (IsNoText) are not taken, Unreadable.
+TFileContent ReadTextFile(const std::string& path);
 
 // What the program says of a file it goes on without, in the words of the report.
 enum class TFileReport { Unreadable, NotRegular, TooLarge, PictureMissing, PictureDamaged, PictureTooLarge };

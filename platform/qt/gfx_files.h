@@ -8,8 +8,9 @@ namespace ui {
 // Writes through a work file beside the target, flushed to the disc and then renamed over the
 // old file, so a failed or interrupted write leaves the old file as it was. A symbolic link is
 // written through to the file it names; the new file keeps the old one's permissions and
-// owner. A file without write permission, one that cannot be read or is larger than the text
-// readers take (kMaxTextFileBytes), or something else than a file, is not replaced.
+// owner. A file without write permission, one that cannot be read (or whose bytes are no text,
+// IsNoText) or is larger than the text readers take (kMaxTextFileBytes), or something else than
+// a file, is not replaced.
 // Work files of the target's name left by processes that no longer run are removed first.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 // The name of the work file of a write to target: attempt 0 first, the next while one of

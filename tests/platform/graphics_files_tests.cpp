@@ -14,6 +14,7 @@
 #include "platform/qt/gfx_files.h"
 #include "platform/textfile.h"
 #include "tests/platform/graphics_support.h"
+#include "tests/support/env.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/tools.h"
 
@@ -150,6 +151,59 @@ TEST(TextFile, WhatIsNoRegularFileOrTooLargeIsRefusedUnreadWithoutWaiting) {
   ASSERT_EQ(::lstat((dir + "/zero.qul").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(gfxtest::ReadAll(dir + "/big.qul").size(), kMaxTextFileBytes + 1);
+}
+
+// A text file whose bytes are no text of any edition's code page (an editor's "Unicode" save,
+// NUL bytes, random bytes) is one that cannot be read, for the text and the profile readers
+// alike, in the words of such a file; no writer replaces it. Text of every code page is read,
+// a double-byte character's trail byte in the ASCII range and a UTF-8 mark included.
+TEST(TextFile, BytesThatAreNoTextCannotBeReadAndAreNeverWrittenOver) {
+  const std::string dir = gfxtest::ScratchDir("notext");
+  const std::string text = "[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n";
+  for (const testsupport::TNoTextForm& form : testsupport::NoTextForms()) {
+    SCOPED_TRACE(form.Name);
+    const std::string path = dir + "/" + form.Name + ".ini", bytes = form.Of(text);
+    gfxtest::WriteAll(path, bytes);
+    TReadStatus status = TReadStatus::Ok;
+    EXPECT_FALSE(ReadTextLines(path, CodePage::CP1252, TLineEnds::Any, &status).has_value());
+    EXPECT_EQ(status, TReadStatus::Unreadable);
+    EXPECT_FALSE(ReadKeptLines(path, CodePage::CP936, TLineEnds::Any, &status).has_value());
+    EXPECT_EQ(status, TReadStatus::Unreadable);
+    EXPECT_EQ(FileReportText(ReportOfStatus(status), path),
+              "The file " + path + " cannot be read. The program goes on without it.");
+    IniFile held = IniFile::Buffered(path, CodePage::CP932);
+    EXPECT_EQ(held.ReadStatus(), TReadStatus::Unreadable);
+    EXPECT_EQ(held.ReadInteger("VORN2000", "Units", 7), 7);
+    held.WriteInteger("VORN2000", "Units", 3);
+    EXPECT_FALSE(held.UpdateFile());
+    EXPECT_FALSE(IniFile(path).WriteInteger("VORN2000", "Units", 3));
+    EXPECT_FALSE(WriteTextLines(path, {"[VORN2000]", "Units=3"}, CodePage::CP1252));
+    EXPECT_EQ(gfxtest::ReadAll(path), bytes);
+  }
+
+  struct Case {
+    const char* name;
+    CodePage cp;
+    std::string bytes;
+  } texts[] = {
+      {"CP1252", CodePage::CP1252, "\xFF" "a=Gr\xF6\xDF" "e \xFE\xFF\r\n"},
+      {"CP936", CodePage::CP936, "\xFE\x40\xB1\xA3\xCE\xC2=\x81\x41\r\n"},
+      {"CP932", CodePage::CP932, "\x95\x5C\x83\x40=\x81\x7E\r\n"},
+      {"CP874", CodePage::CP874, "\xA4\xC7\xD2\xC1=\xFE\r\n"},
+      {"Utf8Mark", CodePage::CP1252, "\xEF\xBB\xBFUnits=2\r\n"},
+      {"EndOfFileMark", CodePage::CP1252, "Units=2\r\n\x1A"},
+      {"Empty", CodePage::CP1252, ""},
+  };
+  for (const Case& c : texts) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name + ".txt";
+    gfxtest::WriteAll(path, c.bytes);
+    TReadStatus status = TReadStatus::Missing;
+    EXPECT_TRUE(ReadTextLines(path, c.cp, TLineEnds::Any, &status).has_value());
+    EXPECT_EQ(status, TReadStatus::Ok);
+    EXPECT_EQ(IniFile::Snapshot(path, c.cp).ReadStatus(), TReadStatus::Ok);
+    EXPECT_TRUE(WriteTextLines(path, {"x"}, c.cp));
+  }
 }
 
 // A file that is there but that its user cannot read (write permission alone, mode 200) is

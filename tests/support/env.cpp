@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace testsupport {
@@ -83,6 +85,52 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
+
+namespace {
+
+// Each byte as a character of Width bytes, its number in the first (little-endian) or last.
+std::string Widened(const std::string& Bytes, std::size_t Width, bool BigEndian) {
+  std::string out;
+  for (const char b : Bytes) {
+    std::string c(Width, '\0');
+    c[BigEndian ? Width - 1 : 0] = b;
+    out += c;
+  }
+  return out;
+}
+
+std::string Utf16WithMark(const std::string& Bytes) { return "\xFF\xFE" + Widened(Bytes, 2, false); }
+
+}  // namespace
+
+const std::vector<TNoTextForm>& NoTextForms() {
+  static const std::vector<TNoTextForm> forms = {
+      {"Utf16WithMark", Utf16WithMark},
+      {"Utf16BigEndianWithMark", [](const std::string& b) { return "\xFE\xFF" + Widened(b, 2, true); }},
+      {"Utf16WithoutMark", [](const std::string& b) { return Widened(b, 2, false); }},
+      // Cut inside a character: an odd number of bytes.
+      {"Utf16CutToAThird", [](const std::string& b) { return Utf16WithMark(b).substr(0, (2 * b.size() + 2) / 3 | 1); }},
+      {"Utf32WithMark", [](const std::string& b) { return std::string("\xFF\xFE\0\0", 4) + Widened(b, 4, false); }},
+      // A block of the disc lost in a crash: the middle of the file zeros.
+      {"NulBytes",
+       [](const std::string& b) {
+         std::string z = b.empty() ? std::string(1, '\0') : b;
+         const std::size_t n = std::min<std::size_t>(64, z.size()), at = (z.size() - n) / 2;
+         std::fill_n(z.begin() + std::ptrdiff_t(at), n, '\0');
+         return z;
+       }},
+      {"RandomBytes",
+       [](const std::string&) {
+         std::mt19937 random(2001);
+         std::string r(4096, '\0');
+         for (char& c : r) c = char(random() & 0xFF);
+         return r;
+       }},
+  };
+  return forms;
+}
+
+void MakeLinkLoop(const fs::path& p) { fs::create_symlink(p.filename(), p); }
 
 std::vector<std::string> ReadLinesCrLf(const fs::path& p) {
   const std::string bytes = ReadBytes(p);

@@ -26,6 +26,17 @@ void WriteBytes(const fs::path& p, const std::string& bytes);
 // The lines of a file split at CR LF; a last line without one reads "<no CR LF after the last line>".
 std::vector<std::string> ReadLinesCrLf(const fs::path& p);
 
+// What an editor's "Unicode" save, or something that is no text at all, makes of a text file:
+// each form named, for tables of cases. Of gives it from the file's bytes (each byte taken as
+// the character of its number).
+struct TNoTextForm {
+  const char* Name;
+  std::string (*Of)(const std::string& Bytes);
+};
+const std::vector<TNoTextForm>& NoTextForms();
+// A symbolic link at p that leads to itself: a name that is there, through which nothing opens.
+void MakeLinkLoop(const fs::path& p);
+
 // A new empty folder of its own under the temporary folder, named after tag.
 fs::path MakeTempDir(const std::string& tag);
 

@@ -75,6 +75,9 @@ const TPageTextFile* PageTextFile(const std::string& path) {
   const std::optional<ui::TFileStamp> stamp = ui::StampOf(resolved);
   if (!stamp) {
     PageTextFiles.erase(resolved);
+    // No stamp is no file only for the reader: a name that is there but leads nowhere (a link
+    // loop, a folder that may not be entered) is said, once, as any file that cannot be read.
+    ReadLanguageTextFile(path);
     return nullptr;
   }
   if (const auto kept = PageTextFiles.find(resolved); kept != PageTextFiles.end() && kept->second.Stamp == *stamp)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -14,7 +16,10 @@
 #include "foundation/vorn_var.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/textfile.h"
 #include "tests/foundation/lang_support.h"
+#include "tests/support/env.h"
+#include "tests/support/gui_support.h"
 #include "tests/support/tools.h"
 
 using namespace langtest;
@@ -123,6 +128,42 @@ TEST_F(PageSections, MissingFileOrEditionDrawsNothing) {
   LanguageNo = 9;
   EXPECT_EQ(PageTextFileName("mnu.qul"), "");
   EXPECT_EQ(DrawMnuSection("@FOUR", *image_, 5, 20, 17), 20);
+}
+
+// A page text that is there but cannot be read (a link loop, bytes that are no text of the
+// edition's code page) is named once, however often its pages ask for it, and draws nothing; a
+// missing one draws nothing, unsaid.
+TEST_F(PageSections, AFileThatCannotBeReadIsNamedOnceAndAMissingOneIsNot) {
+  const std::pair<const char*, std::function<long double()>> readers[] = {
+      {"prd.qul", [&] { return DrawPrdSection("@FOUR", *image_, 5, 20, 17); }},
+      {"mnu.qul", [&] { return DrawMnuSection("@FOUR", *image_, 5, 20, 17); }},
+      {"apd.qul", [&] { return DrawApdSection("@FOUR", *image_, 5, 20, 17); }},
+      {"cnv.qul", [&] { return DrawCnvSection("@FOUR", *image_, 5, 20, 17); }},
+      {"pdp.qul", [] { return PrintPdpSection("@FOUR", 10.0L, 20.0L, 17.0L); }},
+  };
+  std::string text;
+  for (const std::string& line : kPageFile) text += line + "\r\n";
+  std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> forms = {
+      {"LinkLoop", testsupport::MakeLinkLoop}};
+  for (const testsupport::TNoTextForm& form : testsupport::NoTextForms())
+    forms.push_back({form.Name, [&text, of = form.Of](const auto& p) { testsupport::WriteBytes(p, of(text)); }});
+  for (const auto& [form, make] : forms)
+    for (const auto& [suffix, read] : readers) {
+      SCOPED_TRACE(form + " " + suffix);
+      UseTempAppDir(std::string("unread-") + form + "-" + suffix);
+      WriteEditionFile(1, suffix, kPageFile);
+      const std::string path = ui::ResolvePath(PageTextFileName(suffix));
+      std::filesystem::remove(path);
+      make(path);
+      testsupport::BoxLog boxes;
+      EXPECT_EQ(read(), 20.0L);
+      EXPECT_EQ(read(), 20.0L);
+      EXPECT_EQ(DarkPixels(0, image_->Height()), 0);
+      EXPECT_EQ(boxes.errors, std::vector<std::string>{"The file " + path + " cannot be read. The program goes on without it."});
+      std::filesystem::remove(path);
+      EXPECT_EQ(read(), 20.0L);
+      EXPECT_EQ(boxes.errors.size(), 1u) << "a missing file is not named";
+    }
 }
 
 TEST_F(PageSections, MenuSectionSetsTheMenuFontEvenForAMissingKey) {

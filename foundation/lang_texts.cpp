@@ -426,8 +426,23 @@ std::string ProgramText(Msg::TSlot Slot) {
   return loaded.empty() ? std::string(BuiltInMessage(Slot)) : loaded;
 }
 
+namespace {
+
+// Whether text holds each of %1, %2 and %3 that model holds.
+bool HoldsPlaceholdersOf(const std::string& text, const std::string& model) {
+  for (const char* p : {"%1", "%2", "%3"})
+    if (model.find(p) != std::string::npos && text.find(p) == std::string::npos) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2, const std::string& A3) {
-  const std::string t = ProgramText(Slot);
+  // A text that leaves out what the message names (the file, the field) cannot give the
+  // message: the built-in one does.
+  const std::string builtIn = BuiltInMessage(Slot);
+  std::string t = ProgramText(Slot);
+  if (!HoldsPlaceholdersOf(t, builtIn)) t = builtIn;
   std::string out;
   // One pass, so that a "%2" inside A1 (a folder's name) stays as it is.
   for (std::size_t i = 0; i < t.size(); ++i) {

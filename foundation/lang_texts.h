@@ -36,7 +36,8 @@ std::optional<ui::TKeptLines> ReadLanguageKeptLines(const std::string& path, ui:
 // A message of the program in the edition's language: the message file's text of Slot, or
 // its built-in English text where the file gives none (a file older than the slot, or none).
 std::string ProgramText(Msg::TSlot Slot);
-// The same with %1, %2 and %3 replaced by A1, A2 and A3.
+// The same with %1, %2 and %3 replaced by A1, A2 and A3; the built-in text where the file's
+// leaves out one of those the built-in text has (the file or the field it names).
 std::string ProgramText(Msg::TSlot Slot, const std::string& A1, const std::string& A2 = {},
                         const std::string& A3 = {});
 // The built-in English text of a slot; empty for the slots nothing uses.

@@ -322,18 +322,38 @@ TEST_F(MessageLoader, EmptyFileCountsAsMissing) {
   }
 }
 
-// A file that cannot be read (a folder of its name) is said once, in the program's words,
-// and the program goes on with the built-in texts.
+// A file that cannot be read (a folder of its name, a link loop, bytes that are no text of
+// the edition's code page) is said once, and the program goes on with the built-in texts: the
+// box that names it is the built-in English one, the file having given no words, in an edition
+// with words of its own too.
 TEST_F(MessageLoader, UnreadableFileIsReportedAndChangesNothing) {
-  LanguageNo = 1;
-  const std::string path = ui::ResolvePath(MessageFileName());
-  std::filesystem::create_directories(path);
-  testsupport::BoxLog boxes;
-  LoadMessageFile();
-  EXPECT_EQ(MainMenuNames[1], "Product Data");
-  EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
-  ASSERT_EQ(boxes.errors.size(), 1u);
-  EXPECT_EQ(boxes.errors[0], ui::UnreadableFileText(path));
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  std::vector<Case> cases = {{"Folder", [](const auto& p) { std::filesystem::create_directories(p); }},
+                             {"LinkLoop", testsupport::MakeLinkLoop}};
+  std::string text;
+  for (const std::string& line : CompleteMessageFile().Lines()) text += line + "\r\n";
+  for (const testsupport::TNoTextForm& form : testsupport::NoTextForms())
+    cases.push_back({form.Name, [&text, of = form.Of](const auto& p) { testsupport::WriteBytes(p, of(text)); }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLanguageState();
+    ResetTestForms();
+    UseTempAppDir("unreadable-" + c.name);
+    LanguageNo = 2;
+    WriteEditionBytes(2, "msg.qul", "");
+    const std::string path = ui::ResolvePath(MessageFileName());
+    std::filesystem::remove(path);
+    c.make(path);
+    testsupport::BoxLog boxes;
+    LoadMessageFile();
+    EXPECT_EQ(MainMenuNames[1], "Product Data");
+    EXPECT_EQ(MessageTexts[Msg::RoomTemp], "Room Temp. Tdb = ");
+    EXPECT_EQ(CaptionOf("VORNForm", "StartLabel"), ShippedCaptions(1)[100]);
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"The file " + path + " cannot be read. The program goes on without it."});
+  }
 }
 
 // The unit font and the help memos' fonts by edition: the Latin editions use the menu text
@@ -438,7 +458,8 @@ TEST_F(MessageLoader, CaptionsTheFileDoesNotGiveShowTheirBuiltInTexts) {
 
 // The program's own messages come after the texts every edition has: a file without them (as
 // the editions wrote them before) still loads, and each of its messages reads as the built-in
-// English text; a file that gives one is read in its words.
+// English text; a file that gives one is read in its words, unless they leave out what the
+// message names.
 TEST_F(MessageLoader, ProgramMessagesFromTheFileOrBuiltIn) {
   TMessageFile f = CompleteMessageFile();
   ASSERT_EQ(f.Texts.size(), 73u) << "the layout of an older file";
@@ -458,6 +479,17 @@ TEST_F(MessageLoader, ProgramMessagesFromTheFileOrBuiltIn) {
   EXPECT_EQ(ui::UnreadableFileText("/x/%2"), "/x/%2: unlesbar") << "what is put in stays as it is";
   EXPECT_EQ(ProgramText(Msg::PageNotPrinted), "The page could not be printed.") << "an empty slot: built-in";
   EXPECT_EQ(CaptionOf("InsuSzDlg", "CancelBitBtn"), "C237") << "the later parts stay in place";
+
+  // A text that leaves out what its message names cannot give the message: the file named,
+  // the field refused, in the built-in words.
+  f.Texts[Msg::RefusedNotAbove] = "%1 muss höher liegen";
+  f.Texts[Msg::FileUnreadable] = "Datei unlesbar";
+  f.Texts[Msg::MessageFileShort] = "%2 zu kurz";
+  Load(2, f.Lines());
+  EXPECT_EQ(ProgramText(Msg::RefusedNotAbove, "Tdb", "Top"), "Tdb must be above Top");
+  EXPECT_EQ(ui::UnreadableFileText("/x/y"), "The file /x/y cannot be read. The program goes on without it.");
+  EXPECT_EQ(ProgramText(Msg::MessageFileShort, "/x/y"),
+            "The language file /x/y ends early; the texts it does not reach are shown in English.");
 }
 
 // The message box and the error box answer in the edition's own word for OK, as its dialogs'

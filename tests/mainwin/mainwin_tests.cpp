@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1019,5 +1020,133 @@ TEST_F(ProgramBody, PageTextsAreReadOncePerStart) {
     EXPECT_EQ(std::count(reads.begin(), reads.end(), file), 1) << file;
   }
 }
+
+
+// A settings, data, message or page-text file whose bytes are no text of the edition's code
+// page (an editor's "Unicode" save, NUL bytes, random bytes), or a link loop in its place, is
+// one that cannot be read: named once per start, in the edition's words (the built-in English
+// ones where the file is the settings, which give the edition, or the message file, which gives
+// the words), however often it is read again; the program goes on as without it; and neither
+// the OKs of the dialogs that write the data files and the settings nor the quit write over it.
+struct NoTextFileCase {
+  const char* entry;
+  bool givesTheWords;  // the settings (the edition) or the message file: named in English
+  bool written;        // by an OK or the quit
+  std::function<void()> use;          // reads the file again, after Start
+  std::function<void()> asWithoutIt;  // what shows that the program went on without the file
+};
+
+const NoTextFileCase kNoTextFiles[] = {
+    {"VORN2000.ini", true, true, [] { ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn); },
+     [] {
+       EXPECT_EQ(UnitSystem, 1);
+       EXPECT_EQ(ChillLocalDlg->TdbEdit->Text(), "25.0");
+     }},
+    {"VORNpara.qul", false, true, [] { ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn); },
+     [] { EXPECT_TRUE(PipeSizeTable[1][2][1][1].empty()); }},
+    {"VORNInsu.qul", false, true, [] { LoadInsuFile(); }, [] { EXPECT_TRUE(InsSheetTable[2][1][1].empty()); }},
+    {"VORNcost.qul", false, true, [] { InsCostDlg->FormActivate(InsCostDlg); }, [] { EXPECT_EQ(InsCostIPS[1][1], 0.0L); }},
+    {"EU/EU-msg.qul", true, false, nullptr, [] { EXPECT_EQ(VORNForm->StartLabel->Caption(), "START Program"); }},
+    {"EU/EU-mnu.qul", false, false, [] { HoverMenuItem(1); }, nullptr},
+    {"EU/EU-prd.qul", false, false, [] { ShowProductPages({0, 1}); }, nullptr},
+    {"EU/EU-apd.qul", false, false, [] { OpenAppendixScreen(); }, nullptr},
+    {"EU/EU-cnv.qul", false, false, [] { OpenConversionScreen(); }, nullptr},
+};
+
+struct NoTextCase {
+  const NoTextFileCase* file;
+  std::string form;                                  // a form of testsupport::NoTextForms, or LinkLoop
+  std::string (*of)(const std::string&) = nullptr;  // nullptr: a link loop
+};
+
+void PrintTo(const NoTextCase& c, std::ostream* os) { *os << c.file->entry << " " << c.form; }
+
+std::vector<NoTextCase> NoTextCases() {
+  std::vector<NoTextCase> cases;
+  for (const NoTextFileCase& f : kNoTextFiles) {
+    cases.push_back({&f, "LinkLoop"});
+    // The page texts share their reader: the menu's stands for the others.
+    if (!f.givesTheWords && !f.written && std::string(f.entry) != "EU/EU-mnu.qul") continue;
+    for (const testsupport::TNoTextForm& form : testsupport::NoTextForms()) cases.push_back({&f, form.Name, form.Of});
+  }
+  return cases;
+}
+
+class NoTextFile : public ProgramState, public ::testing::WithParamInterface<NoTextCase> {};
+
+TEST_P(NoTextFile, IsNamedOnceAndNeverWrittenOver) {
+  const NoTextCase& c = GetParam();
+  const std::string entry = c.file->entry;
+  const bool settings = entry == "VORN2000.ini";
+  TestProgramFolder folder("notext", fs::path(entry).has_parent_path() ? std::vector<std::string>{entry}
+                                                                        : std::vector<std::string>{});
+  // The German edition, in SI units, and a room temperature of its own.
+  const std::string given = "[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n[CHILLED-WATER]\r\nTdb=30\r\n";
+  folder.WriteSettings(given);
+  const fs::path file = folder.File(entry);
+  const std::string text = settings ? given : testsupport::ReadBytes(ProgramDir() / entry);
+  ASSERT_FALSE(text.empty());
+  fs::remove(file);
+  if (c.of) {
+    testsupport::WriteBytes(file, c.of(text));
+  } else {
+    testsupport::MakeLinkLoop(file);
+  }
+  const std::string before = c.of ? testsupport::ReadBytes(file) : fs::read_symlink(file).string();
+
+  testsupport::BoxLog boxes;
+  {
+    testsupport::ProgramRun run(folder.Path());
+    ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+    if (c.file->asWithoutIt) c.file->asWithoutIt();
+    for (int i = 0; i < 2 && c.file->use; ++i) ui::Application::Guard(c.file->use);
+    ui::Application::Guard([] {
+      ParamDlg->SetVisible(true);
+      ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+      ParamDlg->SetVisible(false);
+    });
+    ui::Application::Guard([] {
+      InsuSzDlg->SetVisible(true);
+      InsuSzDlg->OKBitBtnClick(InsuSzDlg->OKBitBtn);
+      InsuSzDlg->SetVisible(false);
+    });
+    ui::Application::Guard([] {
+      InsCostDlg->SetVisible(true);
+      FillInsCostDlg();
+      InsCostDlg->OKBitBtnClick(InsCostDlg->OKBitBtn);
+      InsCostDlg->SetVisible(false);
+    });
+    ui::Application::Guard([] { VORNForm->ExitLblClick(VORNForm); });
+
+    const std::string path = file.string();
+    const std::string english = "The file " + path + " cannot be read. The program goes on without it.";
+    std::string all;
+    for (const std::string& e : boxes.errors) all += e + "\n";
+    ASSERT_EQ(boxes.errors.size(), 1u) << all;
+    if (c.file->givesTheWords) {
+      EXPECT_EQ(boxes.errors[0], english);
+    } else {
+      EXPECT_EQ(boxes.errors[0], ProgramText(Msg::FileUnreadable, path));
+      EXPECT_EQ(boxes.errors[0].rfind("Die Datei " + path + " ", 0), 0u) << "in German: " << boxes.errors[0];
+    }
+    // An OK says why it left the file as it was; nothing else has a cause to speak.
+    for (const std::string& m : boxes.messages)
+      EXPECT_NE(m.find(file.filename().string()), std::string::npos) << m;
+    if (!c.file->written) {
+      EXPECT_TRUE(boxes.messages.empty()) << boxes.messages.front();
+    }
+  }
+  EXPECT_EQ(c.of ? testsupport::ReadBytes(file) : fs::read_symlink(file).string(), before);
+  for (const auto& e : fs::directory_iterator(folder.Dir()))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << "no work file left: " << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoTextFile, ::testing::ValuesIn(NoTextCases()),
+                         [](const ::testing::TestParamInfo<NoTextCase>& info) {
+                           std::string name = fs::path(info.param.file->entry).filename().string() + "_" + info.param.form;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') ch = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
+#include "platform/printer.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -236,6 +237,8 @@ void TVORNForm::FormCreate(ui::Control* Sender) {
   SetWindowState(ui::TWindowState::Maximized);
   AppDir = ProgramFolder();
   RemoveLeftWorkFilesOfTheProgramFolder();
+  // So does a print killed before its page was whole, in the folder prints go to.
+  ui::RemoveLeftPrintWorkFiles();
   SetColor(ui::clBlack);
   ui::TReadStatus settings = ui::TReadStatus::Ok;
   LanguageNo = ReadLanguageNo(&settings);

@@ -187,12 +187,39 @@ std::optional<QSize> BmpHeaderSize(const std::string& b) {
   return QSize(w, h < 0 ? -h : h);
 }
 
+// Where the bitmap's pixels end by its own header: its pixel rows (each padded to 4 bytes) when
+// it is not compressed, the compressed size when a run-length header gives one; nullopt where
+// the header does not say. The image reader takes a bitmap shorter than that without a word
+// and leaves the missing rows black.
+std::optional<std::uint64_t> BmpPixelsEnd(const std::string& b, const QSize& size) {
+  // The file header (14 bytes), then the bitmap's own header of the size it begins with.
+  const std::uint64_t headerEnd = 14 + std::uint64_t(std::uint32_t(LittleEndian(b, 14, 4)));
+  const bool core = headerEnd == 26;
+  if (b.size() < std::min<std::uint64_t>(headerEnd, 38)) return headerEnd;
+  const std::uint64_t pixelsAt = std::max<std::uint64_t>(std::uint32_t(LittleEndian(b, 10, 4)), headerEnd);
+  const std::uint64_t bits = std::uint64_t(LittleEndian(b, core ? 24 : 28, 2));
+  // The core header and the shortest later ones end before the compression field.
+  const std::int32_t compression = headerEnd < 34 ? 0 : LittleEndian(b, 30, 4);
+  constexpr std::int32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+  if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {
+    const std::uint64_t rowBytes = (std::uint64_t(size.width()) * bits + 31) / 32 * 4;
+    return pixelsAt + rowBytes * std::uint64_t(size.height());
+  }
+  if ((compression == kRle8 || compression == kRle4) && headerEnd >= 38) {
+    const std::uint64_t packed = std::uint32_t(LittleEndian(b, 34, 4));
+    if (packed > 0) return pixelsAt + packed;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QImage DecodeBmp(const std::string& bytes, const std::string& fileName) {
   const std::optional<QSize> size = BmpHeaderSize(bytes);
   if (!size) throw EPictureError("Not a readable bitmap: " + fileName);
   if (!PictureSizeAllowed(size->width(), size->height())) throw PictureRefused(fileName);
+  if (const auto end = BmpPixelsEnd(bytes, *size); end && bytes.size() < *end)
+    throw EPictureError("A bitmap shorter than its header says: " + fileName);
   QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);

@@ -4,6 +4,8 @@
 #include <csetjmp>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 #include "platform/qt/gfx_picture.h"
 
@@ -15,6 +17,7 @@ struct JpegErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
   bool tooLarge;
+  bool damaged;
 };
 
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
@@ -56,18 +59,26 @@ long long ImageBlocks(const jpeg_decompress_struct& cinfo) {
   return blocks;
 }
 
-// Warnings (a truncated file, for one) are not printed; the picture decodes as far as it goes.
-void JpegSilentMessage(j_common_ptr) {}
+// libjpeg only warns about damaged data (a file cut short, a scan broken in its middle, an
+// inconsistent progression) and goes on, the rest grey: such a picture is not shown. Decoding
+// goes on all the same, so that a file beyond the work bounds is refused as such. A JFIF
+// revision newer than libjpeg knows harms no pixel. Traces (level 0 and above) are not shown.
+void JpegNoteDamage(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code != JWRN_JFIF_MAJOR)
+    reinterpret_cast<JpegErrorManager*>(cinfo->err)->damaged = true;
+}
 
-// Returns false on a fatal libjpeg error or on a size or work the program refuses (err.tooLarge).
+// Returns false on a fatal libjpeg error, on damaged data (err.damaged) or on a size or work the
+// program refuses (err.tooLarge).
 // `image` exists before the jump point and is only assigned to inside it.
 bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) {
   jpeg_decompress_struct cinfo;
   JpegWorkMonitor monitor{};
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = JpegErrorExit;
-  err.base.output_message = JpegSilentMessage;
+  err.base.emit_message = JpegNoteDamage;
   err.tooLarge = false;
+  err.damaged = false;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
     return false;
@@ -102,7 +113,7 @@ bool DecodeInto(const std::string& bytes, QImage& image, JpegErrorManager& err) 
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  return true;
+  return !err.damaged;
 }
 
 }  // namespace
@@ -113,6 +124,7 @@ QImage DecodeJpeg(const std::string& bytes, const std::string& fileName) {
   JpegErrorManager err;
   if (!DecodeInto(bytes, image, err)) {
     if (err.tooLarge) throw PictureRefused(fileName);
+    if (err.damaged) throw EPictureError("A JPEG picture damaged or cut short: " + fileName);
     throw EPictureError("Not a readable JPEG picture: " + fileName);
   }
   image.setDotsPerMeterX(3780);

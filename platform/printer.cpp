@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +24,7 @@
 #include "platform/forms.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/forms_internal.h"
+#include "platform/qt/gfx_files.h"
 #include "platform/qt/gfx_canvas.h"
 #include "platform/qt/printer_qt.h"
 
@@ -38,15 +41,21 @@ QString PdfFolderFromEnvironment() {
 // The number of the PDF found last, by folder and title.
 QHash<QString, int> lastFound;
 
-// "<folder>/<title>-<n>.pdf" with an n not yet taken, the first one after those this program
-// took last in that folder (from 1 in a folder new to it). A name for a job that starts now
-// is claimed by creating the file, so that two programs printing into one folder at the same
-// moment never pick the same name; a name only offered in the dialog is left unclaimed.
-QString NextPdfName(const QString& folder, const std::string& title, bool claim) {
+// The start of the names of a title's PDF files: the title, with what no file name holds
+// replaced.
+QString PdfBaseName(const std::string& title) {
   QString base = QString::fromStdString(title).trimmed();
   for (QChar& c : base)
     if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   if (base.isEmpty()) base = QStringLiteral("VORN2001");
+  return base;
+}
+
+// "<folder>/<title>-<n>.pdf" with an n not yet taken, the first one after those this program
+// took last in that folder (from 1 in a folder new to it). Only finished pages hold such a
+// name: a page is written under a work name and takes its number when it is whole.
+QString NextPdfName(const QString& folder, const std::string& title) {
+  const QString base = PdfBaseName(title);
   QDir().mkpath(folder);
   const auto nameOf = [&](int n) { return QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n)); };
   // The search goes on from the number found last for this folder and title while that file
@@ -58,13 +67,46 @@ QString NextPdfName(const QString& folder, const std::string& title, bool claim)
     const QString name = nameOf(n);
     if (QFile::exists(name)) continue;
     from = n;
-    if (!claim) return name;
-    QFile f(name);
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
-    // Taken a moment ago by another program, or not creatable at all: the print then
-    // reports the folder's fault when it writes.
-    if (!QFile::exists(name)) return name;
+    return name;
   }
+}
+
+// Renames from to `to` unless a file of that name is there: false with errno EEXIST then. On
+// a file system without such a rename, a hard link does the same; without links either, the
+// name is looked at first.
+bool RenameUnlessTaken(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (::access(to.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Whether the file's data is on the disc (where writes are waited for at all).
+bool OnTheDisc(const std::string& path) {
+  if (!WritesReachTheDisc) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// Removes the work files that print jobs of ended processes left in folder, of every PDF there
+// ("<name>.pdf", then the work files' ending).
+void RemoveLeftPdfWorkFiles(const QString& folder) {
+  const QDir dir(folder);
+  QSet<QString> targets;
+  for (const QString& name : dir.entryList({QStringLiteral("*.pdf.*.tmp~")}, QDir::Files | QDir::Hidden))
+    targets.insert(name.left(name.lastIndexOf(QStringLiteral(".pdf.")) + 4));
+  for (const QString& target : targets) RemoveLeftWorkFilesOf(dir.filePath(target).toStdString());
 }
 
 // Whether the PDF at path was written whole: it ends with its trailer, and the cross-reference
@@ -125,6 +167,10 @@ TPrintStartFailure WhyFileNotWritable(const std::string& file) {
 }  // namespace
 VORN_STATE(lastFound)
 
+void RemoveLeftPrintWorkFiles() {
+  const QString folder = PdfFolderFromEnvironment();
+  RemoveLeftPdfWorkFiles(folder.isEmpty() ? QDir::homePath() : folder);
+}
 
 class Printer::PrinterImpl {
  public:
@@ -166,6 +212,70 @@ class Printer::PrinterImpl {
     ApplySettings();
   }
 
+  // The job's page is written under a work name beside the file it is to become: in the
+  // folder given (VORN_PRINT_TO_PDF), else the file the dialog chose, else the home folder.
+  // What ended jobs left in that folder goes first.
+  TPrintStartFailure StartPdf(const QString& toFolder) {
+    pdf = {};
+    pdf.chosen = printer->outputFileName();
+    pdf.title = title;
+    std::string stem;
+    if (toFolder.isEmpty() && !pdf.chosen.isEmpty()) {
+      pdf.target = WriteTarget(pdf.chosen.toStdString());
+      pdf.folder = QFileInfo(QString::fromStdString(pdf.target)).absolutePath();
+      jobPdf = pdf.chosen;
+      // A file that may not be written is not replaced.
+      if (::access(pdf.target.c_str(), F_OK) == 0 && ::access(pdf.target.c_str(), W_OK) != 0)
+        return WhyFileNotWritable(pdf.target);
+      stem = pdf.target;
+    } else {
+      pdf.folder = toFolder.isEmpty() ? QDir::homePath() : toFolder;
+      QDir().mkpath(pdf.folder);
+      stem = QDir(pdf.folder).filePath(PdfBaseName(title) + QStringLiteral(".pdf")).toStdString();
+    }
+    RemoveLeftPdfWorkFiles(pdf.folder);
+    const int fd = CreateWorkFile(stem, pdf.work);
+    if (fd < 0) {
+      pdf.work.clear();
+      return WhyFileNotWritable(WorkFileName(stem, 0));
+    }
+    ::close(fd);
+    printer->setOutputFileName(QString::fromStdString(pdf.work));
+    return {};
+  }
+
+  // The whole page takes its name, on the disc before it does, so that no name is ever given
+  // to half a page. The name of a numbered page is taken by a rename that fails where another
+  // program took that number a moment ago. Empty when the page is not whole or not named.
+  std::string NamePdf() {
+    if (!PdfWrittenWhole(QString::fromStdString(pdf.work)) || !OnTheDisc(pdf.work)) return {};
+    std::string name = pdf.target;
+    if (!name.empty()) {
+      // It replaces the file chosen, with that file's permissions.
+      struct stat st {};
+      if (::stat(name.c_str(), &st) == 0) ::chmod(pdf.work.c_str(), st.st_mode & 07777);
+      if (::rename(pdf.work.c_str(), name.c_str()) != 0) return {};
+    } else {
+      for (int attempt = 0; attempt < 100 && name.empty(); ++attempt) {
+        const std::string next = NextPdfName(pdf.folder, pdf.title).toStdString();
+        if (RenameUnlessTaken(pdf.work, next)) name = next;
+        else if (errno != EEXIST) return {};
+      }
+      if (name.empty()) return {};
+    }
+    if (WritesReachTheDisc) SyncFolderOf(name);
+    pdf.work.clear();
+    return name;
+  }
+
+  // Ends the job's PDF: a work file still there is no page and goes; the printer takes the
+  // file name it had before again (so the dialog offers no work file).
+  void EndPdf() {
+    if (!pdf.work.empty()) ::unlink(pdf.work.c_str());
+    if (printer && !pdf.folder.isEmpty()) printer->setOutputFileName(pdf.chosen);
+    pdf = {};
+  }
+
   // Releases the painter; the canvas goes back to measuring only.
   void Close() {
     canvas->Impl().Unbind();
@@ -181,10 +291,17 @@ class Printer::PrinterImpl {
   std::string title;
   double logicalW = 0, logicalH = 0;
   bool printing = false;
-  std::string currentOutput, lastOutput;
+  // The PDF of the job printing: written under work, it takes the name target when it is
+  // whole, or without a target the next number of its title in folder. chosen is the file
+  // name the printer had before (the one the dialog chose).
+  struct TPdfJob {
+    std::string work, target, title;
+    QString folder, chosen;
+  } pdf;
+  std::string lastOutput;
   TPrintStartFailure startFailure;
   QString offeredPdf;  // the file name the print dialog offered last
-  QString jobPdf;      // the PDF file the last job started on, whether or not it is still there
+  QString jobPdf;      // the PDF file the last job was to take, whether or not it is still there
 };
 
 Printer::Printer() : impl_(new PrinterImpl) {}
@@ -219,23 +336,17 @@ bool Printer::BeginDoc() {
   if (impl_->printing) Abort();
   QPrinter& q = impl_->Q();
   impl_->ApplySettings();
-  const QString folder = PdfFolderFromEnvironment();
-  QString claimed;  // the empty file that holds a name for this job until it is written
-  if (!folder.isEmpty()) {
-    q.setOutputFormat(QPrinter::PdfFormat);
-    claimed = NextPdfName(folder, impl_->title, true);
-    q.setOutputFileName(claimed);
-  } else if (q.outputFormat() == QPrinter::PdfFormat && q.outputFileName().isEmpty()) {
-    claimed = NextPdfName(QDir::homePath(), impl_->title, true);
-    q.setOutputFileName(claimed);
-  }
-  if (q.outputFormat() == QPrinter::PdfFormat) impl_->jobPdf = q.outputFileName();
   impl_->startFailure = {};
   const auto refused = [&](TPrintStartFailure why) {
-    if (!claimed.isEmpty() && QFileInfo(claimed).size() == 0) QFile::remove(claimed);
+    impl_->EndPdf();
     impl_->startFailure = std::move(why);
     return false;
   };
+  const QString folder = PdfFolderFromEnvironment();
+  if (!folder.isEmpty()) q.setOutputFormat(QPrinter::PdfFormat);
+  if (q.outputFormat() == QPrinter::PdfFormat)
+    if (TPrintStartFailure why = impl_->StartPdf(folder); why.Fault != TPrintStartFault::None)
+      return refused(std::move(why));
   // A paper without a printable area (a custom size eaten by its margins) takes no page:
   // the page could not be scaled into it.
   const QRectF area = q.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -244,9 +355,8 @@ bool Printer::BeginDoc() {
   impl_->painter = std::make_unique<QPainter>();
   if (!impl_->painter->begin(&q)) {
     impl_->painter.reset();
-    const bool toFile = q.outputFormat() == QPrinter::PdfFormat;
-    return refused(toFile ? WhyFileNotWritable(q.outputFileName().toStdString())
-                          : TPrintStartFailure{TPrintStartFault::PrinterRefused, {}, {}});
+    return refused(impl_->pdf.work.empty() ? TPrintStartFailure{TPrintStartFault::PrinterRefused, {}, {}}
+                                           : WhyFileNotWritable(impl_->pdf.work));
   }
   // The page is laid out for a fixed area from the printable origin; where the printable area
   // is smaller, the whole page shrinks evenly rather than being cut.
@@ -256,7 +366,6 @@ bool Printer::BeginDoc() {
   impl_->painter->scale(scale, scale);
   impl_->canvas->Impl().BindPainter(impl_->painter.get(), static_cast<int>(q.width() / scale),
                                     static_cast<int>(q.height() / scale));
-  impl_->currentOutput = q.outputFormat() == QPrinter::PdfFormat ? q.outputFileName().toStdString() : std::string();
   impl_->printing = true;
   return true;
 }
@@ -267,16 +376,16 @@ bool Printer::EndDoc() {
   const bool ended = !impl_->painter || !impl_->painter->isActive() || impl_->painter->end();
   const bool failed = impl_->printer && impl_->printer->printerState() == QPrinter::Error;
   impl_->Close();
-  const QString file = QString::fromStdString(impl_->currentOutput);
-  if (!ended || failed || (!file.isEmpty() && !PdfWrittenWhole(file))) {
+  const bool toFile = !impl_->pdf.work.empty();
+  const std::string named = toFile && ended && !failed ? impl_->NamePdf() : std::string();
+  impl_->EndPdf();
+  impl_->lastOutput = named;
+  if (!ended || failed || (toFile && named.empty())) {
     // Half a file is no page: it goes, and the next job starts afresh.
-    if (!file.isEmpty()) QFile::remove(file);
-    impl_->currentOutput.clear();
-    impl_->lastOutput.clear();
     impl_->Renew();
     return false;
   }
-  impl_->lastOutput = impl_->currentOutput;
+  if (toFile) impl_->jobPdf = QString::fromStdString(named);
   return true;
 }
 
@@ -290,8 +399,7 @@ void Printer::Abort() {
   impl_->canvas->Impl().Unbind();
   if (impl_->printer) impl_->printer->abort();
   impl_->Close();
-  if (!impl_->currentOutput.empty()) QFile::remove(QString::fromStdString(impl_->currentOutput));
-  impl_->currentOutput.clear();
+  impl_->EndPdf();
   impl_->lastOutput.clear();
   impl_->Renew();
 }
@@ -327,7 +435,7 @@ bool PrintDialog::Execute() {
     const QString current = q.outputFileName();
     if (current.isEmpty() || current == printer.impl_->offeredPdf || current == printer.impl_->jobPdf ||
         QFileInfo::exists(current)) {
-      printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title(), false);
+      printer.impl_->offeredPdf = NextPdfName(QDir::homePath(), printer.Title());
       q.setOutputFileName(printer.impl_->offeredPdf);
     }
   }

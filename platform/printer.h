@@ -2,6 +2,7 @@
 // The printer object and the print dialog. The resolution is fixed at 600 dpi on every printer
 // and on PDF. The environment setting VORN_PRINT_TO_PDF=<folder> sends every job to a PDF file
 // in that folder (named after the job title and a running number) without showing a dialog.
+// A PDF is written under a work name beside it and takes its name only when it is whole.
 #include <string>
 
 #include "platform/canvas.h"
@@ -74,6 +75,12 @@ class Printer {
   ~Printer();
   PrinterImpl* impl_;
 };
+
+// Removes the work files of PDFs that print jobs of processes no longer running left (a print
+// killed before its page was whole) from the folder a print without a dialog goes to
+// (VORN_PRINT_TO_PDF, else the home folder); those of a program still printing stay. Makes no
+// printer.
+void RemoveLeftPrintWorkFiles();
 
 // Owned by its form, which deletes it.
 class PrintDialog : public Component {

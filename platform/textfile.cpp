@@ -436,8 +436,6 @@ void TKeptLines::clear() {
   lines_.clear();
 }
 
-namespace {
-
 // The file a write lands in: a symbolic link is followed to its target (which may not exist
 // yet), so the link stays and the file it names gets the new content.
 std::string WriteTarget(const std::string& path) {
@@ -454,6 +452,8 @@ std::string WriteTarget(const std::string& path) {
   }
   return p;
 }
+
+namespace {
 
 // A file without any write permission is kept as it is, also for the administrator, who
 // could otherwise replace it; so is one that cannot be read now (its bytes no text among
@@ -477,6 +477,8 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+}  // namespace
+
 // Makes the rename itself durable; a folder that cannot be opened or synced changes nothing.
 void SyncFolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -487,10 +489,19 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-}  // namespace
-
 std::string WorkFileName(const std::string& target, unsigned attempt) {
   return target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp~";
+}
+
+int CreateWorkFile(const std::string& target, std::string& work) {
+  // One left by a save that was killed (or anything else of that name) is passed over.
+  int fd = -1;
+  for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    work = WorkFileName(target, attempt);
+    fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return -1;
+  }
+  return fd;
 }
 
 namespace {
@@ -512,6 +523,8 @@ pid_t WorkFileProcess(const std::string& name, const std::string& targetName) {
 
 // A process that is gone: no such process. One that runs under another user (EPERM) runs.
 bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
 
 // A save killed between writing its work file and the rename leaves the work file behind;
 // the next save of the same file, and the next start, remove every such file whose process is
@@ -536,8 +549,6 @@ void RemoveLeftWorkFilesOf(const std::string& target) {
   }
 }
 
-}  // namespace
-
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   const std::string target = WriteTarget(path);
   struct stat st;
@@ -545,15 +556,9 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   if (exists && !WritableFile(target, st)) return false;
   RemoveLeftWorkFilesOf(target);
 
-  // A work file beside the target, named for this process; one left by a save that was
-  // killed (or anything else of that name) is passed over.
+  // A work file beside the target, named for this process.
   std::string work;
-  int fd = -1;
-  for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    work = WorkFileName(target, attempt);
-    fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = CreateWorkFile(target, work);
   if (fd < 0) return false;
 
   bool ok = WriteAll(fd, bytes);

@@ -16,6 +16,16 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes);
 // The name of the work file of a write to target: attempt 0 first, the next while one of
 // that name exists.
 std::string WorkFileName(const std::string& target, unsigned attempt);
+// The steps of such a write one by one, for a file another writer fills (a printed page). The
+// file a write to path lands in: a symbolic link followed to the file it names.
+std::string WriteTarget(const std::string& path);
+// Creates the work file of a write to target, the first of its names not taken, open for
+// writing; its name into work. -1 when it cannot be made (errno says why).
+int CreateWorkFile(const std::string& target, std::string& work);
+// Removes the work files of writes to target that processes no longer running left behind.
+void RemoveLeftWorkFilesOf(const std::string& target);
+// Makes a rename in the folder of path durable.
+void SyncFolderOf(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Called with the path of every file ReadWholeFile opens (the tests count reads with it).

@@ -1001,6 +1001,89 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenPictureCase>& info) { return std::string(info.param.name); });
 
 
+// A picture cut short (to a third of its file) or broken in its middle is named once, as a
+// damaged picture, in the edition's language, and nothing of it is drawn: the window, or the
+// k-value dialog, looks exactly as it does without the file, never half a picture over grey
+// or black.
+std::string FirstThird(const std::string& whole) { return whole.substr(0, whole.size() / 3); }
+std::string MiddleBroken(const std::string& whole) {
+  std::string b = whole;
+  b.replace(b.size() / 2, 64, 64, '\0');
+  return b;
+}
+
+void ShowMenu() { ReturnToMainMenu(); }
+void ShowDuctScreen() { OpenDuctScreen(); }
+void ShowKCalc() {
+  kCalcDlg->Show();
+  kCalcDlg->FormActivate(kCalcDlg);
+}
+ui::Control& MainWindow() { return *VORNForm; }
+ui::Control& KCalcWindow() { return *kCalcDlg; }
+
+struct CutPictureCase {
+  const char* name;
+  const char* entry;
+  std::string (*damage)(const std::string& whole);
+  void (*show)();  // shows the picture (again) after Start; nothing for the splash
+  ui::Control& (*drawnOn)();
+};
+
+void PrintTo(const CutPictureCase& c, std::ostream* os) { *os << c.entry; }
+
+class CutPicture : public ProgramState, public ::testing::WithParamInterface<CutPictureCase> {};
+
+TEST_P(CutPicture, IsNamedOnceAndNothingOfItIsDrawn) {
+  const CutPictureCase& c = GetParam();
+  // The program started on a folder whose picture is damaged (or missing), the picture shown
+  // twice; what it drew, the boxes it showed, and its words for the file damaged.
+  const auto run = [&c](bool damaged, std::vector<std::string>& boxes, std::string& words) {
+    TestProgramFolder folder(std::string(c.name) + (damaged ? "-damaged" : "-missing"), {c.entry});
+    const std::string whole = testsupport::ReadBytes(ProgramDir() / c.entry);
+    if (damaged) testsupport::WriteBytes(folder.File(c.entry), c.damage(whole));
+    folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=2\r\n");
+    ErrorBox errors;
+    testsupport::ProgramRun program(folder.Path());
+    words = ProgramText(Msg::PictureDamaged, folder.File(c.entry).string());
+    if (c.show) {
+      ui::Application::Guard([] { VORNForm->StartImageClick(VORNForm); });
+      for (int i = 0; i < 2; ++i) ui::Application::Guard(c.show);
+    }
+    QImage drawn = Grab(c.drawnOn());
+    boxes = errors.messages;
+    return drawn;
+  };
+  std::vector<std::string> boxes, none;
+  std::string words, unused;
+  const QImage damaged = run(true, boxes, words);
+  const QImage missing = run(false, none, unused);
+  std::string all;
+  for (const std::string& m : boxes) all += m + "\n";
+  ASSERT_EQ(boxes.size(), 1u) << all;
+  EXPECT_EQ(boxes[0], words);
+  EXPECT_EQ(boxes[0].rfind("Das Bild ", 0), 0u) << "in German: " << boxes[0];
+  ASSERT_EQ(damaged.size(), missing.size());
+  int differing = 0;
+  for (int y = 0; y < damaged.height(); ++y)
+    for (int x = 0; x < damaged.width(); ++x) differing += damaged.pixel(x, y) != missing.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "pixels unlike those drawn without the file";
+  if (differing > 0) {
+    testsupport::SavePng(damaged, std::string(c.name) + "-damaged.png");
+    testsupport::SavePng(missing, std::string(c.name) + "-missing.png");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CutPicture,
+    ::testing::Values(CutPictureCase{"Splash", "QULgraph/SplashQX1.jpg", FirstThird, nullptr, MainWindow},
+                      CutPictureCase{"MenuBackground", "QULgraph/MainMenu.jpg", FirstThird, ShowMenu, MainWindow},
+                      CutPictureCase{"DuctPicture", "QULgraph/Duct.jpg", FirstThird, ShowDuctScreen, MainWindow},
+                      CutPictureCase{"DuctPictureBrokenMiddle", "QULgraph/Duct.jpg", MiddleBroken, ShowDuctScreen,
+                                     MainWindow},
+                      CutPictureCase{"KGraph", "QULgraph/kGrh.bmp", FirstThird, ShowKCalc, KCalcWindow},
+                      CutPictureCase{"BarButtonFace", "forms/CalcBitBtn.bmp", FirstThird, ShowDuctScreen, MainWindow}),
+    [](const ::testing::TestParamInfo<CutPictureCase>& info) { return std::string(info.param.name); });
+
 // The page texts are read once per start, not per page or per hover: pointing at the menu's
 // items again and again, and showing the product, appendix and conversion pages again, reads
 // each of their files once.

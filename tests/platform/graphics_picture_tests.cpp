@@ -209,16 +209,6 @@ TEST(Picture, MissingBrokenOrUnknownFilesRaiseThePictureError) {
   ExpectLoadFault(dir + "/pipe.jpg", F::NotRegular, TFileReport::NotRegular);
 }
 
-TEST(Picture, TruncatedJpegStillLoads) {
-  // libjpeg only warns about a cut-off file and fills the rest; the picture shows what it has.
-  const std::string dir = gfxtest::ScratchDir("picture_cut");
-  const std::string jpeg = MakeJpeg(512, 512);
-  gfxtest::WriteAll(dir + "/cut.jpg", jpeg.substr(0, jpeg.size() - 400));
-  Picture p;
-  EXPECT_NO_THROW(p.LoadFromFile(dir + "/cut.jpg"));
-  EXPECT_EQ(p.Width(), 512);
-}
-
 namespace {
 
 void PutBigEndian16(std::string& b, std::size_t at, int v) {
@@ -327,6 +317,21 @@ std::string ProgressiveJpegRepeatingAScan(int w, int h, int repeats, RepeatedSca
   return b;
 }
 
+// A progressive JPEG of w x h of 380 scans as the standard allows them: the DC of all three
+// components, the AC of Y in one scan, then each chroma coefficient by itself, two bits first
+// and then bit by bit. Each of the 378 chroma scans holds a sixth of the image's blocks.
+std::string ProgressiveJpegOfManyScans(int w, int h) {
+  const auto stripes = [w](int line, std::vector<unsigned char>& row) {
+    for (int x = 0; x < w; ++x) row[size_t(x) * 3] = static_cast<unsigned char>((x + line) & 0xFF);
+  };
+  std::vector<testsupport::TJpegScan> scans = {{{0, 1, 2}, 0, 0, 0, 0}, {{0}, 1, 63, 0, 0}};
+  for (int c : {1, 2})
+    for (int k = 1; k <= 63; ++k)
+      for (const auto& [ah, al] : {std::pair{0, 2}, std::pair{2, 1}, std::pair{1, 0}})
+        scans.push_back({{c}, k, k, ah, al});
+  return testsupport::EncodeJpeg(w, h, stripes, true, 0, scans);
+}
+
 // A bitmap of 8 bits a pixel whose header says w x h and the given compression (1: run-length),
 // with a few bytes of pixels: the decoder fills the whole claimed size.
 std::string Bmp8Claiming(int w, int h, int compression) {
@@ -403,7 +408,66 @@ WmfWriter TileOfPolygons(int polygons, int points, bool zigzag, bool outlined) {
   return w;
 }
 
+// A 64 x 48 bitmap as the image writer makes one: 24 bits a pixel from an RGB image, 8 bits
+// and a palette from an indexed one.
+std::string BmpOf(QImage::Format format) {
+  QImage img(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+  if (format != QImage::Format_RGB32) img = img.convertToFormat(format);
+  QByteArray raw;
+  QBuffer buf(&raw);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "BMP");
+  return std::string(raw.constData(), std::size_t(raw.size()));
+}
+
 }  // namespace
+
+// A picture its decoder finds cut short or damaged raises the error of a damaged picture
+// instead of showing what it has and the rest grey or black: a JPEG of which libjpeg warns
+// (data missing or broken), a bitmap with fewer bytes than its header gives its pixels. What
+// only looks unusual still loads whole: bytes after the end of either kind, a JFIF revision
+// newer than libjpeg knows.
+TEST(Picture, CutShortOrDamagedPicturesRaiseTheDamagedError) {
+  const std::string dir = gfxtest::ScratchDir("picture_cut");
+  const std::string jpeg = MakeJpeg(512, 512);
+  const auto stripes = [](int line, std::vector<unsigned char>& row) {
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<unsigned char>((x + std::size_t(line)) & 0xFF);
+  };
+  const std::string progressive = testsupport::EncodeJpeg(256, 256, stripes, true);
+  std::string brokenMiddle = jpeg;
+  brokenMiddle.replace(jpeg.size() / 2, 64, 64, '\0');
+  std::string newerJfif = jpeg;
+  ASSERT_EQ(newerJfif.substr(6, 5), std::string("JFIF\0", 5));
+  newerJfif[11] = 3;  // the major revision
+  const std::string bmp24 = BmpOf(QImage::Format_RGB32), bmp8 = BmpOf(QImage::Format_Indexed8);
+  const auto third = [](const std::string& b) { return b.substr(0, b.size() / 3); };
+  const TPictureCase damaged[] = {
+      {"third.jpg", third(jpeg)},
+      {"no-end-marker.jpg", jpeg.substr(0, jpeg.size() - 2)},
+      {"broken-middle.jpg", brokenMiddle},
+      {"progressive-third.jpg", third(progressive)},
+      {"repeated-scan.jpg", ProgressiveJpegRepeatingAScan(256, 256, 1, RepeatedScan::Chroma)},
+      {"third.bmp", third(bmp24)},
+      {"last-byte.bmp", bmp24.substr(0, bmp24.size() - 1)},
+      {"indexed-third.bmp", third(bmp8)},
+      {"header-only.bmp", bmp24.substr(0, 40)},
+  };
+  for (const TPictureCase& k : damaged) ExpectLoadFault(WriteCase(dir, k), EPictureError::TFault::NotAPicture,
+                                                        TFileReport::PictureDamaged);
+  const TPictureCase whole[] = {
+      {"trailing.jpg", jpeg + "trailing bytes"},
+      {"newer-jfif.jpg", newerJfif},
+      {"trailing.bmp", bmp24 + "trailing bytes"},
+      {"indexed.bmp", bmp8},
+  };
+  for (const TPictureCase& k : whole) {
+    Picture p;
+    EXPECT_NO_THROW(p.LoadFromFile(WriteCase(dir, k))) << k.name;
+    EXPECT_FALSE(p.Empty()) << k.name;
+  }
+}
 
 // The work a file asks for is bounded as its size is: a bitmap by the size its own header gives
 // (top-down and run-length ones too), a JPEG by its scans and the blocks they decode, a metafile
@@ -436,13 +500,13 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
 }
 
 // Within the bounds the same kinds still load: a top-down bitmap the right way up, a
-// progressive JPEG with a few scans more than its script, a metafile of long dotted lines, the
-// points of a refused zigzag round an ellipse, and a zigzag of a hundred points.
+// progressive JPEG of 380 scans, a metafile of long dotted lines, the points of a refused
+// zigzag round an ellipse, and a zigzag of a hundred points.
 TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   const std::string dir = gfxtest::ScratchDir("picture_work_ok");
   std::string topDown = BmpClaiming(4, -4);
   gfxtest::WriteAll(dir + "/top-down.bmp", topDown);
-  gfxtest::WriteAll(dir + "/progressive.jpg", ProgressiveJpegRepeatingAScan(1024, 512, 400, RepeatedScan::Chroma));
+  gfxtest::WriteAll(dir + "/progressive.jpg", ProgressiveJpegOfManyScans(1024, 512));
   ASSERT_TRUE(DottedLines(400).SaveToFile(dir + "/dotted.wmf"));
   ASSERT_TRUE(FrameFills(20).SaveToFile(dir + "/fills.wmf"));
   ASSERT_TRUE(CheapDrawingsInALargeFrame(4, 500, 2, 1000, 3).SaveToFile(dir + "/drawings.wmf"));

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
 #include <QImage>
@@ -12,6 +14,9 @@
 #include <cstdlib>
 #include <regex>
 #include <sstream>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/printer.h"
 #include "platform/qt/canvas_qt.h"
@@ -176,6 +181,73 @@ TEST(Printer, AbortEndsAFailedJobSoTheNextCanStart) {
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(InfoField(testsupport::RunTool("pdfinfo", {pdf}), "Pages"), "1");
   EXPECT_EQ(FindWord(pdf, "Marker").size(), 1u);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& Dir) {
+  std::vector<std::string> names;
+  for (const QString& n : QDir(QString::fromStdString(Dir)).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    names.push_back(n.toStdString());
+  return names;
+}
+
+// A page is written under a work name beside the PDF it is to become and takes its name, with
+// the next number free, only when it is whole. The work files that jobs of processes no longer
+// running left (killed half-way) go at the next print, of any title, and at the removal a start
+// makes; those of a program still printing stay; none holds a number.
+TEST(Printer, APageTakesItsNameOnlyWhenWhole) {
+  const std::string dir = gfxtest::ScratchDir("print_work");
+  const std::string saved = std::getenv("VORN_PRINT_TO_PDF");
+  setenv("VORN_PRINT_TO_PDF", dir.c_str(), 1);
+  const auto workOf = [](const std::string& title, pid_t pid) {
+    return title + ".pdf." + std::to_string(pid) + "-0.tmp~";
+  };
+  const pid_t ended = testsupport::EndedProcess(), running = ::getppid();
+  for (const std::string& f : {workOf("Sheet", ended), workOf("Other", ended), workOf("Sheet", running)})
+    gfxtest::WriteAll(dir + "/" + f, "%PDF-1.4 half a page");
+  Printer& pr = Printer::Instance();
+  pr.SetTitle("Sheet");
+  pr.SetOrientation(TPrinterOrientation::Portrait);
+  pr.SetLogicalPageMM(200, 280);
+  ASSERT_TRUE(pr.BeginDoc());
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{workOf("Sheet", running), workOf("Sheet", ::getpid())}))
+      << "while it prints, the page has no name of a PDF";
+  pr.Canvas().TextOut(Dots(20), Dots(20), "Whole");
+  ASSERT_TRUE(pr.EndDoc());
+  EXPECT_EQ(pr.LastOutputFile(), dir + "/Sheet-1.pdf");
+  EXPECT_EQ(FindWord(pr.LastOutputFile(), "Whole").size(), 1u);
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Sheet-1.pdf", workOf("Sheet", running)}));
+  gfxtest::WriteAll(dir + "/" + workOf("Other", ended), "%PDF-1.4 half a page");
+  RemoveLeftPrintWorkFiles();
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Sheet-1.pdf", workOf("Sheet", running)}));
+  setenv("VORN_PRINT_TO_PDF", saved.c_str(), 1);
+}
+
+// A file chosen in the print dialog is written under its work name too: a job that fails
+// leaves the file there as it was, one that ends replaces it with its page.
+TEST(Printer, AChosenFileIsReplacedOnlyByAWholePage) {
+  const std::string dir = gfxtest::ScratchDir("print_chosen");
+  const std::string file = dir + "/chosen.pdf";
+  gfxtest::WriteAll(file, "the page printed before");
+  const std::string saved = std::getenv("VORN_PRINT_TO_PDF");
+  unsetenv("VORN_PRINT_TO_PDF");
+  Printer& pr = Printer::Instance();
+  test::QtPrinterOf(pr)->setOutputFormat(QPrinter::PdfFormat);
+  test::QtPrinterOf(pr)->setOutputFileName(QString::fromStdString(file));
+  pr.SetTitle("Chosen");
+  ASSERT_TRUE(pr.BeginDoc());
+  pr.Canvas().TextOut(Dots(20), Dots(20), "Half");
+  pr.Abort();
+  EXPECT_EQ(gfxtest::ReadAll(file), "the page printed before");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chosen.pdf"});
+  ASSERT_TRUE(pr.BeginDoc());
+  pr.Canvas().TextOut(Dots(20), Dots(20), "Replaced");
+  EXPECT_TRUE(pr.EndDoc());
+  EXPECT_EQ(pr.LastOutputFile(), file);
+  EXPECT_EQ(FindWord(file, "Replaced").size(), 1u);
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"chosen.pdf"});
+  test::QtPrinterOf(pr)->setOutputFileName(QString());  // an aborted job renews the printer
+  setenv("VORN_PRINT_TO_PDF", saved.c_str(), 1);
 }
 
 TEST(Printer, BeginDocFailsCleanlyWhenTheOutputCannotBeWritten) {

@@ -3,7 +3,12 @@
 // by pixels and the printed PDF by its words and their places.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <sstream>
+#include <vector>
+
+#include <unistd.h>
 
 #include <QPixmap>
 #include <QWidget>
@@ -15,6 +20,9 @@
 #include "platform/test_hooks.h"
 #include "tests/mainwin/water_drive.h"
 #include "tests/reports/preview_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/program.h"
+#include "tests/support/program_folder.h"
 #include "foundation/message_slots.h"
 
 namespace {
@@ -819,6 +827,57 @@ TEST_F(Preview, FailureMidPrintAbortsAndTheNextPrintWorks) {
   const std::string pdf = PrintPage(TWaterCalc::ChillkConst);
   ASSERT_FALSE(pdf.empty());
   EXPECT_NE(InfoOf(pdf).find("Pages:           1"), std::string::npos);
+}
+
+// The preview's print as its button starts it, stopped where a kill finds it: the page drawn,
+// the job not yet ended.
+const testsupport::ChildStep printTableAndWait("PrintTableAndWait", [](const std::string& Folder) {
+  testsupport::ProgramRun program(Folder);
+  RunPrintJob(*VORNForm->PrintDialog, "VORN2000-Table", TPageOrientation::Portrait, [] {
+    PrintPreviewReport();
+    testsupport::TellParent("page drawn");
+    for (;;) ::pause();
+  });
+});
+
+// A print killed before its job ended leaves no PDF under a finished print's name: its page
+// is written under a work name, which takes no number from the next print, and which the next
+// start or the next print removes. While the killed copy of the program still ran, another
+// copy's start and print left that work file alone.
+TEST(KilledPrint, LeavesNoPdfAndTheNextStartOrPrintRemovesItsWorkFile) {
+  for (const bool nextIsStart : {true, false}) {
+    SCOPED_TRACE(nextIsStart ? "then a start" : "then a print");
+    testsupport::ProgramFolder folder("killed-print");
+    const OwnPrintFolder prints;
+    const auto left = [&prints] {
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(prints.Folder())) names.push_back(e.path().filename());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const auto print = [] {
+      return RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, PrintPreviewReport)
+                 ? std::filesystem::path(ui::Printer::Instance().LastOutputFile()).filename().string()
+                 : std::string();
+    };
+    testsupport::ChildProcess child("PrintTableAndWait", folder.Path());
+    ASSERT_TRUE(child.WaitFor("page drawn"));
+    const std::string work = "VORN2000-Table.pdf." + std::to_string(child.Pid()) + "-0.tmp~";
+    EXPECT_EQ(left(), std::vector<std::string>{work}) << "the page is written under its work name";
+    auto program = std::make_unique<testsupport::ProgramRun>(folder.Path());
+    EXPECT_EQ(print(), "VORN2000-Table-1.pdf") << "the work file holds no number";
+    EXPECT_EQ(left(), (std::vector<std::string>{"VORN2000-Table-1.pdf", work})) << "a copy still printing keeps it";
+    child.Kill();
+    EXPECT_EQ(left(), (std::vector<std::string>{"VORN2000-Table-1.pdf", work})) << "the killed print left no PDF";
+    if (nextIsStart) {
+      program.reset();
+      program = std::make_unique<testsupport::ProgramRun>(folder.Path());
+      EXPECT_EQ(left(), std::vector<std::string>{"VORN2000-Table-1.pdf"});
+    } else {
+      EXPECT_EQ(print(), "VORN2000-Table-2.pdf");
+      EXPECT_EQ(left(), (std::vector<std::string>{"VORN2000-Table-1.pdf", "VORN2000-Table-2.pdf"}));
+    }
+  }
 }
 
 }  // namespace

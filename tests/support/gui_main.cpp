@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/application.h"
+#include "tests/support/child_process.h"
 #include "tests/support/env.h"
 #include "tests/support/gui_support.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     testsupport::KeepOutputOfFailedTestsOnly();
     ui::Application::Initialize(argc, argv);
     testsupport::UseDefaultBoxSinks();
+    // Started again by a test to run one of its steps (tests/support/child_process.h).
+    if (testsupport::RunChildStep()) return 0;
   }
   return RUN_ALL_TESTS();
 }

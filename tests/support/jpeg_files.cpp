@@ -8,7 +8,7 @@
 namespace testsupport {
 
 std::string EncodeJpeg(int W, int H, const std::function<void(int Line, std::vector<unsigned char>& Row)>& Fill,
-                       bool Progressive, int Quality) {
+                       bool Progressive, int Quality, const std::vector<TJpegScan>& Scans) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr err;
   cinfo.err = jpeg_std_error(&err);
@@ -22,7 +22,19 @@ std::string EncodeJpeg(int W, int H, const std::function<void(int Line, std::vec
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
   if (Quality > 0) jpeg_set_quality(&cinfo, Quality, TRUE);
-  if (Progressive) jpeg_simple_progression(&cinfo);
+  std::vector<jpeg_scan_info> script;
+  for (const TJpegScan& s : Scans) {
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = static_cast<int>(s.Components.size());
+    for (std::size_t i = 0; i < s.Components.size(); ++i) scan.component_index[i] = s.Components[i];
+    scan.Ss = s.Ss, scan.Se = s.Se, scan.Ah = s.Ah, scan.Al = s.Al;
+    script.push_back(scan);
+  }
+  if (Progressive && script.empty()) jpeg_simple_progression(&cinfo);
+  if (Progressive && !script.empty()) {
+    cinfo.scan_info = script.data();
+    cinfo.num_scans = static_cast<int>(script.size());
+  }
   jpeg_start_compress(&cinfo, TRUE);
   std::vector<unsigned char> row(static_cast<std::size_t>(W) * 3);
   while (cinfo.next_scanline < cinfo.image_height) {

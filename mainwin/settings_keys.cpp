@@ -145,6 +145,20 @@ void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
   }
 }
 
+// The duct and the operating tank keep the same five inputs, each screen under its own
+// control names.
+struct TAirControls {
+  const char *Tdb, *Top, *RH, *ha, *k;
+};
+
+void AddAirSection(std::vector<TSettingKey>& t, const char* s, const TAirControls& c) {
+  t.push_back(Text(s, "Tdb", Main, c.Tdb, "25.0"));
+  t.push_back(Text(s, "Top", Main, c.Top, "10.0"));
+  t.push_back(Index(s, "%RH", Main, c.RH, 0));
+  t.push_back(Text(s, "Hair", Main, c.ha, "9.0"));
+  t.push_back(Index(s, "k", Main, c.k, 0));
+}
+
 std::vector<TSettingKey> BuildTable() {
   std::vector<TSettingKey> t;
   t.push_back(Byte("VORN2000", "Units", 1, 1, 3, &UnitSystem));
@@ -175,12 +189,7 @@ std::vector<TSettingKey> BuildTable() {
   AddWaterSection(t, true);
   AddWaterSection(t, false);
 
-  const char* d = "DUCT";
-  t.push_back(Text(d, "Tdb", Main, "DuctTdbEdit", "25.0"));
-  t.push_back(Text(d, "Top", Main, "DuctTopEdit", "10.0"));
-  t.push_back(Index(d, "%RH", Main, "DuctRHComboBox", 0));
-  t.push_back(Text(d, "Hair", Main, "DucthaEdit", "9.0"));
-  t.push_back(Index(d, "k", Main, "DuctkComboBox", 0));
+  AddAirSection(t, "DUCT", {"DuctTdbEdit", "DuctTopEdit", "DuctRHComboBox", "DucthaEdit", "DuctkComboBox"});
 
   const char* s = "STORAGE";
   t.push_back(Radio(s, "k_CHILL", Main, "ChillRadio", 1, "HotRadio", 0));
@@ -201,12 +210,7 @@ std::vector<TSettingKey> BuildTable() {
   t.push_back(Text(s, "Cyl-Length", Main, "StorCylLenEdit", ""));
   t.push_back(Text(s, "Sph-Diameter", Main, "StorSphDiaEdit", ""));
 
-  const char* o = "OPERATING";
-  t.push_back(Text(o, "Tdb", Main, "OprtTdbEdit", "25.0"));
-  t.push_back(Text(o, "Top", Main, "OprtTopEdit", "10.0"));
-  t.push_back(Index(o, "%RH", Main, "OprtRHComboBox", 0));
-  t.push_back(Text(o, "Hair", Main, "OprtHaEdit", "9.0"));
-  t.push_back(Index(o, "k", Main, "OprtKComboBox", 0));
+  AddAirSection(t, "OPERATING", {"OprtTdbEdit", "OprtTopEdit", "OprtRHComboBox", "OprtHaEdit", "OprtKComboBox"});
 
   const char* r = "Rvalue";
   t.push_back(Radio(r, "Select", RDlg, "TmeanRdoBtn", 0, "kRdoBtn", 1));

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "base/state_registry.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
@@ -283,7 +285,10 @@ void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
       SetVariable(k, ini.ReadInteger(k.Section, k.Key, k.Default));
       break;
     case K::Text:
-      if (auto* c = FindSettingControl(k.Form, k.Control)) LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
+      if (auto* c = FindSettingControl(k.Form, k.Control)) {
+        LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
+        if (const TNumberField* field = NumberFieldOf(k.Form, k.Control)) TakeShownValue(*field);
+      }
       break;
     case K::ItemIndex:
       if (auto* box = ControlOf<ui::ComboBox>(k)) {
@@ -340,7 +345,15 @@ bool SaveKey(ui::IniFile& ini, const TSettingKey& k, std::vector<std::string>* u
       return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
     case K::Text:
       if (auto* c = FindSettingControl(k.Form, k.Control)) {
-        if (RefusedNumber(*c) || ShowsUntaken(k.Section, k.Key, *c)) return true;
+        if (RefusedNumber(*c)) {
+          // A field that the unit button converts keeps its last value taken, in the unit
+          // system written with it: the file's text may be of another system, and older than
+          // what the user typed since.
+          const TNumberField* field = NumberFieldOf(k.Form, k.Control);
+          const std::optional<std::string> taken = field ? LastTakenIn(*field, UnitSystem) : std::nullopt;
+          return taken ? SaveText(ini, k.Section, k.Key, *taken, unheld) : true;
+        }
+        if (ShowsUntaken(k.Section, k.Key, *c)) return true;
         return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
       }
       return true;

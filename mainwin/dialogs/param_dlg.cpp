@@ -432,8 +432,12 @@ std::vector<ui::Control*> TParamDlg::OwnTextControls() const {
 
 void TParamDlg::KeepOpenedState() {
   TOpenedState s{PipeSizeTable, KChillTable, KHotTable, TsufTable, RHTable, RValueTable, PipeType, CoefMethod,
-                 SurfaceShape,  EmittanceChoice, EnergySource, {}};
-  for (ui::Control* c : OwnTextControls()) s.Texts.emplace_back(c, c->Caption());
+                 SurfaceShape,  EmittanceChoice, EnergySource, {}, {}};
+  for (ui::Control* c : OwnTextControls()) {
+    s.Texts.emplace_back(c, c->Caption());
+    if (const TNumberField* f = NumberFieldOf(Name(), c->Name()); f && ConvertedQuantity(f->Kind) != 0)
+      s.Units.emplace_back(f, FieldUnitsOf(*f));
+  }
   opened_ = std::move(s);
 }
 
@@ -451,7 +455,13 @@ void TParamDlg::RestoreOpenedState() {
   SurfaceShape = s.SurfaceShape;
   EmittanceChoice = s.EmittanceChoice;
   EnergySource = s.EnergySource;
-  for (const auto& [control, text] : s.Texts) control->SetCaption(text);
+  // A text put back is judged in the system it was typed in, and a value taken meanwhile is
+  // dropped with it.
+  for (const auto& [field, units] : s.Units) RestoreFieldUnits(*field, units);
+  for (const auto& [control, text] : s.Texts) {
+    control->SetCaption(text);
+    if (ui::IsNumberField(*control)) ui::FieldRefusal(*control);
+  }
 }
 
 void TParamDlg::FormActivate(ui::Control* Sender) {

@@ -405,11 +405,12 @@ void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R) {
 
 std::string NumberFieldName(const TNumberField& F, int Col, int Row) { return FieldName(F, Col, Row); }
 
-ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name) {
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name, const std::string& Table) {
   const ui::Form* form = G.OwnerForm();
   const TNumberField* f = form ? GridFieldOf(form->Name(), G.Name(), Col) : nullptr;
-  const std::string name =
+  std::string name =
       f ? FieldName(*f, Col, Row) : ProgramText(Msg::RefusedInRow, ProgramText(Name), std::to_string(Row));
+  if (!Table.empty()) name = ProgramText(Msg::RefusedInTable, name, Table);
   return {&G, Col, Row, ProgramText(Msg::RefusedTooLong, name)};
 }
 

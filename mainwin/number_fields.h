@@ -125,8 +125,8 @@ void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R);
 std::string NumberFieldName(const TNumberField& F, int Col, int Row);
 // A cell of a data dialog's grid that shows a text of its file cut (field_reader.h): its line
 // "... does not fit its field", naming it as the cell's number field does, or (a column that
-// takes no number) as Name in its row.
-ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name);
+// takes no number) as Name in its row; of the table Table, where the grid shows one of several.
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name, const std::string& Table = {});
 // The text a grid's cell gives its table: the cell's own, cut to 10 characters, unless its
 // field refuses it; then Kept, the table's value.
 std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept);

@@ -194,7 +194,8 @@ std::vector<ui::TFieldRefusal> CutCells(const TParamDlg& d) {
     if (ParaCellCut(RHTable[row])) cut.push_back(CutCellRefusal(*d.RHStrGrd, 1, row, Msg::InputRH));
   for (int row = 1; row <= kListRows; ++row)
     for (int col = 1; col <= 2; ++col)
-      if (ParaCellCut(RValueTable[u][col][row])) cut.push_back(CutCellRefusal(*d.RValStrGrd, col, row, Msg::InputRValue));
+      if (ParaCellCut(RValueTable[u][col][row]))
+        cut.push_back(CutCellRefusal(*d.RValStrGrd, col, row, Msg::InputRValue));
   for (int row = 1; row <= kListRows; ++row)
     if (ParaCellCut(TsufTable[u][row])) cut.push_back(CutCellRefusal(*d.TsufStrGrd, 1, row, Msg::InputTsuf));
   return cut;

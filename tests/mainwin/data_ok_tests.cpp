@@ -222,7 +222,8 @@ struct TCutPipeCase {
 void PrintTo(const TCutPipeCase& c, std::ostream* os) { *os << c.Name; }
 
 const TCutPipeCase kCutPipeCases[] = {
-    {"IronNameIronShown", 1, 1, {{1, 3, 1}}, {"the pipe size in row 3 of the Iron Pipe (IPS) table does not fit its field"}},
+    {"IronNameIronShown", 1, 1, {{1, 3, 1}},
+     {"the pipe size in row 3 of the Iron Pipe (IPS) table does not fit its field"}},
     {"IronNameCopperShown", 1, 2, {{1, 3, 1}},
      {"the pipe size in row 3 of the Iron Pipe (IPS) table does not fit its field"}},
     {"CopperOutsideDiameterIronShown", 1, 1, {{2, 4, 2}},

@@ -461,7 +461,9 @@ TEST_P(RefusedConvertedField, IsSavedAsItsLastAcceptedValueInTheUnitsWrittenWith
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedConvertedField, ::testing::ValuesIn(kLastAccepted),
-                         [](const ::testing::TestParamInfo<TLastAcceptedCase>& i) { return std::string(i.param.Name); });
+                         [](const ::testing::TestParamInfo<TLastAcceptedCase>& i) {
+                           return std::string(i.param.Name);
+                         });
 
 // The parameters dialog's Cancel puts back the wind speed it showed when it opened, a refused
 // one still judged in the unit system it was typed in, and drops the value taken meanwhile: a

@@ -386,6 +386,7 @@ constexpr TBuiltInMessage kBuiltInMessages[] = {
     {Msg::InputSheetThickness, "the sheet thickness"},
     {Msg::InputActualThickness, "the actual thickness"},
     {Msg::InputInsCost, "the insulation cost"},
+    {Msg::RefusedInTable, "%1 of the %2 table"},
 };
 constexpr bool EachTextAtItsSlot() {
   for (std::size_t i = 0; i < std::size(kBuiltInMessages); ++i)

@@ -164,7 +164,8 @@ enum TSlot : int {
   InputSheetThickness = 153,
   InputActualThickness = 154,
   InputInsCost = 155,
+  RefusedInTable = 156,     // a cell of one of a grid's tables: %1 of the table %2
 };
-inline constexpr int LastMessageSlot = 155;
+inline constexpr int LastMessageSlot = 156;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

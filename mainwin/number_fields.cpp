@@ -9,6 +9,7 @@
 
 #include "base/state_registry.h"
 #include "foundation/engine/numtext.h"
+#include "foundation/engine/unit_convert.h"
 #include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/dialog_keys.h"
@@ -103,12 +104,10 @@ std::string LimitText(TNumberKind Kind, long double V, TUnitSystem U) {
 
 // A refused text that the unit button kept as it was typed, and the system it was typed in:
 // its field goes on judging it there for as long as the text stays.
-struct TTypedIn {
-  std::string Text;
-  TUnitSystem System;
-};
-std::map<const TNumberField*, TTypedIn> KeptTypedIn;
-VORN_STATE(KeptTypedIn)
+std::map<const TNumberField*, TTextInUnits> KeptTypedIn;
+// The values of each converted field (the Kept member unused: that is KeptTypedIn's).
+std::map<const TNumberField*, TFieldUnits> ConvertedValues;
+VORN_STATE(KeptTypedIn, ConvertedValues)
 
 // The system a field's text is judged in: the one it was typed in. A kept text left behind
 // by a change of the text is forgotten.
@@ -252,6 +251,63 @@ TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitS
   return kept != KeptTypedIn.end() && kept->second.Text == Text ? kept->second.System : Otherwise;
 }
 
+namespace {
+
+bool Extends(const std::string& Longer, const std::string& Shorter) {
+  return Longer.size() > Shorter.size() && Longer.compare(0, Shorter.size(), Shorter) == 0;
+}
+
+// A converted field's text, read by its rule. The texts a user passes through typing on at the
+// end of a text, or deleting on from its end, are no values of the field: a text taken becomes
+// its last value once the field shows another that is not one of those steps.
+void NoteJudged(const TNumberField& F, const std::string& Text, bool Taken) {
+  TFieldUnits& v = ConvertedValues[&F];
+  const TTextInUnits shown{Text, TypedInSystem(F, Text, UnitSystemForTables())};
+  if (!v.Shown) {
+    v.Shown = shown, v.ShownTaken = Taken;
+    if (Taken) v.Taken = shown;
+    return;
+  }
+  // Read again for the same text (limits, font or room changed): the verdict and system follow.
+  if (Text != v.Shown->Text) {
+    const bool typingOn = Extends(Text, v.Shown->Text), deleting = Extends(v.Shown->Text, Text);
+    if (v.ShownTaken && !typingOn && !(deleting && v.ReachedByDeleting)) v.Taken = v.Shown;
+    v.ReachedByDeleting = deleting;
+  }
+  v.Shown = shown, v.ShownTaken = Taken;
+}
+
+}  // namespace
+
+std::optional<std::string> LastTakenIn(const TNumberField& F, TUnitSystem U) {
+  const auto values = ConvertedValues.find(&F);
+  if (values == ConvertedValues.end() || !values->second.Taken) return std::nullopt;
+  const TTextInUnits& t = *values->second.Taken;
+  if (t.System == U) return t.Text;
+  return ConvertUnitText(t.Text, ConvertedQuantity(F.Kind), t.System, U);
+}
+
+void TakeShownValue(const TNumberField& F) {
+  const auto values = ConvertedValues.find(&F);
+  if (values == ConvertedValues.end() || !values->second.ShownTaken) return;
+  values->second.Taken = values->second.Shown;
+  values->second.ReachedByDeleting = false;
+}
+
+TFieldUnits FieldUnitsOf(const TNumberField& F) {
+  TFieldUnits u;
+  if (const auto values = ConvertedValues.find(&F); values != ConvertedValues.end()) u = values->second;
+  if (const auto kept = KeptTypedIn.find(&F); kept != KeptTypedIn.end()) u.Kept = kept->second;
+  return u;
+}
+
+void RestoreFieldUnits(const TNumberField& F, const TFieldUnits& U) {
+  ConvertedValues[&F] = U;
+  ConvertedValues[&F].Kept.reset();
+  if (U.Kept) KeptTypedIn[&F] = *U.Kept;
+  else KeptTypedIn.erase(&F);
+}
+
 const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid, int Col) {
   for (const TNumberField& f : NumberFields())
     if (Form == f.Form && Grid == f.Control && Col >= f.FromCol && Col <= f.ToCol) return &f;
@@ -313,7 +369,10 @@ void ApplyNumberFields() {
       continue;
     }
     rule.Refusal = [field](const std::string& Text, bool Fits, int Col, int Row) {
-      return NumberRefusalLine(*field, Text, Fits, Col, Row);
+      std::string line = NumberRefusalLine(*field, Text, Fits, Col, Row);
+      // A save keeps the last value of a converted field while it refuses a later text.
+      if (ConvertedQuantity(field->Kind) != kNoQty) NoteJudged(*field, Text, line.empty());
+      return line;
     };
     ui::SetNumberRule(*c, rule);
   }
@@ -346,11 +405,12 @@ void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R) {
 
 std::string NumberFieldName(const TNumberField& F, int Col, int Row) { return FieldName(F, Col, Row); }
 
-ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name) {
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name, const std::string& Table) {
   const ui::Form* form = G.OwnerForm();
   const TNumberField* f = form ? GridFieldOf(form->Name(), G.Name(), Col) : nullptr;
-  const std::string name =
+  std::string name =
       f ? FieldName(*f, Col, Row) : ProgramText(Msg::RefusedInRow, ProgramText(Name), std::to_string(Row));
+  if (!Table.empty()) name = ProgramText(Msg::RefusedInTable, name, Table);
   return {&G, Col, Row, ProgramText(Msg::RefusedTooLong, name)};
 }
 

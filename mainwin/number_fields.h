@@ -4,6 +4,7 @@
 // one gets the rule of its kind from the form library (the key and paste filter with the
 // edition's decimal comma, the refusal's look); the checks of the screens, the dialogs' OK,
 // the settings file and the tests find the fields here.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,28 @@ TQuantity ConvertedQuantity(TNumberKind Kind);
 void KeepTypedIn(const TNumberField& F, const std::string& Text, TUnitSystem U);
 void ForgetTypedIn(const TNumberField& F);
 TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitSystem Otherwise);
+// The value a converted field last took (read from the settings file, converted, or typed and
+// then left for another text), written in the unit system U as the unit button writes it (as
+// it was, in its own system): what a save keeps of the field while it refuses its text. None
+// before it took one.
+std::optional<std::string> LastTakenIn(const TNumberField& F, TUnitSystem U);
+// The text the program has just put into a converted field is its value, when it is taken.
+void TakeShownValue(const TNumberField& F);
+
+// A text and the unit system it is in.
+struct TTextInUnits {
+  std::string Text;
+  TUnitSystem System;
+};
+// What a converted field holds beside its text: the last value it took, the text its rule read
+// last (whether taken, whether the user reached it deleting at its end), and the system of a
+// refused text the unit button kept. A dialog's Cancel puts it back with the text.
+struct TFieldUnits {
+  std::optional<TTextInUnits> Taken, Shown, Kept;
+  bool ShownTaken = false, ReachedByDeleting = false;
+};
+TFieldUnits FieldUnitsOf(const TNumberField& F);
+void RestoreFieldUnits(const TNumberField& F, const TFieldUnits& U);
 
 // Every number field of the forms now made takes its rule.
 void ApplyNumberFields();
@@ -102,8 +125,8 @@ void RefuseOnOK(ui::Form& Dlg, const ui::TFieldRefusal& R);
 std::string NumberFieldName(const TNumberField& F, int Col, int Row);
 // A cell of a data dialog's grid that shows a text of its file cut (field_reader.h): its line
 // "... does not fit its field", naming it as the cell's number field does, or (a column that
-// takes no number) as Name in its row.
-ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name);
+// takes no number) as Name in its row; of the table Table, where the grid shows one of several.
+ui::TFieldRefusal CutCellRefusal(ui::StringGrid& G, int Col, int Row, Msg::TSlot Name, const std::string& Table = {});
 // The text a grid's cell gives its table: the cell's own, cut to 10 characters, unless its
 // field refuses it; then Kept, the table's value.
 std::string TakenCell(const ui::StringGrid& G, int Col, int Row, const std::string& Kept);

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "base/state_registry.h"
 #include "foundation/vorn_var.h"
+#include "mainwin/number_fields.h"
 #include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_inputs.h"
 #include "platform/application.h"
@@ -145,6 +147,20 @@ void AddWaterSection(std::vector<TSettingKey>& t, bool chill) {
   }
 }
 
+// The duct and the operating tank keep the same five inputs, each screen under its own
+// control names.
+struct TAirControls {
+  const char *Tdb, *Top, *RH, *ha, *k;
+};
+
+void AddAirSection(std::vector<TSettingKey>& t, const char* s, const TAirControls& c) {
+  t.push_back(Text(s, "Tdb", Main, c.Tdb, "25.0"));
+  t.push_back(Text(s, "Top", Main, c.Top, "10.0"));
+  t.push_back(Index(s, "%RH", Main, c.RH, 0));
+  t.push_back(Text(s, "Hair", Main, c.ha, "9.0"));
+  t.push_back(Index(s, "k", Main, c.k, 0));
+}
+
 std::vector<TSettingKey> BuildTable() {
   std::vector<TSettingKey> t;
   t.push_back(Byte("VORN2000", "Units", 1, 1, 3, &UnitSystem));
@@ -175,12 +191,7 @@ std::vector<TSettingKey> BuildTable() {
   AddWaterSection(t, true);
   AddWaterSection(t, false);
 
-  const char* d = "DUCT";
-  t.push_back(Text(d, "Tdb", Main, "DuctTdbEdit", "25.0"));
-  t.push_back(Text(d, "Top", Main, "DuctTopEdit", "10.0"));
-  t.push_back(Index(d, "%RH", Main, "DuctRHComboBox", 0));
-  t.push_back(Text(d, "Hair", Main, "DucthaEdit", "9.0"));
-  t.push_back(Index(d, "k", Main, "DuctkComboBox", 0));
+  AddAirSection(t, "DUCT", {"DuctTdbEdit", "DuctTopEdit", "DuctRHComboBox", "DucthaEdit", "DuctkComboBox"});
 
   const char* s = "STORAGE";
   t.push_back(Radio(s, "k_CHILL", Main, "ChillRadio", 1, "HotRadio", 0));
@@ -201,12 +212,7 @@ std::vector<TSettingKey> BuildTable() {
   t.push_back(Text(s, "Cyl-Length", Main, "StorCylLenEdit", ""));
   t.push_back(Text(s, "Sph-Diameter", Main, "StorSphDiaEdit", ""));
 
-  const char* o = "OPERATING";
-  t.push_back(Text(o, "Tdb", Main, "OprtTdbEdit", "25.0"));
-  t.push_back(Text(o, "Top", Main, "OprtTopEdit", "10.0"));
-  t.push_back(Index(o, "%RH", Main, "OprtRHComboBox", 0));
-  t.push_back(Text(o, "Hair", Main, "OprtHaEdit", "9.0"));
-  t.push_back(Index(o, "k", Main, "OprtKComboBox", 0));
+  AddAirSection(t, "OPERATING", {"OprtTdbEdit", "OprtTopEdit", "OprtRHComboBox", "OprtHaEdit", "OprtKComboBox"});
 
   const char* r = "Rvalue";
   t.push_back(Radio(r, "Select", RDlg, "TmeanRdoBtn", 0, "kRdoBtn", 1));
@@ -279,7 +285,10 @@ void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
       SetVariable(k, ini.ReadInteger(k.Section, k.Key, k.Default));
       break;
     case K::Text:
-      if (auto* c = FindSettingControl(k.Form, k.Control)) LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
+      if (auto* c = FindSettingControl(k.Form, k.Control)) {
+        LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
+        if (const TNumberField* field = NumberFieldOf(k.Form, k.Control)) TakeShownValue(*field);
+      }
       break;
     case K::ItemIndex:
       if (auto* box = ControlOf<ui::ComboBox>(k)) {
@@ -336,7 +345,15 @@ bool SaveKey(ui::IniFile& ini, const TSettingKey& k, std::vector<std::string>* u
       return ini.WriteInteger(k.Section, k.Key, k.Word ? *k.Word : *k.Byte);
     case K::Text:
       if (auto* c = FindSettingControl(k.Form, k.Control)) {
-        if (RefusedNumber(*c) || ShowsUntaken(k.Section, k.Key, *c)) return true;
+        if (RefusedNumber(*c)) {
+          // A field that the unit button converts keeps its last value taken, in the unit
+          // system written with it: the file's text may be of another system, and older than
+          // what the user typed since.
+          const TNumberField* field = NumberFieldOf(k.Form, k.Control);
+          const std::optional<std::string> taken = field ? LastTakenIn(*field, UnitSystem) : std::nullopt;
+          return taken ? SaveText(ini, k.Section, k.Key, *taken, unheld) : true;
+        }
+        if (ShowsUntaken(k.Section, k.Key, *c)) return true;
         return SaveText(ini, k.Section, k.Key, c->Caption(), unheld);
       }
       return true;

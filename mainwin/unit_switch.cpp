@@ -42,8 +42,10 @@ void ConvertEdit(ui::Edit* edit, std::uint8_t from, std::uint8_t to) {
   if (ui::FieldRefusal(*edit)) return;
   ForgetTypedIn(*field);
   edit->SetText(ConvertUnitText(text, ConvertedQuantity(field->Kind), typedIn, to));
-  // A text that the conversion leaves as it was is now one of the new system.
+  // A text that the conversion leaves as it was is now one of the new system, and the
+  // converted value the field's own.
   ui::FieldRefusal(*edit);
+  TakeShownValue(*field);
 }
 
 void FillHelp(ui::Memo* memo) {

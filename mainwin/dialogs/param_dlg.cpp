@@ -172,25 +172,43 @@ std::string SaveFailureText(bool paraSaved, const std::vector<std::string>& para
   return text;
 }
 
-// The first cell of the tables in view whose text the file holds longer than the cell shows.
-ui::TFieldRefusal CutCell(const TParamDlg& d) {
+// The cells of the tables the dialog shows in this unit system (the pipe sizes of both pipe
+// types: the user brings either into view) whose text the file holds longer than the cell
+// shows, in the file's order. A pipe size is named with its table; one of the pipe type not
+// shown has no field in view.
+std::vector<ui::TFieldRefusal> CutCells(const TParamDlg& d) {
   const TUnitSystem u = ShownUnitSystem();
-  auto& pipes = PipeSizeTable[P()][u];
-  for (int row = 1; row <= kPipeRows; ++row)
-    for (int col = 1; col <= 3; ++col)
-      if (ParaCellCut(pipes[row][col])) return CutCellRefusal(*d.PpSzStrGrd, col, row, Msg::InputPipeSize);
-  for (int row = 1; row <= kListRows; ++row) {
-    if (ParaCellCut(KChillTable[u][row])) return CutCellRefusal(*d.kValStrGrd, 1, row, Msg::Inputk);
-    if (ParaCellCut(KHotTable[u][row])) return CutCellRefusal(*d.kValStrGrd, 2, row, Msg::Inputk);
-  }
+  std::vector<ui::TFieldRefusal> cut;
+  for (int p = 1; p <= 2; ++p)
+    for (int row = 1; row <= kPipeRows; ++row)
+      for (int col = 1; col <= 3; ++col)
+        if (ParaCellCut(PipeSizeTable[p][u][row][col])) {
+          cut.push_back(CutCellRefusal(*d.PpSzStrGrd, col, row, Msg::InputPipeSize, PipeTypeNames[p]));
+          if (p != P()) cut.back().Field = nullptr;
+        }
+  for (int col = 1; col <= 2; ++col)
+    for (int row = 1; row <= kListRows; ++row)
+      if (ParaCellCut((col == 1 ? KChillTable : KHotTable)[u][row]))
+        cut.push_back(CutCellRefusal(*d.kValStrGrd, col, row, Msg::Inputk));
   for (int row = 1; row <= kListRows; ++row)
-    if (ParaCellCut(RHTable[row])) return CutCellRefusal(*d.RHStrGrd, 1, row, Msg::InputRH);
+    if (ParaCellCut(RHTable[row])) cut.push_back(CutCellRefusal(*d.RHStrGrd, 1, row, Msg::InputRH));
   for (int row = 1; row <= kListRows; ++row)
     for (int col = 1; col <= 2; ++col)
-      if (ParaCellCut(RValueTable[u][col][row])) return CutCellRefusal(*d.RValStrGrd, col, row, Msg::InputRValue);
+      if (ParaCellCut(RValueTable[u][col][row]))
+        cut.push_back(CutCellRefusal(*d.RValStrGrd, col, row, Msg::InputRValue));
   for (int row = 1; row <= kListRows; ++row)
-    if (ParaCellCut(TsufTable[u][row])) return CutCellRefusal(*d.TsufStrGrd, 1, row, Msg::InputTsuf);
-  return {};
+    if (ParaCellCut(TsufTable[u][row])) cut.push_back(CutCellRefusal(*d.TsufStrGrd, 1, row, Msg::InputTsuf));
+  return cut;
+}
+
+// One refusal of them all, a line each, at the first of them in view.
+ui::TFieldRefusal AllOf(const std::vector<ui::TFieldRefusal>& Cut) {
+  ui::TFieldRefusal all;
+  for (const ui::TFieldRefusal& r : Cut) {
+    if (!all.Field && r.Field) all.Field = r.Field, all.Col = r.Col, all.Row = r.Row;
+    all.Line += (all.Line.empty() ? "" : "\n") + r.Line;
+  }
+  return all;
 }
 
 }  // namespace
@@ -432,8 +450,12 @@ std::vector<ui::Control*> TParamDlg::OwnTextControls() const {
 
 void TParamDlg::KeepOpenedState() {
   TOpenedState s{PipeSizeTable, KChillTable, KHotTable, TsufTable, RHTable, RValueTable, PipeType, CoefMethod,
-                 SurfaceShape,  EmittanceChoice, EnergySource, {}};
-  for (ui::Control* c : OwnTextControls()) s.Texts.emplace_back(c, c->Caption());
+                 SurfaceShape,  EmittanceChoice, EnergySource, {}, {}};
+  for (ui::Control* c : OwnTextControls()) {
+    s.Texts.emplace_back(c, c->Caption());
+    if (const TNumberField* f = NumberFieldOf(Name(), c->Name()); f && ConvertedQuantity(f->Kind) != 0)
+      s.Units.emplace_back(f, FieldUnitsOf(*f));
+  }
   opened_ = std::move(s);
 }
 
@@ -451,7 +473,13 @@ void TParamDlg::RestoreOpenedState() {
   SurfaceShape = s.SurfaceShape;
   EmittanceChoice = s.EmittanceChoice;
   EnergySource = s.EnergySource;
-  for (const auto& [control, text] : s.Texts) control->SetCaption(text);
+  // A text put back is judged in the system it was typed in, and a value taken meanwhile is
+  // dropped with it.
+  for (const auto& [field, units] : s.Units) RestoreFieldUnits(*field, units);
+  for (const auto& [control, text] : s.Texts) {
+    control->SetCaption(text);
+    if (ui::IsNumberField(*control)) ui::FieldRefusal(*control);
+  }
 }
 
 void TParamDlg::FormActivate(ui::Control* Sender) {
@@ -522,7 +550,7 @@ void TParamDlg::OKBitBtnClick(ui::Control* Sender) {
   StoreRValueGrid();
   StoreTsufGrid();
   // A text the file holds longer than its cell shows is kept, as a refused number is: named.
-  if (const ui::TFieldRefusal cut = CutCell(*this)) {
+  if (const ui::TFieldRefusal cut = AllOf(CutCells(*this))) {
     RefuseOnOK(*this, cut);
     return;
   }

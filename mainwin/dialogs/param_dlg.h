@@ -11,6 +11,7 @@
 
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/param_file.h"
+#include "mainwin/number_fields.h"
 #include "platform/forms.h"
 
 struct TParamSource;
@@ -142,6 +143,7 @@ class TParamDlg : public ui::Form {
     std::uint8_t PipeType;
     std::uint16_t CoefMethod, SurfaceShape, EmittanceChoice, EnergySource;
     std::vector<std::pair<ui::Control*, std::string>> Texts;
+    std::vector<std::pair<const TNumberField*, TFieldUnits>> Units;  // of the converted fields
   };
   std::vector<ui::Control*> OwnTextControls() const;
   void KeepOpenedState();

@@ -2,8 +2,9 @@
 // it did not change with the file's own bytes (bytes the Thai code page does not define, a
 // text longer than its cell, a number its rule refuses in a table the dialog does not show);
 // a changed cell the code page cannot hold named and nothing written; a cell in view that the
-// file holds longer than it shows named as a refused one is. And a file that could not be
-// read at start is never written over once it reads again.
+// file holds longer than it shows named as a refused one is, and so is one in the pipe table
+// of the other pipe type, with its table. And a file that could not be read at start is never
+// written over once it reads again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 using dialogs_test::MessageLog;
 
-// 0-based lines of the files' layouts: SI tables (shown), inch-pound ones (not shown), iron pipes.
-std::size_t PipeLine(int Unit, int Row, int Col) { return 2 + 121 * std::size_t(Unit - 1) + std::size_t((Row - 1) * 3 + Col - 1); }
+// 0-based lines of the files' layouts: SI tables (shown), inch-pound ones (not shown), iron pipes
+// (Type 1) unless told.
+std::size_t PipeLine(int Unit, int Row, int Col, int Type = 1) {
+  return 364 * std::size_t(Type - 1) + 2 + 121 * std::size_t(Unit - 1) + std::size_t((Row - 1) * 3 + Col - 1);
+}
 std::size_t SheetLine(int Unit, int Row, int Col) { return 2 + 25 * std::size_t(Unit - 1) + std::size_t(2 * (Row - 1) + Col - 1); }
 std::size_t TubeLine(int Unit, int Tube, int Col) { return 78 + 81 * std::size_t(Unit - 1) + std::size_t(2 * (Tube - 1) + Col - 1); }
 std::size_t CostLine(int Pipe, int Thickness) { return 2 + std::size_t((Pipe - 1) * 15 + Thickness - 1); }
@@ -186,7 +190,7 @@ TEST_P(DataDialogOk, NamesACellInViewTheFileHoldsLongerAndKeepsIt) {
   Start(1, {{remark ? 0 : c.TypedLine, longer}});
   const std::vector<std::string> given = Cells();
   const std::string name = remark ? InsCostDlg->RemLabel->Caption()
-                           : std::string(c.Form) == "ParamDlg" ? "the pipe size in row 5"
+                           : std::string(c.Form) == "ParamDlg" ? "the pipe size in row 5 of the Iron Pipe (IPS) table"
                                                               : "the nominal thickness in row 5";
   EXPECT_EQ(Ok(), std::vector<std::string>{name + " does not fit its field"});
   EXPECT_EQ(Cells(), given);
@@ -200,6 +204,91 @@ TEST_P(DataDialogOk, NamesACellInViewTheFileHoldsLongerAndKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DataDialogOk, ::testing::ValuesIn(kDialogs),
                          [](const ::testing::TestParamInfo<TDialogCase>& i) { return std::string(i.param.Name); });
+
+// The parameters dialog's OK over cells of the SI pipe tables that the file holds longer than
+// they show, in the iron pipe table and the copper one, in view or not: each is named on a line
+// of its own with its table, in the file's order and in the edition's words; the dialog stays
+// open with the first one in view chosen, and the file keeps its bytes.
+struct TCutPipeCell {
+  int Type, Row, Col;  // Col 1 the name, 2 and 3 the diameters
+};
+struct TCutPipeCase {
+  const char* Name;
+  int Language;
+  int Shown;  // the pipe type in view
+  std::vector<TCutPipeCell> Cut;
+  std::vector<std::string> Lines;
+};
+void PrintTo(const TCutPipeCase& c, std::ostream* os) { *os << c.Name; }
+
+const TCutPipeCase kCutPipeCases[] = {
+    {"IronNameIronShown", 1, 1, {{1, 3, 1}},
+     {"the pipe size in row 3 of the Iron Pipe (IPS) table does not fit its field"}},
+    {"IronNameCopperShown", 1, 2, {{1, 3, 1}},
+     {"the pipe size in row 3 of the Iron Pipe (IPS) table does not fit its field"}},
+    {"CopperOutsideDiameterIronShown", 1, 1, {{2, 4, 2}},
+     {"the outside diameter in row 4 of the Copper Pipe table does not fit its field"}},
+    {"CopperInsideDiameterCopperShown", 1, 2, {{2, 4, 3}},
+     {"the inside diameter in row 4 of the Copper Pipe table does not fit its field"}},
+    {"BothTablesInTheFilesOrder", 1, 1, {{2, 6, 2}, {1, 9, 3}},
+     {"the inside diameter in row 9 of the Iron Pipe (IPS) table does not fit its field",
+      "the outside diameter in row 6 of the Copper Pipe table does not fit its field"}},
+    {"GermanCopperShown", 2, 2, {{1, 3, 1}, {2, 4, 2}},
+     {"die Rohrgröße in Zeile 3 der Tabelle Stahlrohr (IPS) passt nicht in sein Feld",
+      "der Außendurchmesser in Zeile 4 der Tabelle Kupferrohr passt nicht in sein Feld"}},
+};
+
+class ParamOkCutPipeCells : public ::testing::TestWithParam<TCutPipeCase> {
+ protected:
+  void TearDown() override { run_.reset(); }
+  testsupport::ProgramStateScope state_;
+  dialogs_test::ProgramFolder folder_;
+  std::unique_ptr<testsupport::ProgramRun> run_;
+};
+
+TEST_P(ParamOkCutPipeCells, NamesEveryOneWithItsTableAndKeepsTheFile) {
+  const TCutPipeCase& c = GetParam();
+  folder_.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(c.Language) +
+                        "\r\n[PARAMETERS]\r\nPipeSizes=" + std::to_string(c.Shown) + "\r\n");
+  const fs::path file = folder_.File("VORNpara.qul");
+  std::vector<std::string> lines = SplitCrLf(testsupport::ReadBytes(testsupport::BuiltProgramDir() / "VORNpara.qul"));
+  for (const TCutPipeCell& cell : c.Cut) {
+    // A name longer than a cell; a diameter with more digits than a cell holds, which its first
+    // ten give as the same number.
+    std::string& line = lines[PipeLine(2, cell.Row, cell.Col, cell.Type)];
+    ASSERT_FALSE(line.empty());
+    line = cell.Col == 1 ? line + " long name" : line + (line.find('.') == std::string::npos ? "." : "") + "0000000001";
+    ASSERT_GT(line.size(), 10u);
+  }
+  fs::remove(file);
+  testsupport::WriteBytes(file, JoinCrLf(lines));
+  const std::string bytes = testsupport::ReadBytes(file);
+  run_ = std::make_unique<testsupport::ProgramRun>(folder_.Path(), false);
+  AppDir = folder_.Path();
+  VORNForm->StartImageClick(VORNForm->StartImage);
+  ASSERT_EQ(UnitSystem, 2);
+  ParamDlg->SetVisible(true);
+  ASSERT_EQ(ParamDlg->SelPipeComboBox->ItemIndex(), c.Shown - 1);
+
+  MessageLog log;
+  ParamDlg->OKBitBtn->Click();
+  std::string message;
+  for (const std::string& l : c.Lines) message += (message.empty() ? "" : "\n") + l;
+  EXPECT_EQ(log.messages, std::vector<std::string>{message});
+  EXPECT_NE(ParamDlg->ModalResult(), ui::TModalResult::OK) << "the dialog stays open";
+  EXPECT_EQ(testsupport::ReadBytes(file), bytes);
+  for (const TCutPipeCell& cell : c.Cut)
+    if (cell.Type == c.Shown) {
+      EXPECT_EQ(ParamDlg->PpSzStrGrd->Col(), cell.Col);
+      EXPECT_EQ(ParamDlg->PpSzStrGrd->Row(), cell.Row);
+      break;
+    }
+  ParamDlg->SetModalResult(ui::TModalResult::None);
+  ParamDlg->SetVisible(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParamOkCutPipeCells, ::testing::ValuesIn(kCutPipeCases),
+                         [](const ::testing::TestParamInfo<TCutPipeCase>& i) { return std::string(i.param.Name); });
 
 // A data file that could not be read at start (a folder stands in its place) and reads again
 // before the OK: the OK leaves it as it was and says why; its save refuses as well.

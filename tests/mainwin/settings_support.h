@@ -71,8 +71,7 @@ class SettingsRun : public ::testing::Test {
     run_ = std::make_unique<testsupport::ProgramRun>(Folder().Path());
     AppDir = Folder().Path();
     fs::remove(Folder().Settings());
-    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
-    ui::test::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
+    ListenForBoxes();
     LanguageNo = 1;
     ReturnToMainMenu();
     for (TWaterLocalDlg* d : {static_cast<TWaterLocalDlg*>(ChillLocalDlg), static_cast<TWaterLocalDlg*>(HotLocalDlg)})
@@ -86,6 +85,15 @@ class SettingsRun : public ::testing::Test {
     run_.reset();
   }
 
+  // The program ends and starts again on its folder, and the user leaves the splash screen.
+  void Restart() {
+    run_.reset();
+    run_ = std::make_unique<testsupport::ProgramRun>(Folder().Path());
+    AppDir = Folder().Path();
+    ListenForBoxes();
+    Start();
+  }
+
   // The user leaves the splash screen: the settings file is loaded.
   static void Start() { VORNForm->StartImageClick(VORNForm->StartImage); }
   static void PressUnitButton() { ClickOn(*VORNForm->UnitSpdBtn); }
@@ -93,6 +101,11 @@ class SettingsRun : public ::testing::Test {
   std::vector<std::string> errors_, messages_;
 
  private:
+  void ListenForBoxes() {
+    ui::test::SetErrorSink([this](const std::string& m) { errors_.push_back(m); });
+    ui::test::SetMessageSink([this](const std::string& m) { messages_.push_back(m); });
+  }
+
   ProgramFolder folder_;
   std::unique_ptr<testsupport::ProgramRun> run_;
 };

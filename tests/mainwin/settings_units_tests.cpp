@@ -344,5 +344,154 @@ TEST_F(SettingsRun, MissingKValuePictureDoesNotStopTheSwitch) {
   AppDir = Folder().Path();
 }
 
+// The fields the unit button converts, the screen each is typed on (the wind speed in the
+// parameters dialog, opened over the duct screen) and the section of its key.
+struct TConvertedField {
+  const char *Form, *Control;
+  bool Wind;  // else a surface coefficient ha
+  const char* Section;
+  void (*Open)();
+};
+const TConvertedField kConvertedFields[] = {
+    {"ParamDlg", "WindEdit", true, "PARAMETERS", OpenDuctScreen},
+    {"ChillLocalDlg", "haEdit", false, "CHILLED-WATER", OpenChillScreen},
+    {"HotLocalDlg", "haEdit", false, "HOT-WATER", OpenHotScreen},
+    {"VORNForm", "DucthaEdit", false, "DUCT", OpenDuctScreen},
+    {"VORNForm", "StorhaEdit", false, "STORAGE", OpenStorageScreen},
+    {"VORNForm", "OprtHaEdit", false, "OPERATING", OpenOprtScreen},
+};
+
+// A value each converted field takes in the unit system the program starts in (read from the
+// file or typed), presses of the unit button, a text the field refuses, more presses, and
+// the program saves: what the next start shows, worked by hand with the factors of the unit
+// conversion (0.0001 added, three decimals): ha 1.5 x 5.674 = 8.511, x 4.875 = 7.3125; 8.0 x
+// (4.875 / 5.674) = 6.8735 and 8.0 / 5.674 = 1.40994; 9.0 / 5.674 = 1.58618; 6.0 / 4.875 =
+// 1.23077 and 6.0 x (5.674 / 4.875) = 6.98338; 8.511 x (4.875 / 5.674) = 7.3125. Wind 10 x
+// 1.609 = 16.09 (kept from SI to kCal), 10.0 / 1.609 = 6.21504, 20 / 1.609 = 12.43008. Each
+// text is typed key by key, so the texts passed through on the way to a refused one ("1",
+// "10", "100" of "1000.1") are taken for a moment; the start writes a wind speed it reads in
+// the unit button's form ("20" as "20.0").
+struct TLastAcceptedCase {
+  const char* Name;
+  TUnitSystem Start;
+  bool FromFile;  // the taken value is the file's; else typed after the start
+  int PressesBefore, PressesAfter;  // around the refused text
+  const char *Ha, *Wind;                // taken, in the starting system
+  const char *HaRefused, *WindRefused;  // typed in the system of the presses before
+  const char *HaBack, *WindBack;        // after the restart
+};
+void PrintTo(const TLastAcceptedCase& c, std::ostream* os) { *os << c.Name; }
+
+// Refused texts the next system would take where they can be: inch-pound's 200 is in SI's
+// range of both, SI's 0.05 in kCal's and kCal's 0.02 in inch-pound's range of ha.
+const TLastAcceptedCase kLastAccepted[] = {
+    {"InchPoundOnePress", 1, false, 0, 1, "1.5", "10", "200", "200", "8.511", "16.09"},
+    {"InchPoundTwoPresses", 1, false, 0, 2, "1.5", "10", "200", "200", "7.313", "16.09"},
+    {"SIOnePress", 2, false, 0, 1, "8.0", "16.09", "0.05", "300", "6.874", "16.09"},
+    {"SITwoPressesTheFilesValue", 2, true, 0, 2, "9.0", "10.0", "1000.1", "300", "1.586", "6.215"},
+    {"kCalOnePress", 3, false, 0, 1, "6.0", "20", "0.02", "300", "1.231", "12.43"},
+    {"kCalTwoPresses", 3, false, 0, 2, "6.0", "20", "0.02", "300", "6.983", "20.0"},
+    {"ConvertedByAPressThenRefused", 1, false, 1, 1, "1.5", "10", "0.05", "300", "7.313", "16.09"},
+    {"NoPressTheTypedValueNotTheFiles", 2, false, 0, 0, "8.0", "16.09", "0.05", "300", "8.0", "16.09"},
+    {"ThreePressesAsTyped", 3, false, 0, 3, "6.0", "20", "0.02", "300", "6.0", "20.0"},
+};
+
+class RefusedConvertedField : public SettingsRun, public ::testing::WithParamInterface<TLastAcceptedCase> {
+ protected:
+  static ui::Edit& EditOf(const TConvertedField& F) {
+    auto* edit = dynamic_cast<ui::Edit*>(ControlOf(F.Form, F.Control));
+    EXPECT_NE(edit, nullptr) << F.Form << "." << F.Control;
+    return *edit;
+  }
+  // Typed on its screen, as the user does.
+  static void TypeInto(const TConvertedField& F, const std::string& Text) {
+    F.Open();
+    if (F.Wind) ParamDlg->SetVisible(true);
+    Type(EditOf(F), Text);
+    if (F.Wind) ParamDlg->SetVisible(false);
+    ReturnToMainMenu();
+  }
+  static void Press(int Times) {
+    for (int i = 0; i < Times; ++i) PressUnitButton();
+  }
+};
+
+// Saved by the quit and by the parameters dialog's OK alike, then read back by a new start.
+TEST_P(RefusedConvertedField, IsSavedAsItsLastAcceptedValueInTheUnitsWrittenWithIt) {
+  const TLastAcceptedCase& c = GetParam();
+  const TUnitSystem end = TUnitSystem((c.Start - 1 + c.PressesBefore + c.PressesAfter) % 3 + 1);
+  for (const bool byOK : {false, true}) {
+    SCOPED_TRACE(byOK ? "saved by the parameters OK" : "saved by the quit");
+    std::string file = "[VORN2000]\r\nUnits=" + std::to_string(c.Start) + "\r\nLanguage=1\r\n";
+    if (c.FromFile)
+      for (const TConvertedField& f : kConvertedFields)
+        file += std::string("[") + f.Section + "]\r\n" + (f.Wind ? "WINDspd=" : "Hair=") + (f.Wind ? c.Wind : c.Ha) +
+                "\r\n";
+    Folder().Write(file);
+    Restart();
+    ASSERT_EQ(UnitSystem, c.Start);
+    for (const TConvertedField& f : kConvertedFields) {
+      if (!c.FromFile) TypeInto(f, f.Wind ? c.Wind : c.Ha);
+      ASSERT_EQ(EditOf(f).Text(), f.Wind ? c.Wind : c.Ha) << f.Control;
+      ASSERT_FALSE(ui::FieldRefusal(EditOf(f))) << f.Control;
+    }
+    Press(c.PressesBefore);
+    for (const TConvertedField& f : kConvertedFields) {
+      TypeInto(f, f.Wind ? c.WindRefused : c.HaRefused);
+      ASSERT_TRUE(ui::FieldRefusal(EditOf(f))) << f.Control;
+    }
+    Press(c.PressesAfter);
+    ASSERT_EQ(UnitSystem, end);
+    if (byOK) {
+      ParamDlg->Show();
+      ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+      EXPECT_EQ(ParamDlg->ModalResult(), ui::TModalResult::OK);
+      ParamDlg->SetVisible(false);
+    } else {
+      VORNForm->ExitLblClick(VORNForm);
+    }
+    Restart();
+    ASSERT_EQ(UnitSystem, end);
+    for (const TConvertedField& f : kConvertedFields) {
+      SCOPED_TRACE(std::string(f.Form) + "." + f.Control);
+      EXPECT_EQ(EditOf(f).Text(), f.Wind ? c.WindBack : c.HaBack);
+      EXPECT_EQ(ui::FieldRefusal(EditOf(f)).Line, "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedConvertedField, ::testing::ValuesIn(kLastAccepted),
+                         [](const ::testing::TestParamInfo<TLastAcceptedCase>& i) {
+                           return std::string(i.param.Name);
+                         });
+
+// The parameters dialog's Cancel puts back the wind speed it showed when it opened, a refused
+// one still judged in the unit system it was typed in, and drops the value taken meanwhile: a
+// save keeps the value before.
+TEST_F(SettingsRun, CancelPutsBackTheWindSpeedWithItsUnitSystemAndLastValue) {
+  Folder().Write("[VORN2000]\r\nUnits=1\r\nLanguage=1\r\n[PARAMETERS]\r\nWINDspd=10\r\n");
+  Start();
+  OpenDuctScreen();
+  ParamDlg->SetVisible(true);
+  Type(*ParamDlg->WindEdit, "200");  // above 180 mile/hr, below 289.62 km/hr
+  ParamDlg->SetVisible(false);
+  PressUnitButton();
+  ASSERT_EQ(UnitSystem, 2);
+  const std::string reason = ui::FieldRefusal(*ParamDlg->WindEdit).Line;
+  ASSERT_NE(reason, "");
+  ParamDlg->Show();
+  Type(*ParamDlg->WindEdit, "5");
+  ASSERT_EQ(ui::FieldRefusal(*ParamDlg->WindEdit).Line, "");
+  ParamDlg->CancelBitBtnClick(ParamDlg->CancelBitBtn);
+  ParamDlg->SetVisible(false);
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), "200");
+  EXPECT_EQ(ui::FieldRefusal(*ParamDlg->WindEdit).Line, reason);
+  ReturnToMainMenu();
+  VORNForm->ExitLblClick(VORNForm);
+  Restart();
+  EXPECT_EQ(UnitSystem, 2);
+  EXPECT_EQ(ParamDlg->WindEdit->Text(), "16.09") << "10 mile/hr";
+}
+
 }  // namespace
 }  // namespace settings_test

@@ -230,6 +230,7 @@ void InstallFormTracking() {
 }
 
 QWidget* FormWidget(Form* f) { return FI(f).widget; }
+bool InModalShow(const Form* f) { return FI(f).modalLoop != nullptr; }
 
 Form::Form(const std::string& name) : Control(nullptr, name, std::make_unique<FormImpl>()) {
   Attach();

@@ -48,6 +48,13 @@ void SetProgramFolder(const std::string& Folder) {
   ProgramFilePath = Folder + (last == '/' || last == '\\' ? "" : "/") + "VORN2001";
 }
 
+std::vector<Form*> ModalForms() {
+  std::vector<Form*> modal;
+  for (Form* f : Application::Forms())
+    if (InModalShow(f)) modal.push_back(f);
+  return modal;
+}
+
 bool Terminated() { return ApplicationTerminated(); }
 
 void UndoTerminate() {

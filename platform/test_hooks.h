@@ -12,6 +12,7 @@ class QWidget;
 
 namespace ui {
 class Control;
+class Form;
 class Printer;
 class Timer;
 
@@ -31,6 +32,8 @@ bool Tick(Timer& T);
 // The forms run from the program folder Folder (what AppDir becomes, with or without its
 // trailing separator) as if the program file lay there; empty: from the running file's folder.
 void SetProgramFolder(const std::string& Folder);
+// The forms whose modal showing (ShowModal) runs now.
+std::vector<Form*> ModalForms();
 // Whether the program has been told to end; a test that ends it gives the next test a
 // running application again.
 bool Terminated();

@@ -67,14 +67,6 @@ std::string InsuFileName() { return AppDir + "VORNInsu.qul"; }
 
 bool InsuFileLeftUnread() { return ui::IsUnread(InsuFileRead); }
 
-std::vector<std::string> InsuFileLines() {
-  std::vector<std::string> lines;
-  lines.reserve(InsuFileLineCount);
-  WalkInsuLayout([&](const std::string& h) { lines.push_back(h); },
-                 [&](TValueText& cell) { lines.push_back(MakeValueText(cell)); });
-  return lines;
-}
-
 bool LoadInsuFile() {
   InsuFileReadLines.clear();
   auto lines = ReadLanguageKeptLines(InsuFileName(), ui::TLineEnds::Any, &InsuFileRead);

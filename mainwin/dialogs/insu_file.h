@@ -11,8 +11,6 @@
 inline constexpr int InsuFileLineCount = 1764;
 std::string InsuFileName();  // AppDir + "VORNInsu.qul"
 
-// The file's lines for the current tables (what SaveInsuFile writes, before encoding).
-std::vector<std::string> InsuFileLines();
 // Empties InsSheetTable, InsTubeIDTable and InsTubeThickTable and reads the file into them,
 // keeping the lines read with their bytes. False when it is missing or is there but was not
 // read (reported once); the tables then stay empty.

@@ -96,13 +96,6 @@ void LoadParaFile() {
   WalkParaLayout([&](const std::string&) { in.SkipHeader(); }, [&](TValueText& cell) { in.ValueInto(cell); });
 }
 
-std::vector<std::string> ParaFileLines() {
-  std::vector<std::string> out;
-  out.reserve(ParaFileLineCount);
-  WalkParaLayout([&](const std::string& h) { out.push_back(h); }, [&](TValueText& cell) { out.push_back(cell); });
-  return out;
-}
-
 bool ParaCellCut(const TValueText& Cell) {
   return CellCutInLayout([](auto&& H, auto&& C) { WalkParaLayout(H, C); }, ParaFileReadLines, Cell);
 }

@@ -18,8 +18,6 @@ void LoadParaFile();
 // Whether the last load found the file there but could not read it: it is then not written
 // over, since the tables do not hold what it holds.
 bool ParaFileLeftUnread();
-// The six tables in the file's layout, headers in the current language's names.
-std::vector<std::string> ParaFileLines();
 // Whether the file held a longer text for this cell of the six tables than the cell takes,
 // and the cell still holds it cut: a save keeps the file's text, which the cell does not show.
 bool ParaCellCut(const TValueText& Cell);

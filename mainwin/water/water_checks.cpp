@@ -50,8 +50,6 @@ TRefusal StoredRowsRefusal(ui::ComboBox& From, ui::ComboBox& To, const std::func
   return {};
 }
 
-bool PositiveNumber(const std::string& Text) { return StrToNum(Text) > 0; }
-
 TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
   const TWaterLocalDlg* dlg = ScreenForms(S).Dlg;
   if (!dlg) return NoResultRefusal();
@@ -123,7 +121,7 @@ std::string NotPositiveLine(const std::string& Text, Msg::TSlot Name) {
 TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name) {
   if (TRefusal r = FieldRefusalOf(Input)) return r;
   const std::string text = Input.Caption();
-  if (PositiveNumber(text)) return {};
+  if (StrToNum(text) > 0) return {};
   return {&Input, NotPositiveLine(text, Name)};
 }
 

@@ -37,8 +37,6 @@ TRefusal StoredRowsRefusal(ui::ComboBox& From, ui::ComboBox& To, const std::func
 // TdbEdit and TopEdit given (NumTextGiven); with CompareTemperatures the line on the right side of the
 // room air (chilled: Tdb > Top, hot: Tdb < Top); unless CoefMethod is 2, ha > 0.
 TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures);
-// The text reads as a number above 0 (the test of PositiveRefusal, which names the rule).
-bool PositiveNumber(const std::string& Text);
 TRefusal RangeRefusal(ui::ComboBox& From, ui::ComboBox& To, Msg::TSlot Name);
 TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name);
 // A number that must be above 0, read from the input's text (edit or list); first what the

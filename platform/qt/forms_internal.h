@@ -15,6 +15,8 @@ void InstallFormTracking();
 bool ApplicationTerminated();
 void SetApplicationTerminated(bool Terminated);
 QWidget* FormWidget(Form* f);
+// Whether the form's modal showing (ShowModal) runs now.
+bool InModalShow(const Form* f);
 // Where the error box and the message box go instead while set (empty: they are shown).
 extern std::function<void(const std::string&)> ErrorBoxSink, MessageBoxSink;
 // The program file the application names (ExeName) in place of the running one; empty: the

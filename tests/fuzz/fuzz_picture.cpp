@@ -24,7 +24,9 @@ constexpr long long kMaxSide = 4096, kMaxPixels = 8LL * 1024 * 1024;
 // The largest tile a screen page draws (a fifth of the graph's width, on a 1920 x 1080 screen),
 // and the plays of it a page makes at most.
 constexpr int kTileWidth = 307, kTileHeight = 61;
+#ifdef VORN_FUZZ_SLOW_SECONDS
 constexpr double kTilePlaysPerPage = 35;
+#endif
 
 }  // namespace
 

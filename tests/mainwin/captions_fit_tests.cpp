@@ -844,7 +844,7 @@ TEST_P(CaptionsFit, RefusalLineClearOfTheOpenDialog) {
       }
     return box;
   };
-  const auto shot = [this](const std::string& Name) {
+  const auto shot = [](const std::string& Name) {
     ui::Application::ProcessMessages();
     QGuiApplication::primaryScreen()->grabWindow(0).save(
         QString::fromStdString((OutputDir() / (Name + "-" + GetParam().code + ".png")).string()));

@@ -3,13 +3,15 @@
 // text longer than its cell, a number its rule refuses in a table the dialog does not show);
 // a changed cell the code page cannot hold named and nothing written; a cell in view that the
 // file holds longer than it shows named as a refused one is, and so is one in the pipe table
-// of the other pipe type, with its table. And a file that could not be read at start is never
+// of the other pipe type, with its table; rows of the pipe-size grid moved written with their
+// lines' own bytes in the new order. And a file that could not be read at start is never
 // written over once it reads again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -94,22 +96,56 @@ const TDialogCase kDialogs[] = {
      0, 0, 0, 1, 1, CostLine(1, 1), "7.25"},
 };
 
-class DataDialogOk : public ::testing::TestWithParam<TDialogCase> {
- protected:
-  void TearDown() override { run_.reset(); }
-  fs::path File() const { return folder_.File(GetParam().File); }
+// The lines of each file that are headers, 0-based: a save writes them in the edition's own
+// words.
+std::vector<std::size_t> HeaderLines(const std::string& File) {
+  if (File == "VORNpara.qul")
+    return {0, 1, 122, 243, 364, 365, 486, 607, 728, 739, 750, 761, 772, 783, 794, 805, 826, 847, 868, 879, 890};
+  if (File == "VORNInsu.qul") return {0, 1, 26, 51, 76, 77, 158, 239, 320, 321, 802, 1283};
+  return {1, 602};
+}
 
-  void Start(int Language, const std::vector<std::pair<std::size_t, std::string>>& Given) {
+// The program on a folder of its own, started in an edition with a data file as shipped but for
+// some of its lines.
+class DataFileRun {
+ protected:
+  void StartWith(const std::string& File, int Language, const std::vector<std::pair<std::size_t, std::string>>& Given) {
+    file_ = File;
     folder_.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(Language) +
                           "\r\n[PARAMETERS]\r\nPipeSizes=1\r\n");
-    std::vector<std::string> lines = SplitCrLf(testsupport::ReadBytes(testsupport::BuiltProgramDir() / GetParam().File));
+    std::vector<std::string> lines = SplitCrLf(testsupport::ReadBytes(testsupport::BuiltProgramDir() / File));
     for (const auto& [line, text] : Given) lines[line] = text;
-    fs::remove(File());
-    testsupport::WriteBytes(File(), JoinCrLf(lines));
+    fs::remove(Path());
+    testsupport::WriteBytes(Path(), JoinCrLf(lines));
     run_ = std::make_unique<testsupport::ProgramRun>(folder_.Path(), false);
     AppDir = folder_.Path();
     VORNForm->StartImageClick(VORNForm->StartImage);
     UnitSystem = 2;
+  }
+  fs::path Path() const { return folder_.File(file_); }
+  std::vector<std::string> Lines() const { return SplitCrLf(testsupport::ReadBytes(Path())); }
+  // The lines of the file but its headers.
+  std::vector<std::string> Cells() const {
+    std::vector<std::string> lines = Lines();
+    for (std::size_t h : HeaderLines(file_))
+      if (h < lines.size()) lines[h].clear();
+    return lines;
+  }
+
+  testsupport::ProgramStateScope state_;
+  dialogs_test::ProgramFolder folder_;
+  std::unique_ptr<testsupport::ProgramRun> run_;
+
+ private:
+  std::string file_;
+};
+
+class DataDialogOk : public ::testing::TestWithParam<TDialogCase>, protected DataFileRun {
+ protected:
+  void TearDown() override { run_.reset(); }
+
+  void Start(int Language, const std::vector<std::pair<std::size_t, std::string>>& Given) {
+    StartWith(GetParam().File, Language, Given);
     Show();
   }
   ui::Form& Dialog() const { return *ui::Application::FindForm(GetParam().Form); }
@@ -130,24 +166,6 @@ class DataDialogOk : public ::testing::TestWithParam<TDialogCase> {
     Dialog().SetModalResult(ui::TModalResult::None);
     return log.messages;
   }
-  std::vector<std::string> Lines() const { return SplitCrLf(testsupport::ReadBytes(File())); }
-  // The lines of the file but its headers, which a save writes in the edition's words.
-  std::vector<std::string> Cells() const {
-    std::vector<std::string> lines = Lines();
-    const std::string name = GetParam().File;
-    const std::vector<std::size_t> headers =
-        name == "VORNpara.qul" ? std::vector<std::size_t>{0, 1, 122, 243, 364, 365, 486, 607, 728, 739, 750, 761, 772,
-                                                          783, 794, 805, 826, 847, 868, 879, 890}
-        : name == "VORNInsu.qul" ? std::vector<std::size_t>{0, 1, 26, 51, 76, 77, 158, 239, 320, 321, 802, 1283}
-                                 : std::vector<std::size_t>{1, 602};
-    for (std::size_t h : headers)
-      if (h < lines.size()) lines[h].clear();
-    return lines;
-  }
-
-  testsupport::ProgramStateScope state_;
-  dialogs_test::ProgramFolder folder_;
-  std::unique_ptr<testsupport::ProgramRun> run_;
 };
 
 // In the Thai edition: nothing changed, every cell comes back as the file had it; one cell
@@ -289,6 +307,60 @@ TEST_P(ParamOkCutPipeCells, NamesEveryOneWithItsTableAndKeepsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParamOkCutPipeCells, ::testing::ValuesIn(kCutPipeCases),
                          [](const ::testing::TestParamInfo<TCutPipeCase>& i) { return std::string(i.param.Name); });
+
+// Rows of the pipe-size grid dragged to new places in an edition whose code page leaves bytes
+// undefined, a row holding such bytes among them: the OK writes every line of the moved rows
+// with the file's own bytes, in the new order, and no other line changes.
+struct TMoveCase {
+  const char* Name;
+  int Language;
+  std::string Undefined;  // a name with bytes the edition's code page does not define
+};
+
+void PrintTo(const TMoveCase& c, std::ostream* os) { *os << c.Name; }
+
+class MovedPipeRows : public ::testing::TestWithParam<TMoveCase>, protected DataFileRun {
+ protected:
+  void TearDown() override { run_.reset(); }
+};
+
+TEST_P(MovedPipeRows, OkWritesTheFilesLinesInTheNewOrder) {
+  const TMoveCase& c = GetParam();
+  StartWith("VORNpara.qul", c.Language, {{PipeLine(2, 2, 1), c.Undefined}});
+  const std::vector<std::string> given = Cells();
+  ASSERT_EQ(given[PipeLine(2, 2, 1)], c.Undefined);
+  ParamDlg->SetVisible(true);
+  ParamDlg->FormActivate(ParamDlg);
+  ui::StringGrid& g = *ParamDlg->PpSzStrGrd;
+  ASSERT_NE(g.Cell(1, 2).find("\uFFFD"), std::string::npos) << "the undefined bytes show as such";
+  // row[r]: the row of the file that the grid's row r shows.
+  std::vector<int> row(41);
+  std::iota(row.begin(), row.end(), 0);
+  for (const auto& [from, to] : {std::pair{2, 6}, std::pair{9, 1}, std::pair{40, 3}}) {
+    g.MoveRow(from, to);
+    const int moved = row[std::size_t(from)];
+    row.erase(row.begin() + from);
+    row.insert(row.begin() + to, moved);
+  }
+  ASSERT_EQ(PipeSizeTable[1][2][7][1], MakeValueText(g.Cell(1, 7))) << "the table holds the new order";
+
+  MessageLog log;
+  ParamDlg->OKBitBtn->Click();
+  ParamDlg->SetModalResult(ui::TModalResult::None);
+  ParamDlg->SetVisible(false);
+  EXPECT_EQ(log.messages, std::vector<std::string>{});
+  std::vector<std::string> moved = given;
+  for (int r = 1; r <= 40; ++r)
+    for (int col = 1; col <= 3; ++col) moved[PipeLine(2, r, col)] = given[PipeLine(2, row[std::size_t(r)], col)];
+  EXPECT_EQ(Cells(), moved);
+}
+
+// CP874 as above; CP932 leaves the single bytes 0x80, 0xA0 and 0xFD..0xFF undefined, and 0xB1
+// is a half-width katakana.
+INSTANTIATE_TEST_SUITE_P(Editions, MovedPipeRows,
+                         ::testing::Values(TMoveCase{"Thai", 5, kUndefined},
+                                           TMoveCase{"Japanese", 4, "\x80\xA0" "2\xB1"}),
+                         [](const ::testing::TestParamInfo<TMoveCase>& i) { return std::string(i.param.Name); });
 
 // A data file that could not be read at start (a folder stands in its place) and reads again
 // before the OK: the OK leaves it as it was and says why; its save refuses as well.

@@ -23,6 +23,11 @@ class ParaFile : public ::testing::Test {
     shipped_ = ReadBytes(BuiltProgramDir() / "VORNpara.qul");
     ASSERT_FALSE(shipped_.empty());
   }
+  static std::size_t LineCount(const std::string& Bytes) {
+    std::size_t lines = 0;
+    for (std::size_t p = Bytes.find("\r\n"); p != std::string::npos; p = Bytes.find("\r\n", p + 2)) ++lines;
+    return lines;
+  }
   // The first n lines of the shipped file, each with its CR LF.
   std::string FirstLines(int n) const {
     std::size_t pos = 0;
@@ -34,11 +39,8 @@ class ParaFile : public ::testing::Test {
 };
 
 TEST_F(ParaFile, ShippedFileRoundTripsByteForByte) {
-  std::size_t lines = 0;
-  for (std::size_t p = shipped_.find("\r\n"); p != std::string::npos; p = shipped_.find("\r\n", p + 2)) ++lines;
-  EXPECT_EQ(lines, 901u);
+  EXPECT_EQ(LineCount(shipped_), 901u);
   LoadParaFile();
-  EXPECT_EQ(ParaFileLines().size(), 901u);
   fs::remove(folder_.ParaFile());
   ASSERT_TRUE(SaveParaFile());
   EXPECT_EQ(ReadBytes(folder_.ParaFile()), shipped_);
@@ -111,6 +113,9 @@ TEST_F(ParaFile, MissingFileEmptiesPipeSizesAndKValuesOnly) {
   EXPECT_EQ(KHotTable[2][3], "");
   EXPECT_EQ(RHTable[1], "70");
   EXPECT_EQ(TsufTable[1][1], "120");
+  // A save writes the whole layout all the same.
+  ASSERT_TRUE(SaveParaFile());
+  EXPECT_EQ(LineCount(ReadBytes(folder_.ParaFile())), 901u);
 }
 
 // The cut counts characters: a name with a character of two UTF-8 bytes keeps 10 characters.

@@ -1,14 +1,17 @@
 // The overall cost and the economic thickness, driven as a user drives them: the three yearly
 // costs at the standard thicknesses and the marks of the RH and surface-temperature lists
 // against values worked out by hand, the economic thickness on ties, below the first decimal
-// and beyond the typed maximum, no mark for an empty slot, and an energy price that cannot be
-// computed.
+// and beyond the typed maximum, no mark for an empty slot, an energy price that cannot be
+// computed, and a refused energy content of gas or oil named by every calculation that prices
+// energy.
 #include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_graph_page.h"
 #include "mainwin/water/water_lists.h"
 #include "mainwin/water/water_panel.h"
+#include "mainwin/settings_file.h"
 #include "tests/mainwin/water_drive.h"
+#include "tests/support/program_folder.h"
 
 using namespace watercalc_test;
 
@@ -259,5 +262,57 @@ TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Calcs, OverallCost, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Gas and oil are priced per unit of fuel and the kWh one unit gives. An energy content its
+// field refuses (0, one beyond its range, or one a hand-edited settings file holds) leaves
+// every calculation that prices energy without a result, on the line that names that content
+// and its rule, as the dialog's field names it.
+TEST_F(WaterScreens, ARefusedEnergyContentIsNamedByEveryCostCalculation) {
+  const struct {
+    const char* name;
+    std::uint16_t source;  // 2 gas, 3 oil
+    const char* key;       // of the settings file
+    const char* text;
+    bool fromSettings;
+    const char* line;
+  } cases[] = {
+      {"gas 0", 2, "Gas-Energy", "0", false, "the energy per kg of gas must be above 0"},
+      {"gas beyond", 2, "Gas-Energy", "1000.5", false, "the energy per kg of gas must not be above 1000"},
+      {"gas in the settings", 2, "Gas-Energy", "5000", true, "the energy per kg of gas must not be above 1000"},
+      {"oil 0", 3, "Oil-Energy", "0", false, "the energy per litre of oil must be above 0"},
+      {"oil beyond", 3, "Oil-Energy", "1001", false, "the energy per litre of oil must not be above 1000"},
+      {"oil in the settings", 3, "Oil-Energy", "0", true, "the energy per litre of oil must be above 0"},
+  };
+  const TWaterCalc costing[] = {TWaterCalc::ChillECsInsTh, TWaterCalc::HotElosCst, TWaterCalc::ChillOvallCst,
+                                TWaterCalc::HotOvallCst};
+  TParamDlg& p = *ParamDlg;
+  testsupport::ProgramFolder folder("energy-content");
+  const std::string appDir = AppDir;
+  for (const auto& c : cases)
+    for (TWaterCalc calc : costing) {
+      SCOPED_TRACE(std::string(c.name) + ", " + WaterCalcDesc(calc).Prefix);
+      // Electricity first: the calculation computes with the dialog's prices, days and hours.
+      EnergySource = 1;
+      p.SrcGasEdit->SetText("6.0");
+      p.SrcOilEdit->SetText("7.0");
+      Drive(calc);
+      if (c.fromSettings) {
+        folder.WriteSettings(std::string("[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n[PARAMETERS]\r\nSource=") +
+                             std::to_string(c.source) + "\r\n" + c.key + "=" + c.text + "\r\n");
+        AppDir = folder.Path();
+        LoadSettings();
+        AppDir = appDir;
+        ASSERT_EQ(EnergySource, c.source);
+        Enter(calc, UsualInputs(calc));
+      } else {
+        EnergySource = c.source;
+        (c.source == 2 ? p.SrcGasEdit : p.SrcOilEdit)->SetText(c.text);
+        WaterCalcDataChange(calc);
+      }
+      EXPECT_EQ(RefusalLine(calc), c.line);
+      EXPECT_TRUE(ShowsRefusal(ImageOf(calc)));
+    }
+  EnergySource = 1;
+}
 
 }  // namespace

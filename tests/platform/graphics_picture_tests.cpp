@@ -422,6 +422,19 @@ std::string BmpOf(QImage::Format format) {
   return std::string(raw.constData(), std::size_t(raw.size()));
 }
 
+// Over the frame of the shipped tile, one polygon of `points` points zigzagging from the frame's
+// top edge to its bottom edge and back across its whole width, not filled (a null brush) and
+// outlined by a solid pen `penWidth` units wide (0 the thinnest).
+WmfWriter TileOfOutlines(int points, int penWidth) {
+  WmfWriter w(1000, 200, 480);
+  w.SetPen(clBlack, penWidth);
+  w.SetBrush(clWhite, TBrushStyle::Clear);
+  std::vector<WmfPoint> poly;
+  for (int i = 0; i < points; ++i) poly.push_back({i * 1000 / points, i % 2 ? 0 : 199});
+  w.Polygon(poly);
+  return w;
+}
+
 }  // namespace
 
 // A picture its decoder finds cut short or damaged raises the error of a damaged picture
@@ -494,6 +507,9 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
       {"zigzags.wmf", TileOfPolygons(6, 3000, true, false).Bytes()},
       {"zigzag-outlined.wmf", TileOfPolygons(1, 18000, true, true).Bytes()},
       {"small-zigzags.wmf", TileOfPolygons(6, 100, true, false).Bytes()},
+      // Not filled, its edges cost nothing on the scan lines, but its outline is stroked: 3000
+      // edges over the frame's height with a pen of 10 pixels.
+      {"outlines.wmf", TileOfOutlines(3000, 50).Bytes()},
   };
   for (const TPictureCase& k : cases)
     ExpectLoadFault(WriteCase(dir, k), EPictureError::TFault::Refused, TFileReport::PictureTooLarge);
@@ -501,7 +517,8 @@ TEST(Picture, FilesAskingForTooMuchWorkAreRefused) {
 
 // Within the bounds the same kinds still load: a top-down bitmap the right way up, a
 // progressive JPEG of 380 scans, a metafile of long dotted lines, the points of a refused
-// zigzag round an ellipse, and a zigzag of a hundred points.
+// zigzag round an ellipse, a zigzag of a hundred points, and the refused outlines stroked with
+// the thinnest pen.
 TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   const std::string dir = gfxtest::ScratchDir("picture_work_ok");
   std::string topDown = BmpClaiming(4, -4);
@@ -512,8 +529,9 @@ TEST(Picture, FilesWithinTheWorkBoundsLoad) {
   ASSERT_TRUE(CheapDrawingsInALargeFrame(4, 500, 2, 1000, 3).SaveToFile(dir + "/drawings.wmf"));
   ASSERT_TRUE(TileOfPolygons(1, 18000, false, true).SaveToFile(dir + "/ellipse.wmf"));
   ASSERT_TRUE(TileOfPolygons(1, 100, true, true).SaveToFile(dir + "/zigzag.wmf"));
-  for (const char* name :
-       {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf", "drawings.wmf", "ellipse.wmf", "zigzag.wmf"}) {
+  ASSERT_TRUE(TileOfOutlines(3000, 0).SaveToFile(dir + "/outlines.wmf"));
+  for (const char* name : {"top-down.bmp", "progressive.jpg", "dotted.wmf", "fills.wmf", "drawings.wmf", "ellipse.wmf",
+                           "zigzag.wmf", "outlines.wmf"}) {
     Picture p;
     EXPECT_NO_THROW(p.LoadFromFile(dir + "/" + name)) << name;
     EXPECT_FALSE(p.Empty()) << name;

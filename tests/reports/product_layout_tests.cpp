@@ -204,6 +204,68 @@ TEST_F(ProductLayout, PackingGridsStripeTheirRows) {
   }
 }
 
+// The sheet table of the first packing page is two like grids, the second 216 px (9 rows) below
+// the first, under the one text: each has its coloured header cells over columns 3 to 5 and
+// its rows striped white and aqua.
+TEST_F(ProductLayout, ScreenSheetTableDrawsBothItsGrids) {
+  std::string rows = "@PACKIMPT1-1\n";
+  for (int i = 0; i < 35; ++i) rows += "\n";
+  rows += "@PACKIMPT1-2\n";
+  for (int i = 0; i < 35; ++i) rows += "\n";
+  rows += "@PACKIMPT2\n";
+  for (int i = 0; i < 17; ++i) rows += "\n";
+  rows += "@PACKIMPT2N\nnote\nnote\n";  // the next section's grid below the second one
+  folder_.Texts("prd.qul", rows);
+  Open(7);
+  const QImage page = Page();
+  const int w = ScreenO();
+  // The first table's texts from y 82 to 1762 (2 x 35 rows of 24 px); no notes (1742), the logo
+  // 20 px higher (1722), the heading after it (1759) and the sheet table's text 20 px above that:
+  // its grid 22 px higher still.
+  const int T = 1717;
+  for (int block = 0; block < 2; ++block) {
+    const int top = T + 216 * block;
+    SCOPED_TRACE("grid " + std::to_string(block + 1));
+    const struct {
+      int from, to;
+      ui::TColor colour;
+    } heads[] = {{29, 42, ui::clYellow}, {42, 57, ui::clAqua}, {57, 70, ui::clLime}};
+    for (const auto& h : heads) EXPECT_EQ(ColourAt(page, 20 + (h.from + h.to) / 2 * w, top + 48), h.colour) << h.from;
+    EXPECT_EQ(ColourAt(page, 20 + 8 * w, top + 12), ui::clSilver) << "column 1's header";
+    for (int r = 3; r <= 7; ++r)
+      EXPECT_EQ(ColourAt(page, 20 + 23 * w, top + 24 * r + 12), r % 2 ? ui::clWhite : ui::clAqua) << "row " << r;
+    EXPECT_EQ(ColourAt(page, 19 + 17 * w, top + 24 * 5 + 12), ui::clBlack) << "the frame of column 2";
+  }
+}
+
+// Each packing page prints the notes of its tables, under each table's text.
+TEST_F(ProductLayout, PrintedPackingPagesCarryTheirNotes) {
+  const struct {
+    int tab;
+    const char* tag;
+    std::vector<const char*> tables, notes;  // the tag endings of each section with notes
+  } pages[] = {{7, "@P_PACKIMP", {"T1", "T2", "T4"}, {"T1N", "T2N", "T4N"}},
+               {8, "@P_PACKMTR", {"T1", "T2", "T3"}, {"T1N", "T2N", "T3N"}}};
+  for (const auto& pg : pages) {
+    SCOPED_TRACE(pg.tag);
+    std::string texts;
+    for (std::size_t i = 0; i < pg.notes.size(); ++i)
+      texts += std::string(pg.tag) + pg.tables[i] + "\nTABLE" + pg.tables[i] + "\n" + pg.tag + pg.notes[i] +
+               "\nNOTE" + pg.notes[i] + "\n";
+    folder_.Texts("pdp.qul", texts);
+    QPoint o;
+    PrintAndRender(pg.tab, o);
+    std::map<std::string, std::vector<double>> bottoms;
+    for (const Word& wd : PdfWords(pdf_)) bottoms[wd.text].push_back(wd.yMax);
+    for (std::size_t i = 0; i < pg.notes.size(); ++i) {
+      const std::string table = std::string("TABLE") + pg.tables[i], note = std::string("NOTE") + pg.notes[i];
+      ASSERT_EQ(bottoms[table].size(), 1u) << table;
+      ASSERT_EQ(bottoms[note].size(), 1u) << note << " printed once";
+      EXPECT_NEAR(bottoms[note][0], bottoms[table][0] + 3, 0.5) << note << " one line under its table's text";
+    }
+  }
+}
+
 // Sections are found by their exact key: a longer key that begins with the same letters is
 // another section, whichever comes first in the file.
 TEST_F(ProductLayout, SectionsAreFoundByTheirExactKey) {

@@ -1,8 +1,13 @@
 #include "tests/support/program.h"
 
+#include <gtest/gtest.h>
+
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/program_forms.h"
@@ -10,6 +15,7 @@
 #include "mainwin/start_routines.h"
 #include "mainwin/vorn_form.h"
 #include "platform/application.h"
+#include "platform/forms.h"
 #include "platform/test_hooks.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/program_state.h"
@@ -25,10 +31,56 @@ std::unique_ptr<QObject>& StepOwner() {
   return owner;
 }
 
-void RunStep(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t i) {
-  if (i >= steps->size()) return;
-  (*steps)[i]();
-  QTimer::singleShot(0, StepOwner().get(), [steps, i] { RunStep(steps, i + 1); });
+// The steps of one modal showing: the dialog they run in (the one whose showing began after
+// they were given) and whether that showing has ended, its dialog hidden.
+struct TModalRun {
+  std::vector<std::function<void()>> Steps;
+  std::vector<ui::Form*> ShowingBefore;
+  ui::Form* Dialog = nullptr;
+  bool Ended = false;
+};
+
+// Marks the run ended when its dialog is hidden, as every end of a modal showing hides it.
+class HideWatch : public QObject {
+ public:
+  HideWatch(QObject* Owner, std::shared_ptr<TModalRun> Run) : QObject(Owner), run_(std::move(Run)) {}
+  bool eventFilter(QObject* Watched, QEvent* E) override {
+    if (E->type() == QEvent::Hide) run_->Ended = true;
+    return QObject::eventFilter(Watched, E);
+  }
+
+ private:
+  std::shared_ptr<TModalRun> run_;
+};
+
+ui::Form* NewModalForm(const std::vector<ui::Form*>& Before) {
+  for (ui::Form* f : ui::test::ModalForms())
+    if (std::find(Before.begin(), Before.end(), f) == Before.end()) return f;
+  return nullptr;
+}
+
+// A dialog still shown after the steps: an OK that refused, say, would keep the test waiting
+// for its timeout. It is closed, and the test fails now, saying so.
+void CloseIfStillOpen(const TModalRun& Run) {
+  if (!Run.Dialog || Run.Ended) return;
+  const std::vector<ui::Form*> modal = ui::test::ModalForms();
+  if (std::find(modal.begin(), modal.end(), Run.Dialog) == modal.end()) return;
+  ADD_FAILURE() << Run.Dialog->Name() << " was still open when the test's steps ended: closed";
+  Run.Dialog->SetVisible(false);
+}
+
+void RunStep(std::shared_ptr<TModalRun> Run, std::size_t i, HideWatch* Watch) {
+  if (i == 0 && (Run->Dialog = NewModalForm(Run->ShowingBefore))) {
+    Watch = new HideWatch(StepOwner().get(), Run);
+    ui::test::WidgetOf(*Run->Dialog)->installEventFilter(Watch);
+  }
+  if (i >= Run->Steps.size()) {
+    CloseIfStillOpen(*Run);
+    delete Watch;
+    return;
+  }
+  Run->Steps[i]();
+  QTimer::singleShot(0, StepOwner().get(), [Run, i, Watch] { RunStep(Run, i + 1, Watch); });
 }
 
 }  // namespace
@@ -61,8 +113,10 @@ void DestroyForms() {
 }
 
 void DuringModal(std::vector<std::function<void()>> steps) {
-  auto queue = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-  QTimer::singleShot(0, StepOwner().get(), [queue] { RunStep(queue, 0); });
+  auto run = std::make_shared<TModalRun>();
+  run->Steps = std::move(steps);
+  run->ShowingBefore = ui::test::ModalForms();
+  QTimer::singleShot(0, StepOwner().get(), [run] { RunStep(run, 0, nullptr); });
 }
 
 }  // namespace testsupport

@@ -24,7 +24,9 @@ class ProgramRun {
 void DestroyForms();
 
 // Runs steps one after another inside the modal loop of the next ShowModal, each after the
-// events of the one before have been handled. What is left when the ProgramRun ends is dropped.
+// events of the one before have been handled. A dialog the steps leave open (an OK that
+// refused) is closed once the last step's events are handled, and the test fails, naming it.
+// What is left when the ProgramRun ends is dropped.
 void DuringModal(std::vector<std::function<void()>> steps);
 
 }  // namespace testsupport

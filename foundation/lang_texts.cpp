@@ -386,6 +386,7 @@ constexpr TBuiltInMessage kBuiltInMessages[] = {
     {Msg::InputSheetThickness, "the sheet thickness"},
     {Msg::InputActualThickness, "the actual thickness"},
     {Msg::InputInsCost, "the insulation cost"},
+    {Msg::ToBeTyped, "still to be typed: %1"},
 };
 constexpr bool EachTextAtItsSlot() {
   for (std::size_t i = 0; i < std::size(kBuiltInMessages); ++i)

@@ -164,7 +164,8 @@ enum TSlot : int {
   InputSheetThickness = 153,
   InputActualThickness = 154,
   InputInsCost = 155,
+  ToBeTyped = 156,          // a field left empty, in its refusal's place: "still to be typed: %1"
 };
-inline constexpr int LastMessageSlot = 155;
+inline constexpr int LastMessageSlot = 156;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

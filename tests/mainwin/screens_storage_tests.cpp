@@ -105,16 +105,7 @@ TEST_F(StorageScreen, BandChecksOfChilledAndHotTanks) {
 
 // Pixels of the drawn list that are plainly red (the style shades a button from light red at
 // the top to red at the bottom).
-int RedPixels(ui::Control& C) {
-  const QImage img = testsupport::Grab(C);
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      n += qRed(p) > 200 && qRed(p) - qGreen(p) > 80 && qRed(p) - qBlue(p) > 80;
-    }
-  return n;
-}
+int RedPixels(ui::Control& C) { return testsupport::RedPixels(testsupport::Grab(C)); }
 
 TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
   TVORNForm& f = *VORNForm;

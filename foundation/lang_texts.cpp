@@ -387,6 +387,7 @@ constexpr TBuiltInMessage kBuiltInMessages[] = {
     {Msg::InputActualThickness, "the actual thickness"},
     {Msg::InputInsCost, "the insulation cost"},
     {Msg::RefusedInTable, "%1 of the %2 table"},
+    {Msg::ToBeTyped, "still to be typed: %1"},
 };
 constexpr bool EachTextAtItsSlot() {
   for (std::size_t i = 0; i < std::size(kBuiltInMessages); ++i)

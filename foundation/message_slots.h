@@ -165,7 +165,8 @@ enum TSlot : int {
   InputActualThickness = 154,
   InputInsCost = 155,
   RefusedInTable = 156,     // a cell of one of a grid's tables: %1 of the table %2
+  ToBeTyped = 157,          // a field left empty, in its refusal's place: "still to be typed: %1"
 };
-inline constexpr int LastMessageSlot = 156;
+inline constexpr int LastMessageSlot = 157;
 inline constexpr int FirstProgramMessageSlot = 73;
 }  // namespace Msg

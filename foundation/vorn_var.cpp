@@ -26,7 +26,7 @@ TArray1<std::string, 1, 10> AppendixChapterNames;
 TArray1<std::string, 1, 18> ConversionNames;
 TArray1<std::string, 1, 3> TankShapeNames;
 TArray2<std::string, 1, 3, 1, 12> UnitLabels;
-TArray1<std::string, 0, 156> MessageTexts;  // up to Msg::LastMessageSlot
+TArray1<std::string, 0, Msg::LastMessageSlot> MessageTexts;
 TArray1<std::string, 0, 22> FontNames;
 VORN_STATE(MainMenuNames, UnitSystemNames, QuantityNames, PipeTypeNames, CoefMethodNames, SurfaceShapeNames,
            EmittanceChoiceNames, EnergySourceNames, ProductChapterNames, AppendixChapterNames, ConversionNames,

@@ -58,7 +58,7 @@ extern TArray1<std::string, 1, 3> TankShapeNames;
 // system-major order.
 extern TArray2<std::string, 1, 3, 1, 12> UnitLabels;
 // Empty until the loader fills them; every slot's role is fixed by the message file.
-extern TArray1<std::string, 0, 156> MessageTexts;  // up to Msg::LastMessageSlot
+extern TArray1<std::string, 0, Msg::LastMessageSlot> MessageTexts;
 extern TArray1<std::string, 0, 22> FontNames;
 
 // The built-in content of every list above: set at start, and again to return to it.
@@ -172,6 +172,7 @@ bool WorkRecordHolds(TWorkCalc C, const std::vector<std::string>& Inputs);
 struct TWorkRefusal {
   TWorkCalc Calc = TWorkCalc::None;
   std::string Line;
+  bool ToBeTyped = false;  // the line names an empty input still to be typed: not shown red
 };
 extern TWorkRefusal WorkRefusal;
 // The line of C's last refusal; empty unless C's last run refused its inputs.

@@ -316,8 +316,9 @@ const TNumberField* GridFieldOf(const std::string& Form, const std::string& Grid
 
 std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row,
                               const std::string& Bound) {
-  if (F.MayBeEmpty && Text.find_first_not_of(" \t") == std::string::npos) return {};
   const auto name = [&] { return FieldName(F, Col, Row); };
+  // An empty field is still to be typed, not refused (ui::TFieldRefusal::ToBeTyped).
+  if (ui::HoldsNoEntry(Text)) return F.MayBeEmpty ? std::string() : ProgramText(Msg::ToBeTyped, name());
   // A text without a digit reads as 0, but it is no number to the user.
   if (!NumTextGiven(Text) || !HasDigit(Text)) return ProgramText(Msg::RefusedNotANumber, name());
   if (!Fits) return ProgramText(Msg::RefusedTooLong, name());
@@ -383,7 +384,8 @@ ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, 
   l->SetAutoSize(false);
   l->SetWordWrap(true);
   l->SetBounds(X, Y, W, H);
-  l->SetFontColor(ui::clRed);
+  // The dialog's ordinary text colour: the form library shows a refusal red.
+  l->SetFontColor(ui::clBlack);
   l->SetFontStyle(ui::fsBold);
   l->SetVisible(false);
   if (ui::Form* f = Parent->OwnerForm()) f->SetRefusalLine(l);

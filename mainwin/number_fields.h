@@ -47,7 +47,10 @@ struct TNumberField {
   const char* Control;
   TNumberKind Kind;
   Msg::TSlot Name;          // what a refusal calls it
-  bool MayBeEmpty = false;  // an empty text is no entry, not a refused number
+  // An empty text is no entry at all: nothing is named (a table's unused rows, a calculator
+  // that answers what it can). Any other empty field is still to be typed: its refusal line
+  // names it, never as refused.
+  bool MayBeEmpty = false;
   int FromCol = 0, ToCol = 0;  // a grid: the columns whose cells take the number
   int NotAboveCol = 0;  // a grid: the column of the same row this one's number may not exceed
 };
@@ -59,7 +62,8 @@ const TNumberField* NumberFieldOf(const std::string& Form, const std::string& Co
 
 // The refusal of a field's text, in the edition's language: no number, not fitting the
 // field, beyond the range of its quantity in the current unit system, or (NotAboveCol) above
-// the number Bound of its row's other cell; empty when taken.
+// the number Bound of its row's other cell; empty when taken. An empty field is named as
+// still to be typed (unless MayBeEmpty), which the form library shows as no refusal.
 std::string NumberRefusalLine(const TNumberField& F, const std::string& Text, bool Fits, int Col, int Row,
                               const std::string& Bound = {});
 // The field of the cells of a grid's column; null when they take no number.
@@ -114,7 +118,8 @@ void RestoreFieldUnits(const TNumberField& F, const TFieldUnits& U);
 void ApplyNumberFields();
 
 // A dialog's line of its first refused field: red, word-wrapped, shown only while a field
-// refuses (the form library keeps it, ui::Form::SetRefusalLine).
+// refuses or is still to be typed, that one named in the dialog's ordinary colour (the form
+// library keeps it, ui::Form::SetRefusalLine).
 ui::Label* NewRefusalLabel(ui::Control* Parent, const std::string& Name, int X, int Y, int W, int H);
 // A dialog's OK with a refused field it can reach: the dialog stays open, the field comes into
 // view with the focus, and a message names it and its rule. True when it refused.

@@ -43,7 +43,8 @@ struct TNumberRule {
   std::function<void(char32_t& Key)> Keys;
   // Why Text is refused, as one line naming the field and the rule it breaks; empty when it is
   // taken. Fits: the whole text shows in the field, or is no wider than a RoomFor text. Col,
-  // Row: the cell of a grid (else 0).
+  // Row: the cell of a grid (else 0). A text that holds no entry (HoldsNoEntry) is never
+  // refused: a line given for it names the field as still to be typed (TFieldRefusal).
   std::function<std::string(const std::string& Text, bool Fits, int Col, int Row)> Refusal;
   // Texts the program writes into the field however narrow it is: a text no wider than the
   // widest of them counts as fitting (an edit or an editable list; not a grid's cells).
@@ -64,8 +65,14 @@ struct TFieldRefusal {
   Control* Field = nullptr;
   int Col = 0, Row = 0;  // the cell, in a grid
   std::string Line;
+  // The field holds no entry yet: it is still to be typed, not refused. Line names it, as OK
+  // and the calculations that need it do, but its text and its form's refusal line keep
+  // their ordinary colour: nothing is red that the user has not typed.
+  bool ToBeTyped = false;
   explicit operator bool() const { return !Line.empty(); }
 };
+// Whether a number field's text holds no entry: empty, or blanks only.
+bool HoldsNoEntry(const std::string& Text);
 
 // How a control lays out a one-line text in its font: the advance, and the rows its ink takes
 // below the top of the text's line (InkTop of the first, InkBottom one past the last; both 0

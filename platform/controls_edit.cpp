@@ -130,21 +130,26 @@ struct NumberText {
   bool numeric = false;
   TNumberRule rule;
   std::string refused;
+  bool toBeTyped = false;  // the line names an empty field: its text is not shown refused
   // The rule read for the text; true when the refusal shown changes.
   bool Evaluate(const QString& text, bool fits) {
     if (!numeric) return false;
-    std::string line = RuleRefusal(rule, FromQ(text), fits, 0, 0);
-    if (line == refused) return false;
+    const std::string typed = FromQ(text);
+    std::string line = RuleRefusal(rule, typed, fits, 0, 0);
+    const bool empty = !line.empty() && HoldsNoEntry(typed);
+    if (line == refused && empty == toBeTyped) return false;
     refused = std::move(line);
+    toBeTyped = empty;
     return true;
   }
+  bool ShowsRed() const { return !refused.empty() && !toBeTyped; }
   void Filter(Control* sender, char32_t& key, const TKeyPressEvent& own) const {
     if (numeric && rule.Keys) rule.Keys(key);
     if (key != 0 && own) own(sender, key);
   }
   TFieldRefusal Shown(Control* owner) const {
     if (refused.empty()) return {};
-    return {owner, 0, 0, refused};
+    return {owner, 0, 0, refused, toBeTyped};
   }
   void TakeRule(TNumberRule Rule) {
     rule = std::move(Rule);
@@ -215,7 +220,7 @@ class TextFieldImpl : public ControlImpl {
     if (!owner || !number.numeric) return;
     const QString text = NumberTextNow();
     const bool changed = number.Evaluate(text, NumberTextFits(text));
-    ApplyTextColour(widget, EffectiveFont().color, !number.refused.empty());
+    ApplyTextColour(widget, EffectiveFont().color, number.ShowsRed());
     if (changed) NumberLookChanged(owner);
   }
   void Resized() override { LookAgain(); }

@@ -110,8 +110,17 @@ class GridImpl : public ControlImpl {
   }
   QFont advancesFont;
   QHash<QString, int> advances;
+  QString CellText(int row, int col) const {
+    const QTableWidgetItem* it = table->item(row, col);
+    return it ? it->text() : QString();
+  }
   TFieldRefusal Refusal(const std::pair<int, int>& cell, const std::string& line) const {
-    return {owner, cell.second, cell.first, line};
+    return {owner, cell.second, cell.first, line, HoldsNoEntry(FromQ(CellText(cell.first, cell.second)))};
+  }
+  // A refused cell's text shows red; an empty one named is still to be typed.
+  bool ShowsRed(int row, int col) const {
+    const auto r = refused.find({row, col});
+    return r != refused.end() && !Refusal(r->first, r->second).ToBeTyped;
   }
   TFieldRefusal ShownRefusal() const override {
     if (refused.empty()) return {};
@@ -123,8 +132,7 @@ class GridImpl : public ControlImpl {
   bool LookAtCell(int row, int col) {
     const auto rule = rules.find(col);
     if (rule == rules.end() || row < 0 || row >= table->rowCount() || col >= table->columnCount()) return false;
-    const QTableWidgetItem* it = table->item(row, col);
-    const QString text = it ? it->text() : QString();
+    const QString text = CellText(row, col);
     const std::string line =
         IsFixed(row, col) ? std::string() : RuleRefusal(rule->second, FromQ(text), FitsCell(text, col), col, row);
     const std::pair<int, int> key{row, col};
@@ -133,13 +141,14 @@ class GridImpl : public ControlImpl {
     if (!change) return false;
     if (line.empty()) refused.erase(was);
     else refused[key] = line;
+    const bool red = ShowsRed(row, col);
     const QSignalBlocker block(table);
     QTableWidgetItem* item = ItemAt(row, col);
-    if (line.empty()) item->setData(Qt::ForegroundRole, QVariant());
+    if (!red) item->setData(Qt::ForegroundRole, QVariant());
     else item->setForeground(QBrush(ToQColor(RefusedTextColour)));
     if (editor && table->currentRow() == row && table->currentColumn() == col) {
       QPalette pal = editor->palette();
-      pal.setColor(QPalette::Text, line.empty() ? table->palette().color(QPalette::Text) : ToQColor(RefusedTextColour));
+      pal.setColor(QPalette::Text, red ? ToQColor(RefusedTextColour) : table->palette().color(QPalette::Text));
       editor->setPalette(pal);
     }
     return true;
@@ -363,8 +372,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   });
   grid_->editor = le;
   // A refused cell's editor shows its text red as well.
-  const auto r = grid_->refused.find({index.row(), index.column()});
-  if (r != grid_->refused.end()) {
+  if (grid_->ShowsRed(index.row(), index.column())) {
     QPalette pal = le->palette();
     pal.setColor(QPalette::Text, ToQColor(RefusedTextColour));
     le->setPalette(pal);

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+bool HoldsNoEntry(const std::string& Text) { return Text.find_first_not_of(" \t") == std::string::npos; }
+
 std::string RuleRefusal(const TNumberRule& Rule, const std::string& Text, bool Fits, int Col, int Row) {
   if (!Rule.Refusal) return {};
   std::string line;
@@ -90,20 +92,23 @@ TFieldRefusal Form::FirstFieldRefusal(bool ReachableOnly) const {
 
 void Form::SetRefusalLine(Label* L) {
   refusalLine_ = L;
+  if (L) refusalLineColour_ = L->Font().color;
   UpdateRefusalLine();
 }
 
 void Form::UpdateRefusalLine() {
   if (!refusalLine_ || Impl().destroying) return;
-  std::string line;
+  TFieldRefusal shown;
   for (Control* c : controls_)
     if (c->Impl().HasNumberRule() && Reachable(*c))
       if (const TFieldRefusal r = c->Impl().ShownRefusal()) {
-        line = r.Line;
+        shown = r;
         break;
       }
-  if (refusalLine_->Caption() != line) refusalLine_->SetCaption(line);
-  refusalLine_->SetVisible(!line.empty());
+  const TColor colour = shown.ToBeTyped ? refusalLineColour_ : RefusedTextColour;
+  if (shown && refusalLine_->Font().color != colour) refusalLine_->SetFontColor(colour);
+  if (refusalLine_->Caption() != shown.Line) refusalLine_->SetCaption(shown.Line);
+  refusalLine_->SetVisible(bool(shown));
 }
 
 }  // namespace ui

@@ -59,7 +59,8 @@ class Form : public Control {
   TFieldRefusal FirstFieldRefusal(bool ReachableOnly = true) const;
   // A label of the form that shows the first refusal of its reachable number fields, and is
   // hidden while none refuses; it follows every change of their looks, and UpdateRefusalLine
-  // brings it up to date after a change that hides or shows a field.
+  // brings it up to date after a change that hides or shows a field. A refusal shows red; a
+  // field still to be typed is named in the label's own font colour.
   void SetRefusalLine(Label* L);
   void UpdateRefusalLine();
 
@@ -83,6 +84,7 @@ class Form : public Control {
   std::vector<Timer*> timers_;  // owned: a timer still registered is deleted with its form
   std::vector<Component*> components_;  // owned, as the timers
   Label* refusalLine_ = nullptr;
+  TColor refusalLineColour_ = clBlack;  // the line's own colour, for a field still to be typed
 };
 
 }  // namespace ui

@@ -202,8 +202,11 @@ void CalcAppendixDewPoint() {
   const TRefusal tdb = FieldRefusalOf(*F.APDXApTdbEdit);
   const TRefusal tdp = tdb ? tdb : FieldRefusalOf(*F.APDXApTdpEdit);
   const TRefusal rh = tdb ? tdb : FieldRefusalOf(*F.APDXApRHUntEdit);
-  screen_inputs::ShowAnswers({F.APDXApRHLabel1, F.APDXApRHAnsLabel}, *F.APDXApRHRefusalLabel, tdp.Line);
-  screen_inputs::ShowAnswers({F.APDXApTdpLabel2, F.APDXApTdpAnsLabel}, *F.APDXApTdpRefusalLabel, rh.Line);
+  // Its answers keep their own colours: an empty edit is no entry here, never named.
+  screen_inputs::ShowAnswers({}, {F.APDXApRHLabel1, F.APDXApRHAnsLabel},
+                             {*F.APDXApRHRefusalLabel, F.APDXApRHRefusalLabel->Left(), nullptr}, tdp);
+  screen_inputs::ShowAnswers({}, {F.APDXApTdpLabel2, F.APDXApTdpAnsLabel},
+                             {*F.APDXApTdpRefusalLabel, F.APDXApTdpRefusalLabel->Left(), nullptr}, rh);
   const std::string tdbText = F.APDXApTdbEdit->Caption();
   if (tdb || !NumTextGiven(tdbText)) return;
   const long double Tdb = StrToNum(tdbText);

@@ -189,7 +189,7 @@ void PrepareInputs(const TDuctDesc& D) {
 struct TDuctAnswer {
   std::string Thickness, HeatGain;
   long double SurfaceCoef = InvalidResult;  // the coefficient the thickness was computed with
-  TRefusal Refused;  // the first refused input: no answer, the line says why
+  TRefusal Refused;  // the first refused input, or one still to be typed: the line says which
 };
 
 std::vector<ui::Control*> Inputs(const TDuctDesc& D) {
@@ -207,7 +207,8 @@ TDuctAnswer Compute(const TDuctDesc& D) {
                                    {&Of(D, kRoles.K), Msg::Inputk, false,
                                     [](int Row) { return KCellRefusal(TWaterSide::Chill, Row); }}});
   if (a.Refused) {
-    a.Thickness = a.HeatGain = "";
+    a.Thickness = WithheldAnswer(a.Refused);
+    if (IsOprt(D)) a.HeatGain = a.Thickness;
     return a;
   }
   const long double Tdb = StrToNum(Of(D, kRoles.Tdb).Text()), Top = StrToNum(Of(D, kRoles.Top).Text());
@@ -236,14 +237,16 @@ void Calc(const TDuctDesc& D) {
   if (!VORNForm || !Of(D, kRoles.Panel).Visible()) return;
   const TDuctAnswer a = Compute(D);
   Of(D, kRoles.Ans).SetCaption(a.Thickness);
-  std::vector<ui::Control*> answers = {&Of(D, kRoles.Ans), &Of(D, kRoles.AnsUnit)};
+  std::vector<ui::Label*> values = {&Of(D, kRoles.Ans)};
+  std::vector<ui::Control*> with = {&Of(D, kRoles.AnsUnit)};
   if (IsOprt(D)) {
     TVORNForm& f = *VORNForm;
     f.OprtAnsEnLabel->SetCaption(a.HeatGain);
-    answers.insert(answers.end(), {f.OprtAnsHLabel, f.OprtAnsEnLabel, f.OprtAnsEnUntLabel});
+    values.push_back(f.OprtAnsEnLabel);
+    with.insert(with.end(), {f.OprtAnsHLabel, f.OprtAnsEnUntLabel});
   }
-  ShowAnswers(answers, Of(D, kRoles.Refusal), a.Refused.Line);
-  MarkRefusedInput(Inputs(D), a.Refused.Input);
+  ShowAnswers(values, with, {Of(D, kRoles.Refusal), kCaptionLeft, &Of(D, kRoles.AnsUnit)}, a.Refused);
+  MarkRefusedInput(Inputs(D), a.Refused);
 }
 
 void ShowPanel(const TDuctDesc& D) {
@@ -262,6 +265,7 @@ void ShowPanel(const TDuctDesc& D) {
 
 void PrintSheet(const TDuctDesc& D) {
   const TUnitSystem u = UnitSystemForTables();
+  const TDuctAnswer a = Compute(D);
   PrintPortraitBackground();
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
@@ -274,7 +278,7 @@ void PrintSheet(const TDuctDesc& D) {
                                 " " + UnitLabels[u][Qty::SurfaceCoef], " " + UnitLabels[u][Qty::Conductivity]};
   for (int r = 0; r < 5; ++r) {
     const std::string caption = Of(D, kRoles.Labels[r]).Caption();
-    const std::string line = r == 3 ? SheetSurfaceCoefText(caption, texts[r], Compute(D).SurfaceCoef)
+    const std::string line = r == 3 ? SheetSurfaceCoefText(caption, texts[r], a.SurfaceCoef)
                                     : caption + " " + texts[r] + units[r];
     PrnText(0, 2, line, kSheetX, 60 + 10 * r);
   }
@@ -283,19 +287,23 @@ void PrintSheet(const TDuctDesc& D) {
   // screen's answer caption stands in.
   const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Of(D, kRoles.AnsCaption).Caption();
   // A refused input's line stands in place of the answers, on a line of its own: one that names
-  // a cell of a table is too long to follow the caption within the page.
-  const std::string refused = Of(D, kRoles.Refusal).Visible() ? Of(D, kRoles.Refusal).Caption() : "";
-  if (refused.empty()) {
-    PrnText(0, 2, caption + " " + Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, 120);
-  } else {
+  // a cell of a table is too long to follow the caption within the page. The line of an input
+  // still to be typed follows the answers, which read "N/A".
+  const TRefusal& why = a.Refused;
+  if (why && !why.ToBeTyped) {
     PrnText(0, 2, caption, kSheetX, 120);
-    PrnText(0, 2, refused, kSheetX, 130);
+    PrnText(0, 2, why.Line, kSheetX, 130);
+    return;
   }
-  if (IsOprt(D) && refused.empty()) {
+  long double y = 120;
+  PrnText(0, 2, caption + " " + Of(D, kRoles.Ans).Caption() + " " + UnitLabels[u][Qty::Thickness], kSheetX, y);
+  if (IsOprt(D)) {
     const TVORNForm& f = *VORNForm;
+    y += 10;
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),
-            kSheetX, 130);
+            kSheetX, y);
   }
+  if (why) PrnText(0, 2, why.Line, kSheetX, y + 10);
 }
 
 void PrintClick(const TDuctDesc& D) {

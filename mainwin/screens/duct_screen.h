@@ -24,7 +24,8 @@ class TDuctScreens {
   ui::Label *DuctTdbUntLabel, *DuctTopUntLabel, *DuctRHUntLabel, *DucthaUntLabel, *DuctkUntLabel;
   ui::Label* DuctC680Label;
   ui::Label *DuctAnsTLabel, *DuctAnsLabel, *DuctAnsUntLabel;
-  ui::Label* DuctRefusalLabel;  // the line of a refused input, in the answer's place
+  // A refused input's line in the answer's place, or one still to be typed beside it.
+  ui::Label* DuctRefusalLabel;
   ui::Memo* DucthaHelp;
   ui::Image* DuctImage;
   ui::BitBtn *DuctRetBitBtn, *DuctPrintBitBtn;

@@ -152,7 +152,7 @@ void DrawRGraph(const TRGraphDesc& D) {
   WorkRecord = {D.RMode ? TWorkCalc::RValueByThickness : TWorkCalc::ThicknessByRValue, UnitSystem,
                 RValueInputTexts(D.RMode)};
   WorkRefusal = {};
-  MarkRefusedInput(RValueInputControls(), nullptr);
+  MarkRefusedInput(RValueInputControls(), {});
   if (run.Rows.empty() || !ScaleRGraph(run, P.R - P.L, P.B - P.T)) {
     // A tube range that runs backwards: the frame alone, with the axis CalcAxisScale gives 0 .. 0.
     long double bottom = 0;
@@ -173,11 +173,11 @@ void DrawRGraph(const TRGraphDesc& D) {
 // the refusal's line.
 void RefuseRValueInputs(TWorkCalc C, const TRefusal& Why) {
   WorkRecord = {};
-  WorkRefusal = {C, Why.Line};
-  MarkRefusedInput(RValueInputControls(), Why.Input);
+  WorkRefusal = {C, Why.Line, Why.ToBeTyped};
+  MarkRefusedInput(RValueInputControls(), Why);
   if (!VORNForm) return;
   BeginScreenPicture(*VORNForm->RValueImage);
-  DrawRefusalLine(*VORNForm->RValueImage, Why.Line);
+  DrawRefusalLine(*VORNForm->RValueImage, WorkRefusal);
 }
 
 // A number of the insulation-size or parameter tables as the dialog's cell that shows it
@@ -384,8 +384,11 @@ TRefusal RValueInputRefusal() {
     if (GetRValueK() > 0) return {};
     return {d.TmeanEdit, ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::Inputk))};
   }
-  if (!d.kRdoBtn->Checked())
+  // An empty mean temperature is still to be typed, as its field names it.
+  if (!d.kRdoBtn->Checked()) {
+    if (TRefusal r = FieldRefusalOf(*d.TmeanEdit)) return r;
     return {d.TmeanEdit, ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputMeanTemp))};
+  }
   // Its field refuses a k that is no number, not above 0 or above its limit (40 in inch-pound
   // units, 250 in SI and kCal).
   if (TRefusal r = FieldRefusalOf(*d.kEdit)) return r;

@@ -25,7 +25,7 @@ ui::Label* NewCaption(ui::Control* P, const std::string& Name, int X, int Y) {
   ui::Label* l = new ui::Label(P, Name);
   l->SetAutoSize(true);
   l->SetBounds(X, Y, 200, 18);
-  l->SetFont(ui::PixelFont("MS Sans Serif", 15, ui::clBlack));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 15, kCaptionColour));
   return l;
 }
 
@@ -71,7 +71,7 @@ ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::T
   l->SetBounds(X, Y, kEditWidth, 26);
   l->SetColor(ui::clYellow);
   l->SetAlignment(ui::TAlignment::Center);
-  l->SetFont(ui::PixelFont("MS Sans Serif", 19, ui::clRed, ui::fsBold));
+  l->SetFont(ui::PixelFont("MS Sans Serif", 19, kAnswerColour, ui::fsBold));
   l->OnClick = OnClick;
   return l;
 }
@@ -96,10 +96,34 @@ ui::Label* NewRefusalLine(ui::Control* P, const std::string& Name, int X, int Y,
   return l;
 }
 
-void ShowAnswers(const std::vector<ui::Control*>& Answers, ui::Label& Refusal, const std::string& Line) {
-  for (ui::Control* c : Answers) c->SetVisible(Line.empty());
-  Refusal.SetCaption(Line);
-  Refusal.SetVisible(!Line.empty());
+namespace {
+
+void SetColour(ui::Control& C, ui::TColor Colour) {
+  if (C.Font().color != Colour) C.SetFontColor(Colour);
+}
+
+}  // namespace
+
+void ShowAnswers(const std::vector<ui::Label*>& Values, const std::vector<ui::Control*>& With,
+                 const TAnswerLine& Place, const TRefusal& Why) {
+  const bool refused = Why && !Why.ToBeTyped;
+  for (ui::Label* v : Values) {
+    SetColour(*v, Why ? kCaptionColour : kAnswerColour);
+    v->SetVisible(!refused);
+  }
+  for (ui::Control* c : With) c->SetVisible(!refused);
+  ui::Label& l = Place.Line;
+  SetColour(l, refused ? ui::clRed : kCaptionColour);
+  const int right = l.Left() + l.Width();
+  const int left = refused || !Place.Beside ? Place.Left : Place.Beside->Left() + Place.Beside->Width() + kCaptionGap;
+  if (l.Left() != left) l.SetBounds(left, l.Top(), right - left, l.Height());
+  l.SetCaption(Why.Line);
+  l.SetVisible(bool(Why));
+}
+
+std::string WithheldAnswer(const TRefusal& Why) {
+  if (!Why) return {};
+  return Why.ToBeTyped ? NotAvailable : "";
 }
 
 TRefusal ScreenInputsRefusal(const std::vector<TScreenInput>& Inputs) {

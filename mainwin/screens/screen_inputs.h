@@ -22,6 +22,8 @@ inline constexpr int kHelpWidth = 370, kHelpHeight = 131, kButtonWidth = 178, kB
 inline constexpr int kButtonStep = kButtonHeight + 4;
 inline constexpr long double kSheetX = 25;  // mm, every line of the printed sheets
 inline constexpr const char* NotAvailable = "N/A";
+// The screens' ordinary text (their captions), and the framed answers'.
+inline constexpr ui::TColor kCaptionColour = ui::clBlack, kAnswerColour = ui::clRed;
 
 // The screen's title strip across the top of its panel.
 ui::Panel* NewTitleStrip(ui::Panel* P, const std::string& Name, ui::TColor Back);
@@ -39,12 +41,26 @@ ui::Label* NewC680Notice(ui::Control* P, const std::string& Name, int Y, int X =
 ui::Label* NewAnswer(ui::Control* P, const std::string& Name, int Y, const ui::TNotifyEvent& OnClick,
                      int X = kEditLeft);
 ui::Memo* NewHelpMemo(ui::Control* P, const std::string& Name, int Top, int Left = kCaptionLeft);
-// The line of a refused input in the answers' place: red bold text, word-wrapped, hidden
-// while the inputs give answers.
+// The line of a refused input in the answers' place: bold text, word-wrapped, hidden while
+// the inputs give answers.
 ui::Label* NewRefusalLine(ui::Control* P, const std::string& Name, int X, int Y, int W, int H);
-// The answers (their captions and units with them), or in their place the line of the refused
-// input where Line is not empty.
-void ShowAnswers(const std::vector<ui::Control*>& Answers, ui::Label& Refusal, const std::string& Line);
+// Where a screen's refusal line stands: a refused input's line, red, from Left over the
+// answers, which it hides; the line of an input still to be typed in the captions' colour
+// after Beside (the answers' last unit), beside the answers, which then read "N/A". Its
+// right edge stays where it was made.
+struct TAnswerLine {
+  ui::Label& Line;
+  int Left;
+  const ui::Control* Beside;  // null: from Left as well
+};
+// The answers' look for Why (their captions and units with them): shown in their colour;
+// hidden for the line of a refused input; shown with the line of one still to be typed,
+// the framed answers (Values) not in their red then, as what they show is no answer.
+void ShowAnswers(const std::vector<ui::Label*>& Values, const std::vector<ui::Control*>& With,
+                 const TAnswerLine& Place, const TRefusal& Why);
+// The text of an answer that Why withholds: none for a refused input, "N/A" while one is
+// still to be typed.
+std::string WithheldAnswer(const TRefusal& Why);
 // The first input of a screen that its field refuses, or a list with no choice or no number:
 // the inputs in their order on the screen (edits and pick-only lists) with the names of the
 // lists. The ha edit counts only with the typed coefficient; with ASTM C680 the dialog's

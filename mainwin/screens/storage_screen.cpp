@@ -297,11 +297,11 @@ void CalcStorage() {
   if (!VORNForm) return;
   TVORNForm& f = *VORNForm;
   const TRefusal refused = StorageRefusal();
-  f.StorAnsLabel02->SetCaption(refused ? "" : ThicknessAnswer(StorageThickness(), "> 100", "> 1000"));
-  ShowAnswers({f.StorAnsLabel02, f.StorAnsUntLabel}, *f.StorRefusalLabel, refused.Line);
+  f.StorAnsLabel02->SetCaption(refused ? WithheldAnswer(refused) : ThicknessAnswer(StorageThickness(), "> 100", "> 1000"));
+  ShowAnswers({f.StorAnsLabel02}, {f.StorAnsUntLabel}, {*f.StorRefusalLabel, kCaptionLeft, f.StorAnsUntLabel}, refused);
   std::vector<ui::Control*> inputs;
   for (const TScreenInput& in : StorageInputs()) inputs.push_back(in.Input);
-  MarkRefusedInput(inputs, refused.Input);
+  MarkRefusedInput(inputs, refused);
 }
 
 void PrintStorageData() {
@@ -345,10 +345,13 @@ void PrintStorageData() {
   line(f.StorLabel07->Caption() + " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
   SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   y += 10;
-  // A refused input's line stands in place of the answer.
-  const std::string refused = f.StorRefusalLabel->Visible() ? f.StorRefusalLabel->Caption() : "";
+  // A refused input's line stands in place of the answer; the line of an input still to be
+  // typed follows the answer, which reads "N/A".
+  const TRefusal why = StorageRefusal();
+  const bool refused = why && !why.ToBeTyped;
   line(f.StorAnsLabel01->Caption() + " " +
-       (refused.empty() ? f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness] : refused));
+       (refused ? why.Line : f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness]));
+  if (why.ToBeTyped) line(why.Line);
 }
 
 void OpenStorageScreen() {

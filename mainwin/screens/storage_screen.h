@@ -34,7 +34,8 @@ class TStorageScreen {
       *StorUntLabel06, *StorUntLabel07;
   ui::Label* StorC680Label;
   ui::Label *StorAnsLabel01, *StorAnsLabel02, *StorAnsUntLabel;
-  ui::Label* StorRefusalLabel;  // the line of a refused input, in the answer's place
+  // A refused input's line in the answer's place, or one still to be typed beside it.
+  ui::Label* StorRefusalLabel;
   ui::Memo* StorhaHelp;
   ui::BitBtn *StorRetBitBtn, *StoragePrintBitBtn;
 };
@@ -53,8 +54,8 @@ bool StorageInputValid();
 // The first input of the screen that is refused, and why: a size of the shape in use, an input
 // below them, or a band the stored water does not keep to.
 TRefusal StorageRefusal();
-// The answer label, or the refused input's line in its place (whether or not the screen is
-// visible).
+// The answers, or the refused input's line in their place, or "N/A" with the line of the
+// input still to be typed beside it (whether or not the screen is visible).
 void CalcStorage();
 // The portrait sheet, inside an open print job.
 void PrintStorageData();

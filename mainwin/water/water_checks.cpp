@@ -70,7 +70,7 @@ TRefusal CommonInputsRefusal(TWaterSide S, bool CompareTemperatures) {
 }
 
 TRefusal FieldRefusalOf(ui::Control& Input) {
-  if (const ui::TFieldRefusal r = ui::FieldRefusal(Input)) return {&Input, r.Line};
+  if (const ui::TFieldRefusal r = ui::FieldRefusal(Input)) return {&Input, r.Line, r.ToBeTyped};
   return {};
 }
 
@@ -79,9 +79,9 @@ TRefusal ParamRefusal(std::string (TParamSource::*Text)() const) {
   if (!source || !source->Refuses(Text)) return {};
   // The dialog's edit shows its text red by its own rule, and says why.
   ui::Edit* edit = ParamEdit(Text);
-  const ui::TFieldRefusal r = edit ? ui::FieldRefusal(*edit) : ui::TFieldRefusal{};
+  const TRefusal r = edit ? FieldRefusalOf(*edit) : TRefusal{};
   if (!r) return NoResultRefusal();
-  return {edit, r.Line};
+  return r;
 }
 
 TRefusal SurfaceCoefParamRefusal() {

@@ -16,7 +16,12 @@ struct TParamSource;
 struct TRefusal {
   ui::Control* Input = nullptr;  // its text turns red; null where no one input is at fault
   std::string Line;
+  // Input is an empty field, still to be typed: the calculation waits for it, and the line
+  // names it in the screen's ordinary colour, never red (ui::TFieldRefusal::ToBeTyped).
+  bool ToBeTyped = false;
   explicit operator bool() const { return !Line.empty(); }
+  // The input whose text a screen shows red: none for one still to be typed.
+  const ui::Control* RedInput() const { return ToBeTyped ? nullptr : Input; }
 };
 // A refusal with the line "no result follows from these inputs": each input is accepted, but
 // the calculation cannot be carried out with them.
@@ -43,7 +48,7 @@ TRefusal ChosenRefusal(ui::ComboBox& Box, Msg::TSlot Name);
 // input's own field refuses.
 TRefusal PositiveRefusal(ui::Control& Input, Msg::TSlot Name);
 // What a number field refuses of its own text (number_fields.h): no number, one that does not
-// fit its field, one beyond the range of its quantity.
+// fit its field, one beyond the range of its quantity; or its empty text, still to be typed.
 TRefusal FieldRefusalOf(ui::Control& Input);
 // A text of the parameters dialog that a calculation reads, refused by the parameter source:
 // its edit, with its field's line.

@@ -48,7 +48,7 @@ std::vector<std::string> WaterInputTexts(TWaterCalc C) {
 void RecordWaterCalc(TWaterCalc C) {
   WorkRecord = {C, UnitSystem, WaterInputTexts(C)};
   WorkRefusal = {};
-  MarkRefusedInput(WaterInputControls(C), nullptr);
+  MarkRefusedInput(WaterInputControls(C), {});
 }
 
 bool WaterArraysHold(TWaterCalc C) {
@@ -58,11 +58,11 @@ bool WaterArraysHold(TWaterCalc C) {
 
 void RefuseWaterCalc(TWaterCalc C, const TRefusal& Why) {
   WorkRecord = {};
-  WorkRefusal = {C, Why ? Why.Line : ProgramText(Msg::RefusedNoResult)};
-  MarkRefusedInput(WaterInputControls(C), Why.Input);
+  WorkRefusal = {C, Why ? Why.Line : ProgramText(Msg::RefusedNoResult), Why && Why.ToBeTyped};
+  MarkRefusedInput(WaterInputControls(C), Why);
   if (ui::Image* img = ScreenForms(SideOf(C)).Image) {
     BeginScreenPicture(*img);
-    DrawRefusalLine(*img, WorkRefusal.Line);
+    DrawRefusalLine(*img, WorkRefusal);
   }
 }
 
@@ -74,11 +74,11 @@ void WaterCalcChange(TWaterCalc C, const TRefusal& Why, const std::function<void
     RefuseWaterCalc(C, Why);
 }
 
-void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const ui::Control* Refused) {
+void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const TRefusal& Why) {
   for (ui::Control* c : Inputs) {
     // Only a text turns red (not the time bar).
     if (!dynamic_cast<ui::Edit*>(c) && !dynamic_cast<ui::ComboBox*>(c)) continue;
-    const ui::TColor colour = c == Refused ? ui::clRed : InputTextColour;
+    const ui::TColor colour = c == Why.RedInput() ? ui::clRed : InputTextColour;
     if (c->Font().color != colour) c->SetFontColor(colour);
   }
 }
@@ -90,16 +90,18 @@ std::vector<ui::Control*> WaterInputControls(TWaterCalc C) {
   return all;
 }
 
-void DrawRefusalLine(ui::Image& Img, const std::string& Line) {
+void DrawRefusalLine(ui::Image& Img, const TWorkRefusal& Why) {
+  const std::string& Line = Why.Line;
   std::int32_t L = 0, T = 0, R = 0, B = 0;
   GetPlotFrame(1, L, T, R, B);
   std::int32_t X1 = 0, X2 = 0, Y = 0, S = 0;
   GetScreenTextLayout(X1, X2, Y, S);
+  const ui::TColor colour = Why.ToBeTyped ? ui::clBlue : ui::clRed;
   // Long words of an edition get a smaller face, down to 6 points, rather than being cut.
   std::uint16_t size = std::uint16_t(FontSize + 2);
-  SetImageFont(Img, FontNames[2], size, ui::clRed, 0);
+  SetImageFont(Img, FontNames[2], size, colour, 0);
   while (size > 6 && Img.Canvas().TextWidth(Line) > R - L - 2 * FontSize)
-    SetImageFont(Img, FontNames[2], --size, ui::clRed, 0);
+    SetImageFont(Img, FontNames[2], --size, colour, 0);
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   // In the title's place, above the plot: the companion dialog and the R-value dialog stand
   // in the middle of the screen, over the plot's centre.

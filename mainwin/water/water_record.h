@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/vorn_var.h"
 #include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_checks.h"
 #include "platform/controls.h"
@@ -27,12 +28,13 @@ void WaterCalcChange(TWaterCalc C, const TRefusal& Why, const std::function<void
 
 // The colour of every input's text, the edits and lists of the screens and their dialogs.
 inline constexpr ui::TColor InputTextColour = ui::clBlue;
-// Among a calculation's inputs the refused one's text is red, every other one's in
-// InputTextColour (all of them for a null Refused).
-void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const ui::Control* Refused);
+// Among a calculation's inputs the one Why refuses shows its text red, every other one's in
+// InputTextColour (all of them where Why names none, or one still to be typed).
+void MarkRefusedInput(const std::vector<ui::Control*>& Inputs, const TRefusal& Why);
 // Every input calculation C reads: the companion dialog's three edits, then its panel's.
 std::vector<ui::Control*> WaterInputControls(TWaterCalc C);
 // The refusal's line on a screen image that shows the bare background, centred over the plot
-// frame on the title's line (clear of the companion dialogs), in red, smaller where the
-// edition's words would not fit the frame's width.
-void DrawRefusalLine(ui::Image& Img, const std::string& Line);
+// frame on the title's line (clear of the companion dialogs), smaller where the edition's
+// words would not fit the frame's width: red, or for an input still to be typed in the blue
+// of the graph's header texts.
+void DrawRefusalLine(ui::Image& Img, const TWorkRefusal& Why);

@@ -26,14 +26,14 @@ const Edition kEditions[] = {
     {"EN", "CP1252"}, {"EU", "CP1252"}, {"CN", "CP936"}, {"JP", "CP932"}, {"THAI", "CP874"}, {"SIMBREX", "CP1252"},
 };
 
-// Message file: 157 texts (the 73 of every edition, then the program's own messages), an
+// Message file: 158 texts (the 73 of every edition, then the program's own messages), an
 // at-sign line, 23 font names, an at-sign line,
-// 132 list lines (L1 = file line 183), 237 caption lines (C1 = file line 315).
-constexpr int kTextCount = 157;
+// 132 list lines (L1 = file line 184), 237 caption lines (C1 = file line 316).
+constexpr int kTextCount = 158;
 constexpr int kFontCount = 23;
-constexpr int kFileLines = 551;
-constexpr int kFontsAtLine = 158;
-constexpr int kListsAtLine = 182;
+constexpr int kFileLines = 552;
+constexpr int kFontsAtLine = 159;
+constexpr int kListsAtLine = 183;
 int ListLine(int l) { return kListsAtLine + l; }
 int CaptionLine(int c) { return kListsAtLine + 132 + c; }
 const int kSeparatorCaptions[] = {137, 139, 156, 173, 180, 187, 218, 221, 228};

@@ -49,6 +49,7 @@
 #include "platform/inifile.h"
 #include "platform/test_hooks.h"
 #include "tests/mainwin/dialogs_support.h"
+#include "tests/support/gui_support.h"
 #include "tests/support/input.h"
 
 
@@ -633,6 +634,109 @@ TEST_P(NumberFields, EveryFieldTakesNumbersByOneRule) {
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, NumberFields, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& i) { return i.param == 2 ? "German" : "English"; });
+
+// In each edition, every field cleared as a user clears it. One that may be empty (a table's
+// unused row, a calculator that answers what it can) takes it. Any other is still to be typed,
+// never refused: its text and its line are not red, its screen or dialog names it in the
+// ordinary colour (the answers of the duct and tank screens read "N/A"), and a dialog's OK
+// stays open on it and saves nothing.
+class EmptyFields : public FieldWalk, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Start(GetParam(), 2); }
+
+  static void Clear(ui::Control& C, int Col, int Row) {
+    if (auto* g = dynamic_cast<ui::StringGrid*>(&C)) g->SetCell(Col, Row, "");
+    else testsupport::Type(C, "");
+    ui::Application::ProcessMessages();
+  }
+  // The screen image a calculation that reads the field draws on; null for the other fields.
+  static ui::Image* ImageOf(const TFieldRow& F, ui::Control& C) {
+    const std::string form = F.Form;
+    if (form == "ChillLocalDlg") return VORNForm->ChillImage;
+    if (form == "HotLocalDlg") return VORNForm->HotImage;
+    if (form == "RValueDlg") return VORNForm->RValueImage;
+    if (form != "VORNForm") return nullptr;
+    for (const TWaterCalcDesc& d : WaterCalcDescs())
+      if (Within(C, VORNForm->*d.Panel)) return ScreenForms(SideOf(d.Id)).Image;
+    return nullptr;
+  }
+  // The line of the duct, tank or storage screen that holds the field, with its answers.
+  struct TPanelLine {
+    ui::Label* Line = nullptr;
+    std::vector<ui::Label*> Answers;
+  };
+  static TPanelLine PanelLineOf(ui::Control& C) {
+    TVORNForm& f = *VORNForm;
+    if (Within(C, f.DuctPanel)) return {f.DuctRefusalLabel, {f.DuctAnsLabel}};
+    if (Within(C, f.OprtPanel)) return {f.OprtRefusalLabel, {f.OprtAnsThLabel, f.OprtAnsEnLabel}};
+    if (Within(C, f.StoragePanel)) return {f.StorRefusalLabel, {f.StorAnsLabel02}};
+    return {};
+  }
+};
+
+TEST_P(EmptyFields, AreStillToBeTypedNeverRefused) {
+  for (const TFieldRow& f : kFields) {
+    ui::Control* c = ControlOf(f);
+    if (!c) continue;
+    SCOPED_TRACE(RowName(f));
+    const int row = f.FromCol ? 1 : 0;
+    const std::function<std::string()> calcLine = Open(f, *c);
+    const TKept kept = Keep(*c, f.FromCol, row);
+    const TRowBoundsFreed freed(*c, f, row);
+    Clear(*c, f.FromCol, row);
+    const ui::TFieldRefusal r = RefusalOf(*c, f.FromCol, row);
+    EXPECT_FALSE(ShownRed(*c, f.FromCol, row));
+    EXPECT_NE(c->Font().color, ui::clRed);
+    if (f.MayBeEmpty) {
+      EXPECT_FALSE(r) << r.Line;
+      if (calcLine) {
+        EXPECT_EQ(calcLine(), "") << "nothing named";
+      }
+      PutBack(*c, f.FromCol, row, kept);
+      continue;
+    }
+    EXPECT_TRUE(r.ToBeTyped) << r.Line;
+    EXPECT_EQ(r.Line, ProgramText(Msg::ToBeTyped, ProgramText(f.Name)));
+    if (LanguageNo == 1) {
+      EXPECT_EQ(r.Line, "still to be typed: " + RefusedName(f));
+    }
+    if (calcLine) {
+      EXPECT_EQ(calcLine(), r.Line) << "its screen names it";
+    }
+    if (ui::Image* img = ImageOf(f, *c)) {
+      EXPECT_TRUE(WorkRefusal.ToBeTyped);
+      const QImage drawn = testsupport::Grab(*img);
+      EXPECT_EQ(testsupport::RedPixels(drawn), 0) << "the line drawn in place of the graph";
+      if (testsupport::RedPixels(drawn)) testsupport::SavePng(drawn, f.Control + std::string(".png"));
+    }
+    if (const TPanelLine p = PanelLineOf(*c); p.Line) {
+      EXPECT_EQ(p.Line->Font().color, ui::clBlack);
+      for (const ui::Label* a : p.Answers) {
+        EXPECT_EQ(a->Caption(), "N/A") << a->Name();
+        EXPECT_NE(a->Font().color, ui::clRed) << a->Name();
+      }
+    }
+    ui::Form& form = *ui::Application::FindForm(f.Form);
+    if (&form == ParamDlg) {
+      EXPECT_TRUE(ParamDlg->RefusalLabel->Visible());
+      EXPECT_EQ(ParamDlg->RefusalLabel->Caption(), r.Line);
+      EXPECT_EQ(ParamDlg->RefusalLabel->Font().color, ui::clBlack);
+      const std::string before = DataFiles();
+      MessageLog log;
+      ParamDlg->OKBitBtn->Click();
+      EXPECT_EQ(form.ModalResult(), ui::TModalResult::None) << "the dialog stays open";
+      EXPECT_EQ(log.messages, std::vector<std::string>{r.Line}) << "the OK names the field";
+      EXPECT_EQ(DataFiles(), before) << "nothing is saved";
+      form.SetModalResult(ui::TModalResult::None);
+    }
+    PutBack(*c, f.FromCol, row, kept);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EmptyFields, ::testing::Values(1, 2, 5),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return std::string(i.param == 1 ? "English" : i.param == 2 ? "German" : "Thai");
+                         });
 
 // In each unit system, every field typed just below, at and just above each end of its range:
 // taken inside, refused outside with the name and the limit.

@@ -97,16 +97,26 @@ TEST_F(DuctScreens, InsideAtTheDewPointNeedsNoInsulationAndNoCoefficientIsRefuse
   Type(*f.DuctTopEdit, dewPoint);
   EXPECT_EQ(f.DuctAnsLabel->Caption(), "0") << "inside at " << dewPoint;
   Type(*f.DuctTopEdit, "7");
-  // A typed coefficient of 0, or none, is refused: the line says why in the answer's place.
+  // A typed coefficient of 0 is refused: the line says why, red, in the answer's place. None
+  // is still to be typed: the answer reads "N/A" and the line beside it names ha, in black.
   const struct {
-    const char *ha, *line;
-  } cases[] = {{"", "ha is not a number"}, {"0", "ha must not be below 0.05674 W/m².°C"}};
+    const char *ha, *line, *answer;
+    ui::TColor colour;
+  } cases[] = {{"", "still to be typed: ha", "N/A", ui::clBlack},
+               {"0", "ha must not be below 0.05674 W/m².°C", "", ui::clRed}};
   for (const auto& c : cases) {
     Type(*f.DucthaEdit, c.ha);
-    EXPECT_EQ(f.DuctAnsLabel->Caption(), "") << "ha '" << c.ha << "'";
-    EXPECT_FALSE(f.DuctAnsLabel->Visible());
+    const bool refused = c.colour == ui::clRed;
+    EXPECT_EQ(f.DuctAnsLabel->Caption(), c.answer) << "ha '" << c.ha << "'";
+    EXPECT_EQ(f.DuctAnsLabel->Visible(), !refused);
     EXPECT_EQ(RefusalShown(*f.DuctRefusalLabel), c.line);
-    EXPECT_EQ(f.DucthaEdit->Font().color, ui::clRed);
+    EXPECT_EQ(f.DuctRefusalLabel->Font().color, c.colour);
+    EXPECT_EQ(f.DucthaEdit->Font().color, refused ? ui::clRed : ui::clBlue);
+    if (!refused) {
+      EXPECT_NE(f.DuctAnsLabel->Font().color, ui::clRed) << "no answer yet, no alarm";
+      EXPECT_GE(f.DuctRefusalLabel->Left(), f.DuctAnsUntLabel->Left() + f.DuctAnsUntLabel->Width())
+          << "beside the answer and its unit";
+    }
   }
   UnitSystem = 1;
   CalcDuct();
@@ -181,8 +191,15 @@ TEST_F(DuctScreens, OperatingTankThicknessAndHeatGain) {
 
   SaveControl(f, "oprt-screen");
   Type(*f.OprtHaEdit, "");
+  EXPECT_EQ(f.OprtAnsThLabel->Caption(), "N/A");
+  EXPECT_EQ(f.OprtAnsEnLabel->Caption(), "N/A");
+  EXPECT_TRUE(f.OprtAnsEnLabel->Visible());
+  EXPECT_EQ(RefusalShown(*f.OprtRefusalLabel), "still to be typed: ha");
+  SaveControl(f, "oprt-screen-to-be-typed");
+  Type(*f.OprtHaEdit, "0");
   EXPECT_EQ(f.OprtAnsThLabel->Caption(), "");
-  EXPECT_EQ(RefusalShown(*f.OprtRefusalLabel), "ha is not a number");
+  EXPECT_FALSE(f.OprtAnsEnLabel->Visible());
+  EXPECT_EQ(f.OprtRefusalLabel->Font().color, ui::clRed);
   SaveControl(f, "oprt-screen-refused");
 }
 

@@ -1,11 +1,19 @@
-// The screens in each edition: every caption ends before its input starts, and a PNG of each
-// screen is kept for a look (English, German, Chinese, Japanese, Thai).
+// The screens in each edition: every caption ends before its input starts, nothing is red on
+// a program started afresh, and a PNG of each screen is kept for a look (English, German,
+// Chinese, Japanese, Thai).
+#include <QPainter>
+#include <QString>
+
+
 #include "foundation/lang_texts.h"
 #include "mainwin/screens/duct_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
 #include "mainwin/dialogs/param_dlg.h"
 #include "screens_support.h"
+#include "tests/support/editions.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/program_folder.h"
 
 using namespace screens_test;
 
@@ -98,5 +106,95 @@ TEST_F(ScreenLook, C680NoticeShowsNoUnitBesideIt) {
   ShowCoefMethodInputs();
   UnitSystem = 2;
 }
+
+// A program started in an edition whose settings file names nothing else: the duct and the
+// tank answer from the settings' defaults (in the answers' own red), and the storage tank,
+// whose sizes have none, waits for its width: "N/A", and the line that asks for it, in black;
+// its sheet prints both. Nothing else is red before the user types; a width typed wrong is.
+class FreshStart : public ::testing::TestWithParam<testsupport::Edition> {};
+
+// The panel as drawn, its framed answers left out.
+QImage WithoutAnswers(ui::Panel& P, const std::vector<ui::Label*>& Answers) {
+  QImage look = testsupport::Grab(P);
+  QPainter painter(&look);
+  for (const ui::Label* a : Answers) painter.fillRect(a->Left(), a->Top(), a->Width(), a->Height(), Qt::white);
+  return look;
+}
+
+// A text as pdftotext's words can be compared with it: blanks left out, and the Thai tone
+// marks, which it reads as the face's private variants or not at all.
+std::string Comparable(const std::string& Text) {
+  QString kept;
+  for (const QChar c : QString::fromStdString(Text)) {
+    const char16_t u = c.unicode();
+    if (!c.isSpace() && !(u >= 0x0E48 && u <= 0x0E4B) && !(u >= 0xF700 && u <= 0xF7FF)) kept += c;
+  }
+  return kept.toStdString();
+}
+
+TEST_P(FreshStart, NothingIsRedBeforeTheUserTypes) {
+  const testsupport::Edition e = GetParam();
+  testsupport::ProgramFolder folder(std::string("fresh-") + e.code);
+  folder.WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
+  testsupport::ProgramRun run(folder.Path());
+  TVORNForm& f = *VORNForm;
+  f.StartImageClick(f.StartImage);
+  const std::string tag = std::string("fresh-") + e.code;
+  const struct {
+    void (*open)();
+    ui::Panel* panel;
+    ui::Label* line;
+    std::vector<ui::Label*> answers;  // computed: in the answers' red
+    const char* name;
+  } screens[] = {{OpenDuctScreen, f.DuctPanel, f.DuctRefusalLabel, {f.DuctAnsLabel}, "duct"},
+                 {OpenOprtScreen, f.OprtPanel, f.OprtRefusalLabel, {f.OprtAnsThLabel, f.OprtAnsEnLabel}, "oprt"},
+                 {OpenStorageScreen, f.StoragePanel, f.StorRefusalLabel, {}, "storage"}};
+  for (const auto& sc : screens) {
+    SCOPED_TRACE(sc.name);
+    sc.open();
+    testsupport::SavePng(testsupport::Grab(*sc.panel), tag + "-" + sc.name + ".png");
+    EXPECT_EQ(testsupport::RedPixels(WithoutAnswers(*sc.panel, sc.answers)), 0);
+    EXPECT_NE(sc.line->Font().color, ui::clRed);
+    for (const ui::Label* a : sc.answers) {
+      EXPECT_FALSE(sc.line->Visible()) << sc.line->Caption();
+      EXPECT_TRUE(a->Visible());
+      EXPECT_NE(a->Caption(), "N/A") << a->Name();
+    }
+    ReturnToMainMenu();
+  }
+  const std::string waiting = ProgramText(Msg::ToBeTyped, ProgramText(Msg::InputWidth));
+  if (e.languageNo == 1) {
+    EXPECT_EQ(waiting, "still to be typed: the width");
+  }
+  OpenStorageScreen();
+  EXPECT_EQ(f.StorAnsLabel02->Caption(), "N/A");
+  EXPECT_TRUE(f.StorRefusalLabel->Visible());
+  EXPECT_EQ(f.StorRefusalLabel->Caption(), waiting);
+
+  // The sheet: the answer "N/A", the line after it.
+  f.StoragePrintBitBtn->Click();
+  const std::string pdf = ui::Printer::Instance().LastOutputFile();
+  ASSERT_FALSE(pdf.empty());
+  std::string text;
+  bool answered = false;
+  for (const auto& w : statetest::PdfWords(pdf)) {
+    text += w.text;
+    answered |= w.text == "N/A";
+  }
+  EXPECT_TRUE(answered) << "the answer \"N/A\" in " << text;
+  EXPECT_NE(Comparable(text).find(Comparable(waiting)), std::string::npos) << waiting << " in " << text;
+
+  // A width typed wrong is refused, red.
+  Type(*f.StorSqWidEdit, "-2");
+  EXPECT_EQ(f.StorAnsLabel02->Caption(), "");
+  EXPECT_EQ(f.StorRefusalLabel->Caption(), ProgramText(Msg::RefusedNotAbove0, ProgramText(Msg::InputWidth)));
+  EXPECT_EQ(f.StorRefusalLabel->Font().color, ui::clRed);
+  EXPECT_GT(testsupport::RedPixels(testsupport::Grab(*f.StoragePanel)), 0);
+  testsupport::SavePng(testsupport::Grab(*f.StoragePanel), tag + "-storage-refused.png");
+  ReturnToMainMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FreshStart, ::testing::ValuesIn(testsupport::kEditions),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -198,6 +198,43 @@ TEST_F(PrintedSheets, OperatingSheetPrintsThicknessAndHeatGain) {
   EXPECT_TRUE(found) << first;
 }
 
+// A coefficient still to be typed: the thickness (and the tank's heat gain) read "N/A" on
+// their lines, and the line that asks for the coefficient stands one step below them.
+TEST_F(PrintedSheets, AnInputStillToBeTypedFollowsTheAnswers) {
+  TVORNForm& f = *VORNForm;
+  const struct {
+    void (*open)();
+    ui::Edit *tdb, *top;
+    ui::ComboBox *rh, *k;
+    ui::Edit* ha;
+    ui::BitBtn* print;
+    std::vector<double> answersAt;
+  } sheets[] = {
+      {OpenDuctScreen, f.DuctTdbEdit, f.DuctTopEdit, f.DuctRHComboBox, f.DuctkComboBox, f.DucthaEdit,
+       f.DuctPrintBitBtn, {120}},
+      {OpenOprtScreen, f.OprtTdbEdit, f.OprtTopEdit, f.OprtRHComboBox, f.OprtKComboBox, f.OprtHaEdit,
+       f.OprtPrintBitBtn, {120, 130}},
+  };
+  for (const auto& s : sheets) {
+    s.open();
+    SCOPED_TRACE(s.print->Name());
+    Type(*s.tdb, "30");
+    Type(*s.top, "7");
+    ChooseText(*s.rh, "85");
+    ChooseText(*s.k, "0.035");
+    Type(*s.ha, "");
+    const std::string pdf = PrintWith(*s.print);
+    const statetest::TRaster r = statetest::RenderPdfPage(pdf);
+    double mx = 0, my = 0;
+    ASSERT_TRUE(FindOrigin(r, mx, my));
+    const auto na = WordsOf(pdf, "N/A");
+    ASSERT_EQ(na.size(), s.answersAt.size());
+    for (std::size_t i = 0; i < na.size(); ++i) EXPECT_NEAR(na[i].yMax - my, s.answersAt[i], 0.6);
+    EXPECT_NEAR(BottomOf(pdf, "typed:", my), s.answersAt.back() + 10, 0.6) << "still to be typed: ha";
+    ReturnToMainMenu();
+  }
+}
+
 // The answer stands two steps below the last input line: 180 for a box, 170 for a cylinder,
 // 160 for a sphere.
 TEST_F(PrintedSheets, StorageSheetAnswerByShape) {

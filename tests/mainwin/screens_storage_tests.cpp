@@ -56,8 +56,8 @@ TEST_F(StorageScreen, EachShapeAgainstTheTankRoutine) {
   Choose(*f.StorageComboBox, 1);
   EXPECT_TRUE(f.StorCylPanel->Visible());
   EXPECT_FALSE(f.StorSqPanel->Visible());
-  EXPECT_EQ(Answer(), "") << "no cylinder dimensions yet";
-  EXPECT_EQ(Refused(), "the diameter is not a number");
+  EXPECT_EQ(Answer(), "N/A") << "no cylinder dimensions yet";
+  EXPECT_EQ(Refused(), "still to be typed: the diameter");
   Type(*f.StorCylDiaEdit, "1.2");
   Type(*f.StorCylLenEdit, "2.5");
   // Cylinder 1.2 m across, 2.5 m long: A = pi x 1.2 x 3.1 = 11.687, V = 0.36 pi x 2.5 = 2.8274:
@@ -105,16 +105,7 @@ TEST_F(StorageScreen, BandChecksOfChilledAndHotTanks) {
 
 // Pixels of the drawn list that are plainly red (the style shades a button from light red at
 // the top to red at the bottom).
-int RedPixels(ui::Control& C) {
-  const QImage img = testsupport::Grab(C);
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      n += qRed(p) > 200 && qRed(p) - qGreen(p) > 80 && qRed(p) - qBlue(p) > 80;
-    }
-  return n;
-}
+int RedPixels(ui::Control& C) { return testsupport::RedPixels(testsupport::Grab(C)); }
 
 TEST_F(StorageScreen, RadioSwapsTheConductivityTableAndItsColour) {
   TVORNForm& f = *VORNForm;
@@ -146,29 +137,30 @@ TEST_F(StorageScreen, InputsThatLeaveNoTankAreRefused) {
   Type(*f.StorPercEdit, "50");
   // Half the water (4.5 cu.m.) warms faster: t = 35 (2332.8 / 4203.3 - 0.125) = 15.05 mm.
   EXPECT_EQ(Answer(), "15") << "half the water warms faster: more insulation";
+  // An empty one is still to be typed: the answer reads "N/A".
   const struct {
-    const char *perc, *line;
-  } percents[] = {{"0", "the share of water must be above 0"},
-                  {"-10", "the share of water must be above 0"},
-                  {"", "the share of water is not a number"}};
+    const char *perc, *line, *answer;
+  } percents[] = {{"0", "the share of water must be above 0", ""},
+                  {"-10", "the share of water must be above 0", ""},
+                  {"", "still to be typed: the share of water", "N/A"}};
   for (const auto& p : percents) {
     Type(*f.StorPercEdit, p.perc);
-    EXPECT_EQ(Answer(), "") << "percent '" << p.perc << "'";
+    EXPECT_EQ(Answer(), p.answer) << "percent '" << p.perc << "'";
     EXPECT_EQ(Refused(), p.line);
   }
   Type(*f.StorPercEdit, "100");
   for (const char* ha : {"0", ""}) {
     Type(*f.StorhaEdit, ha);
-    EXPECT_EQ(Answer(), "") << "ha '" << ha << "'";
-    EXPECT_EQ(Refused(), *ha ? "ha must not be below 0.05674 W/m².°C" : "ha is not a number");
+    EXPECT_EQ(Answer(), *ha ? "" : "N/A") << "ha '" << ha << "'";
+    EXPECT_EQ(Refused(), *ha ? "ha must not be below 0.05674 W/m².°C" : "still to be typed: ha");
   }
   CoefMethod = 2;
   CalcStorage();
-  EXPECT_NE(Answer(), "") << "the computed coefficient needs no typed ha";
+  EXPECT_TRUE(Answer() != "" && Answer() != "N/A") << "the computed coefficient needs no typed ha: " << Answer();
   EXPECT_EQ(Refused(), "");
   CoefMethod = 1;
   CalcStorage();
-  EXPECT_EQ(Refused(), "ha is not a number");
+  EXPECT_EQ(Refused(), "still to be typed: ha");
   Type(*f.StorhaEdit, "8");
   Type(*f.StorSqHghEdit, "0");
   EXPECT_EQ(Refused(), "the height must be above 0");

@@ -293,7 +293,7 @@ TEST_F(SettingsRun, RefusedRefreshShowsTheBareBackground) {
   EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None);
   const QImage shown = Shot(*f.ChillImage, "refused");
   DrawScreenBackground(*f.ChillImage);
-  DrawRefusalLine(*f.ChillImage, WorkRefusal.Line);
+  DrawRefusalLine(*f.ChillImage, WorkRefusal);
   EXPECT_EQ(shown, Shot(*f.ChillImage, "background"));
 }
 

@@ -204,7 +204,10 @@ TEST_F(ChilledFamily, ReadOutAtSixPixelsNotSeven) {
 
 // Each refused keystroke or choice shows the bare background with the line that names the
 // refused input and its rule, that input's text red, and records nothing; the work arrays
-// keep their values, which no page shows. The next accepted input turns the text black again.
+// keep their values, which no page shows. A field left empty (cleared, or only a letter the
+// key filter swallows) is still to be typed: the same bare background, the line names it in
+// the line's ordinary colour and no input turns red. The next accepted input turns the text
+// black again.
 TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
   TVORNForm& f = *VORNForm;
   struct {
@@ -212,15 +215,17 @@ TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
     ui::Control* edit;  // typed into; nullptr: the pipe-size From list chosen after To
     const char *bad, *good;
     const char* line;  // what the screen says
+    bool refused;      // false: still to be typed, nothing red
   } cases[] = {
-      {"Tdb cleared", ChillLocalDlg->TdbEdit, "", "30", "Tdb is not a number"},
-      {"Top cleared", ChillLocalDlg->TopEdit, "", "7", "Top is not a number"},
-      {"ha 0", ChillLocalDlg->haEdit, "0", "8", "ha must not be below 0.05674 W/m².°C"},
-      {"From after To", nullptr, "", "", "the pipe size: From must not be after To"},
-      {"k typed 0", f.ChillkConstkComboBox, "0", "0.035", "k must be above 0"},
-      {"k not a number", f.ChillkConstkComboBox, "k", "0.035", "k is not a number"},
-      {"k cleared", f.ChillkConstkComboBox, "", "0.035", "k is not a number"},
-      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035", "k is not a number"},  // not 35
+      {"Tdb cleared", ChillLocalDlg->TdbEdit, "", "30", "still to be typed: Tdb", false},
+      {"Top cleared", ChillLocalDlg->TopEdit, "", "7", "still to be typed: Top", false},
+      {"ha 0", ChillLocalDlg->haEdit, "0", "8", "ha must not be below 0.05674 W/m².°C", true},
+      {"From after To", nullptr, "", "", "the pipe size: From must not be after To", true},
+      {"k typed 0", f.ChillkConstkComboBox, "0", "0.035", "k must be above 0", true},
+      {"k a lone minus", f.ChillkConstkComboBox, "-", "0.035", "k is not a number", true},
+      {"k a letter", f.ChillkConstkComboBox, "k", "0.035", "still to be typed: k", false},
+      {"k cleared", f.ChillkConstkComboBox, "", "0.035", "still to be typed: k", false},
+      {"k with a decimal comma", f.ChillkConstkComboBox, "0,035", "0.035", "k is not a number", true},  // not 35
   };
   for (auto& c : cases) {
     TCurveFamily family = CurveFamily;
@@ -231,15 +236,19 @@ TEST_F(ChilledFamily, InvalidInputShowsTheBareBackground) {
     EXPECT_EQ(CurveFamily, family) << c.name;
     EXPECT_TRUE(ShowsRefusal(*f.ChillImage)) << c.name;
     EXPECT_EQ(WorkRefusal.Line, c.line) << c.name;
+    EXPECT_EQ(WorkRefusal.ToBeTyped, !c.refused) << c.name;
     EXPECT_EQ(RefusalLine(TWaterCalc::ChillkConst), c.line) << c.name;
     ui::Control* red = c.edit ? c.edit : f.ChillkConstPpSzFrComboBox;
     for (ui::Control* in : WaterInputControls(TWaterCalc::ChillkConst)) {
       if (!in) continue;
-      EXPECT_EQ(in->Font().color, in == red ? ui::clRed : ui::clBlue) << c.name << ": " << in->Name();
+      EXPECT_EQ(in->Font().color, c.refused && in == red ? ui::clRed : ui::clBlue) << c.name << ": " << in->Name();
     }
     // What the display draws it with (a pick-only list has no edit part).
     const QWidget* shown = LineEditOf(*red) ? LineEditOf(*red) : ui::test::WidgetOf(*red);
-    EXPECT_EQ(shown->palette().color(QPalette::Text), QColor(Qt::red)) << c.name << ": drawn red";
+    if (c.refused)
+      EXPECT_EQ(shown->palette().color(QPalette::Text), QColor(Qt::red)) << c.name << ": drawn red";
+    else
+      EXPECT_NE(shown->palette().color(QPalette::Text), QColor(Qt::red)) << c.name << ": not drawn red";
     if (c.edit)
       Type(*c.edit, c.good);
     else

@@ -1,7 +1,8 @@
 // Which refused input a water calculation names when several are refused at once: the one it
 // reads first. Each kind reads its inputs in its own order (the companion dialog's first,
 // then the panel's); two inputs broken together, the earlier of them is named, its text alone
-// is red, and the line is the one that input gives when it is refused alone.
+// is red (none is, where it is an empty one, still to be typed), and the line is the one that
+// input gives when it is refused alone.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ std::vector<TBad> ReadingOrder(TWaterKind K) {
   }
   return {};
 }
+
+// A cleared input is still to be typed: it is named, never red.
+bool StillToBeTyped(TBad B) { return B == TBad::TdbGone || B == TBad::TopGone; }
 
 // Whether two inputs can be broken together: the wrong side needs both temperatures.
 bool Together(TBad A, TBad B) {
@@ -156,7 +160,8 @@ TEST_P(RefusalOrder, TheInputReadFirstIsNamed) {
     if (j == order.size()) continue;
     SCOPED_TRACE("inputs " + std::to_string(i) + " and " + std::to_string(j) + " of the reading order");
     // Each alone: its own line.
-    const ui::Control* first = Break(c, order[i]);
+    const ui::Control* named = Break(c, order[i]);
+    const ui::Control* first = StillToBeTyped(order[i]) ? nullptr : named;
     const TNamed alone = Refusal(c);
     PutBack(c, good);
     ASSERT_EQ(WorkRecord.Calc, c) << "computed again";
@@ -165,6 +170,9 @@ TEST_P(RefusalOrder, TheInputReadFirstIsNamed) {
     PutBack(c, good);
     ASSERT_EQ(alone.Red, first);
     ASSERT_NE(alone.Line, later) << "each input has its own line";
+    if (StillToBeTyped(order[i])) {
+      ASSERT_EQ(alone.Line, "still to be typed: " + std::string(order[i] == TBad::TdbGone ? "Tdb" : "Top"));
+    }
     // Both: the earlier one, the later one first broken as well as last.
     for (bool laterFirst : {false, true}) {
       if (laterFirst) Break(c, order[j]);
@@ -172,8 +180,9 @@ TEST_P(RefusalOrder, TheInputReadFirstIsNamed) {
       if (!laterFirst) Break(c, order[j]);
       const TNamed both = Refusal(c);
       EXPECT_EQ(WorkRecord.Calc, TWaterCalc::None);
-      EXPECT_EQ(both.Red, first) << (both.Red ? both.Red->Name() : "none") << " named, not " << first->Name();
-      EXPECT_EQ(both.RedCount, 1);
+      EXPECT_EQ(both.Red, first) << (both.Red ? both.Red->Name() : "none") << " red, not "
+                                 << (first ? first->Name() : "none");
+      EXPECT_EQ(both.RedCount, first ? 1 : 0);
       EXPECT_EQ(both.Line, alone.Line);
       PutBack(c, good);
     }

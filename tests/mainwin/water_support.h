@@ -78,7 +78,7 @@ class WaterScreens : public ::testing::Test {
   bool ShowsRefusal(ui::Image& Img) {
     Snapshot(Img);
     DrawScreenBackground(Img);
-    DrawRefusalLine(Img, WorkRefusal.Line);
+    DrawRefusalLine(Img, WorkRefusal);
     return Unchanged(Img) && WorkRecord.Calc == TWorkCalc::None && !WorkRefusal.Line.empty();
   }
   bool Unchanged(ui::Image& Img) {

@@ -85,6 +85,52 @@ TEST_F(NumberTest, ARefusedTextShowsRedAndTheFormsLineSaysWhy) {
   EXPECT_FALSE(ui::FieldRefusal(*edit)) << "the same text fits a wider field";
 }
 
+// A field left empty (or holding blanks only) is still to be typed: the line its rule gives
+// names it, as the field's refusal and on the form's line, but nothing shows it refused: not
+// its text, not a cell, not the line, which keeps its own colour. A text typed wrong is red.
+TEST_F(NumberTest, AnEmptyFieldIsStillToBeTypedNeverShownRed) {
+  const ui::TColor own = line->Font().color;
+  ASSERT_NE(own, ui::clRed);
+  ui::TNumberRule rule = DigitsRule();
+  rule.Refusal = [](const std::string& text, bool, int col, int) -> std::string {
+    const std::string at = col ? " at " + std::to_string(col) : "";
+    if (ui::HoldsNoEntry(text)) return "still to be typed" + at;
+    return text.find_first_not_of("0123456789.") == std::string::npos ? "" : "not a number" + at;
+  };
+  ASSERT_TRUE(ui::SetNumberRule(*edit, rule));
+  for (const char* empty : {"", "  "}) {
+    edit->SetText(empty);
+    const ui::TFieldRefusal r = ui::FieldRefusal(*edit);
+    EXPECT_EQ(r.Line, "still to be typed") << "'" << empty << "'";
+    EXPECT_TRUE(r.ToBeTyped);
+    EXPECT_FALSE(RedText(*edit));
+    EXPECT_TRUE(line->Visible());
+    EXPECT_EQ(line->Caption(), "still to be typed");
+    EXPECT_EQ(line->Font().color, own);
+  }
+  testsupport::Type(*edit, "7");
+  edit->SetText("7a");
+  EXPECT_FALSE(ui::FieldRefusal(*edit).ToBeTyped);
+  EXPECT_TRUE(RedText(*edit));
+  EXPECT_EQ(line->Font().color, ui::clRed);
+  testsupport::Type(*edit, "");
+  EXPECT_FALSE(RedText(*edit));
+  EXPECT_EQ(line->Font().color, own);
+  testsupport::Type(*edit, "7");
+
+  ui::SetNumberRule(*grid, 2, rule);
+  auto* table = qobject_cast<QTableWidget*>(W(grid));
+  const ui::TFieldRefusal cell = ui::CellRefusal(*grid, 2, 1);
+  EXPECT_EQ(cell.Line, "still to be typed at 2");
+  EXPECT_TRUE(cell.ToBeTyped);
+  EXPECT_NE(table->item(1, 2)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(line->Font().color, own);
+  testsupport::TypeInCell(*grid, 2, 1, "5");
+  grid->SetCell(2, 1, "5x");
+  EXPECT_FALSE(ui::CellRefusal(*grid, 2, 1).ToBeTyped);
+  EXPECT_EQ(table->item(1, 2)->foreground().color(), QColor(255, 0, 0));
+}
+
 // A text the program writes into a field fits it however narrow the field is: one no wider than
 // the widest such text is taken, a wider one is still too long.
 TEST_F(NumberTest, WhatTheProgramWritesAlwaysFits) {

@@ -182,46 +182,55 @@ std::u32string WithoutMarks(const std::string& Utf8) {
 }
 
 // A refused input prints the screen's line in place of the curves: centred in the plot frame
-// of a curve page and of a family page, in the edition's words.
+// of a curve page and of a family page, in the edition's words; so does an input cleared,
+// which is still to be typed.
 TEST_F(EveryPage, ARefusedInputPrintsItsLineInPlaceOfTheCurves) {
   const struct {
     std::uint16_t language;
     const char* code;
   } editions[] = {{1, "EN"}, {2, "EU"}, {5, "THAI"}};
+  const struct {
+    const char* text;  // typed into Tdb
+    Msg::TSlot why;
+    const char* name;
+  } inputs[] = {{"-", Msg::RefusedNotANumber, "refused"}, {"", Msg::ToBeTyped, "to-be-typed"}};
   for (const auto& e : editions) {
     LanguageNo = e.language;
     LoadMessageFile();
-    for (const auto& [calc, layout] : {std::pair{TWaterCalc::ChillTsuf, 2}, std::pair{TWaterCalc::ChillkConst, 1}}) {
-      SCOPED_TRACE(std::string(e.code) + " " + std::to_string(int(calc)));
-      Drive(calc);
-      Type(*ChillLocalDlg->TdbEdit, "");
-      const std::string line = ProgramText(Msg::RefusedNotANumber, ProgramText(Msg::InputTdb));
-      ASSERT_EQ(RefusalLine(calc), line);
-      const TPagePdf page = PrintPage(TWaterSide::Chill, std::string("refused-") + e.code + "-" + std::to_string(layout));
-      long double L = 0, T = 0, R = 0, B = 0;
-      GetPrnGraphArea(std::uint16_t(layout), L, T, R, B);
-      const double mx = double(L + R) / 2, my = double(T + B) / 2;
-      // The words on the frame's middle row, read together.
-      std::string read, want;
-      double left = 1e9, right = -1e9;
-      for (const TWordBox& w : page.Words)
-        if (std::abs((w.yMin + w.yMax) / 2 - my) < 3) {
-          read += w.text;
-          left = std::min(left, w.xMin);
-          right = std::max(right, w.xMax);
-        }
-      for (char ch : line)
-        if (ch != ' ') want += ch;
-      // The Thai face prints its tone marks as glyph variants of its own, which the text of
-      // the page gives as private characters: compared without them.
-      EXPECT_EQ(WithoutMarks(read), WithoutMarks(want));
-      EXPECT_NEAR((left + right) / 2, mx, 1.5) << "centred";
-      EXPECT_GT(left, double(L));
-      EXPECT_LT(right, double(R));
-      int blue = 0;
-      for (double x = left; x < right; x += 0.2)
-        for (double y = my - 2; y < my + 2; y += 0.2) blue += NearColour(page.At(x, y), ui::clBlue, 60);
-      EXPECT_GT(blue, 10) << "printed blue, as the page's texts";
+    for (const auto& in : inputs) {
+      for (const auto& [calc, layout] : {std::pair{TWaterCalc::ChillTsuf, 2}, std::pair{TWaterCalc::ChillkConst, 1}}) {
+        SCOPED_TRACE(std::string(e.code) + " " + in.name + " " + std::to_string(int(calc)));
+        Drive(calc);
+        Type(*ChillLocalDlg->TdbEdit, in.text);
+        const std::string line = ProgramText(in.why, ProgramText(Msg::InputTdb));
+        ASSERT_EQ(RefusalLine(calc), line);
+        const TPagePdf page =
+            PrintPage(TWaterSide::Chill, std::string(in.name) + "-" + e.code + "-" + std::to_string(layout));
+        long double L = 0, T = 0, R = 0, B = 0;
+        GetPrnGraphArea(std::uint16_t(layout), L, T, R, B);
+        const double mx = double(L + R) / 2, my = double(T + B) / 2;
+        // The words on the frame's middle row, read together.
+        std::string read, want;
+        double left = 1e9, right = -1e9;
+        for (const TWordBox& w : page.Words)
+          if (std::abs((w.yMin + w.yMax) / 2 - my) < 3) {
+            read += w.text;
+            left = std::min(left, w.xMin);
+            right = std::max(right, w.xMax);
+          }
+        for (char ch : line)
+          if (ch != ' ') want += ch;
+        // The Thai face prints its tone marks as glyph variants of its own, which the text of
+        // the page gives as private characters: compared without them.
+        EXPECT_EQ(WithoutMarks(read), WithoutMarks(want));
+        EXPECT_NEAR((left + right) / 2, mx, 1.5) << "centred";
+        EXPECT_GT(left, double(L));
+        EXPECT_LT(right, double(R));
+        int blue = 0;
+        for (double x = left; x < right; x += 0.2)
+          for (double y = my - 2; y < my + 2; y += 0.2) blue += NearColour(page.At(x, y), ui::clBlue, 60);
+        EXPECT_GT(blue, 10) << "printed blue, as the page's texts";
+      }
     }
   }
   LanguageNo = 1;

@@ -293,7 +293,7 @@ TEST_F(Preview, AnotherCalculationsNumbersAreNotShown) {
     ui::Image& img = Page();
     EXPECT_TRUE(AnyPixel(img, 50, 260, 105, 273, ui::clBlue)) << "the first row's label";
     // No values: the refusal's line in the middle row in their place.
-    ASSERT_EQ(RefusalLine(TWaterCalc::ChillkConst), "Tdb is not a number");
+    ASSERT_EQ(RefusalLine(TWaterCalc::ChillkConst), "still to be typed: Tdb");
     EXPECT_FALSE(AnyPixel(img, 109, 256, 529, 254 + 21, ui::clBlue)) << "no values";
     EXPECT_TRUE(AnyPixel(img, 109, 256 + 21, 529, 254 + 2 * 21, ui::clBlue)) << "the refusal's line";
     EXPECT_FALSE(AnyPixel(img, 109, 256 + 2 * 21, 529, 254 + 3 * 21, ui::clBlue)) << "no values";

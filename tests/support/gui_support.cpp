@@ -67,4 +67,14 @@ void SavePng(const QImage& img, const std::string& name) {
   img.save(QString::fromStdString((OutputDir() / name).string()));
 }
 
+int RedPixels(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      n += qRed(p) > 200 && qRed(p) - qGreen(p) > 80 && qRed(p) - qBlue(p) > 80;
+    }
+  return n;
+}
+
 }  // namespace testsupport

@@ -41,5 +41,8 @@ ShownBox ShowBox(const std::function<void()>& Show);
 QImage Grab(ui::Control& c);
 // The image as OutputDir() / name, for a look.
 void SavePng(const QImage& img, const std::string& name);
+// How many pixels of the image are plainly red: red ink and its smoothed edges on white or
+// yellow, not the light red a style shades the top of a red button with.
+int RedPixels(const QImage& img);
 
 }  // namespace testsupport

@@ -330,12 +330,6 @@ void ReleaseFileReports() {
 
 void ReportUnreadFile(const std::string& path, TReadStatus status) { ReportFile(ReportOfStatus(status), path); }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  TFileContent file = ReadWholeFile(path);
-  if (file.Status != TReadStatus::Ok) return std::nullopt;
-  return std::move(file.Bytes);
-}
-
 namespace {
 
 // Calls Line(view) for each line of a file's bytes; a DOS end-of-file mark after the last line

@@ -26,7 +26,6 @@ int CreateWorkFile(const std::string& target, std::string& work);
 void RemoveLeftWorkFilesOf(const std::string& target);
 // Makes a rename in the folder of path durable.
 void SyncFolderOf(const std::string& path);
-std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Called with the path of every file ReadWholeFile opens (the tests count reads with it).
 using TFileReadObserver = void (*)(const std::string& path);

@@ -29,6 +29,22 @@ struct TCaptionCopy {
   int SourceIndex;      // caption line number, or MessageTexts slot
 };
 
+// Where in the message file the text a control shows comes from: the control is drawn in the
+// faces of the edition whose words those are (FacesOfText, lang_texts.h). A text made of pieces
+// from several parts names the last of them: the file is read in order, so that where it
+// reaches that piece it has given the others too.
+enum class TFilePart : unsigned char { Texts, Lists, Captions };
+struct TTextSource {
+  TFilePart Part;
+  int First, Last;  // MessageTexts slots, list lines (L1..L132) or caption lines (C1..C237)
+};
+constexpr TTextSource SlotTexts(int First, int Last) { return {TFilePart::Texts, First, Last}; }
+constexpr TTextSource ListLines(int First, int Last) { return {TFilePart::Lists, First, Last}; }
+constexpr TTextSource CaptionLineTexts(int First, int Last) { return {TFilePart::Captions, First, Last}; }
+constexpr TTextSource CaptionLineText(int Line) { return CaptionLineTexts(Line, Line); }
+// The unit labels of the three unit systems, L85..L120.
+inline constexpr TTextSource UnitLabelLines = ListLines(85, 120);
+
 // How a font is chosen for a control outside the caption lines.
 enum class TFontChoice : unsigned char {
   Caption,    // FontNames[22], the font of every caption
@@ -39,6 +55,7 @@ struct TFontRow {
   const char* Form;
   const char* Control;
   TFontChoice Font;
+  TTextSource Shows;  // what the control shows
 };
 
 struct TControlRef {
@@ -48,7 +65,8 @@ struct TControlRef {
 
 // A control whose caption is one of the program's own messages: the edition's text, or the
 // built-in English where its message file gives none. The Latin editions keep the face the
-// control was designed with; the others take the caption font, which has their script.
+// control was designed with, and so does an English text; the others take the caption font,
+// which has their script.
 struct TMessageCaption {
   const char* Form;
   const char* Control;
@@ -67,8 +85,9 @@ std::span<const TCaptionCopy> CaptionCopies();  // in the order they are applied
 // Fonts set after the caption lines, before the unit fonts: the page tabs, the storage list,
 // the screens' help memos.
 std::span<const TFontRow> PanelFontRows();
-// The controls that show unit labels: all take the unit font, last of all panel fonts.
-std::span<const TControlRef> UnitFontControls();
+// The controls that show unit labels: all take the unit font (TFontChoice::Unit), last of all
+// panel fonts.
+std::span<const TFontRow> UnitFontControls();
 // Fonts of the parameters dialog, the appendix read-outs and the cost dialog, set last.
 std::span<const TFontRow> DialogFontRows();
 // The splash's tagline and credit strip, captioned with program messages.

@@ -1,5 +1,6 @@
 #include "tests/foundation/lang_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,18 @@ std::vector<std::string> ShippedCaptions(int languageNo) {
   std::vector<std::string> captions{""};
   captions.insert(captions.end(), lines->end() - 237, lines->end());
   return captions;
+}
+
+std::vector<std::string> ShippedEnglishFontNames() {
+  const fs::path file = testsupport::BuiltProgramDir() / "EN" / "EN-msg.qul";
+  const auto lines = ui::ReadTextLines(file.string(), ui::CodePageOfLanguage(1));
+  if (!lines) throw std::runtime_error("no message file at " + file.string());
+  // Between the two at-sign lines.
+  const auto at = [](const std::string& l) { return !l.empty() && l[0] == '@'; };
+  const auto first = std::find_if(lines->begin(), lines->end(), at);
+  const auto last = first == lines->end() ? first : std::find_if(first + 1, lines->end(), at);
+  if (last == lines->end() || last - first != 24) throw std::runtime_error("no 23 font names in " + file.string());
+  return std::vector<std::string>(first + 1, last);
 }
 
 TMessageFile CompleteMessageFile() {

@@ -38,6 +38,10 @@ constexpr const char* DesignCaption = "-design";
 // edition shows where its own file gives none, the second brand's (6) for that brand.
 std::vector<std::string> ShippedCaptions(int languageNo);
 
+// The font names of the English edition's message file as the built program folder ships it,
+// slots 0..22: the faces a text that falls back to English is drawn in.
+std::vector<std::string> ShippedEnglishFontNames();
+
 // Program-wide texts back to their built-in state, LanguageNo 1.
 void ResetLanguageState();
 

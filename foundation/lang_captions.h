@@ -29,21 +29,21 @@ struct TCaptionCopy {
   int SourceIndex;      // caption line number, or MessageTexts slot
 };
 
-// Where in the message file the text a control shows comes from: the control is drawn in the
-// faces of the edition whose words those are (FacesOfText, lang_texts.h). A text made of pieces
-// from several parts names the last of them: the file is read in order, so that where it
-// reaches that piece it has given the others too.
+// Where in the message file the text a control shows comes from, so that the control is drawn
+// in the faces of the edition whose words those are (FacesOfText, lang_texts.h). A text made of
+// pieces names the first of them in the file's order: the file is read in order, so that where
+// it ends before that piece every later one is English too, while a text whose first piece the
+// file gives is the edition's, in a face that draws both.
 enum class TFilePart : unsigned char { Texts, Lists, Captions };
 struct TTextSource {
   TFilePart Part;
-  int First, Last;  // MessageTexts slots, list lines (L1..L132) or caption lines (C1..C237)
+  int Index;  // a MessageTexts slot, a list line (L1..L132) or a caption line (C1..C237)
 };
-constexpr TTextSource SlotTexts(int First, int Last) { return {TFilePart::Texts, First, Last}; }
-constexpr TTextSource ListLines(int First, int Last) { return {TFilePart::Lists, First, Last}; }
-constexpr TTextSource CaptionLineTexts(int First, int Last) { return {TFilePart::Captions, First, Last}; }
-constexpr TTextSource CaptionLineText(int Line) { return CaptionLineTexts(Line, Line); }
+constexpr TTextSource TextOfSlot(int Slot) { return {TFilePart::Texts, Slot}; }
+constexpr TTextSource TextOfListLine(int Line) { return {TFilePart::Lists, Line}; }
+constexpr TTextSource TextOfCaptionLine(int Line) { return {TFilePart::Captions, Line}; }
 // The unit labels of the three unit systems, L85..L120.
-inline constexpr TTextSource UnitLabelLines = ListLines(85, 120);
+inline constexpr TTextSource UnitLabelTexts = TextOfListLine(85);
 
 // How a font is chosen for a control outside the caption lines.
 enum class TFontChoice : unsigned char {

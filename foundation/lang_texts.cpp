@@ -87,11 +87,9 @@ bool FileGives(const TTextSource& S) {
   switch (S.Part) {
     case TFilePart::Texts:
       // An empty text shows the built-in English one as well (ProgramText).
-      for (int slot = S.First; slot <= S.Last; ++slot)
-        if (slot >= Reach.Texts || !MessageTexts.InRange(slot) || MessageTexts[slot].empty()) return false;
-      return true;
-    case TFilePart::Lists: return S.Last <= Reach.Lists;
-    case TFilePart::Captions: return S.Last <= Reach.Captions;
+      return S.Index < Reach.Texts && MessageTexts.InRange(S.Index) && !MessageTexts[S.Index].empty();
+    case TFilePart::Lists: return S.Index <= Reach.Lists;
+    case TFilePart::Captions: return S.Index <= Reach.Captions;
   }
   return false;
 }
@@ -164,7 +162,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
-        c->SetFontName(FacesOfText(CaptionLineText(row.Line)).Face(row.FontSlot));
+        c->SetFontName(FacesOfText(TextOfCaptionLine(row.Line)).Face(row.FontSlot));
       }
     }
     for (; copy != copies.end() && copy->AfterLine == row.Line; ++copy) {
@@ -172,8 +170,7 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
       if (!c) continue;
       const bool message = copy->Source == TCopySource::MessageText;
       SetText(c, copy->Prop, message ? MessageTexts[copy->SourceIndex] : lines[copy->SourceIndex]);
-      c->SetFontName(CaptionFace(message ? SlotTexts(copy->SourceIndex, copy->SourceIndex)
-                                         : CaptionLineText(copy->SourceIndex)));
+      c->SetFontName(CaptionFace(message ? TextOfSlot(copy->SourceIndex) : TextOfCaptionLine(copy->SourceIndex)));
     }
   }
   return lines;
@@ -242,7 +239,7 @@ void ApplyPanelTexts(const std::vector<std::string>& captions) {
   AppendTabs(AppendixTabsRef, Entries(AppendixChapterNames));
   AppendTabs(ConversionTabsRef, Entries(ConversionNames));
   AppendItems(StorageShapeListRef, Entries(TankShapeNames));
-  SetCaptionAndFont(StorageHourUnitRef, captions[HourUnitLine], CaptionLineText(HourUnitLine));
+  SetCaptionAndFont(StorageHourUnitRef, captions[HourUnitLine], TextOfCaptionLine(HourUnitLine));
   for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row);
 }
 
@@ -253,13 +250,13 @@ void ApplyMessageCaptions(bool BuiltIn) {
     if (ui::Control* c = FindTarget(m.Form, m.Control)) {
       const auto slot = Msg::TSlot(m.Slot);
       c->SetCaption(BuiltIn ? BuiltInMessage(slot) : ProgramText(slot));
-      const TTextFaces faces = FacesOfText(SlotTexts(m.Slot, m.Slot));
+      const TTextFaces faces = FacesOfText(TextOfSlot(m.Slot));
       c->SetFontName(faces.Edition->LatinFaces ? m.LatinFace : faces.Face(CaptionFontSlot));
     }
 }
 
 void ApplyDialogTexts(const std::vector<std::string>& captions) {
-  SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine], CaptionLineText(SourceHeadingLine));
+  SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine], TextOfCaptionLine(SourceHeadingLine));
   AppendItems(PipeTypeListRef, {captions[IronPipeTabLine], captions[CopperPipeTabLine]});
   for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row);
 }

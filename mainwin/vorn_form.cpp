@@ -392,7 +392,7 @@ void TVORNForm::PaintMenuButton(std::uint16_t Item, ui::TColor Colour) {
     DrawImageRect(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, ui::clBlack);
   }
   // A name the message file does not reach is English, drawn as the English edition draws it.
-  const TTextFaces faces = FacesOfText(ListLines(Item + 1, Item + 1));
+  const TTextFaces faces = FacesOfText(TextOfListLine(Item + 1));
   SetImageFont(*BtnImage, faces.Face(0), MenuButtonFontSize(*faces.Edition), Colour, 0);
   SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
   DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[Item + 1]);

@@ -375,13 +375,14 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
 // A file cut short: every control shows the English text of what the file does not reach in
 // the face the English edition draws it in (the English message file's font of the slot, its
 // unit font, its memo font, the splash strip's designed face), and the edition's own texts in
-// the edition's faces; cut inside its texts, the font names it lacks are the English ones.
-// Where each control's text comes from is written from the tables of the language loader.
+// the edition's faces, a text the file gives the first piece of too; cut inside its texts, the
+// font names it lacks are the English ones. Where each control's text comes from is written
+// from the tables of the language loader.
 TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
   enum TKind { Slot22, Slot8, Unit, Memo, Strip };
   struct Source {
     char part;  // 'T' texts, 'L' lists, 'C' captions
-    int last;   // the last slot or line the control's text takes
+    int first;  // the first slot or line of the control's text, in the file's order
   };
   struct Row {
     const char* form;
@@ -398,25 +399,25 @@ TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
       {"VORNForm", "DuctPrintBitBtn", {'C', 126}, Slot22},        // the hint copied from C126
       {"VORNForm", "ChillOvallCstYrLabel", {'C', 24}, Unit},       // its caption, in the unit font
       {"VORNForm", "StorUntLabel06", {'C', 193}, Unit},            // the hour unit of C193
-      {"VORNForm", "ChillPtLabel", {'L', 120}, Unit},              // the unit labels, L85..L120
-      {"VORNForm", "APDXApTdbUntLabel", {'L', 120}, Unit},
-      {"VORNForm", "DucthaHelp", {'L', 120}, Memo},
-      {"VORNForm", "PRODTabControl", {'L', 53}, Slot22},           // the product chapters, L44..L53
-      {"VORNForm", "CONVTabControl", {'L', 81}, Slot22},
-      {"VORNForm", "StorageComboBox", {'L', 84}, Slot22},          // the tank shapes, L82..L84
+      {"VORNForm", "ChillPtLabel", {'L', 85}, Unit},               // the unit labels, L85..L120
+      {"VORNForm", "APDXApTdbUntLabel", {'L', 85}, Unit},
+      {"VORNForm", "DucthaHelp", {'T', Msg::HaHelpTitle}, Memo},  // its first line, then the ranges
+      {"VORNForm", "PRODTabControl", {'L', 44}, Slot22},           // the product chapters, L44..L53
+      {"VORNForm", "CONVTabControl", {'L', 64}, Slot22},
+      {"VORNForm", "StorageComboBox", {'L', 82}, Slot22},          // the tank shapes, L82..L84
       {"VORNForm", "ZEBMORTitle", {'T', Msg::CreditLine}, Strip},  // a program message
       {"ParamDlg", "EconUnHpDLabel", {'C', 193}, Slot22},
       {"ParamDlg", "SrcSrcLabel", {'C', 208}, Slot22},
-      {"ParamDlg", "SelPipeComboBox", {'C', 177}, Slot22},         // the items of C176 and C177
+      {"ParamDlg", "SelPipeComboBox", {'C', 176}, Slot22},         // the items of C176 and C177
       {"ParamDlg", "RValStaticText", {'L', 25}, Slot22},           // the quantity name of R, L25
-      {"ParamDlg", "kUnitStaticText", {'L', 120}, Unit},
+      {"ParamDlg", "kUnitStaticText", {'L', 85}, Unit},
       {"InsCostDlg", "RemLabel", {'C', 179}, Slot22},
       {"InsCostDlg", "InsCostIPSHeadLabel", {'T', Msg::PipeSize}, Slot22},
       {"InsuSzDlg", "InsuSzHd01StaticText", {'C', 231}, Slot22},
       {"InsuSzDlg", "CancelBitBtn", {'C', 237}, Slot22},
       {"ChillLocalDlg", "TdbLabel", {'C', 154}, Slot22},
-      {"ChillLocalDlg", "TdbUnitLabel", {'L', 120}, Unit},
-      {"ChillLocalDlg", "haHelp", {'L', 120}, Unit},
+      {"ChillLocalDlg", "TdbUnitLabel", {'L', 85}, Unit},
+      {"ChillLocalDlg", "haHelp", {'T', Msg::HaHelpTitle}, Unit},
       {"VORNWaitDlg", "WaitPanel", {'C', 138}, Slot22},
   };
   struct Cut {
@@ -448,9 +449,9 @@ TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
       Load(languageNo, lines);
       for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.form) + "." + r.control);
-        const bool given = r.shows.part == 'T'   ? r.shows.last < cut.texts
-                           : r.shows.part == 'L' ? !textsCut && r.shows.last <= cut.lists
-                                                 : !textsCut && cut.lists == 132 && r.shows.last <= cut.captions;
+        const bool given = r.shows.part == 'T'   ? r.shows.first < cut.texts
+                           : r.shows.part == 'L' ? !textsCut && r.shows.first <= cut.lists
+                                                 : !textsCut && cut.lists == 132 && r.shows.first <= cut.captions;
         // The edition's font of a slot: the file's, or the English one where it names none.
         const auto edition = [&](int Slot) { return textsCut ? english[std::size_t(Slot)] : "F" + std::to_string(Slot); };
         std::string want;

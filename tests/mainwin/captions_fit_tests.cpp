@@ -60,7 +60,9 @@ using namespace screens_test;
 namespace {
 
 using testsupport::Edition;
+using testsupport::EditionFile;
 using testsupport::kEditions;
+using testsupport::TMessageFileCut;
 
 QWidget* W(const ui::Control& c) { return ui::test::WidgetOf(c); }
 
@@ -251,17 +253,15 @@ std::string FaultsOf(const ui::Control& c) {
   return {};
 }
 
-class CaptionsFit : public Screens, public ::testing::WithParamInterface<Edition> {
+class CaptionsFit : public Screens, public ::testing::WithParamInterface<EditionFile> {
  protected:
   void SetUp() override {
     Screens::SetUp();
-    LanguageNo = std::uint16_t(GetParam().languageNo);
     EditionCode = GetParam().code;
-    LoadMessageFile();
+    LoadEditionMessages(GetParam());
   }
   void TearDown() override {
-    LanguageNo = 1;
-    LoadMessageFile();
+    LoadEnglishMessages();
     Screens::TearDown();
   }
 
@@ -309,6 +309,7 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       }
       dlg.CalcSpdBtns[TVORNForm::SubPanelCount - 1]->Click();
       if (unit == 1) SaveControl(dlg, name + "-dialog");
+
       ReturnToMainMenu();
     }
     // The R-value screen lays itself out when it is first shown.
@@ -401,6 +402,20 @@ std::string BoxClearance(const ui::Control& C, int Frame, int Room) {
   return out.str();
 }
 
+// A caption in its own coloured box (the companion dialogs' group captions) keeps Room pixels
+// from the buttons that lie in its box: a caption wrapped onto more lines runs under them.
+std::string ClearOfButtonsIn(const ui::Label& L, const std::vector<ui::SpeedButton*>& Buttons, int Room) {
+  const QRect ink = OwnInk(L).translated(L.Left(), L.Top());
+  if (ink.isNull()) return {};
+  std::ostringstream out;
+  for (const ui::SpeedButton* b : Buttons) {
+    const QRect near = QRect(b->Left(), b->Top(), b->Width(), b->Height()).adjusted(-Room, -Room, Room, Room);
+    if (b->Visible() && near.intersects(ink))
+      out << "ink down to y " << ink.bottom() << " comes within " << Room << " px of " << b->Name() << " at y " << b->Top() << "\n";
+  }
+  return out.str();
+}
+
 TEST_P(CaptionsFit, DialogAndPanelTextsKeepClear) {
   std::ostringstream faults;
   auto check = [&](const ui::Control& c, const std::string& f) {
@@ -428,7 +443,11 @@ TEST_P(CaptionsFit, DialogAndPanelTextsKeepClear) {
         panelCaptions(*(VORNForm->*WaterCalcDesc(CalcOf(side, i)).Panel), 0);
       }
       if (unit == 1) {
-        for (ui::Label* g : {dlg.Label1, dlg.Label2, dlg.Label3}) check(*g, BoxClearance(*g, 0, 2));
+        const std::vector<ui::SpeedButton*> buttons(std::begin(dlg.CalcSpdBtns), std::end(dlg.CalcSpdBtns));
+        for (ui::Label* g : {dlg.Label1, dlg.Label2, dlg.Label3}) {
+          check(*g, BoxClearance(*g, 0, 2));
+          check(*g, ClearOfButtonsIn(*g, buttons, 2));
+        }
         for (ui::SpeedButton* b : dlg.CalcSpdBtns) check(*b, BoxClearance(*b, 2, 3));
         panelCaptions(*dlg.LocalPanel, columnGap);
       }
@@ -720,16 +739,25 @@ std::string LabelsOverPlot(const std::vector<TDrawnText>& Texts, QRectF Frame, c
 // The overall-cost graphs of a program started on the shipped settings file in the edition, in
 // each unit system, and of the usual inputs: no label, on the screen or on paper, lies on a
 // marker or a curve.
-class CostLabelsFit : public ::testing::TestWithParam<Edition> {};
+class CostLabelsFit : public ::testing::TestWithParam<EditionFile> {};
+
+// The program started on Folder, its message file as E says: a file cut short is said once.
+std::unique_ptr<testsupport::ProgramRun> StartProgram(const testsupport::ProgramFolder& Folder, const EditionFile& E) {
+  testsupport::BoxLog boxes;
+  auto run = std::make_unique<testsupport::ProgramRun>(Folder.Path());
+  EXPECT_EQ(boxes.errors.size(), E.cut == TMessageFileCut::None ? 0u : 1u) << "the box says the file ends early";
+  return run;
+}
 
 TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
-  const Edition& e = GetParam();
-  testsupport::ProgramFolder folder(std::string("cost-labels-") + e.code);
+  const EditionFile& e = GetParam();
+  const auto folderOwned = testsupport::EditionProgramFolder(std::string("cost-labels-") + e.code, e);
+  const testsupport::ProgramFolder& folder = *folderOwned;
   std::string ini = testsupport::ReadBytes(testsupport::BuiltProgramDir() / "VORN2000.ini");
   const std::size_t language = ini.find("Language=1");
   ASSERT_NE(language, std::string::npos) << "the shipped settings name the edition";
   folder.WriteSettings(ini.replace(language, 10, "Language=" + std::to_string(e.languageNo)));
-  testsupport::ProgramRun run(folder.Path());
+  const auto run = StartProgram(folder, e);
   TVORNForm& f = *VORNForm;
   f.StartImageClick(f.StartImage);
   std::vector<TDrawnText> log;
@@ -784,8 +812,11 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CostLabelsFit, ::testing::ValuesIn(kEditions),
+INSTANTIATE_TEST_SUITE_P(Editions, CostLabelsFit, ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
                          [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, CostLabelsFit,
+                         ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                         [](const auto& info) { return testsupport::EditionFileName(info.param); });
 
 // The line of refused inputs, in every wording the edition can compose (each rule with each
 // input it may name), fits the plot frame in its own size on the screen and on the printed
@@ -1255,11 +1286,15 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
   const auto near = [](QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 && std::abs(qBlue(a) - qBlue(b)) <= 24;
   };
-  for (const Edition& e : kEditions) {
-    SCOPED_TRACE(e.code);
-    testsupport::ProgramFolder folder(std::string("main-bar-") + e.code);
+  // Each edition with its message file whole and cut short.
+  std::vector<EditionFile> editions = testsupport::EditionFiles(TMessageFileCut::None);
+  for (const EditionFile& e : testsupport::EditionFiles(TMessageFileCut::InCaptions)) editions.push_back(e);
+  for (const EditionFile& e : editions) {
+    SCOPED_TRACE(testsupport::EditionFileName(e));
+    const auto folderOwned = testsupport::EditionProgramFolder(std::string("main-bar-") + e.code, e);
+    const testsupport::ProgramFolder& folder = *folderOwned;
     folder.WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
-    testsupport::ProgramRun run(folder.Path());
+    const auto run = StartProgram(folder, e);
     TVORNForm& f = *VORNForm;
     f.StartImageClick(f.StartImage);
     OpenDuctScreen();
@@ -1279,7 +1314,7 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
             ADD_FAILURE() << c->Name() << " lies on " << o->Name();
       }
       testsupport::Grab(*f.MainBarPanel)
-          .save(QString::fromStdString((OutputDir() / ("main-bar-" + std::string(e.code) + "-" + std::to_string(int(UnitSystem)) + ".png")).string()));
+          .save(QString::fromStdString((OutputDir() / ("main-bar-" + testsupport::EditionFileName(e) + "-" + std::to_string(int(UnitSystem)) + ".png")).string()));
       f.UnitSpdBtnClick(f.UnitSpdBtn);
     }
     EXPECT_EQ(f.ConnerImage->Left() + f.ConnerImage->Width(), f.Width() - 2);
@@ -1294,7 +1329,12 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(kEditions),
+INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
                          [](const auto& info) { return std::string(info.param.code); });
+// Once more with each edition's message file cut short: the English texts that stand where it
+// ends fit where they fit in English.
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, CaptionsFit,
+                         ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                         [](const auto& info) { return testsupport::EditionFileName(info.param); });
 
 }  // namespace

@@ -33,8 +33,8 @@ namespace {
 using namespace preview_test;
 using namespace fit_test;
 
-using testsupport::Edition;
-using testsupport::kEditions;
+using testsupport::EditionFile;
+using testsupport::TMessageFileCut;
 
 // The usual inputs of a calculation in the unit system U.
 TDriveInputs InputsFor(TWaterCalc C, TUnitSystem U) {
@@ -282,23 +282,21 @@ void HeadingsClearOfTheBandTop(const std::string& Name, const std::vector<TWordB
 }
 #endif
 
-// An edition in a unit system.
-using TCase = std::tuple<Edition, int>;
+// An edition, its message file whole or cut short, in a unit system.
+using TCase = std::tuple<EditionFile, int>;
 
 class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCase> {
  protected:
   void SetUp() override {
     WaterScreens::SetUp();
-    LanguageNo = std::uint16_t(std::get<0>(GetParam()).languageNo);
-    LoadMessageFile();
+    LoadEditionMessages(std::get<0>(GetParam()));
     UnitSystem = TUnitSystem(std::get<1>(GetParam()));
     currency_ = ParamText("EconUnComboBox");
   }
   void TearDown() override {
     SetCurrency(currency_);
     UnitSystem = 2;
-    LanguageNo = 1;
-    LoadMessageFile();
+    LoadEnglishMessages();
     RValueDlg->kConstSpdBtn->SetDown(false);
     RValueDlg->RConstSpdBtn->SetDown(false);
     WaterScreens::TearDown();
@@ -489,10 +487,18 @@ TEST_P(TablesFit, OverallCostGraphs) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, TablesFit, ::testing::Combine(::testing::ValuesIn(kEditions), ::testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).code) + "_units" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+std::string CaseName(const ::testing::TestParamInfo<TCase>& Info) {
+  return testsupport::EditionFileName(std::get<0>(Info.param)) + "_units" + std::to_string(std::get<1>(Info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TablesFit,
+                         ::testing::Combine(::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
+                                            ::testing::Values(1, 2, 3)),
+                         CaseName);
+// Once more with each edition's message file cut short.
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, TablesFit,
+                         ::testing::Combine(::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                                            ::testing::Values(1, 2, 3)),
+                         CaseName);
 
 }  // namespace

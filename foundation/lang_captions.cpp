@@ -3,6 +3,7 @@
 #include "foundation/message_slots.h"
 #include "foundation/vorn_var.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -418,6 +419,12 @@ constexpr TBrandCaption kSecondBrandCaptions[] = {
 }  // namespace
 
 std::span<const TCaptionLine> CaptionLines() { return kCaptionLines; }
+TTextSource CaptionTextOf(const char* Form, const char* Control) {
+  for (const TCaptionLine& l : kCaptionLines)
+    if (l.Prop == TCaptionProp::Caption && std::string_view(l.Form) == Form && std::string_view(l.Control) == Control)
+      return TextOfCaptionLine(l.Line);
+  return TextOfCaptionLine(0);
+}
 const char* BuiltInCaption(int Line) {
   if (Line < 1 || Line > CaptionLineCount) return "";
   if (Edition().Brand->OwnCaptions)

@@ -44,6 +44,8 @@ constexpr TTextSource TextOfListLine(int Line) { return {TFilePart::Lists, Line}
 constexpr TTextSource TextOfCaptionLine(int Line) { return {TFilePart::Captions, Line}; }
 // The unit labels of the three unit systems, L85..L120.
 inline constexpr TTextSource UnitLabelTexts = TextOfListLine(85);
+// QuantityNames[Q], L14..L25.
+constexpr TTextSource QuantityNameText(int Q) { return TextOfListLine(13 + Q); }
 
 // How a font is chosen for a control outside the caption lines.
 enum class TFontChoice : unsigned char {
@@ -77,6 +79,9 @@ struct TMessageCaption {
 constexpr int CaptionLineCount = 237;
 
 std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
+// Where the caption of Form's Control comes from: its caption line (0, taken as given, for a
+// control no line captions).
+TTextSource CaptionTextOf(const char* Form, const char* Control);
 // The built-in text of caption line Line (1..237) in the brand of the edition (LanguageNo):
 // the English edition's text, the second brand's own where a line names the brand; empty for
 // a separator line.

@@ -470,6 +470,12 @@ TTextFaces FacesOfText(const TTextSource& Source) {
   return {&EditionOf(FirstLanguageNo), true};
 }
 
+std::string DrawnTextFace(const TTextSource& Source, int Slot) {
+  std::string face = FacesOfText(Source).Face(Slot);
+  if (face.empty() && FontNames.InRange(Slot)) face = FontNames[Slot];
+  return face;
+}
+
 const char* EnglishFontName(int Slot) {
   return FontNames.InRange(Slot) ? kEnglishFontNames[Slot - FontNames.Low] : "";
 }

@@ -50,6 +50,9 @@ struct TTextFaces {
   std::string UnitFace() const;
 };
 TTextFaces FacesOfText(const TTextSource& Source);
+// The face of FontNames slot Slot for a text drawn on a graph or a page (they have no designed
+// face of their own): FacesOfText's, or FontNames' where the edition has no message file.
+std::string DrawnTextFace(const TTextSource& Source, int Slot);
 // The faces the English edition's message file names, slot by slot.
 const char* EnglishFontName(int Slot);
 

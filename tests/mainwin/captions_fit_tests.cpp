@@ -45,6 +45,7 @@
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
+#include "reports/graph_frame.h"
 #include "reports/product_pages.h"
 #include "platform/application.h"
 #include "platform/printer.h"
@@ -738,8 +739,34 @@ std::string LabelsOverPlot(const std::vector<TDrawnText>& Texts, QRectF Frame, c
 
 // The overall-cost graphs of a program started on the shipped settings file in the edition, in
 // each unit system, and of the usual inputs: no label, on the screen or on paper, lies on a
-// marker or a curve.
+// marker or a curve; the header lines are drawn in the faces of the edition whose words they
+// begin with.
 class CostLabelsFit : public ::testing::TestWithParam<EditionFile> {};
+
+// The header lines among Texts drawn in another face than the edition's for FontNames slot
+// Slot, or, where the message file ends before the caption line of the companion dialog's ha
+// label, the ha line in another than the English edition's.
+std::string HeaderFaceFaults(const std::vector<TDrawnText>& Texts, bool Chill, int Slot, const EditionFile& E) {
+  const std::string ha = (Chill ? static_cast<TWaterLocalDlg*>(ChillLocalDlg) : HotLocalDlg)->haLabel->Caption();
+  const std::string given[] = {MessageTexts[Msg::PipeSize], MessageTexts[Msg::EnergyPrice],
+                               MessageTexts[Msg::RoomTemp], MessageTexts[Msg::OperatingTemp],
+                               MessageTexts[Msg::OperatingTime], QuantityNames[Qty::Conductivity]};
+  std::ostringstream out;
+  int found = 0;
+  for (const TDrawnText& t : Texts) {
+    std::string face;
+    if (t.Text.starts_with(ha))
+      face = E.cut == TMessageFileCut::None ? FontNames[Slot] : EnglishFontName(Slot);
+    else if (std::any_of(std::begin(given), std::end(given), [&](const std::string& g) { return t.Text.starts_with(g); }))
+      face = FontNames[Slot];
+    else
+      continue;
+    ++found;
+    if (t.FontName != face) out << "\"" << t.Text << "\" in " << t.FontName << ", not " << face << "\n";
+  }
+  if (found != 7) out << found << " header lines, not 7\n";
+  return out.str();
+}
 
 // The program started on Folder, its message file as E says: a file cut short is said once.
 std::unique_ptr<testsupport::ProgramRun> StartProgram(const testsupport::ProgramFolder& Folder, const EditionFile& E) {
@@ -778,6 +805,8 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     const QRectF frame(QPointF(L, T), QPointF(R, B));
     std::string faults = LabelsOverPlot(onScreen, frame, CostPlot(frame, 1, FontSize / 2, 1, false));
     EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
+    faults = HeaderFaceFaults(onScreen, watercalc_test::IsChill(c), GraphTextFontSlot, e);
+    EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
 
     log.clear();
     ui::test::SetTextLog(&log);
@@ -791,6 +820,8 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     const double dots = MmToDots(100) / 100.0;
     const QRectF paper(QPointF(double(l) * dots, double(t) * dots), QPointF(double(r) * dots, double(b) * dots));
     faults = LabelsOverPlot(log, paper, CostPlot(paper, dots, 1 * dots, 0.2 * dots, true));
+    EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
+    faults = HeaderFaceFaults(log, watercalc_test::IsChill(c), PrnHeaderFontSlot, e);
     EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
   };
   // The shipped inputs in the three unit systems (the unit button converts them), then the

@@ -357,7 +357,7 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     ResetTestForms();
     // With the program's own messages, so that the credit strip is in the file's words.
     TMessageFile f = CompleteMessageFile();
-    for (int slot = 73; slot <= Msg::LastMessageSlot; ++slot) f.Texts.push_back("T" + std::to_string(slot));
+    AddProgramMessages(f);
     Load(c.languageNo, f.Lines());
     EXPECT_EQ(FontOf("ChillLocalDlg", "TdbUnitLabel"), c.unitFont);
     EXPECT_EQ(FontOf("ChillLocalDlg", "haHelp"), c.unitFont);
@@ -438,7 +438,7 @@ TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
       ResetLanguageState();
       ResetTestForms();
       TMessageFile f = CompleteMessageFile();
-      for (int slot = 73; slot <= Msg::LastMessageSlot; ++slot) f.Texts.push_back("T" + std::to_string(slot));
+      AddProgramMessages(f);
       std::vector<std::string> lines = f.Lines();
       const bool textsCut = cut.texts <= Msg::LastMessageSlot;
       const std::size_t keep = textsCut ? std::size_t(cut.texts)
@@ -453,7 +453,11 @@ TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
                            : r.shows.part == 'L' ? !textsCut && r.shows.first <= cut.lists
                                                  : !textsCut && cut.lists == 132 && r.shows.first <= cut.captions;
         // The edition's font of a slot: the file's, or the English one where it names none.
-        const auto edition = [&](int Slot) { return textsCut ? english[std::size_t(Slot)] : "F" + std::to_string(Slot); };
+        const auto edition = [&](int Slot) {
+          if (textsCut) return english[std::size_t(Slot)];
+          std::string name = "F";
+          return name += std::to_string(Slot);
+        };
         std::string want;
         switch (r.font) {
           case Slot22: want = given ? edition(22) : english[22]; break;

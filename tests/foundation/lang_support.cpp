@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
+#include "foundation/message_slots.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 #include "platform/textfile.h"
@@ -56,6 +58,14 @@ TMessageFile CompleteMessageFile() {
   for (int i = 1; i <= 132; ++i) f.Lists.push_back("L" + std::to_string(i));
   for (int i = 1; i <= 237; ++i) f.Captions.push_back("C" + std::to_string(i));
   return f;
+}
+
+void AddProgramMessages(TMessageFile& F) {
+  for (int slot = 73; slot <= Msg::LastMessageSlot; ++slot) {
+    std::string text = "T";
+    text += std::to_string(slot);
+    F.Texts.push_back(std::move(text));
+  }
 }
 
 std::string TestOutputDir() { return testsupport::OutputDir().string(); }

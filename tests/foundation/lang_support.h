@@ -16,6 +16,9 @@ struct TMessageFile {
 };
 // 73 texts "T0".."T72", 23 fonts "F0".."F22", lists "L1".."L132", captions "C1".."C237".
 TMessageFile CompleteMessageFile();
+// The program's own message slots after those, "T73" to the last, so that every message the
+// program shows is the file's.
+void AddProgramMessages(TMessageFile& F);
 
 // A fresh folder below the test output, with a trailing separator, made AppDir.
 std::string UseTempAppDir(const std::string& name);

@@ -3,6 +3,7 @@
 #include "foundation/message_slots.h"
 #include "foundation/vorn_var.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -266,117 +267,121 @@ constexpr TCaptionCopy kCaptionCopies[] = {
 };
 
 using F = TFontChoice;
+// The refusal lines: a rule and the input it names, from the program's own messages.
+// The help memos: their first line and guide lines, then the ranges in the unit labels.
+constexpr TTextSource HaHelp = TextOfSlot(Msg::HaHelpTitle);
+constexpr TTextSource Refusals = TextOfSlot(Msg::RefusedNotANumber);
 constexpr TFontRow kPanelFontRows[] = {
-    {"VORNForm", "PRODTabControl", F::Caption},
-    {"VORNForm", "APDXTabControl", F::Caption},
-    {"VORNForm", "CONVTabControl", F::Caption},
-    {"VORNForm", "UnitSpdBtn", F::Caption},
-    {"VORNForm", "ChillPtLabel", F::Caption},
-    {"VORNForm", "HotPtLabel", F::Caption},
-    {"VORNForm", "StorageComboBox", F::Caption},
-    {"VORNForm", "StorUntLabel06", F::Caption},
-    {"VORNForm", "DucthaHelp", F::HelpMemo},
-    {"VORNForm", "OprtHaHelp", F::HelpMemo},
-    {"VORNForm", "StorhaHelp", F::HelpMemo},
+    {"VORNForm", "PRODTabControl", F::Caption, TextOfListLine(44)},
+    {"VORNForm", "APDXTabControl", F::Caption, TextOfListLine(54)},
+    {"VORNForm", "CONVTabControl", F::Caption, TextOfListLine(64)},
+    {"VORNForm", "UnitSpdBtn", F::Caption, TextOfListLine(11)},
+    {"VORNForm", "ChillPtLabel", F::Caption, UnitLabelTexts},
+    {"VORNForm", "HotPtLabel", F::Caption, UnitLabelTexts},
+    {"VORNForm", "StorageComboBox", F::Caption, TextOfListLine(82)},
+    {"VORNForm", "StorUntLabel06", F::Caption, TextOfCaptionLine(HourUnitLine)},
+    {"VORNForm", "DucthaHelp", F::HelpMemo, HaHelp},
+    {"VORNForm", "OprtHaHelp", F::HelpMemo, HaHelp},
+    {"VORNForm", "StorhaHelp", F::HelpMemo, HaHelp},
     // The lines of refused inputs, in the answers' places.
-    {"VORNForm", "DuctRefusalLabel", F::Caption},
-    {"VORNForm", "OprtRefusalLabel", F::Caption},
-    {"VORNForm", "StorRefusalLabel", F::Caption},
-    {"VORNForm", "APDXApRHRefusalLabel", F::Caption},
-    {"VORNForm", "APDXApTdpRefusalLabel", F::Caption},
+    {"VORNForm", "DuctRefusalLabel", F::Caption, Refusals},
+    {"VORNForm", "OprtRefusalLabel", F::Caption, Refusals},
+    {"VORNForm", "StorRefusalLabel", F::Caption, Refusals},
+    {"VORNForm", "APDXApRHRefusalLabel", F::Caption, Refusals},
+    {"VORNForm", "APDXApTdpRefusalLabel", F::Caption, Refusals},
 };
 
-constexpr TControlRef kUnitFontControls[] = {
-    {"ChillLocalDlg", "haHelp"},
-    {"ChillLocalDlg", "TdbUnitLabel"},
-    {"ChillLocalDlg", "TopUnitLabel"},
-    {"ChillLocalDlg", "haUnitLabel"},
-    {"HotLocalDlg", "haHelp"},
-    {"HotLocalDlg", "TdbUnitLabel"},
-    {"HotLocalDlg", "TopUnitLabel"},
-    {"HotLocalDlg", "haUnitLabel"},
-    {"RValueDlg", "TmeanUnitLbl"},
-    {"RValueDlg", "kUnitLbl"},
-    {"kCalcDlg", "Head3StaticText"},
-    {"kCalcDlg", "MovekLabel"},
-    {"kCalcDlg", "MoveTLabel"},
-    {"kCalcDlg", "TmeanStaticText"},
-    {"kCalcDlg", "kTbl1StrGrd"},
-    {"kCalcDlg", "kTbl2StrGrd"},
-    {"kCalcDlg", "TmeanULabel"},
-    {"VORNForm", "ChillPtLabel"},
-    {"VORNForm", "ChillkConstkUnitLabel"},
-    {"VORNForm", "ChillTsufkUnitLabel"},
-    {"VORNForm", "ChillTsufThUnitLabel"},
-    {"VORNForm", "ChillTlnFlowUnitLabel"},
-    {"VORNForm", "ChillTlnkUnitLabel"},
-    {"VORNForm", "ChillTtimekUnitLabel"},
-    {"VORNForm", "ChillTtimeThUnitLabel"},
-    {"VORNForm", "ChillEInsThkUnitLabel"},
-    {"VORNForm", "ChillEInsThThUnitLabel"},
-    {"VORNForm", "ChillECsInsThkUnitLabel"},
-    {"VORNForm", "ChillECsInsThThUnitLabel"},
-    {"VORNForm", "ChillOvallCstkUnitLabel"},
-    {"VORNForm", "ChillOvallCstYrLabel"},
-    {"VORNForm", "ChillOvallCstThUnitLabel"},
-    {"VORNForm", "HotkConstTsufLabel1"},
-    {"VORNForm", "HotTConstTsufLabel"},
-    {"VORNForm", "HotTsufTsufLabel"},
-    {"VORNForm", "HotPtLabel"},
-    {"VORNForm", "HotkConstkUnitLabel"},
-    {"VORNForm", "HotTsufkUnitLabel"},
-    {"VORNForm", "HotTsufThUnitLabel"},
-    {"VORNForm", "HotTlnFlowUnitLabel"},
-    {"VORNForm", "HotTlnkUnitLabel"},
-    {"VORNForm", "HotTtimekUnitLabel"},
-    {"VORNForm", "HotTtimeThUnitLabel"},
-    {"VORNForm", "HotEloskUnitLabel"},
-    {"VORNForm", "HotElosThUnitLabel"},
-    {"VORNForm", "HotElosCstkUnitLabel"},
-    {"VORNForm", "HotElosCstThUnitLabel"},
-    {"VORNForm", "HotOvallCstkUnitLabel"},
-    {"VORNForm", "HotOvallCstYrLabel"},
-    {"VORNForm", "HotOvallCstThUnitLabel"},
-    {"VORNForm", "StorUntLabel01"},
-    {"VORNForm", "StorUntLabel02"},
-    {"VORNForm", "StorUntLabel03"},
-    {"VORNForm", "StorUntLabel04"},
-    {"VORNForm", "StorUntLabel05"},
-    {"VORNForm", "StorUntLabel06"},
-    {"VORNForm", "StorUntLabel07"},
-    {"VORNForm", "StorAnsUntLabel"},
-    {"VORNForm", "OprtTdbUntLabel"},
-    {"VORNForm", "OprtTopUntLabel"},
-    {"VORNForm", "OprtHaUntLabel"},
-    {"VORNForm", "OprtKUntLabel"},
-    {"VORNForm", "OprtAnsEnUntLabel"},
-    {"VORNForm", "DuctTdbUntLabel"},
-    {"VORNForm", "DuctTopUntLabel"},
-    {"VORNForm", "DucthaUntLabel"},
-    {"VORNForm", "DuctkUntLabel"},
-    {"VORNForm", "DuctAnsUntLabel"},
+constexpr TFontRow kUnitFontControls[] = {
+    {"ChillLocalDlg", "haHelp", F::Unit, HaHelp},
+    {"ChillLocalDlg", "TdbUnitLabel", F::Unit, UnitLabelTexts},
+    {"ChillLocalDlg", "TopUnitLabel", F::Unit, UnitLabelTexts},
+    {"ChillLocalDlg", "haUnitLabel", F::Unit, UnitLabelTexts},
+    {"HotLocalDlg", "haHelp", F::Unit, HaHelp},
+    {"HotLocalDlg", "TdbUnitLabel", F::Unit, UnitLabelTexts},
+    {"HotLocalDlg", "TopUnitLabel", F::Unit, UnitLabelTexts},
+    {"HotLocalDlg", "haUnitLabel", F::Unit, UnitLabelTexts},
+    {"RValueDlg", "TmeanUnitLbl", F::Unit, UnitLabelTexts},
+    {"RValueDlg", "kUnitLbl", F::Unit, UnitLabelTexts},
+    {"kCalcDlg", "Head3StaticText", F::Unit, TextOfSlot(Msg::KAxisTitle)},
+    {"kCalcDlg", "MovekLabel", F::Unit, UnitLabelTexts},
+    {"kCalcDlg", "MoveTLabel", F::Unit, UnitLabelTexts},
+    {"kCalcDlg", "TmeanStaticText", F::Unit, TextOfSlot(Msg::MeanTempAxisTitle)},
+    {"kCalcDlg", "kTbl1StrGrd", F::Unit, UnitLabelTexts},
+    {"kCalcDlg", "kTbl2StrGrd", F::Unit, UnitLabelTexts},
+    {"kCalcDlg", "TmeanULabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillPtLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillkConstkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTsufkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTsufThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTlnFlowUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTlnkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTtimekUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillTtimeThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillEInsThkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillEInsThThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillECsInsThkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillECsInsThThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillOvallCstkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "ChillOvallCstYrLabel", F::Unit, TextOfCaptionLine(24)},
+    {"VORNForm", "ChillOvallCstThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotkConstTsufLabel1", F::Unit, TextOfSlot(Msg::HotTsufInput)},
+    {"VORNForm", "HotTConstTsufLabel", F::Unit, TextOfSlot(Msg::HotTsufInput)},
+    {"VORNForm", "HotTsufTsufLabel", F::Unit, TextOfSlot(Msg::HotTsufInput)},
+    {"VORNForm", "HotPtLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotkConstkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTsufkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTsufThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTlnFlowUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTlnkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTtimekUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotTtimeThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotEloskUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotElosThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotElosCstkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotElosCstThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotOvallCstkUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "HotOvallCstYrLabel", F::Unit, TextOfCaptionLine(69)},
+    {"VORNForm", "HotOvallCstThUnitLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel01", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel02", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel03", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel04", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel05", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorUntLabel06", F::Unit, TextOfCaptionLine(HourUnitLine)},
+    {"VORNForm", "StorUntLabel07", F::Unit, UnitLabelTexts},
+    {"VORNForm", "StorAnsUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "OprtTdbUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "OprtTopUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "OprtHaUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "OprtKUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "OprtAnsEnUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "DuctTdbUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "DuctTopUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "DucthaUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "DuctkUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "DuctAnsUntLabel", F::Unit, UnitLabelTexts},
 };
 
 constexpr TFontRow kDialogFontRows[] = {
-    {"ParamDlg", "kValStaticText", F::Caption},
-    {"ParamDlg", "SelPipeComboBox", F::Caption},
-    {"ParamDlg", "HaComboBox", F::Caption},
-    {"ParamDlg", "SourceComboBox", F::Caption},
-    {"ParamDlg", "SrcSrcLabel", F::Caption},
-    {"ParamDlg", "kUnitStaticText", F::Unit},
-    {"ParamDlg", "TsufUnitStaticText", F::Unit},
-    {"ParamDlg", "RValStaticText", F::Caption},
-    {"ParamDlg", "RUnitStaticText", F::Unit},
-    {"VORNForm", "APDXApTdbUntLabel", F::Unit},
-    {"VORNForm", "APDXApTdpUntLabel", F::Unit},
-    {"VORNForm", "APDXApRHUntLabel2", F::Unit},
-    {"VORNForm", "APDXApRHAnsLabel", F::Unit},
-    {"VORNForm", "APDXApTdpAnsLabel", F::Unit},
-    {"InsCostDlg", "HdInsCostLabel", F::Caption},
+    {"ParamDlg", "kValStaticText", F::Caption, TextOfListLine(15)},
+    {"ParamDlg", "SelPipeComboBox", F::Caption, TextOfCaptionLine(IronPipeTabLine)},
+    {"ParamDlg", "HaComboBox", F::Caption, TextOfListLine(28)},
+    {"ParamDlg", "SourceComboBox", F::Caption, TextOfListLine(40)},
+    {"ParamDlg", "SrcSrcLabel", F::Caption, TextOfCaptionLine(SourceHeadingLine)},
+    {"ParamDlg", "kUnitStaticText", F::Unit, UnitLabelTexts},
+    {"ParamDlg", "TsufUnitStaticText", F::Unit, UnitLabelTexts},
+    {"ParamDlg", "RValStaticText", F::Caption, TextOfListLine(25)},
+    {"ParamDlg", "RUnitStaticText", F::Unit, UnitLabelTexts},
+    {"VORNForm", "APDXApTdbUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "APDXApTdpUntLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "APDXApRHUntLabel2", F::Unit, UnitLabelTexts},
+    {"VORNForm", "APDXApRHAnsLabel", F::Unit, UnitLabelTexts},
+    {"VORNForm", "APDXApTdpAnsLabel", F::Unit, UnitLabelTexts},
+    {"InsCostDlg", "HdInsCostLabel", F::Caption, TextOfSlot(Msg::InsCostHeading)},
     // The lines of refused fields.
-    {"ParamDlg", "RefusalLabel", F::Caption},
-    {"InsuSzDlg", "InsuSzRefusalLabel", F::Caption},
-    {"InsCostDlg", "InsCostRefusalLabel", F::Caption},
+    {"ParamDlg", "RefusalLabel", F::Caption, Refusals},
+    {"InsuSzDlg", "InsuSzRefusalLabel", F::Caption, Refusals},
+    {"InsCostDlg", "InsCostRefusalLabel", F::Caption, Refusals},
 };
 
 constexpr TMessageCaption kMessageCaptions[] = {
@@ -390,7 +395,7 @@ std::vector<TControlRef> CollectLoaderControls() {
     if (*c.Form) all.push_back({c.Form, c.Control});
   for (const TCaptionCopy& c : kCaptionCopies) all.push_back({c.Form, c.Control});
   for (const TFontRow& f : kPanelFontRows) all.push_back({f.Form, f.Control});
-  for (const TControlRef& r : kUnitFontControls) all.push_back(r);
+  for (const TFontRow& f : kUnitFontControls) all.push_back({f.Form, f.Control});
   for (const TFontRow& f : kDialogFontRows) all.push_back({f.Form, f.Control});
   for (const TMessageCaption& m : kMessageCaptions) all.push_back({m.Form, m.Control});
   for (const TControlRef& r : {ProductTabsRef, AppendixTabsRef, ConversionTabsRef, StorageShapeListRef,
@@ -414,6 +419,12 @@ constexpr TBrandCaption kSecondBrandCaptions[] = {
 }  // namespace
 
 std::span<const TCaptionLine> CaptionLines() { return kCaptionLines; }
+TTextSource CaptionTextOf(const char* Form, const char* Control) {
+  for (const TCaptionLine& l : kCaptionLines)
+    if (l.Prop == TCaptionProp::Caption && std::string_view(l.Form) == Form && std::string_view(l.Control) == Control)
+      return TextOfCaptionLine(l.Line);
+  return TextOfCaptionLine(0);
+}
 const char* BuiltInCaption(int Line) {
   if (Line < 1 || Line > CaptionLineCount) return "";
   if (Edition().Brand->OwnCaptions)
@@ -423,7 +434,7 @@ const char* BuiltInCaption(int Line) {
 }
 std::span<const TCaptionCopy> CaptionCopies() { return kCaptionCopies; }
 std::span<const TFontRow> PanelFontRows() { return kPanelFontRows; }
-std::span<const TControlRef> UnitFontControls() { return kUnitFontControls; }
+std::span<const TFontRow> UnitFontControls() { return kUnitFontControls; }
 std::span<const TFontRow> DialogFontRows() { return kDialogFontRows; }
 std::span<const TMessageCaption> MessageCaptions() { return kMessageCaptions; }
 std::span<const TControlRef> LoaderControls() {

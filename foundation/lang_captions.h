@@ -29,6 +29,24 @@ struct TCaptionCopy {
   int SourceIndex;      // caption line number, or MessageTexts slot
 };
 
+// Where in the message file the text a control shows comes from, so that the control is drawn
+// in the faces of the edition whose words those are (FacesOfText, lang_texts.h). A text made of
+// pieces names the first of them in the file's order: the file is read in order, so that where
+// it ends before that piece every later one is English too, while a text whose first piece the
+// file gives is the edition's, in a face that draws both.
+enum class TFilePart : unsigned char { Texts, Lists, Captions };
+struct TTextSource {
+  TFilePart Part;
+  int Index;  // a MessageTexts slot, a list line (L1..L132) or a caption line (C1..C237)
+};
+constexpr TTextSource TextOfSlot(int Slot) { return {TFilePart::Texts, Slot}; }
+constexpr TTextSource TextOfListLine(int Line) { return {TFilePart::Lists, Line}; }
+constexpr TTextSource TextOfCaptionLine(int Line) { return {TFilePart::Captions, Line}; }
+// The unit labels of the three unit systems, L85..L120.
+inline constexpr TTextSource UnitLabelTexts = TextOfListLine(85);
+// QuantityNames[Q], L14..L25.
+constexpr TTextSource QuantityNameText(int Q) { return TextOfListLine(13 + Q); }
+
 // How a font is chosen for a control outside the caption lines.
 enum class TFontChoice : unsigned char {
   Caption,    // FontNames[22], the font of every caption
@@ -39,6 +57,7 @@ struct TFontRow {
   const char* Form;
   const char* Control;
   TFontChoice Font;
+  TTextSource Shows;  // what the control shows
 };
 
 struct TControlRef {
@@ -48,7 +67,8 @@ struct TControlRef {
 
 // A control whose caption is one of the program's own messages: the edition's text, or the
 // built-in English where its message file gives none. The Latin editions keep the face the
-// control was designed with; the others take the caption font, which has their script.
+// control was designed with, and so does an English text; the others take the caption font,
+// which has their script.
 struct TMessageCaption {
   const char* Form;
   const char* Control;
@@ -59,6 +79,9 @@ struct TMessageCaption {
 constexpr int CaptionLineCount = 237;
 
 std::span<const TCaptionLine> CaptionLines();  // 237 rows, in file order
+// Where the caption of Form's Control comes from: its caption line (0, taken as given, for a
+// control no line captions).
+TTextSource CaptionTextOf(const char* Form, const char* Control);
 // The built-in text of caption line Line (1..237) in the brand of the edition (LanguageNo):
 // the English edition's text, the second brand's own where a line names the brand; empty for
 // a separator line.
@@ -67,8 +90,9 @@ std::span<const TCaptionCopy> CaptionCopies();  // in the order they are applied
 // Fonts set after the caption lines, before the unit fonts: the page tabs, the storage list,
 // the screens' help memos.
 std::span<const TFontRow> PanelFontRows();
-// The controls that show unit labels: all take the unit font, last of all panel fonts.
-std::span<const TControlRef> UnitFontControls();
+// The controls that show unit labels: all take the unit font (TFontChoice::Unit), last of all
+// panel fonts.
+std::span<const TFontRow> UnitFontControls();
 // Fonts of the parameters dialog, the appendix read-outs and the cost dialog, set last.
 std::span<const TFontRow> DialogFontRows();
 // The splash's tagline and credit strip, captioned with program messages.

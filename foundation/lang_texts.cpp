@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/state_registry.h"
 #include "foundation/lang_captions.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
@@ -40,6 +41,8 @@ class TMessageReader {
   }
   // Whether a line was asked for after the file's end: the file is shorter than its layout.
   bool RanOut() const { return ranOut_; }
+  // How many lines have been read.
+  std::size_t Taken() const { return next_; }
 
  private:
   std::vector<std::string> lines_;
@@ -49,15 +52,46 @@ class TMessageReader {
 
 // Reads one part that ends at a line beginning with "@" (that line is consumed). Lines
 // beyond the table's slots are read and dropped, so that the parts after stay in place; the
-// slots the file does not reach keep what they hold.
+// slots the file does not reach keep what they hold. Returns the number of lines of the part.
 template <class Table>
-void ReadAtSignPart(TMessageReader& in, Table& table) {
+int ReadAtSignPart(TMessageReader& in, Table& table) {
   int slot = Table::Low;
   while (std::optional<std::string> line = in.Next()) {
-    if (!line->empty() && (*line)[0] == '@') return;
+    if (!line->empty() && (*line)[0] == '@') break;
     if (Table::InRange(slot)) table[slot] = std::move(*line);
     ++slot;
   }
+  return slot - Table::Low;
+}
+
+// How far the message file last read reached: the texts of its first part, and the list and
+// caption lines read. What lies beyond is shown in English; with no file read, everything is.
+struct TFileReach {
+  bool Read = false;
+  int Texts = 0, Lists = 0, Captions = 0;
+};
+TFileReach Reach;
+
+// The font names of the English edition's message file: the faces a text that falls back to
+// English is drawn in, as the English edition draws it.
+constexpr const char* kEnglishFontNames[] = {
+    "Arial", "Arial", "Arial", "Arial", "Arial", "Arial", "Arial", "Arial",                     // 0..7
+    "Times New Roman", "Arial", "Arial",                                                        // 8..10
+    "Courier New", "Arial", "Times New Roman", "Courier New", "Arial", "Times New Roman",        // 11..16
+    "Arial", "Arial", "Arial", "Arial", "Arial",                                                 // 17..21
+    "MS Sans Serif"};                                                                           // 22
+static_assert(std::size(kEnglishFontNames) == decltype(FontNames)::Count);
+
+bool FileGives(const TTextSource& S) {
+  if (!Reach.Read) return false;
+  switch (S.Part) {
+    case TFilePart::Texts:
+      // An empty text shows the built-in English one as well (ProgramText).
+      return S.Index < Reach.Texts && MessageTexts.InRange(S.Index) && !MessageTexts[S.Index].empty();
+    case TFilePart::Lists: return S.Index <= Reach.Lists;
+    case TFilePart::Captions: return S.Index <= Reach.Captions;
+  }
+  return false;
 }
 
 // A list's entries from the file; those it does not reach keep their built-in texts.
@@ -71,6 +105,7 @@ void ReadList(TMessageReader& in, Table& table, std::size_t width = 0) {
 }
 
 void ReadLists(TMessageReader& in) {
+  const std::size_t first = in.Taken();
   ReadList(in, MainMenuNames);
   ReadList(in, UnitSystemNames, ShortText20);
   ReadList(in, QuantityNames, ShortText30);
@@ -85,6 +120,7 @@ void ReadLists(TMessageReader& in) {
   ReadList(in, TankShapeNames);
   for (int u = 1; u <= 3; ++u) ReadList(in, UnitLabels[u], ShortText20);
   for (int i = 0; i < IgnoredListLines; ++i) in.Next();
+  Reach.Lists = int(in.Taken() - first);
 }
 
 ui::Control* FindTarget(const char* form, const char* control) {
@@ -109,6 +145,9 @@ void SetFont(const TControlRef& ref, const std::string& fontName) {
   if (ui::Control* c = FindTarget(ref)) c->SetFontName(fontName);
 }
 
+// The caption face of a text from Source: the edition's, or the English edition's.
+std::string CaptionFace(const TTextSource& Source) { return FacesOfText(Source).Face(CaptionFontSlot); }
+
 // Captions C1..C237, each followed by the copies made right after it. Returns the lines read,
 // indexed by line number, for the controls that repeat one of them later.
 // A line the file does not reach (it ends early) keeps the built-in text.
@@ -117,20 +156,21 @@ std::vector<std::string> ReadCaptions(TMessageReader& in) {
   auto copies = CaptionCopies();
   auto copy = copies.begin();
   for (const TCaptionLine& row : CaptionLines()) {
-    lines[row.Line] = in.Next().value_or(BuiltInCaption(row.Line));
+    std::optional<std::string> line = in.Next();
+    if (line) Reach.Captions = row.Line;
+    lines[row.Line] = line ? std::move(*line) : std::string(BuiltInCaption(row.Line));
     if (row.Prop != TCaptionProp::None) {
       if (ui::Control* c = FindTarget(row.Form, row.Control)) {
         SetText(c, row.Prop, lines[row.Line]);
-        c->SetFontName(FontNames[row.FontSlot]);
+        c->SetFontName(FacesOfText(TextOfCaptionLine(row.Line)).Face(row.FontSlot));
       }
     }
     for (; copy != copies.end() && copy->AfterLine == row.Line; ++copy) {
       ui::Control* c = FindTarget(copy->Form, copy->Control);
       if (!c) continue;
-      SetText(c, copy->Prop,
-              copy->Source == TCopySource::MessageText ? MessageTexts[copy->SourceIndex]
-                                                       : lines[copy->SourceIndex]);
-      c->SetFontName(FontNames[CaptionFontSlot]);
+      const bool message = copy->Source == TCopySource::MessageText;
+      SetText(c, copy->Prop, message ? MessageTexts[copy->SourceIndex] : lines[copy->SourceIndex]);
+      c->SetFontName(CaptionFace(message ? TextOfSlot(copy->SourceIndex) : TextOfCaptionLine(copy->SourceIndex)));
     }
   }
   return lines;
@@ -168,41 +208,39 @@ void AppendItems(const TControlRef& ref, const std::vector<std::string>& items) 
     for (const std::string& item : items) c->AddItem(item);
 }
 
-void SetCaptionAndFont(const TControlRef& ref, const std::string& text) {
+void SetCaptionAndFont(const TControlRef& ref, const std::string& text, const TTextSource& Source) {
   if (ui::Control* c = FindTarget(ref)) {
     c->SetCaption(text);
-    c->SetFontName(FontNames[CaptionFontSlot]);
+    c->SetFontName(CaptionFace(Source));
   }
 }
 
-bool IsLatinEdition() { return Edition().LatinFaces; }
-
-// The German edition keeps the caption font on the screens' help memos; only the two
-// English editions use the menu text font there.
-bool HelpMemosUseMenuFont() { return Edition().MenuFontOnHelpMemos; }
-
-void ApplyFontRow(const TFontRow& row, const std::string& unitFont) {
+void ApplyFontRow(const TFontRow& row) {
+  const TTextFaces faces = FacesOfText(row.Shows);
+  const TControlRef ref{row.Form, row.Control};
   switch (row.Font) {
     case TFontChoice::Caption:
-      SetFont({row.Form, row.Control}, FontNames[CaptionFontSlot]);
+      SetFont(ref, faces.Face(CaptionFontSlot));
       break;
     case TFontChoice::Unit:
-      SetFont({row.Form, row.Control}, unitFont);
+      SetFont(ref, faces.UnitFace());
       break;
     case TFontChoice::HelpMemo:
-      SetFont({row.Form, row.Control}, FontNames[CaptionFontSlot]);
-      if (HelpMemosUseMenuFont()) SetFont({row.Form, row.Control}, FontNames[MenuTextFontSlot]);
+      // The German edition keeps the caption font on the screens' help memos; only the two
+      // English editions use the menu text font there.
+      SetFont(ref, faces.Face(CaptionFontSlot));
+      if (faces.Edition->MenuFontOnHelpMemos) SetFont(ref, faces.Face(MenuTextFontSlot));
       break;
   }
 }
 
-void ApplyPanelTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
+void ApplyPanelTexts(const std::vector<std::string>& captions) {
   AppendTabs(ProductTabsRef, Entries(ProductChapterNames));
   AppendTabs(AppendixTabsRef, Entries(AppendixChapterNames));
   AppendTabs(ConversionTabsRef, Entries(ConversionNames));
   AppendItems(StorageShapeListRef, Entries(TankShapeNames));
-  SetCaptionAndFont(StorageHourUnitRef, captions[HourUnitLine]);
-  for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row, unitFont);
+  SetCaptionAndFont(StorageHourUnitRef, captions[HourUnitLine], TextOfCaptionLine(HourUnitLine));
+  for (const TFontRow& row : PanelFontRows()) ApplyFontRow(row);
 }
 
 // The controls captioned with program messages: in the built-in English and their designed
@@ -212,14 +250,15 @@ void ApplyMessageCaptions(bool BuiltIn) {
     if (ui::Control* c = FindTarget(m.Form, m.Control)) {
       const auto slot = Msg::TSlot(m.Slot);
       c->SetCaption(BuiltIn ? BuiltInMessage(slot) : ProgramText(slot));
-      c->SetFontName(BuiltIn || IsLatinEdition() ? m.LatinFace : FontNames[CaptionFontSlot]);
+      const TTextFaces faces = FacesOfText(TextOfSlot(m.Slot));
+      c->SetFontName(faces.Edition->LatinFaces ? m.LatinFace : faces.Face(CaptionFontSlot));
     }
 }
 
-void ApplyDialogTexts(const std::vector<std::string>& captions, const std::string& unitFont) {
-  SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine]);
+void ApplyDialogTexts(const std::vector<std::string>& captions) {
+  SetCaptionAndFont(SourceHeadingRef, captions[SourceHeadingLine], TextOfCaptionLine(SourceHeadingLine));
   AppendItems(PipeTypeListRef, {captions[IronPipeTabLine], captions[CopperPipeTabLine]});
-  for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row, unitFont);
+  for (const TFontRow& row : DialogFontRows()) ApplyFontRow(row);
 }
 
 // Every slot's text in English: what a text, title or label shows where the message file gives
@@ -418,6 +457,31 @@ void UseLoadedFileMessages() {
 
 }  // namespace
 
+VORN_STATE(Reach)
+
+std::string TTextFaces::Face(int Slot) const {
+  if (!English) return FontNames.InRange(Slot) ? FontNames[Slot] : std::string();
+  // Without a message file the controls keep the faces they were designed with.
+  return Reach.Read ? EnglishFontName(Slot) : "";
+}
+
+std::string TTextFaces::UnitFace() const { return Face(Edition->LatinFaces ? MenuTextFontSlot : CaptionFontSlot); }
+
+TTextFaces FacesOfText(const TTextSource& Source) {
+  if (FileGives(Source)) return {&Edition(), false};
+  return {&EditionOf(FirstLanguageNo), true};
+}
+
+std::string DrawnTextFace(const TTextSource& Source, int Slot) {
+  std::string face = FacesOfText(Source).Face(Slot);
+  if (face.empty() && FontNames.InRange(Slot)) face = FontNames[Slot];
+  return face;
+}
+
+const char* EnglishFontName(int Slot) {
+  return FontNames.InRange(Slot) ? kEnglishFontNames[Slot - FontNames.Low] : "";
+}
+
 const char* BuiltInMessage(Msg::TSlot Slot) {
   const int i = int(Slot);
   return i >= 0 && i < int(std::size(kBuiltInMessages)) ? kBuiltInMessages[i].Text : "";
@@ -526,9 +590,15 @@ void LoadMessageFile() {
   const std::string path = MessageFileName();
   const std::vector<std::string> lines = path.empty() ? std::vector<std::string>() : MessageFileLines(path);
   TMessageReader in(lines);
+  Reach = {};
+  Reach.Read = !lines.empty();
 
-  ReadAtSignPart(in, MessageTexts);
-  ReadAtSignPart(in, FontNames);
+  Reach.Texts = ReadAtSignPart(in, MessageTexts);
+  const int fonts = ReadAtSignPart(in, FontNames);
+  // A file that ends before its fonts names none for the slots after: what is drawn in them
+  // from there on is English, in the English faces.
+  if (Reach.Read && in.RanOut())
+    for (int slot = FontNames.Low + fonts; slot <= FontNames.High; ++slot) FontNames[slot] = EnglishFontName(slot);
   ReadLists(in);
   const std::vector<std::string> captions = ReadCaptions(in);
   ui::SetBoxButtonCaption(captions[OkButtonLine]);
@@ -536,13 +606,11 @@ void LoadMessageFile() {
   if (!lines.empty() && in.RanOut())
     ui::Application::ShowException(ProgramText(Msg::MessageFileShort, ui::ResolvePath(path)));
 
-  const std::string unitFont =
-      IsLatinEdition() ? FontNames[MenuTextFontSlot] : FontNames[CaptionFontSlot];
   // Tabs, the storage list and the screens' help memos come before the unit fonts: where a
   // control is in both, the unit font wins. Without a file they carry the built-in names.
-  ApplyPanelTexts(captions, unitFont);
-  for (const TControlRef& ref : UnitFontControls()) SetFont(ref, unitFont);
-  ApplyDialogTexts(captions, unitFont);
+  ApplyPanelTexts(captions);
+  for (const TFontRow& row : UnitFontControls()) ApplyFontRow(row);
+  ApplyDialogTexts(captions);
   // Without a file the message captions keep their built-in English in their Latin faces.
   ApplyMessageCaptions(lines.empty());
 

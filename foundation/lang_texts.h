@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/editions.h"
+#include "foundation/lang_captions.h"
 #include "foundation/message_slots.h"
 #include "platform/textfile.h"
 
@@ -32,6 +34,27 @@ std::optional<std::vector<std::string>> ReadLanguageTextFile(const std::string& 
 // what it did not change as it read it.
 std::optional<ui::TKeptLines> ReadLanguageKeptLines(const std::string& path, ui::TLineEnds ends = ui::TLineEnds::Any,
                                                     ui::TReadStatus* status = nullptr);
+
+// The faces a text is drawn in: those of the edition whose words it shows, so that it fits
+// wherever it fits in that edition. A text the message file gives takes the edition's faces
+// (its FontNames, the traits of its row of Editions); one that falls back to English because
+// the file ends before it takes the English edition's: the faces the English message file
+// names, and its traits (the unit and memo fonts, the menu captions' size). Where the edition
+// has no message file at all, the controls keep their designed faces, which are English.
+struct TTextFaces {
+  const TEdition* Edition;
+  bool English;
+  // The face of FontNames slot Slot (0..22) for this text; empty: the control keeps its own.
+  std::string Face(int Slot) const;
+  // The face of the controls that show unit labels.
+  std::string UnitFace() const;
+};
+TTextFaces FacesOfText(const TTextSource& Source);
+// The face of FontNames slot Slot for a text drawn on a graph or a page (they have no designed
+// face of their own): FacesOfText's, or FontNames' where the edition has no message file.
+std::string DrawnTextFace(const TTextSource& Source, int Slot);
+// The faces the English edition's message file names, slot by slot.
+const char* EnglishFontName(int Slot);
 
 // A message of the program in the edition's language: the message file's text of Slot, or
 // its built-in English text where the file gives none (a file older than the slot, or none).

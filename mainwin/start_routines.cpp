@@ -7,6 +7,6 @@
 
 std::string ProgramFolder() { return ExtractDir(ui::Application::ExeName()); }
 
-std::uint16_t MenuButtonFontSize() {
-  return std::uint16_t(MenuFontSize + Edition().MenuFontStep);
+std::uint16_t MenuButtonFontSize(const TEdition& E) {
+  return std::uint16_t(MenuFontSize + E.MenuFontStep);
 }

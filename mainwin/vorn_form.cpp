@@ -5,6 +5,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/ins_cost_file.h"
+#include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/dialogs/insu_file.h"
@@ -393,7 +394,9 @@ void TVORNForm::PaintMenuButton(std::uint16_t Item, ui::TColor Colour) {
     SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Solid);
     DrawImageRect(*BtnImage, 0, top, MenuItemWidth, top + MenuItemHeight, ui::clBlack);
   }
-  SetImageFont(*BtnImage, FontNames[0], MenuButtonFontSize(), Colour, 0);
+  // A name the message file does not reach is English, drawn as the English edition draws it.
+  const TTextFaces faces = FacesOfText(TextOfListLine(Item + 1));
+  SetImageFont(*BtnImage, faces.Face(0), MenuButtonFontSize(*faces.Edition), Colour, 0);
   SetImageBrush(*BtnImage, ui::clBlack, ui::TBrushStyle::Clear);
   DrawImageText(*BtnImage, 1, 1, MenuItemWidth / 2, top + MenuItemHeight / 2, MainMenuNames[Item + 1]);
 }

@@ -4,7 +4,6 @@
 // economic thickness. One design, two descriptions.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "foundation/engine/engine.h"
@@ -85,7 +84,7 @@ std::vector<TMarkLabel> PlaceThicknessMarks(const TWaterCalcDesc& D, const TCurv
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
     marks.push_back({slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature), x, Fr.T + s * rowHeight, 0, {}});
   }
-  long double below = -std::numeric_limits<long double>::infinity();
+  TMarkLabelRows rows;
   for (TMarkLabel& m : marks) {
     TMarkLabelRequest r;
     r.MarkX = m.X, r.RowY = m.TickY;
@@ -96,13 +95,14 @@ std::vector<TMarkLabel> PlaceThicknessMarks(const TWaterCalcDesc& D, const TCurv
     r.Step = 0.25L;
     // 0.6 mm clear of the frame's 0.8 mm line.
     r.Inside = {Fr.L + 1, Fr.T + 1, Fr.R - 1, Fr.B - 1};
-    r.Below = below;
+    rows.Next(r);
     m.Place = PlaceMarkLabel(Obstacles, r);
+    if (!m.Place.Drawn) continue;
     m.TickY = m.Place.Y;
     m.TickEnd = m.Place.TickEnd;
     Obstacles.Line(m.X, m.TickY, m.TickEnd, m.TickY, HalfPen, false);
     Obstacles.Box(m.Place.Reach);
-    below = m.Place.Box.Y2;
+    rows.Placed(m.X, m.Place.Box.Y2);
   }
   return marks;
 }
@@ -113,13 +113,14 @@ void PrintThicknessMarks(const std::vector<TMarkLabel>& Marks, const TPrnFrame& 
   SetPrnPen(ui::clBlue, ui::TPenStyle::Solid, 0.4L);
   for (const TMarkLabel& m : Marks) {
     PrnLine(m.X, Fr.T, m.X, Fr.B);
-    PrnLine(m.X, m.TickY, m.TickEnd, m.TickY);
+    if (m.Place.Drawn) PrnLine(m.X, m.TickY, m.TickEnd, m.TickY);
   }
 }
 
 void PrintMarkLabels(const std::vector<TMarkLabel>& Marks) {
   SetMarkFont();
   for (const TMarkLabel& m : Marks) {
+    if (!m.Place.Drawn) continue;
     SetPrnBrush(ui::clWhite, m.Place.Clear ? ui::TBrushStyle::Solid : ui::TBrushStyle::Clear);
     PrnText(0, 1, m.Text, m.Place.Box.X1, m.TickY);
   }

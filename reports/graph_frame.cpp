@@ -13,8 +13,10 @@ void PrintPageTitle(const std::string& Title) {
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
   SetPrnFont(FontNames[8], 18, ui::clBlue, 0);
   PrnText(0, 2, Title, 20, 23);
-  SetPrnFont(FontNames[9], 14, ui::clBlue, 0);
+  SetPrnHeaderFont(FontNames[PrnHeaderFontSlot]);
 }
+
+void SetPrnHeaderFont(const std::string& Face) { SetPrnFont(Face, 14, ui::clBlue, 0); }
 
 void PrintHeaderLine(int Row, bool RightColumn, const std::string& Text) {
   PrnText(0, 2, Text, RightColumn ? 0.5L * PrintPageWidth : 20.0L, 33.0L + 10.0L * (Row - 1));

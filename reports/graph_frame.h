@@ -21,6 +21,9 @@ struct TPrnFrame {
 // Pen black, solid, 0.4 mm, brush clear; the title in FontNames[8], 18 pt, at (20, 23); leaves
 // the header font FontNames[9], 14 pt. Every text of the pages is blue.
 void PrintPageTitle(const std::string& Title);
+// The header font's FontNames slot, and the header font in another face at its size.
+constexpr int PrnHeaderFontSlot = 9;
+void SetPrnHeaderFont(const std::string& Face);
 // Header row 1 to 4 (33, 43, 53, 63 mm) in the left column (20 mm) or the right one (half the
 // page width), bottom on the row.
 void PrintHeaderLine(int Row, bool RightColumn, const std::string& Text);

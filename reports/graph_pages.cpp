@@ -1,6 +1,7 @@
 #include "reports/graph_pages.h"
 
 #include "foundation/page_background.h"
+#include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/screens/rvalue_dlg.h"
 #include "mainwin/water/chill_local_dlg.h"
@@ -13,7 +14,11 @@
 #include "reports/graph_rvalue.h"
 
 void PrintGraphHeader(const TWaterCalcDesc& D) {
-  for (const THeaderLine& l : GraphHeaderLines(D, ReadLocalInputs(SideOf(D.Id)))) PrintHeaderLine(l.Row, l.Right, l.Text);
+  for (const THeaderLine& l : GraphHeaderLines(D, ReadLocalInputs(SideOf(D.Id)))) {
+    SetPrnHeaderFont(HeaderItemFace(l.Item, D, PrnHeaderFontSlot));
+    PrintHeaderLine(l.Row, l.Right, l.Text);
+  }
+  SetPrnHeaderFont(FontNames[PrnHeaderFontSlot]);
   PrintXAxisTitle(GraphXAxisTitle(D));
 }
 

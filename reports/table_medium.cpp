@@ -118,6 +118,8 @@ std::vector<std::string> FitLines(TTableMedium& M, const std::string& Text, long
   return lines;
 }
 
+void TTableMedium::Font(std::uint16_t Slot, std::uint16_t Size) { FaceFont(FontNames[Slot], Size); }
+
 long double TTableMedium::CellTopRoom(const std::string& S) {
   // The line above may be the frame, of the thickest pen: its lower half lies in the row.
   return std::max(Geo.RowPad, Geo.FramePen / 2 + Geo.RowPad - InkTop(S));
@@ -157,8 +159,8 @@ void TScreenMedium::BeginPage(bool First, long double Bottom) {
   TitleFont();
 }
 
-void TScreenMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
-  SetImageFont(img_, FontNames[Slot], Size, ui::clBlue, 0);
+void TScreenMedium::FaceFont(const std::string& Face, std::uint16_t Size) {
+  SetImageFont(img_, Face, Size, ui::clBlue, 0);
 }
 void TScreenMedium::Pen(long double Width) {
   SetImagePen(img_, ui::clBlack, ui::TPenStyle::Solid, static_cast<std::uint16_t>(Px(Width)));
@@ -205,8 +207,8 @@ void TPaperMedium::BeginPage(bool First, long double Bottom) {
   TitleFont();
 }
 
-void TPaperMedium::Font(std::uint16_t Slot, std::uint16_t Size) {
-  SetPrnFont(FontNames[Slot], Size, ui::clBlue, 0);
+void TPaperMedium::FaceFont(const std::string& Face, std::uint16_t Size) {
+  SetPrnFont(Face, Size, ui::clBlue, 0);
 }
 void TPaperMedium::Pen(long double Width) { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, Width); }
 void TPaperMedium::ClearBrush() { SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear); }

@@ -49,7 +49,8 @@ class TTableMedium {
   // first page is the job's own). Then pen, brush and the title font.
   virtual void BeginPage(bool First, long double Bottom) = 0;
 
-  virtual void Font(std::uint16_t Slot, std::uint16_t Size) = 0;  // blue, regular
+  void Font(std::uint16_t Slot, std::uint16_t Size);                  // FontNames[Slot]
+  virtual void FaceFont(const std::string& Face, std::uint16_t Size) = 0;  // blue, regular
   virtual void Pen(long double Width) = 0;                         // black, solid
   virtual void ClearBrush() = 0;                                   // white, clear
   virtual void WhiteBrush() = 0;  // white, solid: a text then covers the lines under it
@@ -77,6 +78,9 @@ class TTableMedium {
 
   void TitleFont() { Font(Geo.TitleFont, Geo.TitleSize); }
   void BodyFont() { Font(Geo.BodyFont, Geo.BodySize); }
+  // The body font's size in Face: a header text in the faces of the edition whose words it
+  // shows.
+  void BodyFontIn(const std::string& Face) { FaceFont(Face, Geo.BodySize); }
 
  protected:
   // How far below the line above its row a text's height must start.
@@ -93,7 +97,7 @@ class TScreenMedium : public TTableMedium {
   bool Paged() const override { return false; }
   long double PageBottom() const override { return 0; }
   void BeginPage(bool First, long double Bottom) override;
-  void Font(std::uint16_t Slot, std::uint16_t Size) override;
+  void FaceFont(const std::string& Face, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
   void WhiteBrush() override;
@@ -118,7 +122,7 @@ class TPaperMedium : public TTableMedium {
   bool Paged() const override { return true; }
   long double PageBottom() const override;
   void BeginPage(bool First, long double Bottom) override;
-  void Font(std::uint16_t Slot, std::uint16_t Size) override;
+  void FaceFont(const std::string& Face, std::uint16_t Size) override;
   void Pen(long double Width) override;
   void ClearBrush() override;
   void WhiteBrush() override;

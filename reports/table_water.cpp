@@ -123,16 +123,18 @@ Msg::TSlot TitleOf(const TPageDesc& D) { return D.Body == TBody::Cost ? Msg::Ove
 // Texts.
 
 
-// Where the right text of a header line starts: in the right column, moved right to keep a gap
-// of four blanks after a long left text (with two, both read as one text), or left to end inside the
-// page while the gap allows.
-long double RightTextX(TTableMedium& M, const std::string& L, const std::string& R) {
+// Where a header line's left text L, in the current font, ends with the gap of four blanks
+// that keeps a right text from reading as one text with it (with two, both read as one).
+long double LeftTextEnd(TTableMedium& M, const std::string& L) {
+  return L.empty() ? M.Geo.LeftX : M.Geo.LeftX + M.TextWidth(L) + M.TextWidth("    ");
+}
+// Where the right text R, in the current font, starts: in the right column, moved right past a
+// long left text ending at LeftEnd, or left to end inside the page while the gap allows.
+long double RightTextX(TTableMedium& M, long double LeftEnd, const std::string& R) {
   const TFrameGeometry& G = M.Geo;
-  const long double gap = M.TextWidth("    ");
-  const long double leftEnd = L.empty() ? G.LeftX : G.LeftX + M.TextWidth(L) + gap;
-  long double x = std::max(G.RightX, leftEnd);
+  long double x = std::max(G.RightX, LeftEnd);
   const long double w = M.TextWidth(R);
-  if (x + w > G.PageRight) x = std::max(leftEnd, G.PageRight - w);
+  if (x + w > G.PageRight) x = std::max(LeftEnd, G.PageRight - w);
   return x;
 }
 
@@ -144,14 +146,17 @@ long double DrawPageHead(TTableMedium& M, const TPageDesc& D, const std::string&
   long double Y = G.TitleY;
   M.TitleFont();
   M.Text(0, 2, G.LeftX, Y, MessageTexts[TitleOf(D)] + TitleSuffix);
-  M.BodyFont();
   for (int i = 0; i < D.LineCount; ++i) {
     Y += G.Step;
-    const std::string L = HeaderItemText(D.Lines[i].Left, DescOf(D), In),
-                      R = HeaderItemText(D.Lines[i].Right, DescOf(D), In);
+    const THeaderItem left = D.Lines[i].Left, right = D.Lines[i].Right;
+    const std::string L = HeaderItemText(left, DescOf(D), In), R = HeaderItemText(right, DescOf(D), In);
+    M.BodyFontIn(HeaderItemFace(left, DescOf(D), G.BodyFont));
     if (!L.empty()) M.Text(0, 2, G.LeftX, Y, L);
-    if (!R.empty()) M.Text(0, 2, RightTextX(M, L, R), Y, R);
+    const long double leftEnd = LeftTextEnd(M, L);
+    M.BodyFontIn(HeaderItemFace(right, DescOf(D), G.BodyFont));
+    if (!R.empty()) M.Text(0, 2, RightTextX(M, leftEnd, R), Y, R);
   }
+  M.BodyFont();
   return Y + 2 * G.Step;
 }
 

@@ -4,7 +4,6 @@
 // water: the surface stays above the dew point) or of the surface-temperature list (hot).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "foundation/engine/engine.h"
@@ -217,10 +216,12 @@ TLabelBox LabelRoom(const TGraphPage& P) {
   return {LD(P.L + 4), LD(P.T + 4), LD(P.R - 3), LD(P.B - 3)};
 }
 
-// A thickness mark: its line, its tick (at the height its label found room) and its label.
+// A thickness mark: its line, its tick (at the height its label found room) and its label,
+// unless the label is left out.
 struct TMark {
   int X, TickY, TickEnd;
   TPlacedLabel Label;
+  bool Drawn = true;
 };
 
 // The thickness marks with their labels placed clear of every curve, dot and text already in
@@ -238,7 +239,7 @@ std::vector<TMark> PlaceMarks(ui::Image& Img, const TGraphPage& P, const TWaterC
     const std::string& slot = chill ? RHTable[s] : TsufTable[UnitSystemForTables()][s];
     marks.push_back({x, P.T + s * rowHeight, 0, {0, 0, (slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature)).substr(0, 30), true}});
   }
-  long double below = -std::numeric_limits<long double>::infinity();
+  TMarkLabelRows rows;
   for (TMark& m : marks) {
     TMarkLabelRequest r;
     r.MarkX = m.X, r.RowY = m.TickY;
@@ -247,8 +248,10 @@ std::vector<TMark> PlaceMarks(ui::Image& Img, const TGraphPage& P, const TWaterC
     r.Width = Img.Canvas().TextWidth(m.Label.Text), r.Height = Img.Canvas().TextHeight(m.Label.Text);
     r.Margin = 1;
     r.Inside = LabelRoom(P);
-    r.Below = below;
+    rows.Next(r);
     const TMarkLabelPlace place = PlaceMarkLabel(Obstacles, r);
+    m.Drawn = place.Drawn;
+    if (!m.Drawn) continue;
     m.TickY = int(std::lround(place.Y));
     m.TickEnd = int(std::lround(place.TickEnd));
     m.Label.X = int(std::lround(place.Box.X1));
@@ -257,7 +260,7 @@ std::vector<TMark> PlaceMarks(ui::Image& Img, const TGraphPage& P, const TWaterC
     AddLine(Obstacles, m.X, m.TickY, m.TickEnd, m.TickY, 1, false);
     const TLabelBox box = BoxOf(Img, m.Label);
     Obstacles.Box({std::min(box.X1, place.Reach.X1), box.Y1, std::max(box.X2, place.Reach.X2), box.Y2});
-    below = box.Y2;
+    rows.Placed(m.X, box.Y2);
   }
   return marks;
 }
@@ -267,7 +270,7 @@ void DrawMarks(ui::Image& Img, const TGraphPage& P, const std::vector<TMark>& Ma
   SetImagePen(Img, ui::clBlue, ui::TPenStyle::Solid, 1);
   for (const TMark& m : Marks) {
     DrawImageLine(Img, m.X, P.T, m.X, P.B, ui::clBlue);
-    DrawImageLine(Img, m.X, m.TickY, m.TickEnd, m.TickY, ui::clBlue);
+    if (m.Drawn) DrawImageLine(Img, m.X, m.TickY, m.TickEnd, m.TickY, ui::clBlue);
   }
 }
 
@@ -351,7 +354,8 @@ void DrawCostCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
   AddSeries(obstacles, total, radius, TotalSeries);
   const std::vector<TMark> marks = PlaceMarks(Img, P, D, Run, obstacles);
   std::vector<TPlacedLabel> labels;
-  for (const TMark& m : marks) labels.push_back(m.Label);
+  for (const TMark& m : marks)
+    if (m.Drawn) labels.push_back(m.Label);
 
   DrawMarks(Img, P, marks);
   SetImagePen(Img, ui::clBlack, ui::TPenStyle::Solid, 2);

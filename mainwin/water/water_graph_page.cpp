@@ -20,7 +20,7 @@ TGraphPage BeginGraphPage(ui::Image& Img, std::int16_t Mode, const std::string& 
   SetImageBrush(Img, ui::clWhite, ui::TBrushStyle::Clear);
   SetImageFont(Img, FontNames[1], std::uint16_t(FontSize + 2), ui::clBlue, 0);
   DrawImageText(Img, 0, 2, P.X1, P.Y, Title);
-  SetImageFont(Img, FontNames[2], FontSize, ui::clBlue, 0);
+  SetImageFont(Img, FontNames[GraphTextFontSlot], FontSize, ui::clBlue, 0);
   return P;
 }
 

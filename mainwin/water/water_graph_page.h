@@ -12,6 +12,8 @@ struct TGraphPage {
   std::int32_t X1, X2, Y, S;  // header columns, first line, line step
   std::int32_t L, T, R, B;    // plot frame
 };
+// The FontNames slot of a graph page's texts below its title.
+constexpr int GraphTextFontSlot = 2;
 // Background, text layout and plot frame (mode 1 families, 2 curves), pen black 2, brush
 // clear, the title in FontNames[1] at FontSize + 2; leaves FontNames[2] at FontSize, blue.
 TGraphPage BeginGraphPage(ui::Image& Img, std::int16_t Mode, const std::string& Title);

@@ -4,6 +4,9 @@
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/param_source.h"
+#include "foundation/img_draw.h"
+#include "foundation/lang_captions.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/vorn_form.h"
 #include "mainwin/water/water_checks.h"
@@ -86,6 +89,45 @@ std::string HeaderItemText(THeaderItem H, const TWaterCalcDesc& D, const TLocalI
 
 namespace {
 
+// Where the first piece of item H's text comes from in the message file.
+TTextSource HeaderItemSource(THeaderItem Item, const TWaterCalcDesc& D) {
+  using H = THeaderItem;
+  switch (Item) {
+    case H::None: break;
+    case H::RoomTemp: return TextOfSlot(Msg::RoomTemp);
+    case H::LineTemp: return TextOfSlot(Msg::OperatingTemp);
+    case H::SurfCoef: return CaptionTextOf(IsChill(D) ? "ChillLocalDlg" : "HotLocalDlg", "haLabel");
+    case H::FixedK:
+    case H::KName: return QuantityNameText(Qty::Conductivity);
+    case H::FixedRH: return QuantityNameText(Qty::RelHumidity);
+    case H::FixedTsuf: return TextOfSlot(Msg::HotTsufTitle);
+    case H::PipeSize:
+    case H::PipeSizeTable: return TextOfSlot(Msg::PipeSize);
+    case H::Flow: return TextOfSlot(Msg::FlowRate);
+    case H::FixedThick:
+    case H::ThickCaption: return TextOfSlot(Msg::InsThickness);
+    case H::EnergyPrice: return TextOfSlot(Msg::EnergyPrice);
+    case H::OperatingTime: return TextOfSlot(Msg::OperatingTime);
+    case H::SizeAxis: return TextOfSlot(Msg::DiameterSymbol);
+    case H::ThickAxis: return TextOfSlot(Msg::ThicknessSymbol);
+    case H::TempAxis: return TextOfSlot(Msg::TemperatureSymbol);
+    case H::LenAxis: return TextOfSlot(Msg::LengthSymbol);
+    case H::TimeAxis: return TextOfSlot(Msg::TimeSymbol);
+    case H::HeatFlowAxis: return TextOfSlot(Msg::EnergySymbol);
+    case H::CostAxis: return TextOfSlot(Msg::CostSymbol);
+    case H::DewPoint: return TextOfSlot(Msg::DewPoint);
+  }
+  return TextOfSlot(Msg::RoomTemp);
+}
+
+}  // namespace
+
+std::string HeaderItemFace(THeaderItem H, const TWaterCalcDesc& D, int Slot) {
+  return DrawnTextFace(HeaderItemSource(H, D), Slot);
+}
+
+namespace {
+
 struct TPlace {
   int Row;
   bool Right;
@@ -139,7 +181,10 @@ std::string GraphXAxisTitle(const TWaterCalcDesc& D) {
 void DrawGraphHeader(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TLocalInputs& In) {
   // Line 1 is the title's; the coefficient keeps the fifth line on every screen, under the
   // fullest header's four.
-  for (const THeaderLine& l : GraphHeaderLines(D, In))
+  for (const THeaderLine& l : GraphHeaderLines(D, In)) {
+    SetImageFont(Img, HeaderItemFace(l.Item, D, GraphTextFontSlot), FontSize, ui::clBlue, 0);
     HeaderText(Img, P, l.Item == THeaderItem::SurfCoef ? 5 : l.Row + 1, l.Right, l.Text);
+  }
+  SetImageFont(Img, FontNames[GraphTextFontSlot], FontSize, ui::clBlue, 0);
   XAxisTitle(Img, P, GraphXAxisTitle(D));
 }

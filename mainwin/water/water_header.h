@@ -41,6 +41,9 @@ enum class THeaderItem {
 // The text of item H for calculation D, with the companion dialog's inputs In read now; empty
 // for None and for a dew point the work arrays do not hold.
 std::string HeaderItemText(THeaderItem H, const TWaterCalcDesc& D, const TLocalInputs& In);
+// The face item H is drawn in, its role's FontNames slot Slot: that of the edition whose words
+// its first piece shows (a message, a list name or a caption the message file may not reach).
+std::string HeaderItemFace(THeaderItem H, const TWaterCalcDesc& D, int Slot);
 
 struct THeaderLine {
   int Row;  // 1 the line under the title

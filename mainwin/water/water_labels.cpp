@@ -338,8 +338,22 @@ TMarkLabelPlace PlaceMarkLabel(const TGraphObstacles& Obstacles, const TMarkLabe
   };
   TMarkLabelPlace found;
   if (lo <= hi && R.Step > 0 && std::isfinite(R.MarkX) && std::isfinite(R.RowY) &&
-      (search(std::max(lo, R.Below + R.Margin + h / 2), found) || search(lo, found)))
+      (search(std::max({lo, R.Below + R.Margin + h / 2, R.CrowdBelow + R.Margin + h / 2}), found) ||
+       (R.CrowdBelow < R.Below && search(std::max(lo, R.CrowdBelow + R.Margin + h / 2), found))))
     return found;
   const TMarkLabelPlace right = placeAt(R.RowY, false, 0);
-  return fits(right) ? right : placeAt(R.RowY, true, 0);
+  TMarkLabelPlace row = fits(right) ? right : placeAt(R.RowY, true, 0);
+  // A crowded mark's label with no room in its order: drawn on its row, over the graph and
+  // out of order, it could name any of the crowded lines.
+  row.Drawn = !std::isfinite(R.CrowdBelow);
+  return row;
 }
+
+void TMarkLabelRows::Next(TMarkLabelRequest& R) const {
+  R.Below = placed_.empty() ? -Infinite : placed_.back().Bottom;
+  R.CrowdBelow = -Infinite;
+  for (const TPlaced& p : placed_)
+    if (std::abs(p.MarkX - R.MarkX) < R.Tick) R.CrowdBelow = std::max(R.CrowdBelow, p.Bottom);
+}
+
+void TMarkLabelRows::Placed(long double MarkX, long double Bottom) { placed_.push_back({MarkX, Bottom}); }

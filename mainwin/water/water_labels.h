@@ -3,8 +3,8 @@
 // alike: beside the series' last point where nothing is in the way, else next to its own
 // series wherever no curve, marker or text comes within reach of it and no other curve runs
 // between the two. A thickness mark's label goes on a tick from its mark's line, on its own
-// row where that is free. Positions run right and down from the top-left corner, in the
-// graph's own unit.
+// row where that is free; where marks crowd, their labels keep the rows' order. Positions run
+// right and down from the top-left corner, in the graph's own unit.
 #include <limits>
 #include <utility>
 #include <vector>
@@ -96,8 +96,13 @@ struct TMarkLabelRequest {
   long double Margin = 0;            // clear room kept round the tick and the cell
   long double Step = 1;              // of the search along the line
   TLabelBox Inside;                  // the plot within its frame's pen
-  // The lower edge of the label of the row above, so that the labels keep the rows' order.
+  // The lower edge of the label of the row above, so that the labels keep the rows' order
+  // where they can.
   long double Below = -std::numeric_limits<long double>::infinity();
+  // The lowest lower edge of the labels of the rows above whose marks crowd this one: their
+  // order is all that tells which of the crowded lines a label names, so the label keeps below
+  // them or is left out.
+  long double CrowdBelow = -std::numeric_limits<long double>::infinity();
 };
 
 struct TMarkLabelPlace {
@@ -107,12 +112,31 @@ struct TMarkLabelPlace {
   TLabelBox Box;            // the label's cell
   TLabelBox Reach;          // what the tick and the label cover: from the line to the label's far end
   bool Clear = false;       // nothing of the graph lies beneath the cell
+  bool Drawn = true;        // false: the label and its tick are left out, the mark's line kept
 };
 
 // The label's place: on its row right of the line, else left of it where the right side is
 // taken or leaves the plot; else the place of the least way, counted as the height moved
 // along the line (by Step) plus twice what the tick grows (by half a text height), the right
-// side before the left, the lower before the higher, below the label of the row above where
-// there is such a place, else anywhere. Where no place is free, its row on the side that stays inside the plot, not
-// Clear: it is then drawn clear, so that it hides nothing.
+// side before the left, the lower before the higher, below the label of the row above (and
+// CrowdBelow) where there is such a place, else anywhere below CrowdBelow. Where no place is
+// free, its row on the side that stays inside the plot, not Clear: it is then drawn clear, so
+// that it hides nothing; but a label whose mark crowds the mark of a label above is left out.
 TMarkLabelPlace PlaceMarkLabel(const TGraphObstacles& Obstacles, const TMarkLabelRequest& R);
+
+// The labels of the marks placed so far, in the rows' order: what the next one keeps below.
+// Marks crowd where their lines stand less than a tick's length apart, so that a tick passes
+// over the other line on its way to its label.
+class TMarkLabelRows {
+ public:
+  // Sets R.Below and R.CrowdBelow for the label of the mark at R.MarkX.
+  void Next(TMarkLabelRequest& R) const;
+  // The label just drawn for the mark at MarkX, its lower edge at Bottom.
+  void Placed(long double MarkX, long double Bottom);
+
+ private:
+  struct TPlaced {
+    long double MarkX, Bottom;
+  };
+  std::vector<TPlaced> placed_;
+};

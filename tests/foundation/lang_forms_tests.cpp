@@ -56,7 +56,7 @@ TEST_F(LoaderOnProgramForms, EnglishCaptionLinesReachTheirControls) {
   const std::size_t firstCaption = lines->size() - CaptionLineCount;
   std::set<std::pair<std::string, std::string>> refontedLater;
   for (const TFontRow& r : PanelFontRows()) refontedLater.insert({r.Form, r.Control});
-  for (const TControlRef& r : UnitFontControls()) refontedLater.insert({r.Form, r.Control});
+  for (const TFontRow& r : UnitFontControls()) refontedLater.insert({r.Form, r.Control});
   for (const TFontRow& r : DialogFontRows()) refontedLater.insert({r.Form, r.Control});
   int checked = 0;
   for (const TCaptionLine& row : CaptionLines()) {

@@ -1,6 +1,8 @@
 // The message-file loader against small files written into a temporary program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -188,7 +190,7 @@ TEST_F(MessageLoader, ShortFileKeepsTheBuiltInTextsItDoesNotReachAndSaysSo) {
   EXPECT_EQ(TankShapeNames[1], "SQUARE TANK");
   EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(6)[1]) << "the English text of a line the file lacks";
   EXPECT_EQ(Find("VORNForm", "kCalcBitBtn")->Hint(), ShippedCaptions(6)[119]) << "in the edition's brand";
-  EXPECT_EQ(FontOf("VORNForm", "ChillText"), "F22");
+  EXPECT_EQ(FontOf("VORNForm", "ChillText"), ShippedEnglishFontNames()[22]) << "in the English edition's face";
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs(),
             std::vector<std::string>(ProductChapterNames.begin(), ProductChapterNames.end()));
   EXPECT_EQ(dynamic_cast<ui::TabControl*>(Find("VORNForm", "PRODTabControl"))->Tabs()[0], " 1. Introduction");
@@ -211,8 +213,10 @@ TEST_F(MessageLoader, FileEndingInsideTheTextsKeepsTheBuiltInTextsAfterIt) {
     EXPECT_EQ(MessageTexts[Msg::RoomTemp], lines.size() > 2 ? lines[2] : "Room Temp. Tdb = ");
     EXPECT_EQ(MessageTexts[Msg::HaHelpTitle], "Guide values of ha");
     EXPECT_EQ(MessageTexts[Msg::HaHelpGuide3], "Outdoors, with wind");
-    for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], "") << i;
-    EXPECT_EQ(FontOf("VORNForm", "ChillText"), DesignFont);  // an empty font name applies nothing
+    // The file names no face: what is drawn from there on is English, in the English faces.
+    const std::vector<std::string> english = ShippedEnglishFontNames();
+    for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], english[std::size_t(i)]) << i;
+    EXPECT_EQ(FontOf("VORNForm", "ChillText"), english[22]);
     EXPECT_EQ(CaptionOf("VORNForm", "ChillText"), ShippedCaptions(1)[1]);
     for (int i = 1; i <= 10; ++i) EXPECT_FALSE(MainMenuNames[i].empty()) << "menu button " << i;
     for (int u = 1; u <= 3; ++u)
@@ -229,7 +233,7 @@ TEST_F(MessageLoader, CtrlZEndsTheFile) {
   EXPECT_EQ(MessageTexts[0], "kept");
   EXPECT_EQ(MessageTexts[1], "half");
   EXPECT_EQ(MessageTexts[2], BuiltInMessage(Msg::RoomTemp));
-  EXPECT_EQ(FontNames[0], "");
+  EXPECT_EQ(FontNames[0], ShippedEnglishFontNames()[0]) << "the font \"F0\" after the mark is not read";
   EXPECT_EQ(boxes.errors.size(), 1u) << "ended early";
 }
 
@@ -371,7 +375,10 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     SCOPED_TRACE(c.languageNo);
     ResetLanguageState();
     ResetTestForms();
-    Load(c.languageNo, CompleteMessageFile().Lines());
+    // With the program's own messages, so that the credit strip is in the file's words.
+    TMessageFile f = CompleteMessageFile();
+    AddProgramMessages(f);
+    Load(c.languageNo, f.Lines());
     EXPECT_EQ(FontOf("ChillLocalDlg", "TdbUnitLabel"), c.unitFont);
     EXPECT_EQ(FontOf("ChillLocalDlg", "haHelp"), c.unitFont);
     EXPECT_EQ(FontOf("HotLocalDlg", "haHelp"), c.unitFont);
@@ -382,6 +389,110 @@ TEST_F(MessageLoader, FontRulesByLanguageNumber) {
     EXPECT_EQ(FontOf("VORNForm", "StorhaHelp"), c.screenMemo);
     EXPECT_EQ(FontOf("VORNForm", "ZEBMORTitle"), c.splashStrip);
     EXPECT_EQ(LogoFileName, c.languageNo == 6 ? "SIMBREX.WMF" : "TEVRALON.WMF");
+  }
+}
+
+// A file cut short: every control shows the English text of what the file does not reach in
+// the face the English edition draws it in (the English message file's font of the slot, its
+// unit font, its memo font, the splash strip's designed face), and the edition's own texts in
+// the edition's faces, a text the file gives the first piece of too; cut inside its texts, the
+// font names it lacks are the English ones. Where each control's text comes from is written
+// from the tables of the language loader.
+TEST_F(MessageLoader, TextsFallingBackToEnglishTakeTheEnglishFaces) {
+  enum TKind { Slot22, Slot8, Unit, Memo, Strip };
+  struct Source {
+    char part;  // 'T' texts, 'L' lists, 'C' captions
+    int first;  // the first slot or line of the control's text, in the file's order
+  };
+  struct Row {
+    const char* form;
+    const char* control;
+    Source shows;
+    TKind font;
+  };
+  const Row rows[] = {
+      {"VORNForm", "ChillText", {'C', 1}, Slot22},
+      {"VORNForm", "StartLabel", {'C', 100}, Slot22},
+      {"VORNForm", "TitleLabel", {'C', 116}, Slot8},
+      {"VORNForm", "RetMainBitBtn", {'C', 117}, Slot22},
+      {"VORNForm", "kCalcBitBtn", {'C', 119}, Slot22},            // a hint
+      {"VORNForm", "DuctPrintBitBtn", {'C', 126}, Slot22},        // the hint copied from C126
+      {"VORNForm", "ChillOvallCstYrLabel", {'C', 24}, Unit},       // its caption, in the unit font
+      {"VORNForm", "StorUntLabel06", {'C', 193}, Unit},            // the hour unit of C193
+      {"VORNForm", "ChillPtLabel", {'L', 85}, Unit},               // the unit labels, L85..L120
+      {"VORNForm", "APDXApTdbUntLabel", {'L', 85}, Unit},
+      {"VORNForm", "DucthaHelp", {'T', Msg::HaHelpTitle}, Memo},  // its first line, then the ranges
+      {"VORNForm", "PRODTabControl", {'L', 44}, Slot22},           // the product chapters, L44..L53
+      {"VORNForm", "CONVTabControl", {'L', 64}, Slot22},
+      {"VORNForm", "StorageComboBox", {'L', 82}, Slot22},          // the tank shapes, L82..L84
+      {"VORNForm", "ZEBMORTitle", {'T', Msg::CreditLine}, Strip},  // a program message
+      {"ParamDlg", "EconUnHpDLabel", {'C', 193}, Slot22},
+      {"ParamDlg", "SrcSrcLabel", {'C', 208}, Slot22},
+      {"ParamDlg", "SelPipeComboBox", {'C', 176}, Slot22},         // the items of C176 and C177
+      {"ParamDlg", "RValStaticText", {'L', 25}, Slot22},           // the quantity name of R, L25
+      {"ParamDlg", "kUnitStaticText", {'L', 85}, Unit},
+      {"InsCostDlg", "RemLabel", {'C', 179}, Slot22},
+      {"InsCostDlg", "InsCostIPSHeadLabel", {'T', Msg::PipeSize}, Slot22},
+      {"InsuSzDlg", "InsuSzHd01StaticText", {'C', 231}, Slot22},
+      {"InsuSzDlg", "CancelBitBtn", {'C', 237}, Slot22},
+      {"ChillLocalDlg", "TdbLabel", {'C', 154}, Slot22},
+      {"ChillLocalDlg", "TdbUnitLabel", {'L', 85}, Unit},
+      {"ChillLocalDlg", "haHelp", {'T', Msg::HaHelpTitle}, Unit},
+      {"VORNWaitDlg", "WaitPanel", {'C', 138}, Slot22},
+  };
+  struct Cut {
+    const char* name;
+    int texts, lists, captions;  // kept of each part (the parts after a cut part: none)
+  };
+  const Cut cuts[] = {{"whole", Msg::LastMessageSlot + 1, 132, 237},
+                      {"after C150", Msg::LastMessageSlot + 1, 132, 150},
+                      {"after L60", Msg::LastMessageSlot + 1, 60, 0},
+                      {"after text slot 10", 11, 0, 0}};
+  const std::vector<std::string> english = ShippedEnglishFontNames();
+  // The editions' rules for the faces of the unit labels, the screens' help memos and the
+  // splash strip: Latin 1, 2, 6; menu font on the memos 1, 6.
+  for (const int languageNo : {2, 5}) {
+    const bool latin = languageNo == 2;
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE("edition " + std::to_string(languageNo) + ", cut " + cut.name);
+      ResetLanguageState();
+      ResetTestForms();
+      TMessageFile f = CompleteMessageFile();
+      AddProgramMessages(f);
+      std::vector<std::string> lines = f.Lines();
+      const bool textsCut = cut.texts <= Msg::LastMessageSlot;
+      const std::size_t keep = textsCut ? std::size_t(cut.texts)
+                                        : f.Texts.size() + 1 + f.Fonts.size() + 1 + std::size_t(cut.lists) +
+                                              std::size_t(cut.captions);
+      lines.resize(std::min(lines.size(), keep));
+      testsupport::BoxLog boxes;
+      Load(languageNo, lines);
+      for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + "." + r.control);
+        const bool given = r.shows.part == 'T'   ? r.shows.first < cut.texts
+                           : r.shows.part == 'L' ? !textsCut && r.shows.first <= cut.lists
+                                                 : !textsCut && cut.lists == 132 && r.shows.first <= cut.captions;
+        // The edition's font of a slot: the file's, or the English one where it names none.
+        const auto edition = [&](int Slot) {
+          if (textsCut) return english[std::size_t(Slot)];
+          std::string name = "F";
+          return name += std::to_string(Slot);
+        };
+        std::string want;
+        switch (r.font) {
+          case Slot22: want = given ? edition(22) : english[22]; break;
+          case Slot8: want = given ? edition(8) : english[8]; break;
+          case Unit: want = given ? edition(latin ? 10 : 22) : english[10]; break;
+          case Memo: want = given ? edition(22) : english[10]; break;
+          case Strip: want = given && !latin ? edition(22) : "Arial"; break;
+        }
+        EXPECT_EQ(FontOf(r.form, r.control), want) << (given ? "the file's text" : "an English text");
+      }
+      if (textsCut) {
+        for (int i = 0; i <= 22; ++i) EXPECT_EQ(FontNames[i], english[std::size_t(i)]) << "font slot " << i;
+      }
+      EXPECT_EQ(boxes.errors.size(), std::strcmp(cut.name, "whole") == 0 ? 0u : 1u);
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 #include "tests/foundation/lang_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
+#include "foundation/message_slots.h"
 #include "foundation/vorn_var.h"
 #include "platform/application.h"
 #include "platform/textfile.h"
@@ -36,6 +39,18 @@ std::vector<std::string> ShippedCaptions(int languageNo) {
   return captions;
 }
 
+std::vector<std::string> ShippedEnglishFontNames() {
+  const fs::path file = testsupport::BuiltProgramDir() / "EN" / "EN-msg.qul";
+  const auto lines = ui::ReadTextLines(file.string(), ui::CodePageOfLanguage(1));
+  if (!lines) throw std::runtime_error("no message file at " + file.string());
+  // Between the two at-sign lines.
+  const auto at = [](const std::string& l) { return !l.empty() && l[0] == '@'; };
+  const auto first = std::find_if(lines->begin(), lines->end(), at);
+  const auto last = first == lines->end() ? first : std::find_if(first + 1, lines->end(), at);
+  if (last == lines->end() || last - first != 24) throw std::runtime_error("no 23 font names in " + file.string());
+  return std::vector<std::string>(first + 1, last);
+}
+
 TMessageFile CompleteMessageFile() {
   TMessageFile f;
   for (int i = 0; i < 73; ++i) f.Texts.push_back("T" + std::to_string(i));
@@ -43,6 +58,14 @@ TMessageFile CompleteMessageFile() {
   for (int i = 1; i <= 132; ++i) f.Lists.push_back("L" + std::to_string(i));
   for (int i = 1; i <= 237; ++i) f.Captions.push_back("C" + std::to_string(i));
   return f;
+}
+
+void AddProgramMessages(TMessageFile& F) {
+  for (int slot = 73; slot <= Msg::LastMessageSlot; ++slot) {
+    std::string text = "T";
+    text += std::to_string(slot);
+    F.Texts.push_back(std::move(text));
+  }
 }
 
 std::string TestOutputDir() { return testsupport::OutputDir().string(); }

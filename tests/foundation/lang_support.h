@@ -16,6 +16,9 @@ struct TMessageFile {
 };
 // 73 texts "T0".."T72", 23 fonts "F0".."F22", lists "L1".."L132", captions "C1".."C237".
 TMessageFile CompleteMessageFile();
+// The program's own message slots after those, "T73" to the last, so that every message the
+// program shows is the file's.
+void AddProgramMessages(TMessageFile& F);
 
 // A fresh folder below the test output, with a trailing separator, made AppDir.
 std::string UseTempAppDir(const std::string& name);
@@ -37,6 +40,10 @@ constexpr const char* DesignCaption = "-design";
 // indexed by line number (1..237; 0 is empty): the English edition's texts are what every
 // edition shows where its own file gives none, the second brand's (6) for that brand.
 std::vector<std::string> ShippedCaptions(int languageNo);
+
+// The font names of the English edition's message file as the built program folder ships it,
+// slots 0..22: the faces a text that falls back to English is drawn in.
+std::vector<std::string> ShippedEnglishFontNames();
 
 // Program-wide texts back to their built-in state, LanguageNo 1.
 void ResetLanguageState();

@@ -45,6 +45,7 @@
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
+#include "reports/graph_frame.h"
 #include "reports/product_pages.h"
 #include "platform/application.h"
 #include "platform/printer.h"
@@ -60,7 +61,9 @@ using namespace screens_test;
 namespace {
 
 using testsupport::Edition;
+using testsupport::EditionFile;
 using testsupport::kEditions;
+using testsupport::TMessageFileCut;
 
 QWidget* W(const ui::Control& c) { return ui::test::WidgetOf(c); }
 
@@ -251,17 +254,15 @@ std::string FaultsOf(const ui::Control& c) {
   return {};
 }
 
-class CaptionsFit : public Screens, public ::testing::WithParamInterface<Edition> {
+class CaptionsFit : public Screens, public ::testing::WithParamInterface<EditionFile> {
  protected:
   void SetUp() override {
     Screens::SetUp();
-    LanguageNo = std::uint16_t(GetParam().languageNo);
     EditionCode = GetParam().code;
-    LoadMessageFile();
+    LoadEditionMessages(GetParam());
   }
   void TearDown() override {
-    LanguageNo = 1;
-    LoadMessageFile();
+    LoadEnglishMessages();
     Screens::TearDown();
   }
 
@@ -309,6 +310,7 @@ TEST_P(CaptionsFit, EveryFormOfTheEdition) {
       }
       dlg.CalcSpdBtns[TVORNForm::SubPanelCount - 1]->Click();
       if (unit == 1) SaveControl(dlg, name + "-dialog");
+
       ReturnToMainMenu();
     }
     // The R-value screen lays itself out when it is first shown.
@@ -401,6 +403,20 @@ std::string BoxClearance(const ui::Control& C, int Frame, int Room) {
   return out.str();
 }
 
+// A caption in its own coloured box (the companion dialogs' group captions) keeps Room pixels
+// from the buttons that lie in its box: a caption wrapped onto more lines runs under them.
+std::string ClearOfButtonsIn(const ui::Label& L, const std::vector<ui::SpeedButton*>& Buttons, int Room) {
+  const QRect ink = OwnInk(L).translated(L.Left(), L.Top());
+  if (ink.isNull()) return {};
+  std::ostringstream out;
+  for (const ui::SpeedButton* b : Buttons) {
+    const QRect near = QRect(b->Left(), b->Top(), b->Width(), b->Height()).adjusted(-Room, -Room, Room, Room);
+    if (b->Visible() && near.intersects(ink))
+      out << "ink down to y " << ink.bottom() << " comes within " << Room << " px of " << b->Name() << " at y " << b->Top() << "\n";
+  }
+  return out.str();
+}
+
 TEST_P(CaptionsFit, DialogAndPanelTextsKeepClear) {
   std::ostringstream faults;
   auto check = [&](const ui::Control& c, const std::string& f) {
@@ -428,7 +444,11 @@ TEST_P(CaptionsFit, DialogAndPanelTextsKeepClear) {
         panelCaptions(*(VORNForm->*WaterCalcDesc(CalcOf(side, i)).Panel), 0);
       }
       if (unit == 1) {
-        for (ui::Label* g : {dlg.Label1, dlg.Label2, dlg.Label3}) check(*g, BoxClearance(*g, 0, 2));
+        const std::vector<ui::SpeedButton*> buttons(std::begin(dlg.CalcSpdBtns), std::end(dlg.CalcSpdBtns));
+        for (ui::Label* g : {dlg.Label1, dlg.Label2, dlg.Label3}) {
+          check(*g, BoxClearance(*g, 0, 2));
+          check(*g, ClearOfButtonsIn(*g, buttons, 2));
+        }
         for (ui::SpeedButton* b : dlg.CalcSpdBtns) check(*b, BoxClearance(*b, 2, 3));
         panelCaptions(*dlg.LocalPanel, columnGap);
       }
@@ -719,17 +739,52 @@ std::string LabelsOverPlot(const std::vector<TDrawnText>& Texts, QRectF Frame, c
 
 // The overall-cost graphs of a program started on the shipped settings file in the edition, in
 // each unit system, and of the usual inputs: no label, on the screen or on paper, lies on a
-// marker or a curve.
-class CostLabelsFit : public ::testing::TestWithParam<Edition> {};
+// marker or a curve; the header lines are drawn in the faces of the edition whose words they
+// begin with.
+class CostLabelsFit : public ::testing::TestWithParam<EditionFile> {};
+
+// The header lines among Texts drawn in another face than the edition's for FontNames slot
+// Slot, or, where the message file ends before the caption line of the companion dialog's ha
+// label, the ha line in another than the English edition's.
+std::string HeaderFaceFaults(const std::vector<TDrawnText>& Texts, bool Chill, int Slot, const EditionFile& E) {
+  const std::string ha = (Chill ? static_cast<TWaterLocalDlg*>(ChillLocalDlg) : HotLocalDlg)->haLabel->Caption();
+  const std::string given[] = {MessageTexts[Msg::PipeSize], MessageTexts[Msg::EnergyPrice],
+                               MessageTexts[Msg::RoomTemp], MessageTexts[Msg::OperatingTemp],
+                               MessageTexts[Msg::OperatingTime], QuantityNames[Qty::Conductivity]};
+  std::ostringstream out;
+  int found = 0;
+  for (const TDrawnText& t : Texts) {
+    std::string face;
+    if (t.Text.starts_with(ha))
+      face = E.cut == TMessageFileCut::None ? FontNames[Slot] : EnglishFontName(Slot);
+    else if (std::any_of(std::begin(given), std::end(given), [&](const std::string& g) { return t.Text.starts_with(g); }))
+      face = FontNames[Slot];
+    else
+      continue;
+    ++found;
+    if (t.FontName != face) out << "\"" << t.Text << "\" in " << t.FontName << ", not " << face << "\n";
+  }
+  if (found != 7) out << found << " header lines, not 7\n";
+  return out.str();
+}
+
+// The program started on Folder, its message file as E says: a file cut short is said once.
+std::unique_ptr<testsupport::ProgramRun> StartProgram(const testsupport::ProgramFolder& Folder, const EditionFile& E) {
+  testsupport::BoxLog boxes;
+  auto run = std::make_unique<testsupport::ProgramRun>(Folder.Path());
+  EXPECT_EQ(boxes.errors.size(), E.cut == TMessageFileCut::None ? 0u : 1u) << "the box says the file ends early";
+  return run;
+}
 
 TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
-  const Edition& e = GetParam();
-  testsupport::ProgramFolder folder(std::string("cost-labels-") + e.code);
+  const EditionFile& e = GetParam();
+  const auto folderOwned = testsupport::EditionProgramFolder(std::string("cost-labels-") + e.code, e);
+  const testsupport::ProgramFolder& folder = *folderOwned;
   std::string ini = testsupport::ReadBytes(testsupport::BuiltProgramDir() / "VORN2000.ini");
   const std::size_t language = ini.find("Language=1");
   ASSERT_NE(language, std::string::npos) << "the shipped settings name the edition";
   folder.WriteSettings(ini.replace(language, 10, "Language=" + std::to_string(e.languageNo)));
-  testsupport::ProgramRun run(folder.Path());
+  const auto run = StartProgram(folder, e);
   TVORNForm& f = *VORNForm;
   f.StartImageClick(f.StartImage);
   std::vector<TDrawnText> log;
@@ -750,6 +805,8 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     const QRectF frame(QPointF(L, T), QPointF(R, B));
     std::string faults = LabelsOverPlot(onScreen, frame, CostPlot(frame, 1, FontSize / 2, 1, false));
     EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
+    faults = HeaderFaceFaults(onScreen, watercalc_test::IsChill(c), GraphTextFontSlot, e);
+    EXPECT_TRUE(faults.empty()) << "on screen:\n" << faults;
 
     log.clear();
     ui::test::SetTextLog(&log);
@@ -763,6 +820,8 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     const double dots = MmToDots(100) / 100.0;
     const QRectF paper(QPointF(double(l) * dots, double(t) * dots), QPointF(double(r) * dots, double(b) * dots));
     faults = LabelsOverPlot(log, paper, CostPlot(paper, dots, 1 * dots, 0.2 * dots, true));
+    EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
+    faults = HeaderFaceFaults(log, watercalc_test::IsChill(c), PrnHeaderFontSlot, e);
     EXPECT_TRUE(faults.empty()) << "on paper:\n" << faults;
   };
   // The shipped inputs in the three unit systems (the unit button converts them), then the
@@ -784,8 +843,11 @@ TEST_P(CostLabelsFit, NoLabelOnAPointOrACurve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CostLabelsFit, ::testing::ValuesIn(kEditions),
+INSTANTIATE_TEST_SUITE_P(Editions, CostLabelsFit, ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
                          [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, CostLabelsFit,
+                         ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                         [](const auto& info) { return testsupport::EditionFileName(info.param); });
 
 // The line of refused inputs, in every wording the edition can compose (each rule with each
 // input it may name), fits the plot frame in its own size on the screen and on the printed
@@ -1255,11 +1317,15 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
   const auto near = [](QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 && std::abs(qBlue(a) - qBlue(b)) <= 24;
   };
-  for (const Edition& e : kEditions) {
-    SCOPED_TRACE(e.code);
-    testsupport::ProgramFolder folder(std::string("main-bar-") + e.code);
+  // Each edition with its message file whole and cut short.
+  std::vector<EditionFile> editions = testsupport::EditionFiles(TMessageFileCut::None);
+  for (const EditionFile& e : testsupport::EditionFiles(TMessageFileCut::InCaptions)) editions.push_back(e);
+  for (const EditionFile& e : editions) {
+    SCOPED_TRACE(testsupport::EditionFileName(e));
+    const auto folderOwned = testsupport::EditionProgramFolder(std::string("main-bar-") + e.code, e);
+    const testsupport::ProgramFolder& folder = *folderOwned;
     folder.WriteSettings("[VORN2000]\r\nUnits=1\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
-    testsupport::ProgramRun run(folder.Path());
+    const auto run = StartProgram(folder, e);
     TVORNForm& f = *VORNForm;
     f.StartImageClick(f.StartImage);
     OpenDuctScreen();
@@ -1279,7 +1345,7 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
             ADD_FAILURE() << c->Name() << " lies on " << o->Name();
       }
       testsupport::Grab(*f.MainBarPanel)
-          .save(QString::fromStdString((OutputDir() / ("main-bar-" + std::string(e.code) + "-" + std::to_string(int(UnitSystem)) + ".png")).string()));
+          .save(QString::fromStdString((OutputDir() / ("main-bar-" + testsupport::EditionFileName(e) + "-" + std::to_string(int(UnitSystem)) + ".png")).string()));
       f.UnitSpdBtnClick(f.UnitSpdBtn);
     }
     EXPECT_EQ(f.ConnerImage->Left() + f.ConnerImage->Width(), f.Width() - 2);
@@ -1294,7 +1360,12 @@ TEST(MainBarFit, EachEditionWithItsOwnCornerMark) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(kEditions),
+INSTANTIATE_TEST_SUITE_P(Editions, CaptionsFit, ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
                          [](const auto& info) { return std::string(info.param.code); });
+// Once more with each edition's message file cut short: the English texts that stand where it
+// ends fit where they fit in English.
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, CaptionsFit,
+                         ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                         [](const auto& info) { return testsupport::EditionFileName(info.param); });
 
 }  // namespace

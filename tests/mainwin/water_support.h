@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/main_menu.h"
@@ -36,6 +37,7 @@
 #include "tests/support/gui_support.h"
 #include "tests/support/input.h"
 #include "tests/support/program.h"
+#include "tests/support/program_folder.h"
 
 namespace water_test {
 
@@ -101,10 +103,36 @@ class WaterScreens : public ::testing::Test {
     Type(*D.haEdit, ha);
   }
 
+  // The edition's message file: the built program folder's, or one cut short in a program
+  // folder of the test's own, which the test then runs on. The box that says the file ends
+  // early is shown once, and taken from the errors here.
+  void LoadEditionMessages(const testsupport::EditionFile& E) {
+    LanguageNo = std::uint16_t(E.languageNo);
+    const bool cut = E.cut != testsupport::TMessageFileCut::None;
+    if (cut) {
+      cutFolder_ = testsupport::EditionProgramFolder(std::string("cut-") + E.code, E);
+      AppDir = cutFolder_->Path();
+    }
+    const std::size_t before = errors_.size();
+    LoadMessageFile();
+    if (!cut) return;
+    ASSERT_EQ(errors_.size(), before + 1) << "the box says once that the file ends early";
+    EXPECT_NE(errors_.back().find(testsupport::MessageFileEntry(E.languageNo)), std::string::npos) << errors_.back();
+    errors_.pop_back();
+  }
+  // The English edition's whole file again, on the built program folder.
+  void LoadEnglishMessages() {
+    AppDir = (testsupport::BuiltProgramDir() / "").string();
+    LanguageNo = 1;
+    LoadMessageFile();
+    cutFolder_.reset();
+  }
+
   std::vector<std::string> errors_;
 
  private:
   testsupport::ProgramRun run_{(testsupport::BuiltProgramDir() / "").string()};
+  std::unique_ptr<testsupport::ProgramFolder> cutFolder_;
   std::string snapshot_;
 };
 

@@ -4,6 +4,11 @@
 // and beyond the typed maximum, no mark for an empty slot, an energy price that cannot be
 // computed, and a refused energy content of gas or oil named by every calculation that prices
 // energy.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "mainwin/water/water_calc_ids.h"
 #include "mainwin/water/water_curve41.h"
 #include "mainwin/water/water_graph_page.h"
@@ -258,6 +263,64 @@ TEST_P(OverallCost, GasWithoutEnergyContentIsRefused) {
   Recompute(c, "90");
   EXPECT_TRUE(ShowsRefusal(img));
   EXPECT_EQ(AnnualTotalCost, before);
+}
+
+// Inch-pound with the shipped inputs read as °F (room 25, water 10 chilled or 75 hot, ha 9, up
+// to 50 in.): every mark lies within the first fiftieth of the axis, so that only their order
+// tells the lines apart. On the screen and on the printed page, the labels drawn run down in
+// the order of the slots, as the marks stand along the axis, and most of them are drawn.
+TEST_P(OverallCost, LabelsOfCrowdedMarksKeepTheirOrder) {
+  const CostCase& c = GetParam();
+  const bool chill = IsChill(c.calc);
+  UnitSystem = 1;
+  TDriveInputs in = UsualInputs(c.calc);
+  in.Tdb = "25";
+  in.Top = chill ? "10" : "75";
+  in.Ha = "9";
+  in.Thickness = "50";
+  watercalc_test::Drive(c.calc, in);
+  ASSERT_EQ(WorkRecord.Calc, c.calc);
+  std::vector<std::string> labels(11);
+  int marks = 0;
+  for (int s = 1; s <= 10; ++s) {
+    if (!IsPlottable(CurveFamily[s][1])) continue;
+    ++marks;
+    EXPECT_LT(CurveFamily[s][1], 1.0L) << "slot " << s << " within the first inch";
+    const std::string& slot = chill ? RHTable[s] : TsufTable[1][s];
+    labels[std::size_t(s)] = slot + Unit(chill ? Qty::RelHumidity : Qty::Temperature);
+  }
+  ASSERT_GE(marks, 8);
+  // The slot of each mark label drawn on the canvas (the screen image, or any other: the
+  // page), top to bottom.
+  auto slotsDownwards = [&](const std::vector<ui::test::TDrawnText>& Log, bool Screen) {
+    std::vector<std::pair<int, int>> drawn;  // top, slot
+    for (const ui::test::TDrawnText& t : Log)
+      if ((t.Canvas == &ImageOf(c.calc).Canvas().Impl()) == Screen)
+        for (int s = 1; s <= 10; ++s)
+          if (!labels[std::size_t(s)].empty() && t.Text == labels[std::size_t(s)]) drawn.emplace_back(t.Y, s);
+    std::sort(drawn.begin(), drawn.end());
+    std::vector<int> order;
+    for (const auto& d : drawn) order.push_back(d.second);
+    return order;
+  };
+  auto check = [&](const std::vector<int>& Order, const char* Where) {
+    EXPECT_TRUE(std::is_sorted(Order.begin(), Order.end()))
+        << Where << ": " << ::testing::PrintToString(Order) << " from the top";
+    EXPECT_GE(Order.size(), 5u) << Where;
+  };
+  std::vector<ui::test::TDrawnText> log;
+  ui::test::SetTextLog(&log);
+  chill ? RefreshChillScreen() : RefreshHotScreen();
+  ui::test::SetTextLog(nullptr);
+  SaveScreen(ImageOf(c.calc), std::string("watercalc-") + c.name + "-crowded-marks");
+  check(slotsDownwards(log, true), "on the screen");
+  log.clear();
+  ui::test::SetTextLog(&log);
+  TVORNForm& f = *VORNForm;
+  chill ? f.ChillPrintBitBtnClick(f.ChillPrintBitBtn) : f.HotPrintBitBtnClick(f.HotPrintBitBtn);
+  ui::test::SetTextLog(nullptr);
+  check(slotsDownwards(log, false), "on paper");
+  UnitSystem = 2;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calcs, OverallCost, ::testing::ValuesIn(Cases),

@@ -33,8 +33,8 @@ namespace {
 using namespace preview_test;
 using namespace fit_test;
 
-using testsupport::Edition;
-using testsupport::kEditions;
+using testsupport::EditionFile;
+using testsupport::TMessageFileCut;
 
 // The usual inputs of a calculation in the unit system U.
 TDriveInputs InputsFor(TWaterCalc C, TUnitSystem U) {
@@ -282,23 +282,21 @@ void HeadingsClearOfTheBandTop(const std::string& Name, const std::vector<TWordB
 }
 #endif
 
-// An edition in a unit system.
-using TCase = std::tuple<Edition, int>;
+// An edition, its message file whole or cut short, in a unit system.
+using TCase = std::tuple<EditionFile, int>;
 
 class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCase> {
  protected:
   void SetUp() override {
     WaterScreens::SetUp();
-    LanguageNo = std::uint16_t(std::get<0>(GetParam()).languageNo);
-    LoadMessageFile();
+    LoadEditionMessages(std::get<0>(GetParam()));
     UnitSystem = TUnitSystem(std::get<1>(GetParam()));
     currency_ = ParamText("EconUnComboBox");
   }
   void TearDown() override {
     SetCurrency(currency_);
     UnitSystem = 2;
-    LanguageNo = 1;
-    LoadMessageFile();
+    LoadEnglishMessages();
     RValueDlg->kConstSpdBtn->SetDown(false);
     RValueDlg->RConstSpdBtn->SetDown(false);
     WaterScreens::TearDown();
@@ -356,12 +354,14 @@ class TablesFit : public WaterScreens, public ::testing::WithParamInterface<TCas
   std::string currency_;
 };
 
-// Every table page on screen and, all printed on one job, on paper.
+// Every table page on screen and, all printed on one job, on paper; the ha line of the water
+// pages in the faces of the edition whose words it begins with.
 TEST_P(TablesFit, TablePages) {
   EconomicInputs econ;
   SetCurrency("EUR");
   ui::Image& img = *PreviewDlg->PvwImage;
   std::vector<std::string> printed;  // what each printed page shows
+  int haLines = 0;
   // The texts of a header line keep three blanks' width of the body font apart, or more.
   auto check = [&](const std::string& Name, const std::function<void(TTableMedium&)>& Draw) {
     TRecordingScreen S(img);
@@ -374,6 +374,16 @@ TEST_P(TablesFit, TablePages) {
     std::erase_if(log, [&](const ui::test::TDrawnText& t) { return t.Canvas != &img.Canvas().Impl(); });
     for (const std::string& f : InkClearance(FindLines(PixelsOf(img), 15), log)) faults.push_back(f);
     for (const std::string& f : HeaderGaps(S.Header.Texts, 12)) faults.push_back(f + " px");
+    // The ha line begins with the companion dialog's caption: English where the message file
+    // ends before it, and then in the English edition's face.
+    const bool cut = std::get<0>(GetParam()).cut != TMessageFileCut::None;
+    const std::string face = cut ? EnglishFontName(S.Geo.BodyFont) : FontNames[S.Geo.BodyFont];
+    for (const ui::test::TDrawnText& t : log) {
+      if (!t.Text.starts_with(ChillLocalDlg->haLabel->Caption()) && !t.Text.starts_with(HotLocalDlg->haLabel->Caption()))
+        continue;
+      ++haLines;
+      if (t.FontName != face) faults.push_back("\"" + t.Text + "\" in " + t.FontName + ", not " + face);
+    }
     EXPECT_TRUE(faults.empty()) << Joined(faults, Name + " on screen");
 #ifndef VORN_FIT_SCREEN_ONLY
     TJobPaper M(printed, Name);
@@ -401,6 +411,7 @@ TEST_P(TablesFit, TablePages) {
   std::filesystem::copy_file(pdf, OutputDir() / (Look("tables") + ".pdf"), std::filesystem::copy_options::overwrite_existing);
   CheckPaper(pdf, printed, TPageOrientation::Portrait, HeadingsClearOfTheBandTop);
 #endif
+  EXPECT_GT(haLines, 0) << "the water pages show ha";
 }
 
 // The x maxima of the overall-cost graphs in a unit system: the usual one, one that ends on
@@ -489,10 +500,18 @@ TEST_P(TablesFit, OverallCostGraphs) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, TablesFit, ::testing::Combine(::testing::ValuesIn(kEditions), ::testing::Values(1, 2, 3)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).code) + "_units" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+std::string CaseName(const ::testing::TestParamInfo<TCase>& Info) {
+  return testsupport::EditionFileName(std::get<0>(Info.param)) + "_units" + std::to_string(std::get<1>(Info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TablesFit,
+                         ::testing::Combine(::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::None)),
+                                            ::testing::Values(1, 2, 3)),
+                         CaseName);
+// Once more with each edition's message file cut short.
+INSTANTIATE_TEST_SUITE_P(CutMessageFile, TablesFit,
+                         ::testing::Combine(::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
+                                            ::testing::Values(1, 2, 3)),
+                         CaseName);
 
 }  // namespace

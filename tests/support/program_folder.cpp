@@ -44,4 +44,42 @@ void ProgramFolder::WriteSettings(const std::string& bytes) const {
 
 std::string ProgramFolder::ReadSettings() const { return ReadBytes(Settings()); }
 
+std::string MessageFileEntry(int LanguageNo) {
+  for (const Edition& e : kEditions)
+    if (e.languageNo == LanguageNo) return std::string(e.code) + "/" + e.code + "-msg.qul";
+  return {};
+}
+
+void WriteCutMessageFile(const ProgramFolder& Folder, int LanguageNo, TMessagePart Part, int Kept) {
+  const std::string entry = MessageFileEntry(LanguageNo);
+  const std::string bytes = ReadBytes(BuiltProgramDir() / entry);
+  // The lines with their CR LF ends, as the program reads them.
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", from);
+    const std::size_t next = end == std::string::npos ? bytes.size() : end + 2;
+    lines.push_back(bytes.substr(from, next - from));
+    from = next;
+  }
+  // The second at-sign line ends the font names; the 132 list lines and the captions follow.
+  std::size_t keep = lines.size();
+  int atSigns = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("@", 0) == 0 && ++atSigns == 2) keep = i + 1 + (Part == TMessagePart::Captions ? 132 : 0) + std::size_t(Kept);
+  lines.resize(std::min(keep, lines.size()));
+  std::string cut;
+  for (const std::string& l : lines) cut += l;
+  const fs::path path = Folder.File(entry);
+  std::error_code ec;
+  fs::remove(path, ec);
+  WriteBytes(path, cut);
+}
+
+std::unique_ptr<ProgramFolder> EditionProgramFolder(const std::string& Tag, const EditionFile& E) {
+  if (E.cut == TMessageFileCut::None) return std::make_unique<ProgramFolder>(Tag);
+  auto folder = std::make_unique<ProgramFolder>(Tag, std::vector<std::string>{MessageFileEntry(E.languageNo)});
+  WriteCutMessageFile(*folder, E.languageNo, TMessagePart::Captions, 1);
+  return folder;
+}
+
 }  // namespace testsupport

@@ -4,8 +4,11 @@
 // its data files (*.qul) copied (the tests write them), no settings file until the test
 // writes one. Removed with the object.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/editions.h"
 
 namespace testsupport {
 
@@ -29,5 +32,16 @@ class ProgramFolder {
  private:
   std::filesystem::path root_, dir_;
 };
+
+// The entry of an edition's message file in a program folder ("THAI/THAI-msg.qul"): left out
+// of a ProgramFolder, so that WriteCutMessageFile writes the folder's own.
+std::string MessageFileEntry(int LanguageNo);
+// Writes into Folder (made with MessageFileEntry(LanguageNo) left out) the edition's message
+// file as the built program folder ships it, cut after the first Kept lines of its lists or of
+// its captions: what follows falls back to the built-in English.
+enum class TMessagePart { Lists, Captions };
+void WriteCutMessageFile(const ProgramFolder& Folder, int LanguageNo, TMessagePart Part, int Kept);
+// A program folder of the test's own whose edition's message file is as E says.
+std::unique_ptr<ProgramFolder> EditionProgramFolder(const std::string& Tag, const EditionFile& E);
 
 }  // namespace testsupport

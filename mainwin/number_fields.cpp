@@ -283,8 +283,15 @@ std::optional<std::string> LastTakenIn(const TNumberField& F, TUnitSystem U) {
   const auto values = ConvertedValues.find(&F);
   if (values == ConvertedValues.end() || !values->second.Taken) return std::nullopt;
   const TTextInUnits& t = *values->second.Taken;
-  if (t.System == U) return t.Text;
+  if (t.System == U || !NumTextGiven(t.Text)) return t.Text;
   return ConvertUnitText(t.Text, ConvertedQuantity(F.Kind), t.System, U);
+}
+
+void TakeLoadedValue(const TNumberField& F) {
+  const auto values = ConvertedValues.find(&F);
+  if (values == ConvertedValues.end() || !values->second.Shown) return;
+  values->second.Taken = values->second.Shown;
+  values->second.ReachedByDeleting = false;
 }
 
 void TakeShownValue(const TNumberField& F) {

@@ -93,11 +93,14 @@ void ForgetTypedIn(const TNumberField& F);
 TUnitSystem TypedInSystem(const TNumberField& F, const std::string& Text, TUnitSystem Otherwise);
 // The value a converted field last took (read from the settings file, converted, or typed and
 // then left for another text), written in the unit system U as the unit button writes it (as
-// it was, in its own system): what a save keeps of the field while it refuses its text. None
-// before it took one.
+// it was, in its own system; a text that is no number as it stands): what a save keeps of the
+// field while it refuses its text. None before it took one.
 std::optional<std::string> LastTakenIn(const TNumberField& F, TUnitSystem U);
 // The text the program has just put into a converted field is its value, when it is taken.
 void TakeShownValue(const TNumberField& F);
+// The text the settings file has just put into a converted field is its value, even refused:
+// a save keeps what the file held, in the units written with it, until the user gives another.
+void TakeLoadedValue(const TNumberField& F);
 
 // A text and the unit system it is in.
 struct TTextInUnits {

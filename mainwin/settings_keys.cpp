@@ -287,7 +287,7 @@ void LoadKey(const ui::IniFile& ini, const TSettingKey& k) {
     case K::Text:
       if (auto* c = FindSettingControl(k.Form, k.Control)) {
         LoadText(ini, k.Section, k.Key, *c, DefaultText(k));
-        if (const TNumberField* field = NumberFieldOf(k.Form, k.Control)) TakeShownValue(*field);
+        if (const TNumberField* field = NumberFieldOf(k.Form, k.Control)) TakeLoadedValue(*field);
       }
       break;
     case K::ItemIndex:

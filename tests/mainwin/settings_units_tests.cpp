@@ -465,6 +465,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedConvertedField, ::testing::ValuesIn(kLast
                            return std::string(i.param.Name);
                          });
 
+// A refused value the settings file holds (hand-edited) is what the save keeps until the user
+// gives another: as the file has it while the unit system stays, converted as the unit button
+// converts where the system changed (SI 1000.1 x 4.875 / 5.674 = 859.268 kCal, / 5.674 =
+// 176.26 inch-pound, both above those systems' highest ha), and a text that is no number as
+// it stands.
+TEST_F(SettingsRun, ARefusedValueOfTheFileIsKeptThroughPressesAndASave) {
+  struct {
+    int Presses;
+    TUnitSystem End;
+    const char *HaBack, *WindBack;
+  } const cases[] = {{0, 2, "1000.1", "12x"}, {1, 3, "859.268", "12x"}, {2, 1, "176.26", "12x"}};
+  for (const auto& c : cases)
+    for (const bool byOK : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.Presses) + (byOK ? " presses, saved by the parameters OK" : " presses, saved by the quit"));
+      std::string file = "[VORN2000]\r\nUnits=2\r\nLanguage=1\r\n";
+      for (const TConvertedField& f : kConvertedFields)
+        file += std::string("[") + f.Section + "]\r\n" + (f.Wind ? "WINDspd=12x" : "Hair=1000.1") + "\r\n";
+      Folder().Write(file);
+      Restart();
+      for (int i = 0; i < c.Presses; ++i) PressUnitButton();
+      ASSERT_EQ(UnitSystem, c.End);
+      if (byOK) {
+        ParamDlg->Show();
+        ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+        EXPECT_EQ(ParamDlg->ModalResult(), ui::TModalResult::OK);
+        ParamDlg->SetVisible(false);
+      } else {
+        VORNForm->ExitLblClick(VORNForm);
+      }
+      const std::string saved = Folder().Read();
+      for (const TConvertedField& f : kConvertedFields) {
+        const std::string line = std::string(f.Wind ? "WINDspd=" : "Hair=") + (f.Wind ? c.WindBack : c.HaBack) + "\r\n";
+        const std::string section = std::string("[") + f.Section + "]\r\n";
+        const size_t at = saved.find(section);
+        ASSERT_NE(at, std::string::npos) << section << saved;
+        EXPECT_NE(saved.find(line, at), std::string::npos) << f.Section << ": " << line << saved;
+      }
+      Restart();
+      ASSERT_EQ(UnitSystem, c.End);
+      for (const TConvertedField& f : kConvertedFields) {
+        auto* edit = dynamic_cast<ui::Edit*>(ControlOf(f.Form, f.Control));
+        ASSERT_NE(edit, nullptr);
+        SCOPED_TRACE(std::string(f.Form) + "." + f.Control);
+        EXPECT_EQ(edit->Text(), f.Wind ? c.WindBack : c.HaBack);
+        EXPECT_NE(ui::FieldRefusal(*edit).Line, "") << "still refused";
+      }
+    }
+}
+
 // The parameters dialog's Cancel puts back the wind speed it showed when it opened, a refused
 // one still judged in the unit system it was typed in, and drops the value taken meanwhile: a
 // save keeps the value before.

@@ -73,8 +73,9 @@ void PrintFamilyAxes(const TWaterCalcDesc& D, const TFamilyState& St, const TPrn
     });
   PrnText(2, 2, "(" + Unit(Qty::Thickness) + ")", Fr.L - 3, Fr.B - lastY - 3);
   PrintPlotFrame(Fr);
-  SetPrnLabelFont();
+  SetPrnFont(LegendTitleFace(SlotVar(D), PrnLabelFontSlot), 14, ui::clBlue, 0);
   PrnText(0, 0, LegendTitle(SlotVar(D)), Fr.R + 0.03L * PrintPageWidth, Fr.T);
+  SetPrnLabelFont();
 }
 
 void PrintFamilyCurves(const TWaterCalcDesc& D, const TFamilyState& St, const TPrnFrame& Fr) {

@@ -50,7 +50,7 @@ void PrintPlotFrame(const TPrnFrame& F) {
   PrnRect(F.L, F.T, F.R, F.B);
 }
 
-void SetPrnLabelFont() { SetPrnFont(FontNames[7], 14, ui::clBlue, 0); }
+void SetPrnLabelFont() { SetPrnFont(FontNames[PrnLabelFontSlot], 14, ui::clBlue, 0); }
 
 void SetPrnCurvePen() { SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.4L); }
 

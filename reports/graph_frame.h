@@ -40,7 +40,9 @@ void PrintRefusalLine(const TPrnFrame& F, const std::string& Line);
 void BeginPrnAxes();
 // The frame, pen black, solid, 0.8 mm, not filled.
 void PrintPlotFrame(const TPrnFrame& F);
-// The font of the legends, curve labels and y-axis titles: FontNames[7], 14 pt.
+// The font of the legends, curve labels and y-axis titles: FontNames slot PrnLabelFontSlot,
+// 14 pt, blue.
+constexpr int PrnLabelFontSlot = 7;
 void SetPrnLabelFont();
 
 // A point of a curve on the page; one that is left out breaks the curve there.

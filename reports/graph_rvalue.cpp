@@ -5,6 +5,8 @@
 
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
+#include "foundation/lang_captions.h"
+#include "foundation/lang_texts.h"
 #include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
@@ -46,9 +48,11 @@ void PrintRValueHeader() {
   std::string m;
   if (d.TmeanRdoBtn->Checked())
     m = MessageTexts[Msg::RMeanTempPrefix] + " " + d.TmeanEdit->Text() + Unit(Qty::Temperature);
+  SetPrnHeaderFont(DrawnTextFace(QuantityNameText(Qty::Conductivity), PrnHeaderFontSlot));
   PrintHeaderLine(
       1, false,
       QuantityNames[Qty::Conductivity] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(Qty::Conductivity) + " " + m);
+  SetPrnHeaderFont(FontNames[PrnHeaderFontSlot]);
   PrintXAxisTitle(MessageTexts[Msg::TubeSizeAxisTitle]);
 }
 

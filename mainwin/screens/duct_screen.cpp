@@ -269,29 +269,33 @@ void PrintSheet(const TDuctDesc& D) {
   PrintPortraitBackground();
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  SetPrnFont(FontNames[18], 16, ui::clBlue, 0);
+  SetSheetFont(Of(D, kRoles.Text), 18, 16);
   PrnText(0, 2, Of(D, kRoles.Text).Caption(), kSheetX, 40);
-  SetPrnFont(FontNames[20], 14, ui::clBlue, 0);
   const std::string texts[5] = {Of(D, kRoles.Tdb).Text(), Of(D, kRoles.Top).Text(), Of(D, kRoles.RH).Text(),
                                 Of(D, kRoles.Ha).Text(), Of(D, kRoles.K).Text()};
   const std::string units[5] = {UnitLabels[u][Qty::Temperature], UnitLabels[u][Qty::Temperature], "%",
                                 " " + UnitLabels[u][Qty::SurfaceCoef], " " + UnitLabels[u][Qty::Conductivity]};
   for (int r = 0; r < 5; ++r) {
-    const std::string caption = Of(D, kRoles.Labels[r]).Caption();
+    const ui::Label& label = Of(D, kRoles.Labels[r]);
+    SetSheetFont(label, 20, 14);
+    const std::string caption = label.Caption();
     const std::string line = r == 3 ? SheetSurfaceCoefText(caption, texts[r], a.SurfaceCoef)
                                     : caption + " " + texts[r] + units[r];
     PrnText(0, 2, line, kSheetX, 60 + 10 * r);
   }
-  SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   // The tank's panel has no caption of this wording beside its thickness: the storage
   // screen's answer caption stands in.
-  const std::string caption = IsOprt(D) ? VORNForm->StorAnsLabel01->Caption() : Of(D, kRoles.AnsCaption).Caption();
+  const ui::Label& answerCaption = IsOprt(D) ? *VORNForm->StorAnsLabel01 : Of(D, kRoles.AnsCaption);
+  const std::string caption = answerCaption.Caption();
+  SetSheetFont(answerCaption, 20, 16, ui::fsBold);
+  const auto setMessageFont = [] { SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold); };
   // A refused input's line stands in place of the answers, on a line of its own: one that names
   // a cell of a table is too long to follow the caption within the page. The line of an input
   // still to be typed follows the answers, which read "N/A".
   const TRefusal& why = a.Refused;
   if (why && !why.ToBeTyped) {
     PrnText(0, 2, caption, kSheetX, 120);
+    setMessageFont();
     PrnText(0, 2, why.Line, kSheetX, 130);
     return;
   }
@@ -300,9 +304,11 @@ void PrintSheet(const TDuctDesc& D) {
   if (IsOprt(D)) {
     const TVORNForm& f = *VORNForm;
     y += 10;
+    SetSheetFont(*f.OprtAnsHLabel, 20, 16, ui::fsBold);
     PrnText(0, 2, f.OprtAnsHLabel->Caption() + " " + f.OprtAnsEnLabel->Caption() + " " + f.OprtAnsEnUntLabel->Caption(),
             kSheetX, y);
   }
+  setMessageFont();
   if (why) PrnText(0, 2, why.Line, kSheetX, y + 10);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/engine/engine.h"
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
+#include "foundation/lang_captions.h"
 #include "foundation/lang_texts.h"
 #include "foundation/page_background.h"
 #include "foundation/vorn_var.h"
@@ -86,12 +87,15 @@ TGraphPage BeginRGraphPage(ui::Image& Img, const TRGraphDesc& D) {
   SetImageFont(Img, FontNames[1], std::uint16_t(FontSize + 2), ui::clBlue, 0);
   DrawImageText(Img, 0, 2, P.X1, P.Y, MessageTexts[D.Title]);
   P.Y += P.S;  // the k line stands two line steps below the title
-  SetImageFont(Img, FontNames[2], FontSize, ui::clBlue, 0);
+  // The k line begins with a quantity name: English where the message file ends before it,
+  // and then drawn in the English edition's face, as the water graphs' header lines are.
+  SetImageFont(Img, DrawnTextFace(QuantityNameText(Qty::Conductivity), GraphTextFontSlot), FontSize, ui::clBlue, 0);
   std::string line =
       QuantityNames[Qty::Conductivity] + " " + FmtNum(0, 4, GetRValueK()) + " " + Unit(Qty::Conductivity);
   if (RValueDlg->TmeanRdoBtn->Checked())
     line += " " + MessageTexts[Msg::RMeanTempPrefix] + " " + RValueDlg->TmeanEdit->Text() + Unit(Qty::Temperature);
   HeaderText(Img, P, 2, false, line);
+  SetImageFont(Img, FontNames[GraphTextFontSlot], FontSize, ui::clBlue, 0);
   XAxisTitle(Img, P, MessageTexts[Msg::TubeSizeAxisTitle]);
   return P;
 }

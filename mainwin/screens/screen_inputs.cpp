@@ -3,6 +3,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/img_draw.h"
 #include "foundation/lang_texts.h"
+#include "foundation/prn_draw.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/water/water_checks.h"
 #include "mainwin/water/water_graph_page.h"
@@ -172,6 +173,15 @@ std::string SheetSurfaceCoefText(const std::string& Caption, const std::string& 
   if (CoefMethod != 2) return SurfaceCoefText(Caption, TypedText);
   const std::string value = IsPlottable(Used) ? FmtNum(0, 2, Used) : NotAvailable;
   return Caption + " " + value + " " + Unit(Qty::SurfaceCoef) + " (" + CoefMethodNames[2] + ")";
+}
+
+void SetSheetFont(const TTextSource& Source, int Slot, std::uint16_t Size, ui::TFontStyles Style) {
+  SetPrnFont(DrawnTextFace(Source, Slot), Size, ui::clBlue, Style);
+}
+
+void SetSheetFont(const ui::Control& Caption, int Slot, std::uint16_t Size, ui::TFontStyles Style) {
+  const ui::Form* form = Caption.OwnerForm();
+  SetSheetFont(CaptionTextOf(form ? form->Name().c_str() : "", Caption.Name().c_str()), Slot, Size, Style);
 }
 
 void LoadScreenPicture(ui::Image& Image, const std::string& FileName) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "foundation/lang_captions.h"
 #include "foundation/message_slots.h"
 #include "mainwin/water/water_checks.h"
 #include "platform/controls.h"
@@ -85,6 +86,12 @@ std::string ThicknessAnswer(long double T, const std::string& EngOver, const std
 // The surface coefficient on a sheet with one answer: as the headers show it, and under ASTM
 // C680 the coefficient Used by that answer, with its unit, before the method's name.
 std::string SheetSurfaceCoefText(const std::string& Caption, const std::string& TypedText, long double Used);
+// The font of a printed sheet's line that begins with the words of Source (FontNames slot
+// Slot, blue): the face the edition draws those words in, the English edition's where the
+// message file ends before them, as the screens' captions fall back.
+void SetSheetFont(const TTextSource& Source, int Slot, std::uint16_t Size, ui::TFontStyles Style = 0);
+// The same for a line that begins with Caption's own caption.
+void SetSheetFont(const ui::Control& Caption, int Slot, std::uint16_t Size, ui::TFontStyles Style = 0);
 
 // The picture file into the image; a missing or broken file leaves the image empty, and one
 // that cannot be read is reported as well.

@@ -311,17 +311,22 @@ void PrintStorageData() {
   PrintPortraitBackground();
   SetPrnPen(ui::clBlack, ui::TPenStyle::Solid, 0.25L);
   SetPrnBrush(ui::clWhite, ui::TBrushStyle::Clear);
-  SetPrnFont(FontNames[18], 16, ui::clBlue, 0);
+  SetSheetFont(*f.StorageText, 18, 16);
   PrnText(0, 2, f.StorageText->Caption(), kSheetX, 40);
-  SetPrnFont(FontNames[20], 14, ui::clBlue, 0);
   long double y = 60;
   const auto line = [&y](const std::string& Text) {
     PrnText(0, 2, Text, kSheetX, y);
     y += 10;
   };
+  // Each line in the faces of the words it begins with (the tank shapes: L82..L84).
+  const auto captionLine = [&](const ui::Label* L, const std::string& Rest) {
+    SetSheetFont(*L, 20, 14);
+    line(L->Caption() + Rest);
+  };
+  SetSheetFont(TextOfListLine(82), 20, 14);
   line(f.StorageComboBox->Text() + " - " + (f.HotRadio->Checked() ? f.HotRadio : f.ChillRadio)->Caption());
   const auto dim = [&](const ui::Label* L, const ui::Edit* E) {
-    line(L->Caption() + " " + E->Text() + " " + UnitLabels[u][Qty::PipeLength]);
+    captionLine(L, " " + E->Text() + " " + UnitLabels[u][Qty::PipeLength]);
   };
   switch (ShapeIndex()) {
     case 0:
@@ -336,14 +341,15 @@ void PrintStorageData() {
     case 2: dim(f.StorSphLabel, f.StorSphDiaEdit); break;
     default: break;
   }
-  line(f.StorLabel01->Caption() + " " + f.StorTdbEdit->Text() + UnitLabels[u][Qty::Temperature]);
-  line(f.StorLabel02->Caption() + " " + f.StorTstEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  captionLine(f.StorLabel01, " " + f.StorTdbEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  captionLine(f.StorLabel02, " " + f.StorTstEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  SetSheetFont(*f.StorLabel03, 20, 14);
   line(SheetSurfaceCoefText(f.StorLabel03->Caption(), f.StorhaEdit->Text(), StorageSurfaceCoef()));
-  line(f.StorLabel04->Caption() + " " + f.StorTendEdit->Text() + UnitLabels[u][Qty::Temperature]);
-  line(f.StorLabel05->Caption() + " " + f.StorKComboBox->Text() + " " + UnitLabels[u][Qty::Conductivity]);
-  line(f.StorLabel06->Caption() + " " + f.StorTimeEdit->Text() + " " + f.StorUntLabel06->Caption());
-  line(f.StorLabel07->Caption() + " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
-  SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
+  captionLine(f.StorLabel04, " " + f.StorTendEdit->Text() + UnitLabels[u][Qty::Temperature]);
+  captionLine(f.StorLabel05, " " + f.StorKComboBox->Text() + " " + UnitLabels[u][Qty::Conductivity]);
+  captionLine(f.StorLabel06, " " + f.StorTimeEdit->Text() + " " + f.StorUntLabel06->Caption());
+  captionLine(f.StorLabel07, " " + f.StorPercEdit->Text() + " " + f.StorUntLabel07->Caption());
+  SetSheetFont(*f.StorAnsLabel01, 20, 16, ui::fsBold);
   y += 10;
   // A refused input's line stands in place of the answer; the line of an input still to be
   // typed follows the answer, which reads "N/A".
@@ -351,6 +357,7 @@ void PrintStorageData() {
   const bool refused = why && !why.ToBeTyped;
   line(f.StorAnsLabel01->Caption() + " " +
        (refused ? why.Line : f.StorAnsLabel02->Caption() + " " + UnitLabels[u][Qty::Thickness]));
+  SetPrnFont(FontNames[20], 16, ui::clBlue, ui::fsBold);
   if (why.ToBeTyped) line(why.Line);
 }
 

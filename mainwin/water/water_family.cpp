@@ -7,6 +7,7 @@
 #include "foundation/engine/numtext.h"
 #include "foundation/engine/water_steps.h"
 #include "foundation/img_draw.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/vorn_form.h"
@@ -139,7 +140,9 @@ void DrawFamilyAxes(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D
                                    Run.Scale.Top, Run.Scale.Step, Run.Scale.Factor, UnitSystem == 1 ? 2 : 1);
   DrawImageText(Img, 2, 1, P.L - FontSize, P.B - lastY - 2 * FontSize, "(" + Unit(Qty::Thickness) + ")");
   DrawGraphFrame(Img, P);
+  SetImageFont(Img, LegendTitleFace(SlotVar(D), GraphTextFontSlot), FontSize, ui::clBlue, 0);
   DrawImageText(Img, 0, 0, P.R + Round(GraphWidth / 30.0L), P.T, LegendTitle(SlotVar(D)));
+  SetImageFont(Img, FontNames[GraphTextFontSlot], FontSize, ui::clBlue, 0);
 }
 
 void DrawFamilyCurves(ui::Image& Img, const TGraphPage& P, const TWaterCalcDesc& D, const TFamilyRun& Run) {
@@ -249,6 +252,11 @@ std::string LegendUnit(TFamilyVar V) {
     case TFamilyVar::Tsuf: return Unit(Qty::Temperature);
     default: return "";
   }
+}
+
+std::string LegendTitleFace(TFamilyVar V, int Slot) {
+  const char* page = V == TFamilyVar::RH ? "RHSheet" : V == TFamilyVar::K ? "kSheet" : "TsufSheet";
+  return DrawnTextFace(CaptionTextOf("ParamDlg", page), Slot);
 }
 
 std::string LegendTitle(TFamilyVar V) {

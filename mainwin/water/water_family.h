@@ -15,3 +15,6 @@ std::string FamilyCellRefusal(TFamilyVar V, TWaterSide S, int Slot);
 // The legend's unit after each slot value, and its title (the parameters dialog's tab caption).
 std::string LegendUnit(TFamilyVar V);
 std::string LegendTitle(TFamilyVar V);
+// The face of the legend title drawn in FontNames slot Slot: the edition's, or the English
+// edition's where the message file ends before the parameters dialog's page that names it.
+std::string LegendTitleFace(TFamilyVar V, int Slot);

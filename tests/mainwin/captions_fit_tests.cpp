@@ -849,52 +849,64 @@ INSTANTIATE_TEST_SUITE_P(CutMessageFile, CostLabelsFit,
                          ::testing::ValuesIn(testsupport::EditionFiles(TMessageFileCut::InCaptions)),
                          [](const auto& info) { return testsupport::EditionFileName(info.param); });
 
-// The R-value graph's k line begins with the quantity name of k: where the message file ends
-// in its lists before that name, the line is English and takes the English edition's face, on
-// the screen and on the printed page; with the whole file it keeps the edition's face.
-TEST(RValueHeaderFace, TheKLineInTheFacesOfTheEditionWhoseWordsItBeginsWith) {
+// Check run on a program started in each edition named, on a settings file that names only
+// the edition and SI units: first with its whole message file, then with the file cut after
+// the first Kept lines of Part (what follows falls back to English), the box that says so shown
+// once. The start screen is left for the menu.
+void InEditionsWholeAndCut(std::initializer_list<std::string_view> Codes, testsupport::TMessagePart Part, int Kept,
+                           const std::string& Tag, const std::function<void(const Edition&, bool Cut)>& Check) {
   for (const Edition& e : kEditions) {
-    if (std::string_view(e.code) != "THAI" && std::string_view(e.code) != "JP") continue;
+    if (std::find(Codes.begin(), Codes.end(), std::string_view(e.code)) == Codes.end()) continue;
     for (const bool cut : {false, true}) {
-      SCOPED_TRACE(std::string(e.code) + (cut ? ", the file cut in its lists" : ", the whole file"));
-      const std::string tag = std::string("rvalue-face-") + e.code + (cut ? "-cut" : "");
+      SCOPED_TRACE(std::string(e.code) + (cut ? ", the message file cut short" : ", the whole message file"));
+      const std::string tag = Tag + "-" + e.code + (cut ? "-cut" : "");
       std::unique_ptr<testsupport::ProgramFolder> folder =
           cut ? std::make_unique<testsupport::ProgramFolder>(tag, std::vector<std::string>{testsupport::MessageFileEntry(e.languageNo)})
               : std::make_unique<testsupport::ProgramFolder>(tag);
-      if (cut) testsupport::WriteCutMessageFile(*folder, e.languageNo, testsupport::TMessagePart::Lists, 10);
+      if (cut) testsupport::WriteCutMessageFile(*folder, e.languageNo, Part, Kept);
       folder->WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
       testsupport::BoxLog boxes;
       testsupport::ProgramRun run(folder->Path());
       EXPECT_EQ(boxes.errors.size(), cut ? 1u : 0u) << "the box says the file ends early";
-      const std::string kLine = QuantityNames[Qty::Conductivity] + " ";
-      const auto faceOf = [&](const std::vector<TDrawnText>& Log, const void* Canvas) {
-        for (const TDrawnText& t : Log)
-          if ((!Canvas || t.Canvas == Canvas) && t.Text.starts_with(kLine)) return t.FontName;
-        std::string all = "(no k line among:";
-        for (const TDrawnText& t : Log) all += " [" + t.Text + "]" + (t.Canvas == Canvas ? "*" : "");
-        return all + ")";
-      };
-      std::vector<TDrawnText> log;
-      OpenRValueScreen();
-      if (!RValueDlg->kConstSpdBtn->Down()) RValueDlg->kConstSpdBtn->Click();
-      TVORNForm& f = *VORNForm;
-      for (ui::ComboBox* range : {f.RValueNomIDFrCbBox, f.RValueNomThFrCbBox}) Choose(*range, 0);
-      for (ui::ComboBox* range : {f.RValueNomIDToCbBox, f.RValueNomThToCbBox}) Choose(*range, range->ItemCount() - 1);
-      ui::test::SetTextLog(&log);
-      RefreshRValueScreen();
-      ui::test::SetTextLog(nullptr);
-      EXPECT_EQ(faceOf(log, &VORNForm->RValueImage->Canvas().Impl()),
-                cut ? std::string(EnglishFontName(GraphTextFontSlot)) : FontNames[GraphTextFontSlot])
-          << "on screen";
-      log.clear();
-      ui::test::SetTextLog(&log);
-      VORNForm->RValuePrtGrhBitBtnClick(VORNForm->RValuePrtGrhBitBtn);
-      ui::test::SetTextLog(nullptr);
-      EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(PrnHeaderFontSlot)) : FontNames[PrnHeaderFontSlot])
-          << "on paper";
-      ReturnToMainMenu();
+      VORNForm->StartImageClick(VORNForm->StartImage);
+      Check(e, cut);
     }
   }
+}
+
+// The R-value graph's k line begins with the quantity name of k: where the message file ends
+// in its lists before that name, the line is English and takes the English edition's face, on
+// the screen and on the printed page; with the whole file it keeps the edition's face.
+TEST(RValueHeaderFace, TheKLineInTheFacesOfTheEditionWhoseWordsItBeginsWith) {
+  InEditionsWholeAndCut({"THAI", "JP"}, testsupport::TMessagePart::Lists, 10, "rvalue-face", [](const Edition&, bool cut) {
+    const std::string kLine = QuantityNames[Qty::Conductivity] + " ";
+    const auto faceOf = [&](const std::vector<TDrawnText>& Log, const void* Canvas) {
+      for (const TDrawnText& t : Log)
+        if ((!Canvas || t.Canvas == Canvas) && t.Text.starts_with(kLine)) return t.FontName;
+      std::string all = "(no k line among:";
+      for (const TDrawnText& t : Log) all += " [" + t.Text + "]" + (t.Canvas == Canvas ? "*" : "");
+      return all + ")";
+    };
+    std::vector<TDrawnText> log;
+    OpenRValueScreen();
+    if (!RValueDlg->kConstSpdBtn->Down()) RValueDlg->kConstSpdBtn->Click();
+    TVORNForm& f = *VORNForm;
+    for (ui::ComboBox* range : {f.RValueNomIDFrCbBox, f.RValueNomThFrCbBox}) Choose(*range, 0);
+    for (ui::ComboBox* range : {f.RValueNomIDToCbBox, f.RValueNomThToCbBox}) Choose(*range, range->ItemCount() - 1);
+    ui::test::SetTextLog(&log);
+    RefreshRValueScreen();
+    ui::test::SetTextLog(nullptr);
+    EXPECT_EQ(faceOf(log, &f.RValueImage->Canvas().Impl()),
+              cut ? std::string(EnglishFontName(GraphTextFontSlot)) : FontNames[GraphTextFontSlot])
+        << "on screen";
+    log.clear();
+    ui::test::SetTextLog(&log);
+    f.RValuePrtGrhBitBtnClick(f.RValuePrtGrhBitBtn);
+    ui::test::SetTextLog(nullptr);
+    EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(PrnHeaderFontSlot)) : FontNames[PrnHeaderFontSlot])
+        << "on paper";
+    ReturnToMainMenu();
+  });
 }
 
 // The legend title of a family graph is the parameters dialog's page caption: with the message
@@ -902,45 +914,34 @@ TEST(RValueHeaderFace, TheKLineInTheFacesOfTheEditionWhoseWordsItBeginsWith) {
 // the screen and on the printed page; with the whole file it keeps the edition's face.
 TEST(FamilyLegendFace, TheTitleInTheFacesOfTheEditionWhoseWordsItIs) {
   using namespace watercalc_test;
-  for (const Edition& e : kEditions) {
-    if (std::string_view(e.code) != "THAI" && std::string_view(e.code) != "JP") continue;
-    for (const bool cut : {false, true}) {
-      SCOPED_TRACE(std::string(e.code) + (cut ? ", the file cut in its captions" : ", the whole file"));
-      const std::string tag = std::string("legend-face-") + e.code + (cut ? "-cut" : "");
-      const auto folder =
-          testsupport::EditionProgramFolder(tag, {e.languageNo, e.code, cut ? TMessageFileCut::InCaptions : TMessageFileCut::None});
-      folder->WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
-      testsupport::BoxLog boxes;
-      testsupport::ProgramRun run(folder->Path());
-      EXPECT_EQ(boxes.errors.size(), cut ? 1u : 0u) << "the box says the file ends early";
-      VORNForm->StartImageClick(VORNForm->StartImage);
-      const std::string titles[] = {ParamDlg->kSheet->Caption(), ParamDlg->RHSheet->Caption(), ParamDlg->TsufSheet->Caption()};
-      const auto faceOf = [&](const std::vector<TDrawnText>& Log, const void* Canvas) {
-        for (const TDrawnText& t : Log)
-          if ((!Canvas || t.Canvas == Canvas) && std::find(std::begin(titles), std::end(titles), t.Text) != std::end(titles))
-            return t.FontName;
-        return std::string("(no legend title)");
-      };
-      for (const TWaterCalc c : {TWaterCalc::ChillkConst, TWaterCalc::ChillRHConst, TWaterCalc::HotkConst, TWaterCalc::HotTConst}) {
-        SCOPED_TRACE(int(c));
-        Drive(c);
-        std::vector<TDrawnText> log;
-        ui::test::SetTextLog(&log);
-        IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
-        ui::test::SetTextLog(nullptr);
-        EXPECT_EQ(faceOf(log, &ImageOf(c).Canvas().Impl()), cut ? std::string(EnglishFontName(GraphTextFontSlot)) : FontNames[GraphTextFontSlot])
-            << "on screen";
-        log.clear();
-        ui::test::SetTextLog(&log);
-        IsChill(c) ? VORNForm->ChillPrintBitBtnClick(VORNForm->ChillPrintBitBtn)
-                   : VORNForm->HotPrintBitBtnClick(VORNForm->HotPrintBitBtn);
-        ui::test::SetTextLog(nullptr);
-        EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(PrnLabelFontSlot)) : FontNames[PrnLabelFontSlot])
-            << "on paper";
-        ReturnToMainMenu();
-      }
+  InEditionsWholeAndCut({"THAI", "JP"}, testsupport::TMessagePart::Captions, 1, "legend-face", [](const Edition&, bool cut) {
+    const std::string titles[] = {ParamDlg->kSheet->Caption(), ParamDlg->RHSheet->Caption(), ParamDlg->TsufSheet->Caption()};
+    const auto faceOf = [&](const std::vector<TDrawnText>& Log, const void* Canvas) {
+      for (const TDrawnText& t : Log)
+        if ((!Canvas || t.Canvas == Canvas) && std::find(std::begin(titles), std::end(titles), t.Text) != std::end(titles))
+          return t.FontName;
+      return std::string("(no legend title)");
+    };
+    for (const TWaterCalc c : {TWaterCalc::ChillkConst, TWaterCalc::ChillRHConst, TWaterCalc::HotkConst, TWaterCalc::HotTConst}) {
+      SCOPED_TRACE(int(c));
+      Drive(c);
+      std::vector<TDrawnText> log;
+      ui::test::SetTextLog(&log);
+      IsChill(c) ? RefreshChillScreen() : RefreshHotScreen();
+      ui::test::SetTextLog(nullptr);
+      EXPECT_EQ(faceOf(log, &ImageOf(c).Canvas().Impl()),
+                cut ? std::string(EnglishFontName(GraphTextFontSlot)) : FontNames[GraphTextFontSlot])
+          << "on screen";
+      log.clear();
+      ui::test::SetTextLog(&log);
+      IsChill(c) ? VORNForm->ChillPrintBitBtnClick(VORNForm->ChillPrintBitBtn)
+                 : VORNForm->HotPrintBitBtnClick(VORNForm->HotPrintBitBtn);
+      ui::test::SetTextLog(nullptr);
+      EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(PrnLabelFontSlot)) : FontNames[PrnLabelFontSlot])
+          << "on paper";
+      ReturnToMainMenu();
     }
-  }
+  });
 }
 
 // The printed duct, operating-tank and storage sheets draw each line in the faces of the words
@@ -949,54 +950,43 @@ TEST(FamilyLegendFace, TheTitleInTheFacesOfTheEditionWhoseWordsItIs) {
 // for the lines), one that begins with a list entry (the tank shape) or a message keeps the
 // edition's; with the whole file every line keeps the edition's face.
 TEST(SheetFaces, EachPrintedLineInTheFacesOfTheWordsItBeginsWith) {
-  for (const Edition& e : kEditions) {
-    if (std::string_view(e.code) != "THAI" && std::string_view(e.code) != "CN") continue;
-    for (const bool cut : {false, true}) {
-      SCOPED_TRACE(std::string(e.code) + (cut ? ", the file cut in its captions" : ", the whole file"));
-      const std::string tag = std::string("sheet-faces-") + e.code + (cut ? "-cut" : "");
-      const auto folder =
-          testsupport::EditionProgramFolder(tag, {e.languageNo, e.code, cut ? TMessageFileCut::InCaptions : TMessageFileCut::None});
-      folder->WriteSettings("[VORN2000]\r\nUnits=2\r\nLanguage=" + std::to_string(e.languageNo) + "\r\n");
-      testsupport::BoxLog boxes;
-      testsupport::ProgramRun run(folder->Path());
-      EXPECT_EQ(boxes.errors.size(), cut ? 1u : 0u) << "the box says the file ends early";
-      TVORNForm& f = *VORNForm;
-      f.StartImageClick(f.StartImage);
-      const auto face = [&](int Slot, bool Caption) {
-        return cut && Caption ? std::string(EnglishFontName(Slot)) : FontNames[Slot];
-      };
-      const auto printed = [&](ui::BitBtn& Button, const std::string& Title, const std::string& ListLine) {
-        SCOPED_TRACE(Button.Name());
-        std::vector<TDrawnText> log;
-        ui::test::SetTextLog(&log);
-        Button.Click();
-        ui::test::SetTextLog(nullptr);
-        std::filesystem::copy_file(ui::Printer::Instance().LastOutputFile(), OutputDir() / (tag + "-" + Button.Name() + ".pdf"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        int lines = 0;
-        for (const TDrawnText& t : log) {
-          if (t.Text.empty()) continue;
-          ++lines;
-          const bool title = t.Text == Title;
-          const bool caption = ListLine.empty() || !t.Text.starts_with(ListLine);
-          EXPECT_EQ(t.FontName, face(title ? 18 : 20, caption)) << t.Text;
-        }
-        EXPECT_GE(lines, 7) << "the sheet is printed";
-      };
-      OpenDuctScreen();
-      printed(*f.DuctPrintBitBtn, f.DuctText->Caption(), "");
-      ReturnToMainMenu();
-      OpenOprtScreen();
-      printed(*f.OprtPrintBitBtn, f.OprtText->Caption(), "");
-      ReturnToMainMenu();
-      OpenStorageScreen();
-      Choose(*f.StorageComboBox, 0);
-      for (ui::Edit* size : {f.StorSqWidEdit, f.StorSqHghEdit, f.StorSqLenEdit}) Type(*size, "2");
-      ASSERT_FALSE(StorageRefusal()) << StorageRefusal().Line;
-      printed(*f.StoragePrintBitBtn, f.StorageText->Caption(), f.StorageComboBox->Text());
-      ReturnToMainMenu();
-    }
-  }
+  InEditionsWholeAndCut({"THAI", "CN"}, testsupport::TMessagePart::Captions, 1, "sheet-faces", [](const Edition& e, bool cut) {
+    TVORNForm& f = *VORNForm;
+    const std::string tag = std::string("sheet-faces-") + e.code + (cut ? "-cut" : "");
+    const auto face = [&](int Slot, bool Caption) {
+      return cut && Caption ? std::string(EnglishFontName(Slot)) : FontNames[Slot];
+    };
+    const auto printed = [&](ui::BitBtn& Button, const std::string& Title, const std::string& ListLine) {
+      SCOPED_TRACE(Button.Name());
+      std::vector<TDrawnText> log;
+      ui::test::SetTextLog(&log);
+      Button.Click();
+      ui::test::SetTextLog(nullptr);
+      std::filesystem::copy_file(ui::Printer::Instance().LastOutputFile(), OutputDir() / (tag + "-" + Button.Name() + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+      int lines = 0;
+      for (const TDrawnText& t : log) {
+        if (t.Text.empty()) continue;
+        ++lines;
+        const bool title = t.Text == Title;
+        const bool caption = ListLine.empty() || !t.Text.starts_with(ListLine);
+        EXPECT_EQ(t.FontName, face(title ? 18 : 20, caption)) << t.Text;
+      }
+      EXPECT_GE(lines, 7) << "the sheet is printed";
+    };
+    OpenDuctScreen();
+    printed(*f.DuctPrintBitBtn, f.DuctText->Caption(), "");
+    ReturnToMainMenu();
+    OpenOprtScreen();
+    printed(*f.OprtPrintBitBtn, f.OprtText->Caption(), "");
+    ReturnToMainMenu();
+    OpenStorageScreen();
+    Choose(*f.StorageComboBox, 0);
+    for (ui::Edit* size : {f.StorSqWidEdit, f.StorSqHghEdit, f.StorSqLenEdit}) Type(*size, "2");
+    ASSERT_FALSE(StorageRefusal()) << StorageRefusal().Line;
+    printed(*f.StoragePrintBitBtn, f.StorageText->Caption(), f.StorageComboBox->Text());
+    ReturnToMainMenu();
+  });
 }
 
 // The line of refused inputs, in every wording the edition can compose (each rule with each

@@ -344,6 +344,18 @@ TEST_F(SettingsRun, MissingKValuePictureDoesNotStopTheSwitch) {
   AppDir = Folder().Path();
 }
 
+// The settings saved by the parameters dialog's OK, or by the quit.
+void SaveByOKOrQuit(bool ByOK) {
+  if (ByOK) {
+    ParamDlg->Show();
+    ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
+    EXPECT_EQ(ParamDlg->ModalResult(), ui::TModalResult::OK);
+    ParamDlg->SetVisible(false);
+  } else {
+    VORNForm->ExitLblClick(VORNForm);
+  }
+}
+
 // The fields the unit button converts, the screen each is typed on (the wind speed in the
 // parameters dialog, opened over the duct screen) and the section of its key.
 struct TConvertedField {
@@ -442,14 +454,7 @@ TEST_P(RefusedConvertedField, IsSavedAsItsLastAcceptedValueInTheUnitsWrittenWith
     }
     Press(c.PressesAfter);
     ASSERT_EQ(UnitSystem, end);
-    if (byOK) {
-      ParamDlg->Show();
-      ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
-      EXPECT_EQ(ParamDlg->ModalResult(), ui::TModalResult::OK);
-      ParamDlg->SetVisible(false);
-    } else {
-      VORNForm->ExitLblClick(VORNForm);
-    }
+    SaveByOKOrQuit(byOK);
     Restart();
     ASSERT_EQ(UnitSystem, end);
     for (const TConvertedField& f : kConvertedFields) {
@@ -486,14 +491,7 @@ TEST_F(SettingsRun, ARefusedValueOfTheFileIsKeptThroughPressesAndASave) {
       Restart();
       for (int i = 0; i < c.Presses; ++i) PressUnitButton();
       ASSERT_EQ(UnitSystem, c.End);
-      if (byOK) {
-        ParamDlg->Show();
-        ParamDlg->OKBitBtnClick(ParamDlg->OKBitBtn);
-        EXPECT_EQ(ParamDlg->ModalResult(), ui::TModalResult::OK);
-        ParamDlg->SetVisible(false);
-      } else {
-        VORNForm->ExitLblClick(VORNForm);
-      }
+      SaveByOKOrQuit(byOK);
       const std::string saved = Folder().Read();
       for (const TConvertedField& f : kConvertedFields) {
         const std::string line = std::string(f.Wind ? "WINDspd=" : "Hair=") + (f.Wind ? c.WindBack : c.HaBack) + "\r\n";

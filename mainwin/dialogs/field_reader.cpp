@@ -46,3 +46,13 @@ void TFieldWriter::Cell(const TValueText& Text) {
 bool CutInFile(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell) {
   return I < Read.size() && Read.Text(I) != Cell && MakeValueText(Read.Text(I)) == Cell;
 }
+
+bool MovedLineCut(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell) {
+  if (Cell.empty() || (I < Read.size() && GivesCell(Read.Text(I), Cell))) return false;
+  bool cut = false;
+  for (std::size_t line = 0; line < Read.size(); ++line) {
+    if (Read.Text(line) == Cell) return false;
+    cut = cut || CutInFile(Read, line, Cell);
+  }
+  return cut;
+}

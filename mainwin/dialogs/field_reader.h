@@ -30,7 +30,8 @@ class TFieldReader {
 // The lines of a data file in its code page, from its headers and cells in order, against the
 // lines it was read from. A cell that holds what its own line gave (cut to its 10 characters)
 // is written as that line's bytes; one that holds the whole text of another line (a row moved)
-// as that line's; any other as its text in the code page. A text that the code page cannot
+// as that line's; any other as its text in the code page (a moved row's cell cut short is
+// refused before a save: MovedLineCut). A text that the code page cannot
 // hold is collected in Unheld, and such lines must not be written.
 class TFieldWriter {
  public:
@@ -50,8 +51,14 @@ class TFieldWriter {
 // holds it cut: a save keeps the line, which the cell does not show whole.
 bool CutInFile(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell);
 
-// Whether the file holds Cell's line longer than the cell shows it (CutInFile), the line found
-// by walking the file's layout (Walk(Header, Cell), as the load walks it).
+// Whether Cell, which its own line I does not give (a row moved there), holds another line of
+// the file cut, and no line whole: the cell does not show that line whole, and a save would
+// cut it short.
+bool MovedLineCut(const ui::TKeptLines& Read, std::size_t I, const TValueText& Cell);
+
+// Whether the file holds Cell's line longer than the cell shows it (CutInFile, or MovedLineCut
+// for a row moved), the line found by walking the file's layout (Walk(Header, Cell), as the
+// load walks it).
 template <class TWalk>
 bool CellCutInLayout(TWalk&& Walk, const ui::TKeptLines& Read, const TValueText& Cell) {
   std::size_t line = 0, found = std::string::npos;
@@ -59,7 +66,7 @@ bool CellCutInLayout(TWalk&& Walk, const ui::TKeptLines& Read, const TValueText&
     if (&cell == &Cell) found = line;
     ++line;
   });
-  return found != std::string::npos && CutInFile(Read, found, Cell);
+  return found != std::string::npos && (CutInFile(Read, found, Cell) || MovedLineCut(Read, found, Cell));
 }
 
 // Writes a data file's layout (Walk, as above) against the lines it was read from, to Path. A

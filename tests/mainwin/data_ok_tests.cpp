@@ -236,6 +236,7 @@ struct TCutPipeCase {
   int Shown;  // the pipe type in view
   std::vector<TCutPipeCell> Cut;
   std::vector<std::string> Lines;
+  int MoveFrom = 0, MoveTo = 0;  // a row of the shown table dragged before the OK
 };
 void PrintTo(const TCutPipeCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -254,6 +255,11 @@ const TCutPipeCase kCutPipeCases[] = {
     {"GermanCopperShown", 2, 2, {{1, 3, 1}, {2, 4, 2}},
      {"die Rohrgröße in Zeile 3 der Tabelle Stahlrohr (IPS) passt nicht in sein Feld",
       "der Außendurchmesser in Zeile 4 der Tabelle Kupferrohr passt nicht in sein Feld"}},
+    // The row dragged elsewhere is named at its new place (the rows between move up by one).
+    {"IronNameDraggedDown", 1, 1, {{1, 3, 1}},
+     {"the pipe size in row 7 of the Iron Pipe (IPS) table does not fit its field"}, 3, 7},
+    {"CopperDiameterDraggedUp", 1, 2, {{2, 9, 2}},
+     {"the outside diameter in row 2 of the Copper Pipe table does not fit its field"}, 9, 2},
 };
 
 class ParamOkCutPipeCells : public ::testing::TestWithParam<TCutPipeCase> {
@@ -287,6 +293,7 @@ TEST_P(ParamOkCutPipeCells, NamesEveryOneWithItsTableAndKeepsTheFile) {
   ASSERT_EQ(UnitSystem, 2);
   ParamDlg->SetVisible(true);
   ASSERT_EQ(ParamDlg->SelPipeComboBox->ItemIndex(), c.Shown - 1);
+  if (c.MoveFrom) ParamDlg->PpSzStrGrd->MoveRow(c.MoveFrom, c.MoveTo);
 
   MessageLog log;
   ParamDlg->OKBitBtn->Click();
@@ -298,7 +305,7 @@ TEST_P(ParamOkCutPipeCells, NamesEveryOneWithItsTableAndKeepsTheFile) {
   for (const TCutPipeCell& cell : c.Cut)
     if (cell.Type == c.Shown) {
       EXPECT_EQ(ParamDlg->PpSzStrGrd->Col(), cell.Col);
-      EXPECT_EQ(ParamDlg->PpSzStrGrd->Row(), cell.Row);
+      EXPECT_EQ(ParamDlg->PpSzStrGrd->Row(), cell.Row == c.MoveFrom ? c.MoveTo : cell.Row);
       break;
     }
   ParamDlg->SetModalResult(ui::TModalResult::None);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/engine/numtext.h"
+#include "foundation/lang_texts.h"
 #include "foundation/vorn_var.h"
 #include "mainwin/forms.h"
 #include "mainwin/screens/rvalue_dlg.h"
@@ -212,7 +213,9 @@ void DrawRHead(TTableMedium& M, const TRGeometry& G, const TRPage& P, const TRPa
                const std::string& TitleSuffix = {}) {
   M.Font(G.Title.Slot, G.Title.Size);
   M.Text(0, 2, G.X0, L.Title, MessageTexts[P.Title] + TitleSuffix);
-  M.Font(G.Conductivity.Slot, G.Conductivity.Size);
+  // The line begins with the quantity name of k: in the English edition's face where the
+  // message file ends before it, as the graphs' k line.
+  M.FaceFont(DrawnTextFace(QuantityNameText(Qty::Conductivity), G.Conductivity.Slot), G.Conductivity.Size);
   M.Text(0, 2, G.X0, L.Conductivity, ConductivityLine());
 }
 

@@ -45,7 +45,10 @@
 #include "mainwin/screens/rvalue_screen.h"
 #include "mainwin/screens/storage_screen.h"
 #include "mainwin/unit_switch.h"
+#include "reports/forms.h"
 #include "reports/graph_frame.h"
+#include "reports/preview_dlg.h"
+#include "reports/table_pages.h"
 #include "reports/product_pages.h"
 #include "platform/application.h"
 #include "platform/printer.h"
@@ -905,6 +908,18 @@ TEST(RValueHeaderFace, TheKLineInTheFacesOfTheEditionWhoseWordsItBeginsWith) {
     ui::test::SetTextLog(nullptr);
     EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(PrnHeaderFontSlot)) : FontNames[PrnHeaderFontSlot])
         << "on paper";
+    // The table page's k line, on the preview (FontNames slot 19) and on paper (slot 20).
+    log.clear();
+    ui::test::SetTextLog(&log);
+    DrawRValueTablePreview(*PreviewDlg->PvwImage, [](int) {});
+    ui::test::SetTextLog(nullptr);
+    EXPECT_EQ(faceOf(log, &PreviewDlg->PvwImage->Canvas().Impl()), cut ? std::string(EnglishFontName(19)) : FontNames[19])
+        << "on the table preview";
+    log.clear();
+    ui::test::SetTextLog(&log);
+    EXPECT_TRUE(RunPrintJob("VORN2000-Table", TPageOrientation::Portrait, [] { PrintRValueTable(); }));
+    ui::test::SetTextLog(nullptr);
+    EXPECT_EQ(faceOf(log, nullptr), cut ? std::string(EnglishFontName(20)) : FontNames[20]) << "on the table's paper";
     ReturnToMainMenu();
   });
 }

@@ -31,8 +31,8 @@ class TFieldReader {
 // lines it was read from. A cell that holds what its own line gave (cut to its 10 characters)
 // is written as that line's bytes; one that holds the whole text of another line (a row moved)
 // as that line's; any other as its text in the code page (a moved row's cell cut short is
-// refused before a save: MovedLineCut). A text that the code page cannot
-// hold is collected in Unheld, and such lines must not be written.
+// refused before a save: MovedLineCut). A text that the code page cannot hold is collected in
+// Unheld, and such lines must not be written.
 class TFieldWriter {
  public:
   // Room for the lines read, or for as many short ones as the layout has (Lines).

@@ -287,19 +287,20 @@ std::optional<std::string> LastTakenIn(const TNumberField& F, TUnitSystem U) {
   return ConvertUnitText(t.Text, ConvertedQuantity(F.Kind), t.System, U);
 }
 
-void TakeLoadedValue(const TNumberField& F) {
+namespace {
+
+// The text the field's rule read last becomes its value; a refused one only where EvenRefused.
+void TakeShown(const TNumberField& F, bool EvenRefused) {
   const auto values = ConvertedValues.find(&F);
-  if (values == ConvertedValues.end() || !values->second.Shown) return;
+  if (values == ConvertedValues.end() || !values->second.Shown || !(values->second.ShownTaken || EvenRefused)) return;
   values->second.Taken = values->second.Shown;
   values->second.ReachedByDeleting = false;
 }
 
-void TakeShownValue(const TNumberField& F) {
-  const auto values = ConvertedValues.find(&F);
-  if (values == ConvertedValues.end() || !values->second.ShownTaken) return;
-  values->second.Taken = values->second.Shown;
-  values->second.ReachedByDeleting = false;
-}
+}  // namespace
+
+void TakeLoadedValue(const TNumberField& F) { TakeShown(F, true); }
+void TakeShownValue(const TNumberField& F) { TakeShown(F, false); }
 
 TFieldUnits FieldUnitsOf(const TNumberField& F) {
   TFieldUnits u;
